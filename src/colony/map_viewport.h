@@ -1,0 +1,17 @@
+#pragma once
+// The map viewport record: which part of the local map a screen rectangle shows.
+
+#include <cstdint>
+
+struct map_viewportst {
+    uint8_t layout = 1;  // 1 upright, 3 turned half round, 0 and 2 quarter turns
+    // Screen bounds; right and bottom lie one past the last column and row used.
+    int16_t left = 0;
+    int16_t top = 0;
+    int16_t right = 0;
+    int16_t bottom = 0;
+    // Map position shown at the origin.
+    int16_t origin_x = -30000;
+    int16_t origin_y = -30000;
+    int16_t origin_z = -30000;
+};
