@@ -13,3 +13,9 @@ std::string rebuild_command_line(int argc, char **argv);
 
 // Asks for timer periods 1, 2, 3, ... until one is accepted; returns it.
 uint32_t timer_period_acquire(bool (*begin)(uint32_t period_ms));
+
+// Start-up steps shared with the headless driver.
+// Points the input layer's clock and frame count at the host's.
+void platform_install_input_clock();
+// Reads init.txt and colors.txt into the options and the host.
+void platform_read_init_txt(bool started_with_arguments);

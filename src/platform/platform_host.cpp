@@ -1,12 +1,19 @@
 #include "platform/platform_host.h"
 
 #include <GL/glew.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "frontend/viewscreen_title.h"
+#include "interface/input_timeline.h"
+#include "platform/headless.h"
+#include "platform/init_options.h"
 #include "platform/platform_os.h"
+#include "platform/screen_stack.h"
+#include "platform/sdl_input.h"
 #include "platform/renderer.h"
 #include "platform/screen_state.h"
 
@@ -190,4 +197,155 @@ void platform_hostst::pace_frames() {
 
     if (gfx_credit < 1.0f && rate > 0.0f)
         platform_sleep(static_cast<uint32_t>((1.0f - gfx_credit) / rate * 1000.0f));
+}
+
+namespace {
+
+// Stand-in until the sound system exists: the per-pass update of the mixer.
+void sound_update_stand_in() {}
+
+// The renderer named by the display flags of init.txt.
+// Stand-in: until the real renderers exist, one that draws nothing.
+std::unique_ptr<::renderer> create_renderer_for_options() { return std::make_unique<renderer_headless>(0, 0); }
+
+bool mouse_off() { return (init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_OFF) != 0; }
+
+} // namespace
+
+bool game_startup_stand_in() {
+    for (const char *folder : {"data", "data/movies", "data/save", "data/save/current"})
+        platform_create_folder(folder);
+    screen_stack_add(new viewscreen_titlest(), SCREEN_ADD_TOP);
+    return true;
+}
+
+int platform_hostst::run(std::string line) {
+    command_line = std::move(line);
+    sim_count_lock.wait();
+    sim_frame_count = 0;
+    sim_count_lock.post();
+    gfx_count_lock.wait();
+    gfx_frame_count = 0;
+    gfx_count_lock.post();
+    if (!game_startup_stand_in())
+        return 1;
+    renderer = create_renderer_for_options();
+    SDL_EnableUNICODE(1);
+    script_keys_schedule_from_env(platform_ticks());
+    main_loop();
+    renderer.reset();
+    return 0;
+}
+
+void platform_hostst::main_loop() {
+    SDL_ShowCursor(0);
+    if (renderer) {
+        SDL_Surface *surface = SDL_GetVideoSurface();
+        renderer->resize(surface ? surface->w : 0, surface ? surface->h : 0);
+    }
+    uint32_t last_mouse_move = 0;
+    while (game_running.load() != 0) {
+        uint32_t now = platform_ticks();
+        bool quiet = false;
+        // Input, window events, the mouse and the renderer are touched only
+        // while the simulation thread is held.
+        auto quieten = [&] {
+            if (quiet)
+                return;
+            control_channel.push({CONTROL_PAUSE, 0});
+            async_wait();
+            quiet = true;
+        };
+
+        int32_t command = 0;
+        while (render_commands.try_pop(command)) {
+            // A movie holds the grid: zoom and full-screen requests are dropped.
+            if (!grid_overrides.empty())
+                continue;
+            quieten();
+            if (!renderer)
+                continue;
+            if (command == RENDER_TOGGLE_FULLSCREEN)
+                renderer->set_fullscreen();
+            else
+                renderer->zoom(command);
+        }
+
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            quieten();
+            switch (event.type) {
+            case SDL_ACTIVEEVENT:
+                input_clear();
+                if ((event.active.state & SDL_APPACTIVE) && event.active.gain) {
+                    set_flag(HOST_FLAG_RENDER);
+                    ++screen_state.full_redraw_count;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (now - last_mouse_move > 5000)
+                    SDL_ShowCursor(0);
+                sdl_event_feed_input(event, now);
+                break;
+            case SDL_KEYUP:
+            case SDL_QUIT:
+                sdl_event_feed_input(event, now);
+                break;
+            case SDL_MOUSEMOTION:
+                last_mouse_move = now;
+                if (!(init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_PICTURE))
+                    SDL_ShowCursor(1);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (mouse_off())
+                    break;
+                bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    mouse_left_click = pressed;
+                    mouse_left_held = pressed;
+                } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                    mouse_right_click = pressed;
+                    mouse_right_held = pressed;
+                } else {
+                    sdl_event_feed_input(event, now);
+                }
+                break;
+            }
+            case SDL_VIDEORESIZE:
+                if (!fullscreen && renderer)
+                    renderer->resize(event.resize.w, event.resize.h);
+                break;
+            case SDL_VIDEOEXPOSE:
+                ++screen_state.full_redraw_count;
+                set_flag(HOST_FLAG_RENDER);
+                break;
+            default:
+                break;
+            }
+        }
+
+        if (!mouse_off()) {
+            int32_t x = -1, y = -1;
+            bool inside = false;
+            if ((SDL_GetAppState() & SDL_APPMOUSEFOCUS) && renderer)
+                inside = renderer->get_mouse_tile(x, y);
+            if (x != screen_state.mouse_x || y != screen_state.mouse_y || inside != mouse_in_grid) {
+                quieten();
+                screen_state.mouse_x = x;
+                screen_state.mouse_y = y;
+                mouse_in_grid = inside;
+            }
+        }
+
+        if (script_keys_due(now)) {
+            quieten();
+            script_keys_deliver(now);
+        }
+
+        if (quiet)
+            control_channel.push({CONTROL_RESUME, 0});
+        pace_frames();
+        sound_update_stand_in();
+    }
 }
