@@ -2,7 +2,6 @@
 
 #include "platform/message_box.h"
 #include "platform/process_priority.h"
-#include "platform/screen_state.h"
 #include "platform/texture_store.h"
 
 #include <algorithm>
@@ -383,10 +382,10 @@ void read_init_txt(bool started_with_arguments, const init_txt_hostst &host) {
     init_txt_read_file(o, "data/init/init.txt", actions);
     if (host.palette)
         colors_txt_read_file(*host.palette, "data/init/colors.txt");
-    if (o.fps_display)
-        screen_state.show_fps = true;
+    if (host.fps_display && o.fps_display)
+        *host.fps_display = true;
     bool fullscreen = init_txt_decide_fullscreen(o, started_with_arguments);
     if (host.fullscreen)
-        host.fullscreen->store(fullscreen);
+        *host.fullscreen = fullscreen;
     init_txt_load_fonts(o);
 }

@@ -2,7 +2,6 @@
 // Display, sound and input options of data/init/init.txt, and the reader that
 // also takes the 16 display colours of data/init/colors.txt.
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -142,7 +141,8 @@ void init_txt_load_fonts(init_txt_optionsst &options);
 // Where the reader puts what belongs to the platform host.
 struct init_txt_hostst {
     init_palette *palette = nullptr;
-    std::atomic<bool> *fullscreen = nullptr;
+    bool *fullscreen = nullptr;
+    bool *fps_display = nullptr; // the screen state's frame-rate overlay switch
     init_txt_actionsst actions;
 };
 

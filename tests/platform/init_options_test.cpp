@@ -1,6 +1,5 @@
 #include "platform/init_options.h"
 #include "platform/process_priority.h"
-#include "platform/screen_state.h"
 #include "support/scripted_answers.h"
 #include "support/temp_dir.h"
 
@@ -443,9 +442,9 @@ TEST(InitTxt, ReadOnceWithMissingFilesKeepsDefaultsAndAsksForFullScreen) {
     };
     float palette[16][3] = {};
     palette[4][0] = 0.25f;
-    std::atomic<bool> fullscreen{true};
+    bool fullscreen = true, fps_display = false;
     recorded_actionsst rec;
-    init_txt_hostst host{&palette, &fullscreen, rec.actions()};
+    init_txt_hostst host{&palette, &fullscreen, &fps_display, rec.actions()};
 
     testing::internal::CaptureStderr();
     read_init_txt(false, host);
@@ -466,7 +465,7 @@ TEST(InitTxt, ReadOnceWithMissingFilesKeepsDefaultsAndAsksForFullScreen) {
     EXPECT_EQ(init_txt_options.window_mode, INIT_WINDOW_MODE_ASK);
     EXPECT_EQ(init_txt_options.media_flags, 0);
     EXPECT_FALSE(fullscreen);
-    EXPECT_FALSE(screen_state.show_fps);
+    EXPECT_FALSE(fps_display);
     EXPECT_EQ(palette[4][0], 0.25f);
     EXPECT_TRUE(rec.fps.empty());
     init_txt_font_loader = nullptr;
