@@ -17,8 +17,6 @@ macrost recorded_macro;
 bool macro_recording_on = false;
 std::map<std::string, macrost> macro_table;
 uint32_t macro_end_time = 0;
-bool repeat_prefix_on = false;
-std::string repeat_prefix_digits;
 uint32_t (*input_tick_reader)() = nullptr;
 
 namespace {
@@ -70,11 +68,6 @@ void add_token(interface_key_set &group, const std::string &token)
 }
 
 } // namespace
-
-std::string repeat_prefix_text()
-{
-    return repeat_prefix_digits;
-}
 
 uint32_t input_ticks()
 {

@@ -52,10 +52,14 @@ std::string le32(int32_t v) {
         s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff);
     return s;
 }
-std::string le16(int16_t v) { return le32(v).substr(0, 2); }
+std::string le16(int16_t v) {
+    return le32(v).substr(0, 2);
+}
 
 int damage_reports = 0;
-void count_damage(const char *) { ++damage_reports; }
+void count_damage(const char *) {
+    ++damage_reports;
+}
 
 class SaveHelpers : public ::testing::Test {
 protected:
