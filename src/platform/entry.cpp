@@ -16,6 +16,7 @@
 #include "platform/platform_os.h"
 #include "platform/process_priority.h"
 #include "platform/renderer.h"
+#include "platform/screen_stack.h"
 #include "platform/screen_state.h"
 
 std::string rebuild_command_line(int argc, char **argv) {
@@ -63,12 +64,22 @@ void platform_read_init_txt(bool started_with_arguments) {
 
 namespace {
 
+// Ends a simulation thread that is still waiting for its first frames: with
+// no screen on the stack its first frame ends the game.
+void stop_waiting_simulation(std::thread &simulation) {
+    if (!simulation.joinable())
+        return;
+    if (game_running.load() != 0) {
+        screen_stack.clear();
+        platform_host.control_channel.push({CONTROL_RESUME, 0});
+        platform_host.control_channel.push({CONTROL_ADD_FRAMES, 1});
+    }
+    simulation.join();
+}
+
 int sdl_failure(std::thread &simulation) {
     show_fatal_message("SDL initialization failure", SDL_GetError());
-    // The simulation thread is still waiting for its first message; it ends
-    // with the process.
-    if (simulation.joinable())
-        simulation.detach();
+    stop_waiting_simulation(simulation);
     return 1;
 }
 
@@ -93,11 +104,6 @@ int kv_main(int argc, char **argv) {
 
     SDL_Quit();
     platform_timer_period_end(period);
-    // The thread has left its loop once the quit reply came; otherwise (start-up
-    // failed) it still waits and ends with the process.
-    if (game_running.load() == 0)
-        simulation.join();
-    else
-        simulation.detach();
+    stop_waiting_simulation(simulation);
     return result;
 }

@@ -29,7 +29,9 @@ void renderer_headless::resize(int32_t width, int32_t height) {
     allocate_screen_arrays(columns, rows);
 }
 
-void renderer_headless::grid_resize(int32_t columns, int32_t rows) { allocate_screen_arrays(columns, rows); }
+void renderer_headless::grid_resize(int32_t columns, int32_t rows) {
+    allocate_screen_arrays(columns, rows);
+}
 
 // --- Scripted keys
 
@@ -90,7 +92,9 @@ void script_keys_schedule_from_env(uint32_t start) {
         script_keys_schedule(script_keys_parse(spec, start));
 }
 
-bool script_keys_due(uint32_t now) { return !scripted_keys.empty() && scripted_keys.front().due <= now; }
+bool script_keys_due(uint32_t now) {
+    return !scripted_keys.empty() && scripted_keys.front().due <= now;
+}
 
 void script_keys_deliver(uint32_t now) {
     while (script_keys_due(now)) {

@@ -12,10 +12,10 @@
 #include "platform/headless.h"
 #include "platform/init_options.h"
 #include "platform/platform_os.h"
-#include "platform/screen_stack.h"
-#include "platform/sdl_input.h"
 #include "platform/renderer.h"
+#include "platform/screen_stack.h"
 #include "platform/screen_state.h"
+#include "platform/sdl_input.h"
 
 platform_hostst platform_host;
 std::atomic<int32_t> game_running{1};
@@ -206,9 +206,13 @@ void sound_update_stand_in() {}
 
 // The renderer named by the display flags of init.txt.
 // Stand-in: until the real renderers exist, one that draws nothing.
-std::unique_ptr<::renderer> create_renderer_for_options() { return std::make_unique<renderer_headless>(0, 0); }
+std::unique_ptr<::renderer> create_renderer_for_options() {
+    return std::make_unique<renderer_headless>(0, 0);
+}
 
-bool mouse_off() { return (init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_OFF) != 0; }
+bool mouse_off() {
+    return (init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_OFF) != 0;
+}
 
 } // namespace
 

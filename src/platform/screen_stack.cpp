@@ -16,6 +16,8 @@
 screen_stackst screen_stack;
 int32_t game_mode = -1;
 uint8_t colony_refresh_flags[2] = {0, 0};
+bool repeat_prefix_on = false;
+std::string repeat_prefix_digits;
 
 namespace {
 

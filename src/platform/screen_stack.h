@@ -5,6 +5,7 @@
 // the main thread during start-up, before the simulation thread runs).
 
 #include <cstdint>
+#include <string>
 
 #include "interface/interface_key_set.h"
 #include "platform/viewscreen.h"
@@ -49,6 +50,10 @@ extern int32_t game_mode;
 // Set to 1 whenever a screen is deleted during a colony game; the colony
 // screen rebuilds its views from them.
 extern uint8_t colony_refresh_flags[2];
+
+// The repeat prefix of the global keys: on, and the digits typed so far.
+extern bool repeat_prefix_on;
+extern std::string repeat_prefix_digits;
 
 void screen_stack_add(viewscreenst *screen, int8_t mode, viewscreenst *reference = nullptr);
 void screen_stack_insert_before(viewscreenst *screen, viewscreenst *reference);

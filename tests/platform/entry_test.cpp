@@ -25,7 +25,9 @@ TEST(CommandLine, ArgumentsAreQuotedUnlessTheyAreOptions) {
 }
 
 uint32_t refused_below = 0;
-bool begin_period(uint32_t period) { return period >= refused_below; }
+bool begin_period(uint32_t period) {
+    return period >= refused_below;
+}
 
 TEST(TimerPeriod, TheFirstAcceptedPeriodIsKept) {
     refused_below = 1;

@@ -34,8 +34,8 @@ protected:
     }
 
     int run_binary(const std::string &environment) {
-        std::string command = "cd '" + work.path().string() + "' && " + environment +
-                              " timeout 60 ./kravmor >out.txt 2>err.txt";
+        std::string command =
+            "cd '" + work.path().string() + "' && " + environment + " timeout 60 ./kravmor >out.txt 2>err.txt";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
