@@ -4,6 +4,7 @@
 #include <string>
 
 #include "colony/map_viewport.h"
+#include "core/string_helpers.h"
 
 screen_statest screen_state;
 screen_text_hooksst screen_text_hooks;
@@ -43,9 +44,8 @@ void put_char_at(int32_t x, int32_t y, uint8_t c) {
 }
 
 bool truetype_on(uint8_t mode) {
-    return mode != TEXT_TILE_ONLY && screen_text_hooks.truetype_in_use != nullptr &&
-           screen_text_hooks.truetype_append != nullptr && screen_text_hooks.truetype_layout != nullptr &&
-           screen_text_hooks.truetype_in_use();
+    return mode != TEXT_TILE_ONLY && screen_text_hooks.truetype_append != nullptr &&
+           screen_text_hooks.truetype_layout != nullptr && truetype_in_use();
 }
 
 void truetype_output(std::string &text, uint8_t mode) {
@@ -82,12 +82,7 @@ void screen_add_char(uint8_t c, int8_t step) {
 void screen_add_string(std::string_view text, uint8_t mode, int32_t width) {
     if (text.empty()) return;
     std::string copy(text);
-    if (width != 0) {
-        if (screen_text_hooks.abbreviate != nullptr)
-            screen_text_hooks.abbreviate(copy, width);
-        else if (width > 0 && static_cast<int32_t>(copy.size()) > width)
-            copy.resize(width);
-    }
+    if (width != 0) abbreviate_string_to_width(copy, width);
     if (truetype_on(mode)) {
         truetype_output(copy, mode);
         return;

@@ -71,16 +71,13 @@ void screen_set_tile_texture(int32_t texture, uint8_t tint);
 void screen_set_tile_texture_recoloured(int32_t texture, uint8_t fg, uint8_t bg);
 void fps_overlay_find_place(int32_t length);
 
-// Hooks the TrueType text module and the string helpers install; all optional. Without them the
-// tile font is used and a width limit cuts the text.
+// Hooks the TrueType text module installs (whether it is in use is core's truetype_in_use()).
+// Without them the tile font is used.
 struct screen_text_hooksst {
-    bool (*truetype_in_use)() = nullptr;
     // Adds one run in the given colours to the pending TrueType text.
     void (*truetype_append)(std::string_view run, uint8_t fg, uint8_t bg, uint8_t bright) = nullptr;
     // Lays out the pending runs with the justification, empties them; gives the handle, the
     // offset in tiles from the cursor and the number of tiles the text spans.
     void (*truetype_layout)(uint8_t justify, int32_t &handle, int32_t &offset, int32_t &span) = nullptr;
-    // Shortens text in place to the display width.
-    void (*abbreviate)(std::string &text, int32_t width) = nullptr;
 };
 extern screen_text_hooksst screen_text_hooks;

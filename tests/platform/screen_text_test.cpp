@@ -1,4 +1,5 @@
 #include "colony/map_viewport.h"
+#include "core/string_helpers.h"
 #include "platform/screen_state.h"
 #include "platform/screen_grid.h"
 
@@ -63,8 +64,8 @@ TEST(ScreenAddString, WritesCurrentColoursAndClearsTexture) {
 
 TEST(ScreenAddString, WidthLimitShortensTheText) {
     test_screen_grid grid(20, 2);
-    screen_add_string("abcdefgh", TEXT_LEFT, 5);
-    EXPECT_EQ(grid.row_text(0, 0, 8), "abcde...");
+    screen_add_string("xyzwvtsr", TEXT_LEFT, 5);  // nothing to abbreviate: cut
+    EXPECT_EQ(grid.row_text(0, 0, 8), "xyzwv...");
     EXPECT_EQ(screen_state.cursor_x, 5);
 }
 
@@ -339,11 +340,14 @@ protected:
     void SetUp() override {
         fake_truetype::runs.clear();
         fake_truetype::texts.clear();
-        screen_text_hooks.truetype_in_use = &fake_truetype::in_use;
+        truetype_in_use_hook = &fake_truetype::in_use;
         screen_text_hooks.truetype_append = &fake_truetype::append;
         screen_text_hooks.truetype_layout = &fake_truetype::layout;
     }
-    void TearDown() override { screen_text_hooks = screen_text_hooksst{}; }
+    void TearDown() override {
+        screen_text_hooks = screen_text_hooksst{};
+        truetype_in_use_hook = nullptr;
+    }
 };
 
 }  // namespace
