@@ -9,7 +9,9 @@
 #include "platform/platform_host.h"
 #include "platform/screen_state.h"
 
-renderer::~renderer() { free_screen_arrays(); }
+renderer::~renderer() {
+    free_screen_arrays();
+}
 
 namespace {
 
@@ -50,12 +52,13 @@ void set_colour(float out[3], int index) {
     out[2] = c[2];
 }
 
-}  // namespace
+} // namespace
 
 void renderer::free_screen_arrays() {
     if (owns_arrays_) {
         // Unpublish first, so no writer is left pointing at freed memory.
-        if (screen_state.chars == current.chars) publish(screen_arrayst{}, 0, 0);
+        if (screen_state.chars == current.chars)
+            publish(screen_arrayst{}, 0, 0);
         free_set(current);
         free_set(previous);
     } else {
@@ -111,7 +114,8 @@ void renderer::display() {
                               current.recolour[i] != previous.recolour[i] ||
                               current.recolour_fg[i] != previous.recolour_fg[i] ||
                               current.recolour_bg[i] != previous.recolour_bg[i];
-                if (differs) update_tile(x, y);
+                if (differs)
+                    update_tile(x, y);
             }
         }
     }
@@ -152,7 +156,7 @@ tile_infost renderer::get_tile_info(int32_t x, int32_t y) const {
         } else if (current.tint[i] != 0) {
             set_colour(info.fg, fg_index);
             set_colour(info.bg, bg_index);
-        }  // else: the texture in its own colours on black (the defaults)
+        } // else: the texture in its own colours on black (the defaults)
         return info;
     }
     info.texture_or_handle =
@@ -216,14 +220,21 @@ bool grid_zoomst::zoom(int32_t command, int32_t step, int32_t &columns, int32_t 
     limited_grid(before_c, before_r);
     const int32_t old_offset = zoom_offset;
     switch (command) {
-    case 0: zoom_offset -= step; break;
-    case 1: zoom_offset += step; break;
+    case 0:
+        zoom_offset -= step;
+        break;
+    case 1:
+        zoom_offset += step;
+        break;
     case 2:
         zoom_offset = 0;
         fit();
         break;
-    case 4: fit(); break;
-    default: break;
+    case 4:
+        fit();
+        break;
+    default:
+        break;
     }
     limited_grid(columns, rows);
     if (columns == before_c && rows == before_r && (command == 0 || command == 1)) {

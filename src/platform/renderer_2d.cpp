@@ -30,7 +30,7 @@ void font_tile_size(int32_t &w, int32_t &h) {
     h = std::max(h, 1);
 }
 
-}  // namespace
+} // namespace
 
 renderer_2d_base::~renderer_2d_base() {
     free_tile_cache();
@@ -39,13 +39,15 @@ renderer_2d_base::~renderer_2d_base() {
 
 void renderer_2d_base::free_tile_cache() {
     for (auto &entry : tile_cache)
-        if (entry.second != nullptr) SDL_FreeSurface(entry.second);
+        if (entry.second != nullptr)
+            SDL_FreeSurface(entry.second);
     tile_cache.clear();
 }
 
 SDL_Surface *renderer_2d_base::tile_surface(const tile_keyst &key, bool scaled) {
     auto found = tile_cache.find(key);
-    if (found != tile_cache.end()) return found->second;
+    if (found != tile_cache.end())
+        return found->second;
 
     texture_store_guard guard(texture_store.lock);
     SDL_Surface *src = texture_store_get(std::get<0>(key));
@@ -61,10 +63,10 @@ SDL_Surface *renderer_2d_base::tile_surface(const tile_keyst &key, bool scaled) 
         std::abort();
     }
     auto byte_of = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
-    const Uint32 fgpix = SDL_MapRGB(dst->format, byte_of(std::get<1>(key)), byte_of(std::get<2>(key)),
-                                    byte_of(std::get<3>(key)));
-    const Uint32 bgpix = SDL_MapRGB(dst->format, byte_of(std::get<4>(key)), byte_of(std::get<5>(key)),
-                                    byte_of(std::get<6>(key)));
+    const Uint32 fgpix =
+        SDL_MapRGB(dst->format, byte_of(std::get<1>(key)), byte_of(std::get<2>(key)), byte_of(std::get<3>(key)));
+    const Uint32 bgpix =
+        SDL_MapRGB(dst->format, byte_of(std::get<4>(key)), byte_of(std::get<5>(key)), byte_of(std::get<6>(key)));
     const Uint8 *fgb = reinterpret_cast<const Uint8 *>(&fgpix);
     const Uint8 *bgb = reinterpret_cast<const Uint8 *>(&bgpix);
     SDL_LockSurface(src);
@@ -88,21 +90,24 @@ SDL_Surface *renderer_2d_base::tile_surface(const tile_keyst &key, bool scaled) 
     }
     SDL_UnlockSurface(dst);
     SDL_UnlockSurface(src);
-    if (scaled) dst = surface_fit_to_display(dst, tile_width, tile_height);
+    if (scaled)
+        dst = surface_fit_to_display(dst, tile_width, tile_height);
     tile_cache[key] = dst;
     return dst;
 }
 
 void renderer_2d_base::update_tile(int32_t x, int32_t y) {
-    if (window_surface == nullptr) return;
+    if (window_surface == nullptr)
+        return;
     const int32_t px = x * tile_width + origin_x;
     const int32_t py = y * tile_height + origin_y;
     const tile_infost info = get_tile_info(x, y);
     if (info.textured) {
-        const tile_keyst key{info.texture_or_handle, info.fg[0], info.fg[1], info.fg[2],
-                             info.bg[0],             info.bg[1], info.bg[2]};
+        const tile_keyst key{
+            info.texture_or_handle, info.fg[0], info.fg[1], info.fg[2], info.bg[0], info.bg[1], info.bg[2]};
         SDL_Surface *pic = tile_surface(key, true);
-        if (pic == nullptr) return;
+        if (pic == nullptr)
+            return;
         SDL_Rect dst{static_cast<Sint16>(px), static_cast<Sint16>(py), 0, 0};
         SDL_BlitSurface(pic, nullptr, window_surface, &dst);
     } else if (renderer_2d_ttf_surface_hook != nullptr) {
@@ -111,12 +116,14 @@ void renderer_2d_base::update_tile(int32_t x, int32_t y) {
 }
 
 void renderer_2d_base::update_all() {
-    if (window_surface == nullptr) return;
+    if (window_surface == nullptr)
+        return;
     SDL_FillRect(window_surface, nullptr, 0);
     // One lock for the pass: the simulation thread may be loading tile pages.
     texture_store_guard guard(texture_store.lock);
     for (int32_t x = 0; x < array_columns(); ++x)
-        for (int32_t y = 0; y < array_rows(); ++y) update_tile(x, y);
+        for (int32_t y = 0; y < array_rows(); ++y)
+            update_tile(x, y);
 }
 
 void renderer_2d_base::render() {
@@ -125,12 +132,14 @@ void renderer_2d_base::render() {
         return;
     }
     for (auto &blit : ttf_blits) {
-        if (blit.first == nullptr) continue;  // a handle without a picture draws nothing
+        if (blit.first == nullptr)
+            continue; // a handle without a picture draws nothing
         SDL_Rect dst{static_cast<Sint16>(blit.second.first), static_cast<Sint16>(blit.second.second), 0, 0};
         SDL_BlitSurface(blit.first, nullptr, window_surface, &dst);
     }
     ttf_blits.clear();
-    if (window_surface == SDL_GetVideoSurface()) SDL_Flip(window_surface);
+    if (window_surface == SDL_GetVideoSurface())
+        SDL_Flip(window_surface);
 }
 
 void renderer_2d_base::set_fullscreen() {
@@ -140,24 +149,29 @@ void renderer_2d_base::set_fullscreen() {
 
 void renderer_2d_base::zoom(int32_t command) {
     int32_t columns, rows;
-    if (zoom_state.zoom(command, init_txt_options.zoom_speed, columns, rows)) resize_tiles(columns, rows);
+    if (zoom_state.zoom(command, init_txt_options.zoom_speed, columns, rows))
+        resize_tiles(columns, rows);
 }
 
 bool renderer_2d_base::init_video_mode(int32_t width, int32_t height) {
     Uint32 flags = 0;
-    if (init_txt_options.display_flag(INIT_DISPLAY_FLAG_2DHW)) flags |= SDL_HWSURFACE;
-    if (init_txt_options.display_flag(INIT_DISPLAY_FLAG_2DASYNC)) flags |= SDL_ASYNCBLIT;
+    if (init_txt_options.display_flag(INIT_DISPLAY_FLAG_2DHW))
+        flags |= SDL_HWSURFACE;
+    if (init_txt_options.display_flag(INIT_DISPLAY_FLAG_2DASYNC))
+        flags |= SDL_ASYNCBLIT;
     if (platform_host.fullscreen)
         flags |= SDL_FULLSCREEN;
     else if (!init_txt_options.display_flag(INIT_DISPLAY_FLAG_NOT_RESIZABLE))
         flags |= SDL_RESIZABLE;
     window_surface = SDL_SetVideoMode(width, height, 32, flags);
-    if (window_surface == nullptr) std::cout << "INIT FAILED!" << std::endl;
+    if (window_surface == nullptr)
+        std::cout << "INIT FAILED!" << std::endl;
     return window_surface != nullptr;
 }
 
 void renderer_2d_base::resize_tiles(int32_t columns, int32_t rows) {
-    if (window_surface == nullptr || columns <= 0 || rows <= 0) return;
+    if (window_surface == nullptr || columns <= 0 || rows <= 0)
+        return;
     const int32_t W = window_surface->w, H = window_surface->h;
     const double a = W / columns, b = H / rows;
     const double th = std::min(a / font_tile_width * font_tile_height, b);
@@ -172,7 +186,8 @@ void renderer_2d_base::resize_tiles(int32_t columns, int32_t rows) {
     screen_state.full_redraw_count.store(1);
     origin_x = (W - tile_width * used_columns) / 2;
     origin_y = (H - tile_height * used_rows) / 2;
-    if (renderer_2d_ttf_load_font_hook != nullptr) renderer_2d_ttf_load_font_hook(tile_height, tile_width);
+    if (renderer_2d_ttf_load_font_hook != nullptr)
+        renderer_2d_ttf_load_font_hook(tile_height, tile_width);
 }
 
 void renderer_2d_base::resize(int32_t width, int32_t height) {
@@ -182,7 +197,8 @@ void renderer_2d_base::resize(int32_t width, int32_t height) {
     if (!init_video_mode(width, height)) {
         // Keep the mode we had rather than drawing into nothing.
         show_fatal_message("Video mode change failed, keeping the previous window", SDL_GetError());
-        if (old_width <= 0 || old_height <= 0 || !init_video_mode(old_width, old_height)) return;
+        if (old_width <= 0 || old_height <= 0 || !init_video_mode(old_width, old_height))
+            return;
         width = old_width;
         height = old_height;
     }
@@ -205,7 +221,8 @@ void renderer_2d_base::resize(int32_t width, int32_t height) {
 void renderer_2d_base::grid_resize(int32_t columns, int32_t rows) {
     requested_columns = columns;
     requested_rows = rows;
-    if (columns != array_columns() || rows != array_rows()) allocate_screen_arrays(columns, rows);
+    if (columns != array_columns() || rows != array_rows())
+        allocate_screen_arrays(columns, rows);
     platform_host.set_flag(HOST_FLAG_RENDER);
     screen_state.full_redraw_count.store(1);
 }
@@ -225,7 +242,8 @@ bool renderer_2d_base::get_mouse_tile(int32_t &x, int32_t &y) {
     // it has no array element.
     const int32_t columns = array_columns();
     const int32_t rows = array_rows();
-    if (dx < 0 || dx >= columns * tile_width || dy < 0 || dy >= rows * tile_height) return false;
+    if (dx < 0 || dx >= columns * tile_width || dy < 0 || dy >= rows * tile_height)
+        return false;
     x = dx / tile_width;
     y = dy / tile_height;
     return true;
@@ -251,7 +269,8 @@ renderer_2d::renderer_2d() {
     if (!ok && platform_host.fullscreen) {
         platform_host.fullscreen = false;
         show_fatal_message("SDL initialization failure, trying windowed mode", SDL_GetError());
-        if (init_video_mode(init_txt_options.windowed_width, init_txt_options.windowed_height)) return;
+        if (init_video_mode(init_txt_options.windowed_width, init_txt_options.windowed_height))
+            return;
     } else if (ok) {
         return;
     }
@@ -260,12 +279,14 @@ renderer_2d::renderer_2d() {
 }
 
 bool sdl_video_start() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return true;
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 void sdl_video_stop() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 uint32_t renderer_2d_pixel(const renderer_2d_base &r, int32_t x, int32_t y) {

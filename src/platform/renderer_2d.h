@@ -18,8 +18,8 @@ using tile_keyst = std::tuple<int32_t, float, float, float, float, float, float>
 
 class renderer_2d_base : public renderer {
 public:
-    SDL_Surface *window_surface = nullptr;  // not owned for the window (SDL frees it)
-    std::map<tile_keyst, SDL_Surface *> tile_cache;  // owned coloured pictures
+    SDL_Surface *window_surface = nullptr;          // not owned for the window (SDL frees it)
+    std::map<tile_keyst, SDL_Surface *> tile_cache; // owned coloured pictures
     int32_t font_tile_width = 8;
     int32_t font_tile_height = 12;
     int32_t requested_columns = 0;
@@ -28,7 +28,7 @@ public:
     int32_t tile_height = 12;
     int32_t origin_x = 0;
     int32_t origin_y = 0;
-    std::vector<std::pair<SDL_Surface *, std::pair<int32_t, int32_t>>> ttf_blits;  // surfaces not owned
+    std::vector<std::pair<SDL_Surface *, std::pair<int32_t, int32_t>>> ttf_blits; // surfaces not owned
     grid_zoomst zoom_state;
 
     renderer_2d_base() = default;

@@ -40,12 +40,14 @@ renderer_offscreen::renderer_offscreen(int32_t columns, int32_t rows) {
 }
 
 renderer_offscreen::~renderer_offscreen() {
-    if (window_surface != nullptr) SDL_FreeSurface(window_surface);
+    if (window_surface != nullptr)
+        SDL_FreeSurface(window_surface);
     window_surface = nullptr;
 }
 
 bool renderer_offscreen::init_video_mode(int32_t width, int32_t height) {
-    if (window_surface != nullptr) SDL_FreeSurface(window_surface);
+    if (window_surface != nullptr)
+        SDL_FreeSurface(window_surface);
     window_surface = SDL_CreateRGBSurface(SDL_SWSURFACE, std::max(width, 1), std::max(height, 1), 32, 0x00FF0000,
                                           0x0000FF00, 0x000000FF, 0);
     return window_surface != nullptr;
@@ -60,7 +62,13 @@ bool renderer_offscreen::save_bmp(const std::string &path) {
     return window_surface != nullptr && SDL_SaveBMP(window_surface, path.c_str()) == 0;
 }
 
-uint32_t renderer_offscreen::pixel(int32_t x, int32_t y) { return surface_pixel_rgba(window_surface, x, y); }
+uint32_t renderer_offscreen::pixel(int32_t x, int32_t y) {
+    return surface_pixel_rgba(window_surface, x, y);
+}
 
-int32_t renderer_offscreen::surface_width() const { return window_surface != nullptr ? window_surface->w : 0; }
-int32_t renderer_offscreen::surface_height() const { return window_surface != nullptr ? window_surface->h : 0; }
+int32_t renderer_offscreen::surface_width() const {
+    return window_surface != nullptr ? window_surface->w : 0;
+}
+int32_t renderer_offscreen::surface_height() const {
+    return window_surface != nullptr ? window_surface->h : 0;
+}

@@ -13,12 +13,12 @@ struct map_viewportst;
 struct screen_statest {
     int32_t cursor_x = 0;
     int32_t cursor_y = 0;
-    uint8_t fg = 0;      // 0-7
-    uint8_t bg = 0;      // 0-7
-    uint8_t bright = 0;  // 0 or 1: adds 8 to the foreground when drawn
+    uint8_t fg = 0;     // 0-7
+    uint8_t bg = 0;     // 0-7
+    uint8_t bright = 0; // 0 or 1: adds 8 to the foreground when drawn
 
     // The renderer's six current arrays, column by column (tile (x, y) at x * rows + y).
-    uint8_t *chars = nullptr;  // 4 bytes a tile: character, foreground, background, brightness
+    uint8_t *chars = nullptr; // 4 bytes a tile: character, foreground, background, brightness
     int32_t *texpos = nullptr;
     uint8_t *tint = nullptr;
     uint8_t *recolour = nullptr;
@@ -35,13 +35,13 @@ struct screen_statest {
     std::atomic<int16_t> full_redraw_count{0};
     int32_t columns = 0;
     int32_t rows = 0;
-    uint8_t *chars_end = nullptr;  // one past the character array
+    uint8_t *chars_end = nullptr; // one past the character array
 
     // Tile under the mouse, written by the main loop (-1 when none).
     int32_t mouse_x = -1;
     int32_t mouse_y = -1;
 
-    bool show_fps = false;  // FPS:YES in init.txt
+    bool show_fps = false; // FPS:YES in init.txt
 };
 
 extern screen_statest screen_state;
@@ -51,8 +51,8 @@ enum : uint8_t {
     TEXT_LEFT = 0,
     TEXT_CENTRE = 1,
     TEXT_RIGHT = 2,
-    TEXT_APPEND = 3,     // add to the pending TrueType text without placing it
-    TEXT_TILE_ONLY = 4,  // never use TrueType
+    TEXT_APPEND = 3,    // add to the pending TrueType text without placing it
+    TEXT_TILE_ONLY = 4, // never use TrueType
 };
 
 // Prints text (cp437 bytes) at the cursor in the current colours. width 0: no limit.

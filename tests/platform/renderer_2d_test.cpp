@@ -16,10 +16,14 @@
 
 namespace {
 
-uint8_t channel(uint32_t rgba, int k) { return (rgba >> (8 * k)) & 0xFF; }
+uint8_t channel(uint32_t rgba, int k) {
+    return (rgba >> (8 * k)) & 0xFF;
+}
 
 // Palette entries that are whole bytes.
-uint8_t palette_byte(int index, int k) { return static_cast<uint8_t>((index * 37 + k * 71 + 20) % 256); }
+uint8_t palette_byte(int index, int k) {
+    return static_cast<uint8_t>((index * 37 + k * 71 + 20) % 256);
+}
 
 void expect_colour(uint32_t rgba, int index, const char *where) {
     for (int k = 0; k < 3; ++k)
@@ -42,7 +46,8 @@ protected:
         init_txt_options.clear_display_flag(INIT_DISPLAY_FLAG_GRAPHICS);
         platform_host.fullscreen = false;
         for (int i = 0; i < 16; ++i)
-            for (int k = 0; k < 3; ++k) platform_host.palette[i][k] = palette_byte(i, k) / 255.0f;
+            for (int k = 0; k < 3; ++k)
+                platform_host.palette[i][k] = palette_byte(i, k) / 255.0f;
     }
     void TearDown() override { texture_store_clear(); }
 };
@@ -53,7 +58,8 @@ public:
     int32_t pointer_x = 0, pointer_y = 0;
     int32_t refuse_width = -1;
     bool init_video_mode(int32_t width, int32_t height) override {
-        if (width == refuse_width) return false;
+        if (width == refuse_width)
+            return false;
         return renderer_2d::init_video_mode(width, height);
     }
 
@@ -64,7 +70,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 class Renderer2D : public DrawFixture {
 protected:
@@ -131,7 +137,7 @@ TEST_F(Renderer2D, LargeFontTileGivesClampedGridAndCentredOrigin) {
 TEST_F(Renderer2D, ZoomAndResizeKeepTheGridInLimits) {
     test_renderer_2d r;
     r.resize(640, 300);
-    r.zoom(0);  // in, at the minimum: nothing changes
+    r.zoom(0); // in, at the minimum: nothing changes
     EXPECT_EQ(r.zoom_state.zoom_offset, 0);
     EXPECT_EQ(screen_state.columns, 80);
     for (int i = 0; i < 40; ++i) {
@@ -184,7 +190,7 @@ TEST_F(Renderer2D, FailedModeChangeKeepsTheOldWindow) {
 TEST_F(Renderer2D, MouseTileIsBoundedByTheAllocatedGrid) {
     test_renderer_2d r;
     r.resize(640, 300);
-    r.zoom(1);  // tiles 6 x 10: the grid drawn is larger than the one last requested
+    r.zoom(1); // tiles 6 x 10: the grid drawn is larger than the one last requested
     ASSERT_GT(r.array_columns(), r.requested_columns);
     int32_t x = -1, y = -1;
     r.pointer_x = r.origin_x + (r.array_columns() - 1) * r.tile_width;
@@ -237,7 +243,7 @@ TEST_F(OffscreenRenderer, DrawsKnownTilesInPlaceAndColour) {
     expect_colour(r.pixel(6 * 8 + 4, 7 * 12 + 6), 2, "blank");
     expect_colour(r.pixel(7 * 8 + 4, 7 * 12 + 2), 2, "lower half block, top");
     expect_colour(r.pixel(7 * 8 + 4, 7 * 12 + 9), 6, "lower half block, bottom");
-    expect_colour(r.pixel(0, 0), 0, "untouched tile");  // character 0 on colour 0
+    expect_colour(r.pixel(0, 0), 0, "untouched tile"); // character 0 on colour 0
 
     ScopedWorkDir dir;
     ASSERT_TRUE(r.save_bmp("export.bmp"));
@@ -258,8 +264,10 @@ TEST_F(OffscreenRenderer, TextTilesShowGlyphsOverBackground) {
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 8; ++x) {
             const uint32_t p = r.pixel(x, y);
-            if (channel(p, 0) == palette_byte(15, 0)) ++fg;
-            if (channel(p, 0) == palette_byte(1, 0)) ++bg;
+            if (channel(p, 0) == palette_byte(15, 0))
+                ++fg;
+            if (channel(p, 0) == palette_byte(1, 0))
+                ++bg;
         }
     EXPECT_GT(fg, 8);
     EXPECT_GT(bg, 30);

@@ -32,7 +32,8 @@ protected:
         init_txt_options.clear_display_flag(INIT_DISPLAY_FLAG_GRAPHICS);
         platform_host.fullscreen = false;
         for (int i = 0; i < 16; ++i)
-            for (int k = 0; k < 3; ++k) platform_host.palette[i][k] = static_cast<float>(i * 3 + k) / 100.0f;
+            for (int k = 0; k < 3; ++k)
+                platform_host.palette[i][k] = static_cast<float>(i * 3 + k) / 100.0f;
         for (int c = 0; c < 256; ++c) {
             init_txt_options.small_font[c] = 1000 + c;
             init_txt_options.large_font[c] = 2000 + c;
@@ -54,7 +55,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RendererBase, AllocationPublishesGridAndClip) {
     recording_renderer r;
@@ -94,7 +95,7 @@ TEST_F(RendererBase, DifferencePassRedrawsOnlyChangedTiles) {
     draw_frame(r, 'a');
     draw_frame(r, 'a');
     r.updated.clear();
-    r.display();  // the same frame twice: nothing to redraw
+    r.display(); // the same frame twice: nothing to redraw
     EXPECT_TRUE(r.updated.empty());
     EXPECT_EQ(r.full, 1);
 
@@ -146,12 +147,12 @@ TEST_F(RendererBase, TileInfoResolution) {
     EXPECT_TRUE(colour_is(t.fg, 15));
     EXPECT_TRUE(colour_is(t.bg, 1));
 
-    put(1, 0, 'A', 12, 9, 1);  // sums taken modulo 16
+    put(1, 0, 'A', 12, 9, 1); // sums taken modulo 16
     t = r.get_tile_info(1, 0);
     EXPECT_TRUE(colour_is(t.fg, 4));
     EXPECT_TRUE(colour_is(t.bg, 9));
 
-    put(2, 0, 'Q', 5, 3, 254);  // covered by a TrueType text: blank black
+    put(2, 0, 'Q', 5, 3, 254); // covered by a TrueType text: blank black
     t = r.get_tile_info(2, 0);
     EXPECT_EQ(t.texture_or_handle, 1000 + 32);
     EXPECT_TRUE(colour_is(t.fg, 0));
@@ -175,13 +176,13 @@ TEST_F(RendererBase, TileInfoResolution) {
     init_txt_options.set_display_flag(INIT_DISPLAY_FLAG_GRAPHICS);
     t = r.get_tile_info(4, 0);
     EXPECT_EQ(t.texture_or_handle, 77);
-    EXPECT_EQ(t.fg[0], 1.0f);  // neither flag: own colours on black
+    EXPECT_EQ(t.fg[0], 1.0f); // neither flag: own colours on black
     EXPECT_EQ(t.bg[2], 0.0f);
     r.current.tint[i] = 1;
     t = r.get_tile_info(4, 0);
     EXPECT_TRUE(colour_is(t.fg, 2));
     EXPECT_TRUE(colour_is(t.bg, 3));
-    r.current.recolour[i] = 1;  // wins over the tint
+    r.current.recolour[i] = 1; // wins over the tint
     r.current.recolour_fg[i] = 14;
     r.current.recolour_bg[i] = 6;
     t = r.get_tile_info(4, 0);
@@ -194,14 +195,14 @@ namespace {
 struct zoom_case {
     const char *name;
     int32_t width, height, font_w, font_h;
-    int32_t offset;   // starting zoom offset (after fitting)
-    int32_t command;  // -1: none, just fit
+    int32_t offset;  // starting zoom offset (after fitting)
+    int32_t command; // -1: none, just fit
     bool applied;
     int32_t columns, rows;
     int32_t offset_after;
 };
 
-}  // namespace
+} // namespace
 
 TEST(GridZoom, GridStaysInLimitsAndZoomStepsFollowTheRule) {
     const zoom_case cases[] = {
@@ -232,7 +233,8 @@ TEST(GridZoom, GridStaysInLimitsAndZoomStepsFollowTheRule) {
         else
             applied = z.zoom(c.command, 10, columns, rows);
         EXPECT_EQ(applied, c.applied);
-        if (!applied) z.limited_grid(columns, rows);
+        if (!applied)
+            z.limited_grid(columns, rows);
         EXPECT_EQ(columns, c.columns);
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(z.zoom_offset, c.offset_after);
