@@ -1,6 +1,8 @@
 #include "core/folders.h"
 
 #include "core/logs.h"
+#include "platform/dinit_options.h"
+#include "platform/platform_os.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -156,9 +158,7 @@ void list_saved_regions(std::vector<std::string> &out) {
 }
 
 bool make_folder(const std::string &path) {
-    std::error_code ec;
-    fs::create_directory(path, ec);
-    return is_folder(path);
+    return platform_create_folder(path.c_str());
 }
 
 bool delete_folder_files(const std::string &folder) {
@@ -363,6 +363,11 @@ bool save_game_to_region(const region_save_targetst &target,
     if (autobackup)
         return save_region_backup(target);
     return true;
+}
+
+bool save_game_to_region(const region_save_targetst &target,
+                         const std::function<bool(const std::string &path)> &write_world_sav) {
+    return save_game_to_region(target, write_world_sav, dinit_options.has_game_flag(DINIT_GAME_FLAG_AUTOBACKUP));
 }
 
 void text_file_read_lines(std::vector<std::string> &lines, const std::string &path) {
