@@ -96,9 +96,12 @@ bool packed_text_file_read(string_list &lines, const std::string &path, bool mar
     std::string name = last_path_component(path);
     if (name.size() > packed_text_max_name_length)
         return false;
+    // Paths written with backslashes name the same folders here.
+    std::string native = path;
+    std::replace(native.begin(), native.end(), '\\', '/');
     damage_handler_scope quiet;
     compressed_filest file;
-    if (!file.open(path, true))
+    if (!file.open(native, true))
         return false;
     bool ok = read_lines(file, lines, name, marker_check, unscramble) && !file.failed();
     file.close();
