@@ -3,6 +3,7 @@
 #include "interface/input_messages.h"
 #include "interface/input_timeline.h"
 #include "interface/interface_key.h"
+#include "platform/init_options.h"
 #include "interface/interface_key_table.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ void macro_play(uint32_t now)
         const uint32_t group_time = t;
         for (interface_key key : group) {
             input_timeline.insert({REPEAT_NOT, key, 0, serial, static_cast<int32_t>(group_time), 0, true});
-            t += static_cast<uint32_t>(input_timing.macro_ms);
+            t += static_cast<uint32_t>(init_txt_options.macro_ms);
         }
     }
     macro_end_time = std::max(macro_end_time, t);
