@@ -9,6 +9,8 @@
 #include "frontend/viewscreen_title.h"
 #include "interface/interface_key.h"
 #include "interface/interface_key_table.h"
+#include "interface/keybinding_screen.h"
+#include "interface/viewscreen_options.h"
 #include "platform/headless.h"
 #include "platform/screen_stack.h"
 #include "support/temp_dir.h"
@@ -63,6 +65,13 @@ TEST_F(HeadlessSession, OptionsMenuQuitEndsTheProgram) {
     std::string grid = session.grid_text();
     EXPECT_NE(grid.find("Key Bindings"), std::string::npos);
     EXPECT_NE(grid.find("Quit"), std::string::npos);
+    // Key Bindings opens the binding screen above the menu.
+    session.send_keys({"SELECT"});
+    session.run_frames(1);
+    auto *menu = dynamic_cast<viewscreen_optionst *>(screen_stack.top()->parent);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(dynamic_cast<KeybindingScreen *>(screen_stack.top()), nullptr);
+    screen_stack_remove(screen_stack.top());
     session.send_keys({"STANDARDSCROLL_DOWN", "SELECT"});
     session.run_frames(2);
     EXPECT_TRUE(session.ended());
