@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "frontend/viewscreen_title.h"
@@ -103,6 +104,32 @@ TEST(ScriptedKeys, TokensWithDelaysInDueOrder) {
     script_keys_deliver(1000);
     EXPECT_FALSE(script_keys_due(1299));
     EXPECT_TRUE(script_keys_due(1300));
+}
+
+} // namespace
+
+namespace {
+
+std::string run_tool(const std::string &arguments) {
+    std::string command = std::string(KV_GAME_DIR) + "/kvscreen " + arguments + " 2>/dev/null";
+    std::string out;
+    if (FILE *pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+TEST(KvscreenTool, PrintsOnlyTheGrid) {
+    ScopedWorkDir work;
+    fs::copy(fs::path(KV_GAME_DIR) / "data", work.path() / "data", fs::copy_options::recursive);
+    std::string grid = run_tool("--dir '" + work.path().string() + "' --frames 2 --grid 90x30");
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 30);
+    EXPECT_EQ(grid.substr(0, 2), "\n\n");
+    EXPECT_NE(grid.find(std::string(41, ' ') + "Kravmor\n"), std::string::npos);
 }
 
 } // namespace
