@@ -9,9 +9,14 @@
 #include "core/string_helpers.h"
 #include "interface/interface_key.h"
 #include "interface/key_display.h"
+#include "jobs/job.h"
+#include "map/tile_lookups.h"
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
 #include "platform/text_files.h"
+#include "simulation/calendar.h"
+#include "units/unit.h"
+#include "world/world.h"
 
 std::array<int32_t, announcement_type_count> announcement_flags{};
 uint8_t announcements_enabled = 0;
@@ -98,15 +103,17 @@ bool announcement_flags_read_file(std::array<int32_t, announcement_type_count> &
     return true;
 }
 
-void announcement_flags_load() { announcement_flags_read_file(announcement_flags, "data/init/announcements.txt"); }
+void announcement_flags_load() {
+    announcement_flags_read_file(announcement_flags, "data/init/announcements.txt");
+}
 
 bool announcement_type_enabled(const std::array<int32_t, announcement_type_count> &flags, int32_t type) {
     if (type < 0 || type >= announcement_type_count)
         return false;
     if (game_mode != 0)
         return (flags[type] & announcement_flag_adventure) != 0;
-    return (flags[type] & (announcement_flag_colony | announcement_flag_unit_report |
-                           announcement_flag_unit_report_active)) != 0;
+    return (flags[type] &
+            (announcement_flag_colony | announcement_flag_unit_report | announcement_flag_unit_report_active)) != 0;
 }
 
 // ---------------------------------------------------------------- records
@@ -146,7 +153,9 @@ namespace {
 constexpr int64_t report_min_bytes = 2 + 2 + 2 + 1 + 4 + 1 + 4 + 6 + 4 + 4 + 8 + 4;
 constexpr int64_t popup_min_bytes = 2 + 2 + 1;
 
-bool report_id_less(const reportst *r, int32_t id) { return r->id < id; }
+bool report_id_less(const reportst *r, int32_t id) {
+    return r->id < id;
+}
 
 // Where id sits (or would sit) in the id-sorted announcement list.
 std::vector<reportst *>::iterator announcement_position(std::vector<reportst *> &list, int32_t id) {
@@ -192,7 +201,8 @@ void announcement_storest::trim() {
             delete_report(0);
     }
     if (popups.size() > static_cast<size_t>(announcement_popup_cap))
-        popups.erase(popups.begin(), popups.begin() + static_cast<std::ptrdiff_t>(popups.size() - announcement_popup_cap));
+        popups.erase(popups.begin(),
+                     popups.begin() + static_cast<std::ptrdiff_t>(popups.size() - announcement_popup_cap));
 }
 
 void announcement_storest::clear() {
@@ -335,6 +345,200 @@ void wrap_text_escaped(std::vector<std::string> &out, const std::string &text, i
         }
     }
     emit(line);
+}
+
+// ---------------------------------------------------------------- posting
+
+void (*announcement_pause_recenter_handler)(int16_t x, int16_t y, int16_t z, bool pause) = nullptr;
+
+void announcement_pause_recenter(int16_t x, int16_t y, int16_t z, bool pause) {
+    if (game_mode != 0 || announcement_pause_recenter_handler == nullptr)
+        return;
+    announcement_pause_recenter_handler(x, y, z, pause);
+}
+
+namespace {
+
+constexpr int32_t game_mode_colony = 0;
+constexpr int32_t game_mode_adventure = 1;
+constexpr int32_t tile_designation_visible = 0x10;
+
+// Index of a unit's report lists and the new-report bit each one raises.
+constexpr size_t report_list_combat = 0;
+constexpr size_t report_list_sparring = 1;
+constexpr size_t report_list_hunting = 2;
+constexpr int32_t report_list_bit[3] = {new_report_combat, new_report_sparring, new_report_hunting};
+
+bool report_list_recent(const unit_report_listst &list) {
+    return !list.report_ids.empty() && list.last_year == calendar_year &&
+           static_cast<int64_t>(calendar_year_tick) - list.last_tick <= unit_report_recent_ticks;
+}
+
+bool unit_has_recent_report_list(const unitst *unit) {
+    if (unit == nullptr)
+        return false;
+    for (const unit_report_listst &list : unit->reports)
+        if (report_list_recent(list))
+            return true;
+    return false;
+}
+
+void file_in_report_list(announcement_storest &store, unitst &unit, size_t which, int32_t report_id) {
+    unit_report_listst &list = unit.reports[which];
+    // The same line reaches a list once, even when it is filed both as a unit
+    // report and as an active one, or names one unit twice.
+    if (list.report_ids.empty() || list.report_ids.back() != report_id)
+        list.report_ids.push_back(report_id);
+    list.last_year = calendar_year;
+    list.last_tick = calendar_year_tick;
+    store.new_report_flags |= report_list_bit[which];
+}
+
+// Whether the player may learn of the announcement at all.
+bool announcement_perceived(const announcement_paramsst &p, int32_t flags, const unitst *adventurer) {
+    if (game_mode == game_mode_adventure) {
+        if (p.pos_x == -30000)
+            return true;
+        switch (static_cast<announcement_type>(p.type)) {
+        case announcement_type::CREATURE_SOUND:
+        case announcement_type::REGULAR_CONVERSATION:
+        case announcement_type::CONFLICT_CONVERSATION:
+        case announcement_type::MECHANISM_SOUND:
+            return true;
+        default:
+            break;
+        }
+        if (adventurer != nullptr && (adventurer == p.unit1 || adventurer == p.unit2))
+            return true;
+        return (get_tile_designation(p.pos_x, p.pos_y, p.pos_z) & tile_designation_visible) != 0;
+    }
+    const bool any_unit = p.unit1 != nullptr || p.unit2 != nullptr;
+    if (any_unit && (p.unit1 == nullptr || p.unit1->is_hidden_from_player()) &&
+        (p.unit2 == nullptr || p.unit2->is_hidden_from_player()))
+        return false;
+    if (flags & announcement_flag_colony)
+        return true;
+    if (flags & announcement_flag_unit_report)
+        return any_unit;
+    if (flags & announcement_flag_unit_report_active)
+        return unit_has_recent_report_list(p.unit1) || unit_has_recent_report_list(p.unit2);
+    return false;
+}
+
+// The last n reports hold exactly these lines. No lines are never a repeat.
+bool is_repeat(const announcement_storest &store, const std::vector<std::string> &lines) {
+    const size_t n = lines.size();
+    if (n == 0 || store.reports.size() < n)
+        return false;
+    const size_t first = store.reports.size() - n;
+    for (size_t i = 0; i < n; ++i)
+        if (store.reports[first + i]->text != lines[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+void add_announcement(announcement_storest &store, const std::string &text, const announcement_paramsst &p) {
+    if (announcements_enabled == 0)
+        return;
+    if (p.type < 0 || p.type >= announcement_type_count)
+        return;
+    if (text.empty()) {
+        errorlog_string("Empty announcement " + int_to_string(p.type));
+        return;
+    }
+    const int32_t flags = announcement_flags[static_cast<size_t>(p.type)];
+    const bool adventure = game_mode == game_mode_adventure;
+    const bool colony = game_mode == game_mode_colony;
+    unitst *adventurer = adventure && !world.active_units.empty() ? world.active_units.front() : nullptr;
+    const bool adventurer_out = adventurer != nullptr && adventurer->unconscious > 0;
+
+    if (!announcement_perceived(p, flags, adventurer))
+        return;
+
+    if (flags & announcement_flag_recenter)
+        announcement_pause_recenter(p.pos_x, p.pos_y, p.pos_z, (flags & announcement_flag_pause) != 0);
+    else if (flags & announcement_flag_pause)
+        announcement_pause_recenter(-30000, -30000, -30000, true);
+
+    if ((flags & announcement_flag_box) && !(adventure && adventurer_out)) {
+        auto box = std::make_unique<popup_announcementst>();
+        box->text = text;
+        box->color = p.color;
+        box->bright = p.bright;
+        store.popups.push_back(std::move(box));
+        store.trim();
+    }
+
+    std::vector<std::string> lines;
+    wrap_text_escaped(lines, text, p.unit_id != -1 ? announcement_wrap_width_glyph : announcement_wrap_width);
+
+    if (colony && is_repeat(store, lines)) {
+        reportst &last = *store.reports.back();
+        last.display_time = report_display_time;
+        ++last.repeat_count;
+        if (flags & announcement_flag_colony) {
+            store.display_countdown = p.duration;
+            gamelog_string("x" + int_to_string(last.repeat_count + 1));
+        }
+        return;
+    }
+
+    bool logged = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        reportst &r = *store.new_report();
+        r.type = p.type;
+        r.text = lines[i];
+        r.color = p.color;
+        r.bright = p.bright;
+        r.display_time = report_display_time;
+        r.pos_x = p.pos_x;
+        r.pos_y = p.pos_y;
+        r.pos_z = p.pos_z;
+        r.id_pair = p.id_pair;
+        r.unit_id = p.unit_id;
+        r.year = calendar_year;
+        r.year_tick = calendar_year_tick;
+        if (i >= 1)
+            r.flags |= report_flag_continuation;
+        if (adventure && adventurer_out)
+            r.flags |= report_flag_unconscious;
+
+        if (colony && (flags & announcement_flag_unit_report)) {
+            for (unitst *unit : {p.unit1, p.unit2}) {
+                if (unit == nullptr)
+                    continue;
+                size_t which = report_list_combat;
+                if (p.flags & announcement_param_sparring)
+                    which = report_list_sparring;
+                else if (unit->current_job != nullptr && unit->current_job->job_type == job_type_hunt)
+                    which = report_list_hunting;
+                file_in_report_list(store, *unit, which, r.id);
+                logged = true;
+            }
+        }
+        if (colony && (flags & announcement_flag_unit_report_active)) {
+            for (unitst *unit : {p.unit1, p.unit2}) {
+                if (unit == nullptr)
+                    continue;
+                for (size_t which : {report_list_sparring, report_list_hunting, report_list_combat}) {
+                    if (!report_list_recent(unit->reports[which]))
+                        continue;
+                    file_in_report_list(store, *unit, which, r.id);
+                    logged = true;
+                }
+            }
+        }
+        if ((adventure && (flags & announcement_flag_adventure)) || (colony && (flags & announcement_flag_colony))) {
+            announcement_list_insert(store, &r);
+            store.display_countdown = p.duration;
+            logged = true;
+        }
+    }
+    if (logged)
+        gamelog_string(text);
+    store.trim();
 }
 
 // ---------------------------------------------------------------- the box

@@ -20,12 +20,12 @@ struct unitst;
 // ---------------------------------------------------------------- display flags
 
 // Bits of a type's flag word.
-inline constexpr int32_t announcement_flag_box = 0x1;         // BOX, DO_MEGA
-inline constexpr int32_t announcement_flag_pause = 0x2;       // PAUSE, P
-inline constexpr int32_t announcement_flag_recenter = 0x4;    // RECENTER, R
-inline constexpr int32_t announcement_flag_adventure = 0x8;   // A_DISPLAY, A_D
-inline constexpr int32_t announcement_flag_colony = 0x10;     // D_DISPLAY, D_D
-inline constexpr int32_t announcement_flag_unit_report = 0x20; // UNIT_COMBAT_REPORT, UCR
+inline constexpr int32_t announcement_flag_box = 0x1;                 // BOX, DO_MEGA
+inline constexpr int32_t announcement_flag_pause = 0x2;               // PAUSE, P
+inline constexpr int32_t announcement_flag_recenter = 0x4;            // RECENTER, R
+inline constexpr int32_t announcement_flag_adventure = 0x8;           // A_DISPLAY, A_D
+inline constexpr int32_t announcement_flag_colony = 0x10;             // D_DISPLAY, D_D
+inline constexpr int32_t announcement_flag_unit_report = 0x20;        // UNIT_COMBAT_REPORT, UCR
 inline constexpr int32_t announcement_flag_unit_report_active = 0x40; // UNIT_COMBAT_REPORT_ALL_ACTIVE, UCR_A
 
 // One word per type; all zero unless announcements.txt sets bits.
@@ -71,9 +71,9 @@ inline constexpr int32_t announcement_param_sparring = 0x1;
 announcement_paramsst &announcement_params_init(announcement_paramsst &params);
 
 // Bits of reportst::flags.
-inline constexpr uint8_t report_flag_continuation = 0x1;  // second or later line of one text
-inline constexpr uint8_t report_flag_unconscious = 0x2;   // posted while the adventurer was out
-inline constexpr uint8_t report_flag_announcement = 0x4;  // in the announcement list
+inline constexpr uint8_t report_flag_continuation = 0x1; // second or later line of one text
+inline constexpr uint8_t report_flag_unconscious = 0x2;  // posted while the adventurer was out
+inline constexpr uint8_t report_flag_announcement = 0x4; // in the announcement list
 
 // One displayed line.
 struct reportst {
@@ -118,8 +118,8 @@ inline constexpr int32_t report_display_time = 100;
 
 // The reports, the announcement list and the pending boxes of one world.
 struct announcement_storest {
-    std::vector<std::unique_ptr<reportst>> reports; // in the order posted (ascending ids)
-    std::vector<reportst *> announcements;          // sorted by id; borrowed from reports
+    std::vector<std::unique_ptr<reportst>> reports;            // in the order posted (ascending ids)
+    std::vector<reportst *> announcements;                     // sorted by id; borrowed from reports
     std::vector<std::unique_ptr<popup_announcementst>> popups; // oldest first
     int32_t next_report_id = 0;
     int32_t new_report_flags = 0;
@@ -158,6 +158,15 @@ void wrap_text_escaped(std::vector<std::string> &out, const std::string &text, i
 
 inline constexpr int32_t announcement_wrap_width = 73;
 inline constexpr int32_t announcement_wrap_width_glyph = 70; // lines indented for a unit's glyph
+
+// Pauses the colony game and moves its view to (x, y, z) (no move for x
+// -30000); the colony screen installs it. Nothing happens outside colony play.
+extern void (*announcement_pause_recenter_handler)(int16_t x, int16_t y, int16_t z, bool pause);
+void announcement_pause_recenter(int16_t x, int16_t y, int16_t z, bool pause);
+
+// Report lists of a unit are recent while their last entry is at most this
+// many ticks old in the current year.
+inline constexpr int32_t unit_report_recent_ticks = 500;
 
 // Posts text (it may hold "&r" and "&&") by the rules above.
 void add_announcement(announcement_storest &store, const std::string &text, const announcement_paramsst &params);

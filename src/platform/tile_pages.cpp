@@ -12,7 +12,9 @@ graphics_raw_hooksst graphics_raw_hooks;
 
 namespace {
 
-bool graphics_on() { return init_txt_options.display_flag(INIT_DISPLAY_FLAG_GRAPHICS); }
+bool graphics_on() {
+    return init_txt_options.display_flag(INIT_DISPLAY_FLAG_GRAPHICS);
+}
 
 int32_t find_word(const char *const *words, int32_t count, const std::string &token) {
     for (int32_t i = 0; i < count; ++i)
@@ -22,8 +24,9 @@ int32_t find_word(const char *const *words, int32_t count, const std::string &to
 }
 
 const char *const role_words[] = {"DEFAULT", "LAW_ENFORCE", "TAX_ESCORT", "ANIMATED", "ADVENTURER", "GHOST"};
-const char *const entity_link_words[] = {"MEMBER", "FORMER_MEMBER", "MERCENARY", "FORMER_MERCENARY", "SLAVE",
-                                         "FORMER_SLAVE", "PRISONER", "FORMER_PRISONER", "ENEMY", "CRIMINAL"};
+const char *const entity_link_words[] = {"MEMBER", "FORMER_MEMBER", "MERCENARY", "FORMER_MERCENARY",
+                                         "SLAVE",  "FORMER_SLAVE",  "PRISONER",  "FORMER_PRISONER",
+                                         "ENEMY",  "CRIMINAL"};
 
 // The first "[OBJECT:KIND]" after the name line decides what the file holds.
 std::string raw_file_object_kind(const std::vector<std::string> &lines) {
@@ -57,7 +60,9 @@ int32_t token_to_creature_texture_role(const std::string &token, bool log) {
     return n;
 }
 
-int32_t token_to_entity_link(const std::string &token) { return find_word(entity_link_words, 10, token); }
+int32_t token_to_entity_link(const std::string &token) {
+    return find_word(entity_link_words, 10, token);
+}
 
 tile_pagest *tile_page_find(const std::string &name) {
     for (auto &page : tile_pages)
@@ -165,8 +170,9 @@ void tile_page_parse_token(const std::vector<std::string> &lines, const std::str
                         entry.role = token_to_creature_texture_role(fields[4], true);
                         keep = entry.role >= 0;
                         const int32_t link = token_to_entity_link(word);
-                        const int32_t profession =
-                            graphics_raw_hooks.profession_from_token ? graphics_raw_hooks.profession_from_token(word) : -1;
+                        const int32_t profession = graphics_raw_hooks.profession_from_token
+                                                       ? graphics_raw_hooks.profession_from_token(word)
+                                                       : -1;
                         if (link >= 0) {
                             entry.kind = creature_graphics_kind::entity_link;
                             entry.number = link;

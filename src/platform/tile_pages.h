@@ -12,9 +12,9 @@
 #include <vector>
 
 struct tile_pagest {
-    std::string name; // the page's token
-    std::string file; // image path below the raw folder's graphics/ folder
-    int16_t tile_width = 0;  // kept; the tile size comes from the image
+    std::string name;       // the page's token
+    std::string file;       // image path below the raw folder's graphics/ folder
+    int16_t tile_width = 0; // kept; the tile size comes from the image
     int16_t tile_height = 0;
     int16_t columns = 0;
     int16_t rows = 0;
@@ -79,6 +79,8 @@ void tile_page_parse_token(const std::vector<std::string> &lines, const std::str
 bool tile_page_load(tile_pagest &page, const std::string &folder);
 // The first page with exactly this name, or null.
 tile_pagest *tile_page_find(const std::string &name);
-inline tile_pagest *tile_page_find_by_token(const std::string &token) { return tile_page_find(token); }
+inline tile_pagest *tile_page_find_by_token(const std::string &token) {
+    return tile_page_find(token);
+}
 // Deletes every page and frees the textures they loaded.
 void tile_pages_release();

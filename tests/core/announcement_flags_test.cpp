@@ -28,13 +28,13 @@ TEST(AnnouncementTokens, TokensGiveTheirFixedNumbers) {
         const char *token;
         int16_t type;
     } cases[] = {
-        {"REACHED_PEAK", 0},          {"CHOP_TREE", 317},
-        {"CANNOT_CONSTRUCT", 318},    {"AMBUSH_MISCHIEVIOUS", 59},
-        {"AMBUSH_MISCHIEVOUS", 59},   {"SEASON_WET", 293},
-        {"SEASON_WINTER", 298},       {"ENDGAME_EVENT_1", 107},
-        {"ENDGAME_EVENT_2", 108},     {"CREATURE_SOUND", 142},
+        {"REACHED_PEAK", 0},           {"CHOP_TREE", 317},
+        {"CANNOT_CONSTRUCT", 318},     {"AMBUSH_MISCHIEVIOUS", 59},
+        {"AMBUSH_MISCHIEVOUS", 59},    {"SEASON_WET", 293},
+        {"SEASON_WINTER", 298},        {"ENDGAME_EVENT_1", 107},
+        {"ENDGAME_EVENT_2", 108},      {"CREATURE_SOUND", 142},
         {"REGULAR_CONVERSATION", 161}, {"CONFLICT_CONVERSATION", 175},
-        {"MECHANISM_SOUND", 177},     {"ELECTION_RESULTS", 264},
+        {"MECHANISM_SOUND", 177},      {"ELECTION_RESULTS", 264},
     };
     for (const casest &c : cases)
         EXPECT_EQ(token_to_announcement(c.token), c.type) << c.token;
@@ -70,11 +70,20 @@ TEST(AnnouncementFlagsFile, EveryFlagWordSetsItsBit) {
         const char *word;
         int32_t bit;
     } cases[] = {
-        {"BOX", 0x1},       {"DO_MEGA", 0x1},   {"PAUSE", 0x2},
-        {"P", 0x2},         {"RECENTER", 0x4},  {"R", 0x4},
-        {"A_DISPLAY", 0x8}, {"A_D", 0x8},       {"D_DISPLAY", 0x10},
-        {"D_D", 0x10},      {"UNIT_COMBAT_REPORT", 0x20}, {"UCR", 0x20},
-        {"UNIT_COMBAT_REPORT_ALL_ACTIVE", 0x40}, {"UCR_A", 0x40},
+        {"BOX", 0x1},
+        {"DO_MEGA", 0x1},
+        {"PAUSE", 0x2},
+        {"P", 0x2},
+        {"RECENTER", 0x4},
+        {"R", 0x4},
+        {"A_DISPLAY", 0x8},
+        {"A_D", 0x8},
+        {"D_DISPLAY", 0x10},
+        {"D_D", 0x10},
+        {"UNIT_COMBAT_REPORT", 0x20},
+        {"UCR", 0x20},
+        {"UNIT_COMBAT_REPORT_ALL_ACTIVE", 0x40},
+        {"UCR_A", 0x40},
     };
     for (const casest &c : cases) {
         EXPECT_EQ(announcement_flag_from_word(c.word), c.bit) << c.word;

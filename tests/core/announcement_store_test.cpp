@@ -13,7 +13,9 @@
 namespace {
 
 int damage_reports = 0;
-void count_damage(const char *) { ++damage_reports; }
+void count_damage(const char *) {
+    ++damage_reports;
+}
 
 class AnnouncementStore : public ::testing::Test {
 protected:

@@ -53,8 +53,10 @@ protected:
 } // namespace
 
 TEST_F(Dipscript, FindReturnsTheLastOfAName) {
-    dipscript_infost *first = dipscript_info_construct({"a", "[INITIAL_LOAD]", "[DIPSCRIPT:envoy]"}, "data/dipscript/a");
-    dipscript_infost *second = dipscript_info_construct({"b", "[INITIAL_LOAD]", "x [DIPSCRIPT:envoy] y"}, "data/dipscript/b");
+    dipscript_infost *first =
+        dipscript_info_construct({"a", "[INITIAL_LOAD]", "[DIPSCRIPT:envoy]"}, "data/dipscript/a");
+    dipscript_infost *second =
+        dipscript_info_construct({"b", "[INITIAL_LOAD]", "x [DIPSCRIPT:envoy] y"}, "data/dipscript/b");
     dipscript_info_construct({"c", "[INITIAL_LOAD]", "[DIPSCRIPT:trader]"}, "data/dipscript/c");
     EXPECT_EQ(first->name, "envoy");
     EXPECT_EQ(second->file_name, "data/dipscript/b");
@@ -78,17 +80,17 @@ TEST_F(Dipscript, RegistryLoadsFilesInByteOrderSkippingUnreadable) {
     dir.write("data/dipscript/broken", "x");
     dir.write("data/dipscript/text", "x"); // the texts' folder name: never a script
     std::vector<std::string> asked;
-    const int32_t count = dipscript_registry_load("data/dipscript/", [&](std::vector<std::string> &lines,
-                                                                         const std::string &path) {
-        asked.push_back(path);
-        if (path.ends_with("broken"))
-            return false;
-        lines = {path, "[INITIAL_LOAD]", "[DIPSCRIPT:" + path.substr(path.rfind('/') + 1) + "]"};
-        return true;
-    });
+    const int32_t count =
+        dipscript_registry_load("data/dipscript/", [&](std::vector<std::string> &lines, const std::string &path) {
+            asked.push_back(path);
+            if (path.ends_with("broken"))
+                return false;
+            lines = {path, "[INITIAL_LOAD]", "[DIPSCRIPT:" + path.substr(path.rfind('/') + 1) + "]"};
+            return true;
+        });
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(asked, (std::vector<std::string>{"data/dipscript/A_first", "data/dipscript/b_second",
-                                               "data/dipscript/broken"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"data/dipscript/A_first", "data/dipscript/b_second", "data/dipscript/broken"}));
     ASSERT_EQ(dipscript_registry.size(), 2u);
     EXPECT_EQ(dipscript_registry[0]->name, "A_first");
     EXPECT_EQ(dipscript_registry[1]->name, "b_second");

@@ -92,8 +92,8 @@ TEST_F(TilePages, PageDeclaration) {
 }
 
 TEST_F(TilePages, DimensionFieldsAndUnknownWords) {
-    parse({"[TILE_DIM:8:8][NOT_YET_A_PAGE:1]", "[TILE_PAGE:P][PAGE_DIM:3:2]", "[TILE_DIM:16][PAGE_DIM:3]",
-           "[FILE:]", "[SIZE:2]", "[PAGE_DIM:a:b]"});
+    parse({"[TILE_DIM:8:8][NOT_YET_A_PAGE:1]", "[TILE_PAGE:P][PAGE_DIM:3:2]", "[TILE_DIM:16][PAGE_DIM:3]", "[FILE:]",
+           "[SIZE:2]", "[PAGE_DIM:a:b]"});
     tile_pagest *page = tile_page_find("P");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->tile_width, 0); // one field changes nothing
@@ -104,8 +104,8 @@ TEST_F(TilePages, DimensionFieldsAndUnknownWords) {
 }
 
 TEST_F(TilePages, CreatureEntries) {
-    parse({"[TILE_PAGE:CREATURES_1][PAGE_DIM:10:4]", "[CREATURE_GRAPHICS:CAT]",
-           "[DEFAULT:CREATURES_1:3:1:ADD_COLOR]", "[MINER:CREATURES_1:0:2:AS_IS:DEFAULT]",
+    parse({"[TILE_PAGE:CREATURES_1][PAGE_DIM:10:4]", "[CREATURE_GRAPHICS:CAT]", "[DEFAULT:CREATURES_1:3:1:ADD_COLOR]",
+           "[MINER:CREATURES_1:0:2:AS_IS:DEFAULT]",
            "[FORMER_SLAVE:CREATURES_1:1:2:AS_IS:GHOST][GUARD_CAPTAIN:CREATURES_1:4:0:ADD_COLOR:ANIMATED]",
            "[MINER:CREATURES_1:0:2:AS_IS:BOGUS]", "[GHOST:CREATURES_1:1:]", "[FILE:other.png]",
            "[CREATURE_GRAPHICS:UNKNOWN_BEAST]", "[DEFAULT:CREATURES_1:5:1:ADD_COLOR]"});
@@ -160,7 +160,8 @@ TEST_F(TilePages, LoadsRawFolderAndRefusesBadPages) {
     EXPECT_EQ(tile_page_find("WRONG_KIND"), nullptr);
     EXPECT_EQ(tile_page_find("NOT_LISTED"), nullptr);
     EXPECT_EQ(dir.read("errorlog.txt"),
-              "*** Error(s) found in the file \"raw/graphics/graphics_a.txt\"\r\nUNSET:Unrecognized Tile Page Token: SIZE\r\n");
+              "*** Error(s) found in the file \"raw/graphics/graphics_a.txt\"\r\nUNSET:Unrecognized Tile Page Token: "
+              "SIZE\r\n");
 
     tile_pagest &good = *tile_page_find("GOOD");
     ASSERT_TRUE(tile_page_load(good, "raw/"));
