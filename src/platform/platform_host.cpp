@@ -13,9 +13,11 @@
 #include "platform/init_options.h"
 #include "platform/platform_os.h"
 #include "platform/renderer.h"
+#include "platform/renderer_2d.h"
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
 #include "platform/sdl_input.h"
+#include "platform/sound.h"
 
 platform_hostst platform_host;
 std::atomic<int32_t> game_running{1};
@@ -201,12 +203,12 @@ void platform_hostst::pace_frames() {
 
 namespace {
 
-// Stand-in until the sound system exists: the per-pass update of the mixer.
-void sound_update_stand_in() {}
-
 // The renderer named by the display flags of init.txt.
-// Stand-in: until the real renderers exist, one that draws nothing.
+// Stand-in until the OpenGL family exists: the 2D modes get the 2D renderer,
+// the OpenGL modes one that draws nothing.
 std::unique_ptr<::renderer> create_renderer_for_options() {
+    if (init_txt_options.display_flag(INIT_DISPLAY_FLAG_2D))
+        return std::make_unique<renderer_2d>();
     return std::make_unique<renderer_headless>(0, 0);
 }
 
@@ -350,6 +352,7 @@ void platform_hostst::main_loop() {
         if (quiet)
             control_channel.push({CONTROL_RESUME, 0});
         pace_frames();
-        sound_update_stand_in();
+        if (sound_state.sound_on)
+            sound_update();
     }
 }
