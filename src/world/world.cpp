@@ -22,6 +22,8 @@ worldst::~worldst() = default;
 void worldst::clear() {
     vehicles.clear();
     squads.clear();
+    announcements.clear();
+    active_units.clear();
     agreements.clear();
     army_controllers.clear();
     armies.clear();
