@@ -1,0 +1,67 @@
+#include "platform/gl_probe.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <cstdlib>
+
+bool gl_probe_start_video(std::string &why) {
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        why = "no X display (DISPLAY is not set)";
+        return false;
+    }
+    // The test runner asks every test for the dummy driver; a GL window needs the real one.
+    unsetenv("SDL_VIDEODRIVER");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("SDL video: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void gl_probe_stop_video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+bool gl_probe_read_pixel(int32_t px, int32_t py, uint8_t rgb[3]) {
+    SDL_Surface *screen = SDL_GetVideoSurface();
+    if (!screen) return false;
+    if (glBindFramebufferEXT) glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, 0);
+    GLint doublebuffer = 0;
+    glGetIntegerv(GL_DOUBLEBUFFER, &doublebuffer);
+    glReadBuffer(doublebuffer ? GL_FRONT : GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(px, screen->h - 1 - py, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool gl_probe_read_catalog(std::vector<uint8_t> &rgba, int32_t &width, int32_t &height) {
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    if (w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+void gl_probe_hide_extension(gl_probe_extension which) {
+    switch (which) {
+    case gl_probe_extension::framebuffer_object:
+        __GLEW_EXT_framebuffer_object = GL_FALSE;
+        break;
+    case gl_probe_extension::sync:
+        __GLEW_ARB_sync = GL_FALSE;
+        __glewFenceSync = nullptr;
+        __glewDeleteSync = nullptr;
+        break;
+    case gl_probe_extension::vertex_buffer_object:
+        __GLEW_ARB_vertex_buffer_object = GL_FALSE;
+        break;
+    case gl_probe_extension::non_power_of_two:
+        __GLEW_ARB_texture_non_power_of_two = GL_FALSE;
+        break;
+    }
+}
