@@ -59,6 +59,11 @@ void texture_store_release(int32_t index);
 // Frees every surface and empties the store.
 void texture_store_clear();
 
+// Size of the texture at index; false for a missing or free slot.
+bool texture_size(int32_t index, int32_t &width, int32_t &height);
+// Pixel (x, y) of the texture as red | green << 8 | blue << 16 | alpha << 24; 0 when outside.
+uint32_t texture_pixel_rgba(int32_t index, int32_t x, int32_t y);
+
 // Converts an owned surface into the canonical format (32-bit RGBA bytes in memory order, no
 // colour key); an image without alpha gets magenta as its transparent colour first.
 SDL_Surface *surface_canonicalize(SDL_Surface *surface);
@@ -74,5 +79,7 @@ int32_t texture_store_load_image(const std::string &path);
 bool surface_has_alpha(SDL_Surface *surface);
 // Owned surface scaled to width x height (Lanczos) and converted to the display format.
 SDL_Surface *surface_fit_to_display(SDL_Surface *surface, int32_t width, int32_t height);
+// Pixel (x, y) of any surface as red | green << 8 | blue << 16 | alpha << 24; 0 when outside.
+uint32_t surface_pixel_rgba(SDL_Surface *surface, int32_t x, int32_t y);
 // Lanczos resampling between two canonical surfaces.
 void surface_resample(SDL_Surface *source, SDL_Surface *destination);
