@@ -11,8 +11,9 @@ bool gl_probe_start_video(std::string &why) {
         why = "no X display (DISPLAY is not set)";
         return false;
     }
-    // The test runner asks every test for the dummy driver; a GL window needs the real one.
-    unsetenv("SDL_VIDEODRIVER");
+    // The test runner asks every test for the dummy driver; a GL window needs the X one (and
+    // no other driver SDL might fall back to).
+    setenv("SDL_VIDEODRIVER", "x11", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = std::string("SDL video: ") + SDL_GetError();
         return false;
@@ -26,9 +27,9 @@ bool gl_probe_read_pixel(int32_t px, int32_t py, uint8_t rgb[3]) {
     SDL_Surface *screen = SDL_GetVideoSurface();
     if (!screen) return false;
     if (glBindFramebufferEXT) glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, 0);
-    GLint doublebuffer = 0;
-    glGetIntegerv(GL_DOUBLEBUFFER, &doublebuffer);
-    glReadBuffer(doublebuffer ? GL_FRONT : GL_BACK);
+    // The front buffer of an X window cannot always be read back; Mesa's software swap copies
+    // the back buffer to the window and keeps it, so the back buffer holds the presented frame.
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(px, screen->h - 1 - py, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     return glGetError() == GL_NO_ERROR;

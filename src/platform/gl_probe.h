@@ -13,7 +13,8 @@ bool gl_probe_start_video(std::string &why);
 void gl_probe_stop_video();
 
 // Red, green and blue of window pixel (px, py), counted from the top-left corner, in the last
-// presented frame (the front buffer). False when there is no window.
+// presented frame, read from the back buffer (which a copying swap, as Mesa's software
+// renderer does, leaves holding that frame). False when there is no window.
 bool gl_probe_read_pixel(int32_t px, int32_t py, uint8_t rgb[3]);
 
 // The bound catalog texture as RGBA bytes, rows from t = 0 up; width and height set.

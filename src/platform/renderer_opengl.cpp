@@ -118,6 +118,10 @@ bool renderer_opengl::init_video_mode(int32_t width, int32_t height) {
         // glewInit also looks up the window-system extensions.
     }
 
+    // A swap makes the context take up the window's new size now; otherwise the first frame
+    // after a resize is drawn into a buffer of the old size (and lost).
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapBuffers();
     glViewport(0, 0, mode_width_, mode_height_);
     glClear(GL_COLOR_BUFFER_BIT);
     return true;
@@ -329,7 +333,8 @@ void renderer_opengl::set_viewport_and_projection() {
         viewport_width_ = window_width();
         viewport_height_ = window_height();
     }
-    glViewport(viewport_x_, viewport_y_, viewport_width_, viewport_height_);
+    // viewport_y_ counts from the top, as the mouse does; GL counts from the bottom.
+    glViewport(viewport_x_, window_height() - viewport_y_ - viewport_height_, viewport_width_, viewport_height_);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);

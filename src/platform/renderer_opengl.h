@@ -34,6 +34,14 @@ public:
     int32_t viewport_height() const { return viewport_height_; }
     const grid_zoomst &grid_rule() const { return zoom_; }
     SDL_Surface *window_surface() const { return window_surface_; }
+    // Size of the video mode in force.
+    int32_t window_width() const;
+    int32_t window_height() const;
+    // Drops and rebuilds the catalog (and what a variant keeps with it) in the present context.
+    void reload_textures() {
+        uninit_textures();
+        init_textures();
+    }
     // The tile under window pixel (px, py); false outside the grid's viewport.
     bool mouse_tile_at(int32_t px, int32_t py, int32_t &x, int32_t &y) const;
 
@@ -63,9 +71,6 @@ protected:
     void place_frame_fence();
     // Viewport and projection for the present grid.
     void set_viewport_and_projection();
-    // The window's present size (the surface's, or the last mode asked for).
-    int32_t window_width() const;
-    int32_t window_height() const;
 
     SDL_Surface *window_surface_ = nullptr;
     int32_t font_tile_width_ = 8;

@@ -221,13 +221,25 @@ void renderer_partial::update_tile(int32_t x, int32_t y) {
     capacity_ = old * 2;
 }
 
-void renderer_partial::draw_arrays(int32_t) {
-    if (tail_ > head_) {
-        draw_tile_range(tail_, capacity_ - tail_);
-        draw_tile_range(0, head_);
+void renderer_partial::draw_ring_run(int32_t first, int32_t tiles) {
+    if (tiles <= 0) return;
+    if (first + tiles > capacity_) {
+        draw_tile_range(first, capacity_ - first);
+        draw_tile_range(0, first + tiles - capacity_);
     } else {
-        draw_tile_range(tail_, live_tiles_);
+        draw_tile_range(first, tiles);
     }
+}
+
+void renderer_partial::draw_arrays(int32_t) {
+    // Frame by frame, oldest first: a tile changed twice in the ring must show its newer entry,
+    // background and glyph both, over the older one's glyph.
+    int32_t at = tail_;
+    for (int32_t count : frame_counts_) {
+        draw_ring_run(at, count);
+        at = (at + count) % capacity_;
+    }
+    draw_ring_run(at, frame_tiles_);
     frame_counts_.push_back(frame_tiles_);
     frame_tiles_ = 0;
     if (static_cast<int32_t>(frame_counts_.size()) >= max_frames_) {

@@ -90,6 +90,8 @@ protected:
     void allocate_arrays(int32_t tiles) override;
     void draw_arrays(int32_t vertex_count) override;
     void reshape() override;
+    // Draws `tiles` ring entries from `first`, in two runs when they wrap past the end.
+    void draw_ring_run(int32_t first, int32_t tiles);
 
     int32_t capacity_ = 2048;
     std::deque<int32_t> frame_counts_; // entries written in each recent frame, oldest first

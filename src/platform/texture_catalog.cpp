@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/platform_host.h"
 #include "platform/renderer.h"
+#include "platform/screen_state.h"
 #include "platform/texture_store.h"
 
 void texture_catalog_pack(std::vector<catalog_itemst> &items, int32_t &width, int32_t &height) {
@@ -151,6 +152,8 @@ void texture_catalog_upload() {
         entry.t_top = static_cast<float>(item.y + 1 + s->h) / height;
     }
     texture_store.uploaded = true;
+    // Every tile's texture coordinates point into the old catalog: draw them all again.
+    if (screen_state.full_redraw_count < 1) screen_state.full_redraw_count = 1;
 }
 
 void texture_catalog_reset() {

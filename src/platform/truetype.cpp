@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/string_helpers.h"
 #include "platform/init_options.h"
 #include "platform/message_box.h"
 #include "platform/platform_host.h"
@@ -278,7 +279,7 @@ void ttf_state_teardown() {
     ttf_state.render_queue.clear();
 }
 
-bool truetype_in_use() {
+bool ttf_wanted() {
     if (!ttf_state.font) return false;
     int32_t mode = init_txt_options.truetype;
     if (mode == 1) return true;
@@ -298,7 +299,8 @@ static void hook_layout(uint8_t justify, int32_t &handle, int32_t &offset, int32
 }
 
 void ttf_install_screen_hooks() {
-    screen_text_hooks.truetype_in_use = truetype_in_use;
+    truetype_in_use_hook = ttf_wanted;
+    ttf_text_width_tiles_hook = ttf_text_width_tiles;
     screen_text_hooks.truetype_append = hook_append;
     screen_text_hooks.truetype_layout = hook_layout;
 }

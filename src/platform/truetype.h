@@ -98,8 +98,10 @@ void ttf_state_teardown();
 // Next tab stop after pixel position t, for a stop distance of stop_width pixels.
 int32_t ttf_next_tab_stop(int32_t t, int32_t stop_width);
 
-// A font is open and the truetype option asks for it at this tile height.
-bool truetype_in_use();
+// A font is open and the truetype option asks for it at the tile height the font was loaded
+// for. Installed as truetype_in_use's hook (core/string_helpers.h).
+bool ttf_wanted();
 
-// Points the screen writers' TrueType hooks (screen_text_hooks) at this module.
+// Points the screen writers' and the string helpers' TrueType hooks at this module. Done when
+// the module is linked in; callable again after a test has changed them.
 void ttf_install_screen_hooks();
