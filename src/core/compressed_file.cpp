@@ -41,7 +41,9 @@ compressed_file_damage_handler set_compressed_file_damage_handler(compressed_fil
     return old;
 }
 
-void report_compressed_file_damage() { damage_handler(compressed_file_damage_message); }
+void report_compressed_file_damage() {
+    damage_handler(compressed_file_damage_message);
+}
 
 compressed_filest::compressed_filest()
     : buffer(large_buffer), buffer_size(compressed_file_large_buffer_size), compressed_buffer(large_compressed),
@@ -51,7 +53,9 @@ compressed_filest::compressed_filest(uint8_t *buffer_, uint8_t *compressed_buffe
     : buffer(buffer_), buffer_size(compressed_file_small_buffer_size), compressed_buffer(compressed_buffer_),
       compressed_buffer_size(compressed_file_small_compressed_size) {}
 
-compressed_filest::~compressed_filest() { close(); }
+compressed_filest::~compressed_filest() {
+    close();
+}
 
 void compressed_filest::reset_small_buffers() {
     buffer = small_buffer;

@@ -1,6 +1,7 @@
 #include "core/folders.h"
 
 #include "core/logs.h"
+#include "platform/platform_os.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -156,9 +157,7 @@ void list_saved_regions(std::vector<std::string> &out) {
 }
 
 bool make_folder(const std::string &path) {
-    std::error_code ec;
-    fs::create_directory(path, ec);
-    return is_folder(path);
+    return platform_create_folder(path.c_str());
 }
 
 bool delete_folder_files(const std::string &folder) {

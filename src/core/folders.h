@@ -47,7 +47,8 @@ void list_folder_names(const std::string &pattern, std::vector<std::string> &out
 // one named exactly "current".
 void list_saved_regions(std::vector<std::string> &out);
 
-// Creates one folder; true when it exists as a folder afterwards.
+// Creates one folder (parents are not made); true when it exists as a folder
+// afterwards. The platform layer does the work.
 bool make_folder(const std::string &path);
 
 // Deletes every plain file matched by folder + "/*.*"; sub-folders stay.

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
-bool file_read_int32(compressed_filest &file, int32_t &value) { return file.read_int32(value); }
-bool file_read_int16(compressed_filest &file, int16_t &value) { return file.read_int16(value); }
-bool file_write_int32(compressed_filest &file, int32_t value) { return file.write_int32(value); }
-bool file_write_int16(compressed_filest &file, int16_t value) { return file.write_int16(value); }
+bool file_read_int32(compressed_filest &file, int32_t &value) {
+    return file.read_int32(value);
+}
+bool file_read_int16(compressed_filest &file, int16_t &value) {
+    return file.read_int16(value);
+}
+bool file_write_int32(compressed_filest &file, int32_t value) {
+    return file.write_int32(value);
+}
+bool file_write_int16(compressed_filest &file, int16_t value) {
+    return file.write_int16(value);
+}
 
 bool file_read_count(compressed_filest &file, int32_t &count, int64_t min_bytes_each) {
     count = 0;
@@ -152,8 +160,8 @@ void typed_id_record_copy(typed_id_recordst &target, const typed_id_recordst &so
 }
 
 bool typed_id_record_list_write(compressed_filest &file, const std::vector<std::unique_ptr<typed_id_recordst>> &list) {
-    return file_write_owned_list(file, list,
-                                 [](compressed_filest &f, const typed_id_recordst &r) { return typed_id_record_write(r, f); });
+    return file_write_owned_list(
+        file, list, [](compressed_filest &f, const typed_id_recordst &r) { return typed_id_record_write(r, f); });
 }
 
 bool typed_id_record_list_read(compressed_filest &file, std::vector<std::unique_ptr<typed_id_recordst>> &list) {

@@ -93,11 +93,15 @@ template <class T> bool file_read_vector(compressed_filest &file, std::vector<T>
 inline bool file_write_vector_int16(compressed_filest &file, const std::vector<int16_t> &v) {
     return file_write_vector(file, v);
 }
-inline bool file_read_vector_int16(compressed_filest &file, std::vector<int16_t> &v) { return file_read_vector(file, v); }
+inline bool file_read_vector_int16(compressed_filest &file, std::vector<int16_t> &v) {
+    return file_read_vector(file, v);
+}
 inline bool file_write_vector_int32(compressed_filest &file, const std::vector<int32_t> &v) {
     return file_write_vector(file, v);
 }
-inline bool file_read_vector_int32(compressed_filest &file, std::vector<int32_t> &v) { return file_read_vector(file, v); }
+inline bool file_read_vector_int32(compressed_filest &file, std::vector<int32_t> &v) {
+    return file_read_vector(file, v);
+}
 
 // ---------------------------------------------------------------- owned record lists
 
@@ -211,7 +215,7 @@ bool typed_id_record_list_read(compressed_filest &file, std::vector<std::unique_
 // ---------------------------------------------------------------- small embedded records
 
 // Version gates of the small records and of the records that hold them.
-inline constexpr int32_t location_details_holder_version = 1494;     // temples, libraries, inn-taverns
+inline constexpr int32_t location_details_holder_version = 1494;      // temples, libraries, inn-taverns
 inline constexpr int32_t location_details_instruments_version = 1526; // desired_instruments saved
 inline constexpr int32_t library_copy_schedule_version = 1509;        // site buildings, behind a presence byte
 inline constexpr int32_t location_tally_list_version = 1530;          // site buildings, behind a presence byte

@@ -38,13 +38,17 @@ void vector_push_unique_short_pair(std::vector<int16_t> &a, std::vector<int16_t>
     b.push_back(vb);
 }
 
-void byte_vector_zero(std::vector<uint8_t> &v) { std::fill(v.begin(), v.end(), 0); }
+void byte_vector_zero(std::vector<uint8_t> &v) {
+    std::fill(v.begin(), v.end(), 0);
+}
 
 bool token_list_has_token(const string_list &list, const std::string &token) {
     return std::find(list.rbegin(), list.rend(), token) != list.rend();
 }
 
-void vector_push_new_string(string_list &list, const std::string &text) { list.push_back(text); }
+void vector_push_new_string(string_list &list, const std::string &text) {
+    list.push_back(text);
+}
 
 void vector_push_new_cstring(string_list &list, const char *text) {
     if (text)
@@ -71,7 +75,9 @@ void vector_copy_strings(string_list &target, const string_list &source) {
         target = source;
 }
 
-void vector_delete_strings(string_list &list) { list.clear(); }
+void vector_delete_strings(string_list &list) {
+    list.clear();
+}
 
 void vector_free_strings(string_list &list) {
     list.clear();

@@ -1,6 +1,6 @@
 #include "interface/input_messages.h"
 
-#include <cstdio>
+#include "platform/message_box.h"
 
 std::function<void(const std::string &text)> input_message_box_handler;
 
@@ -10,6 +10,5 @@ void input_message_box(const std::string &text)
         input_message_box_handler(text);
         return;
     }
-    std::fprintf(stderr, "%s\n", text.c_str());
-    std::fflush(stderr);
+    show_message_box(text, "", message_box_buttons::ok);
 }

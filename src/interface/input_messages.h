@@ -1,7 +1,7 @@
 #pragma once
 // How the input layer tells the player about a problem it can go on from: a
-// message box without a title. The platform layer installs a handler that shows
-// a real box; until then (and in tests) the text goes to the standard error.
+// message box without a title and an OK button. Tests install a handler to see
+// the texts; without one the platform's message box shows them.
 
 #include <functional>
 #include <string>

@@ -1,12 +1,12 @@
 #include "interface/input_timeline.h"
 
 #include "interface/interface_key.h"
+#include "platform/init_options.h"
 #include "interface/macro.h"
 
 #include <algorithm>
 #include <cmath>
 
-input_timingst input_timing;
 uint8_t modifier_state = 0;
 std::set<key_bindingst> held_bindings;
 int32_t input_event_serial = 0;
@@ -205,13 +205,13 @@ interface_key_set input_get_frame_keys(uint32_t now)
         input_timeline_entryst next = e;
         next.repeats = e.repeats + 1;
         if (e.repeat == REPEAT_SLOW && e.repeats == 0) {
-            next.time = static_cast<int32_t>(now + static_cast<uint32_t>(input_timing.hold_ms));
+            next.time = static_cast<int32_t>(now + static_cast<uint32_t>(init_txt_options.hold_ms));
         } else {
             double accel = 1.0;
-            if (e.repeats >= input_timing.repeat_accel_start)
-                accel = std::min(static_cast<double>(input_timing.repeat_accel_limit),
-                                 std::sqrt(e.repeats + 1 - input_timing.repeat_accel_start + 16.0) - 3.0);
-            double when = static_cast<double>(now) + input_timing.repeat_ms / accel;
+            if (e.repeats >= init_txt_options.repeat_accel_start)
+                accel = std::min(static_cast<double>(init_txt_options.repeat_accel_limit),
+                                 std::sqrt(e.repeats + 1 - init_txt_options.repeat_accel_start + 16.0) - 3.0);
+            double when = static_cast<double>(now) + init_txt_options.repeat_ms / accel;
             next.time = static_cast<int32_t>(static_cast<int64_t>(when));
         }
         input_timeline.insert(next);

@@ -7,6 +7,7 @@
 // The main thread calls input_event_to_keys / input_clear only while the
 // simulation thread is paused; the simulation thread calls input_get_frame_keys.
 // No lock guards this state: the pause protocol gives each thread its turn.
+// Repeat timing comes from the init.txt options (init_txt_options).
 
 #include "interface/interface_key_set.h"
 #include "interface/key_binding.h"
@@ -31,16 +32,6 @@ struct input_eventst {
     uint16_t unicode = 0; // translated character, key-down events; 0 for none
     uint8_t button = 0;   // mouse events
 };
-
-// Repeat timing, in milliseconds; the init.txt reader copies its values here.
-struct input_timingst {
-    int32_t hold_ms = 150;           // first repeat of a REPEAT_SLOW key
-    int32_t repeat_ms = 150;         // every other repeat, before acceleration
-    int32_t repeat_accel_start = 10; // deliveries before acceleration begins
-    int32_t repeat_accel_limit = 1;  // highest acceleration factor
-    int32_t macro_ms = 75;           // delay between played macro keys
-};
-extern input_timingst input_timing;
 
 struct input_timeline_entryst {
     int32_t repeat = REPEAT_NOT;

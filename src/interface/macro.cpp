@@ -3,6 +3,7 @@
 #include "interface/input_messages.h"
 #include "interface/input_timeline.h"
 #include "interface/interface_key.h"
+#include "platform/init_options.h"
 #include "interface/interface_key_table.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ macrost recorded_macro;
 bool macro_recording_on = false;
 std::map<std::string, macrost> macro_table;
 uint32_t macro_end_time = 0;
-bool repeat_prefix_on = false;
-std::string repeat_prefix_digits;
 uint32_t (*input_tick_reader)() = nullptr;
 
 namespace {
@@ -71,11 +70,6 @@ void add_token(interface_key_set &group, const std::string &token)
 
 } // namespace
 
-std::string repeat_prefix_text()
-{
-    return repeat_prefix_digits;
-}
-
 uint32_t input_ticks()
 {
     if (input_tick_reader)
@@ -100,7 +94,7 @@ void macro_play(uint32_t now)
         const uint32_t group_time = t;
         for (interface_key key : group) {
             input_timeline.insert({REPEAT_NOT, key, 0, serial, static_cast<int32_t>(group_time), 0, true});
-            t += static_cast<uint32_t>(input_timing.macro_ms);
+            t += static_cast<uint32_t>(init_txt_options.macro_ms);
         }
     }
     macro_end_time = std::max(macro_end_time, t);

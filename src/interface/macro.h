@@ -18,9 +18,7 @@ extern bool macro_recording_on;
 extern std::map<std::string, macrost> macro_table;
 extern uint32_t macro_end_time;
 
-// The repeat prefix typed so far (PREFIX, then digits), kept by the simulation frame.
-extern bool repeat_prefix_on;
-extern std::string repeat_prefix_digits;
+// The repeat-prefix digits typed so far (kept by the simulation frame).
 std::string repeat_prefix_text();
 
 inline constexpr const char *macro_folder = "data/init/macros";

@@ -37,9 +37,9 @@ std::string zlib9(const std::string &plain) {
 std::string inflate_all(const std::string &z) {
     std::string out(1 << 20, '\0');
     uLongf len = out.size();
-    EXPECT_EQ(uncompress(reinterpret_cast<Bytef *>(out.data()), &len, reinterpret_cast<const Bytef *>(z.data()),
-                         z.size()),
-              Z_OK);
+    EXPECT_EQ(
+        uncompress(reinterpret_cast<Bytef *>(out.data()), &len, reinterpret_cast<const Bytef *>(z.data()), z.size()),
+        Z_OK);
     out.resize(len);
     return out;
 }
@@ -201,8 +201,8 @@ TEST(CompressedFile, ValuesRoundTripInBothModes) {
             for (const std::string &c : chunks_of(file))
                 content += c;
         EXPECT_EQ(content.substr(19998, 7), le32(-123456789) + std::string("\xfe\xff\xfd", 3));
-        EXPECT_EQ(content.substr(19998 + 8, 2), std::string("\x0f\x27", 2));                // 9999
-        EXPECT_EQ(content.substr(19998 + 8 + 2 + 9999, 2), std::string("\0\0", 2));         // 10000 -> 0
+        EXPECT_EQ(content.substr(19998 + 8, 2), std::string("\x0f\x27", 2));        // 9999
+        EXPECT_EQ(content.substr(19998 + 8 + 2 + 9999, 2), std::string("\0\0", 2)); // 10000 -> 0
         EXPECT_EQ(content.size(), 19998u + 8 + 2 + 9999 + 2 + 2 + 5 + 2);
 
         compressed_filest f;
@@ -350,7 +350,8 @@ TEST_F(CompressedFileDamage, DamagedChunksAreReported) {
         std::string body;
     } cases[] = {
         {"chunk cut short", le32(static_cast<int32_t>(good.size())) + good.substr(0, good.size() - 3)},
-        {"zlib stream cut inside the chunk", le32(static_cast<int32_t>(good.size() - 6)) + good.substr(0, good.size() - 6)},
+        {"zlib stream cut inside the chunk",
+         le32(static_cast<int32_t>(good.size() - 6)) + good.substr(0, good.size() - 6)},
         {"bad zlib data", le32(static_cast<int32_t>(bad.size())) + bad},
         {"wrong checksum", le32(static_cast<int32_t>(wrong_sum.size())) + wrong_sum},
         {"not zlib at all", le32(8) + "garbage!"},

@@ -6,6 +6,7 @@
 #include "interface/interface_key_table.h"
 #include "interface/key_binding.h"
 #include "interface/macro.h"
+#include "platform/init_options.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,11 @@ protected:
         recorded_macro.clear();
         macro_table.clear();
         macro_end_time = 0;
-        input_timing = input_timingst{};
+        init_txt_options.hold_ms = 150;
+        init_txt_options.repeat_ms = 150;
+        init_txt_options.repeat_accel_start = 10;
+        init_txt_options.repeat_accel_limit = 1;
+        init_txt_options.macro_ms = 75;
         frame_count = 0;
         input_sim_frame_count_reader = [] { return frame_count; };
         boxes.clear();

@@ -113,8 +113,8 @@ TEST_F(InputTimeline, PressAndReleaseBeforeFetchDeliversOnceWithoutRepeat)
 
 TEST_F(InputTimeline, SlowRepeatWaitsHoldDelayThenRepeats)
 {
-    input_timing.hold_ms = 400;
-    input_timing.repeat_ms = 100;
+    init_txt_options.hold_ms = 400;
+    init_txt_options.repeat_ms = 100;
     bind(key_bindingst::sdl_key(274, 0), K::CURSOR_DOWN, REPEAT_SLOW);
     key_event_to_input(key_down(274, 80), 1000);
     EXPECT_EQ(deliveries(K::CURSOR_DOWN, 1000, 1650), (std::vector<uint32_t>{1000, 1400, 1500, 1600}));
@@ -125,8 +125,8 @@ TEST_F(InputTimeline, SlowRepeatWaitsHoldDelayThenRepeats)
 
 TEST_F(InputTimeline, FastRepeatStartsAtRepeatDelayAndReleaseStopsIt)
 {
-    input_timing.hold_ms = 400;
-    input_timing.repeat_ms = 120;
+    init_txt_options.hold_ms = 400;
+    init_txt_options.repeat_ms = 120;
     bind(key_bindingst::mouse_button(4, 0), K::ZOOM_IN, REPEAT_FAST);
     key_event_to_input({INPUT_EVENT_MOUSE_DOWN, 0, 0, 0, 4}, 0);
     EXPECT_EQ(deliveries(K::ZOOM_IN, 0, 400), (std::vector<uint32_t>{0, 120, 240, 360}));
@@ -136,8 +136,8 @@ TEST_F(InputTimeline, FastRepeatStartsAtRepeatDelayAndReleaseStopsIt)
 
 TEST_F(InputTimeline, FirstRepeatHeldBackUntilThreeFramesAfterPress)
 {
-    input_timing.hold_ms = 100;
-    input_timing.repeat_ms = 100;
+    init_txt_options.hold_ms = 100;
+    init_txt_options.repeat_ms = 100;
     bind(key_bindingst::sdl_key(274, 0), K::CURSOR_DOWN, REPEAT_SLOW);
     frame_count = 10;
     key_event_to_input(key_down(274, 80), 0);
@@ -159,9 +159,9 @@ TEST_F(InputTimeline, FirstRepeatHeldBackUntilThreeFramesAfterPress)
 
 TEST_F(InputTimeline, AccelerationShortensRepeats)
 {
-    input_timing.repeat_ms = 150;
-    input_timing.repeat_accel_start = 10;
-    input_timing.repeat_accel_limit = 4;
+    init_txt_options.repeat_ms = 150;
+    init_txt_options.repeat_accel_start = 10;
+    init_txt_options.repeat_accel_limit = 4;
     input_timeline.insert({REPEAT_FAST, K::CURSOR_UP, 10, 1, 0, 0, false});
     input_get_frame_keys(0);
     EXPECT_EQ(input_timeline.begin()->time, 133); // 150 / (sqrt(17) - 3)
@@ -175,7 +175,7 @@ TEST_F(InputTimeline, AccelerationShortensRepeats)
     EXPECT_EQ(input_timeline.begin()->time, 150);
 
     // The default limit of 1 means no acceleration ever.
-    input_timing.repeat_accel_limit = 1;
+    init_txt_options.repeat_accel_limit = 1;
     input_clear();
     input_timeline.insert({REPEAT_FAST, K::CURSOR_UP, 500, 1, 0, 0, false});
     input_get_frame_keys(0);
@@ -184,9 +184,9 @@ TEST_F(InputTimeline, AccelerationShortensRepeats)
 
 TEST_F(InputTimeline, ZeroRepeatDelayStillEndsEachFetch)
 {
-    input_timing.repeat_ms = 100;
-    input_timing.repeat_accel_start = -20000;
-    input_timing.repeat_accel_limit = 1000000;
+    init_txt_options.repeat_ms = 100;
+    init_txt_options.repeat_accel_start = -20000;
+    init_txt_options.repeat_accel_limit = 1000000;
     input_timeline.insert({REPEAT_FAST, K::CURSOR_UP, 0, 1, 50, 0, false});
     EXPECT_EQ(input_get_frame_keys(50), interface_key_set{K::CURSOR_UP});
     ASSERT_EQ(input_timeline.size(), 1u);

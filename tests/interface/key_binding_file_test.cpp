@@ -207,3 +207,34 @@ TEST_F(KeyBindingFile, FailedWriteLeavesRealFileAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeyBindingFile, ShippedFileLoadsCleanlyWithEveryKey)
+{
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(key_binding_load(std::string(KV_SOURCE_DIR) + "/data/init/interface.txt", false));
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << out; // only the "Loading bindings" line
+    EXPECT_EQ(key_repeat_modes.size(), 1545u);
+    EXPECT_EQ(keys_bound_to(key_bindingst::sdl_key(13, 0)), (interface_key_set{K::SELECT, K::MENU_CONFIRM}));
+    EXPECT_TRUE(keys_bound_to(key_bindingst::sdl_key(27, 0)).count(K::LEAVESCREEN));
+    EXPECT_TRUE(keys_bound_to(key_bindingst::sdl_key(264, 0)).count(K::CURSOR_UP));
+    EXPECT_EQ(keys_bound_to(key_bindingst::sdl_key(8, 0)), interface_key_set{K::STRING_A000});
+    for (int32_t c = 32; c <= 255; ++c) {
+        if (c == 127)
+            continue;
+        EXPECT_TRUE(keys_bound_to(key_bindingst::character(c)).count(interface_key_for_char(c))) << c;
+    }
+    // Control characters type nothing, so Enter and Backspace cannot leak into text.
+    EXPECT_TRUE(keys_bound_to(key_bindingst::character(13)).empty());
+    EXPECT_TRUE(keys_bound_to(key_bindingst::character(8)).empty());
+    // Every key a screen may show has something to show.
+    for (int32_t k = 1; k < 1544; ++k) {
+        if (k > 1289 && k < 1289 + 32)
+            continue;
+        EXPECT_TRUE(key_binding_texts.count(static_cast<K>(k))) << interface_key_token_or_none(k);
+    }
+}
+
+} // namespace

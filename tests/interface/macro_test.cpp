@@ -22,7 +22,7 @@ protected:
 
 TEST_F(Macros, PlaybackQueuesGroupsOneDelayPerKey)
 {
-    input_timing.macro_ms = 15;
+    init_txt_options.macro_ms = 15;
     recorded_macro = {{K::CUSTOM_A}, {K::CUSTOM_B, K::CUSTOM_C}, {K::CUSTOM_D}};
     macro_play(1000);
     EXPECT_EQ(macro_end_time, 1060u);
@@ -36,7 +36,7 @@ TEST_F(Macros, PlaybackQueuesGroupsOneDelayPerKey)
 
 TEST_F(Macros, RepeatedPlaybackQueuesBackToBack)
 {
-    input_timing.macro_ms = 10;
+    init_txt_options.macro_ms = 10;
     recorded_macro = {{K::CUSTOM_A}, {K::CUSTOM_B}};
     for (int n = 0; n < 3; ++n)
         macro_play(0);
@@ -67,7 +67,7 @@ TEST_F(Macros, FileRoundTripAndPlaysBackInOrder)
     macro_activate("Walk a/b");
     EXPECT_EQ(recorded_macro, saved);
 
-    input_timing.macro_ms = 5;
+    init_txt_options.macro_ms = 5;
     macro_play(0);
     std::vector<interface_key_set> played;
     for (uint32_t t = 0; t <= 100; ++t)

@@ -33,8 +33,8 @@ def c_string(text):
     return '"' + text.replace('\\', '\\\\').replace('"', '\\"') + '"'
 
 
-def write_if_changed(path, text, encoding='utf-8'):
-    data = text.encode(encoding)
+def write_if_changed(path, text):
+    data = text.encode('utf-8')
     if os.path.exists(path):
         with open(path, 'rb') as f:
             if f.read() == data:
@@ -90,17 +90,84 @@ def main():
         write_bindings(tokens, read_tsv(bindings_path))
 
 
+REPEATS = {'NOT': 'REPEAT_NOT', 'SLOW': 'REPEAT_SLOW', 'FAST': 'REPEAT_FAST'}
+LETTERS = 'abcdefghijklmnopqrstuvwxyz'
+
+
+def binding_line(text):
+    kind, _, rest = text.partition(':')
+    if kind not in ('SYM', 'KEY', 'BUTTON') or not rest:
+        sys.exit('bindings.tsv: bad input ' + text)
+    return '[%s:%s]' % (kind, rest)
+
+
+def guessed_binding(token, used):
+    """A letter from the key's own words, unused among the keys of its menu."""
+    words = token.split('_')
+    last, others = words[-1], words[:-1]
+    letters = [c for c in last.lower() if c.isalnum()]
+    for w in reversed(others):
+        letters += [c for c in w.lower() if c.isalnum()]
+    for mods in (0, 1):
+        for c in letters:
+            if (mods, c) not in used:
+                return mods, c
+    for mods in (0, 1, 2, 4):
+        for c in LETTERS:
+            if (mods, c) not in used:
+                return mods, c
+    return None
+
+
 def write_bindings(tokens, rows):
-    by_token = {}
+    explicit = {}
     for row in rows:
-        if row[0] not in tokens:
-            sys.exit('bindings.tsv: unknown token ' + row[0])
-        by_token.setdefault(row[0], []).extend(x for x in row[1:] if x)
-    lines = []
-    for t in tokens:
-        lines.append('[BIND:%s:REPEAT_%s]' % (t, by_token.get(t + '#repeat', ['SLOW'])[0]))
-    text = '\r\n'.join(lines) + '\r\n'
-    write_if_changed(os.path.join(ROOT, 'data/init/interface.txt'), text, 'latin-1')
+        token, repeat, inputs = row[0], row[1], [x for x in row[2:] if x]
+        if token not in tokens:
+            sys.exit('bindings.tsv: unknown token ' + token)
+        if repeat not in REPEATS:
+            sys.exit('bindings.tsv: bad repeat mode for ' + token)
+        explicit[token] = (REPEATS[repeat], [binding_line(x) for x in inputs])
+
+    used_by_menu = {}
+    for token, (_, lines) in explicit.items():
+        menu = token.rsplit('_', 1)[0]
+        for line in lines:
+            if line.startswith('[SYM:'):
+                mods, name = line[5:-1].split(':', 1)
+                used_by_menu.setdefault(menu, set()).add((int(mods), name))
+
+    out = []
+    for i, token in enumerate(tokens):
+        if token in explicit:
+            repeat, lines = explicit[token]
+        elif token.startswith('STRING_A'):
+            # Control characters stay unbound: Enter, Tab, Escape and Backspace
+            # also type them, and text fields would take them as characters.
+            code = int(token[-3:])
+            repeat = 'REPEAT_SLOW'
+            if code == 0:
+                lines = ['[SYM:0:Backspace]']
+            elif code >= 32:
+                lines = ['[KEY:%s]' % chr(code)]
+            else:
+                lines = []
+        elif token == 'KEYBINDING_COMPLETE':
+            repeat, lines = 'REPEAT_NOT', []
+        else:
+            menu = token.rsplit('_', 1)[0]
+            used = used_by_menu.setdefault(menu, set())
+            guess = guessed_binding(token, used)
+            lines = []
+            if guess:
+                used.add(guess)
+                lines = ['[SYM:%d:%s]' % guess]
+            stepping = token.endswith(('_UP', '_DOWN', 'INCREASE', 'DECREASE', '_PLUS', '_LOTS'))
+            repeat = 'REPEAT_SLOW' if stepping else 'REPEAT_NOT'
+        out.append('[BIND:%s:%s]' % (token, repeat))
+        out += lines
+    text = '\n'.join(out) + '\n'
+    write_if_changed(os.path.join(ROOT, 'data/init/interface.txt'), text)
 
 
 if __name__ == '__main__':
