@@ -14,19 +14,26 @@ bool gl_probe_start_video(std::string &why) {
     // The test runner asks every test for the dummy driver; a GL window needs the X one (and
     // no other driver SDL might fall back to).
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // A display that has just seen a client go may refuse the next one for a moment.
+    for (int attempt = 0; attempt < 10; attempt++) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
         why = std::string("SDL video: ") + SDL_GetError();
-        return false;
+        SDL_Delay(50);
     }
-    return true;
+    return false;
 }
 
-void gl_probe_stop_video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+void gl_probe_stop_video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 bool gl_probe_read_pixel(int32_t px, int32_t py, uint8_t rgb[3]) {
     SDL_Surface *screen = SDL_GetVideoSurface();
-    if (!screen) return false;
-    if (glBindFramebufferEXT) glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, 0);
+    if (!screen)
+        return false;
+    if (glBindFramebufferEXT)
+        glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, 0);
     // The front buffer of an X window cannot always be read back; Mesa's software swap copies
     // the back buffer to the window and keeps it, so the back buffer holds the presented frame.
     glReadBuffer(GL_BACK);
@@ -39,7 +46,8 @@ bool gl_probe_read_catalog(std::vector<uint8_t> &rgba, int32_t &width, int32_t &
     GLint w = 0, h = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-    if (w <= 0 || h <= 0) return false;
+    if (w <= 0 || h <= 0)
+        return false;
     width = w;
     height = h;
     rgba.assign(static_cast<size_t>(w) * h * 4, 0);

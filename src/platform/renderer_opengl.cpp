@@ -20,8 +20,8 @@ gl_set_video_mode_fn gl_set_video_mode = SDL_SetVideoMode;
 
 namespace {
 
-constexpr int floats_vertex = 12; // 6 vertices x (x, y)
-constexpr int floats_colour = 24; // 6 vertices x RGBA
+constexpr int floats_vertex = 12;  // 6 vertices x (x, y)
+constexpr int floats_colour = 24;  // 6 vertices x RGBA
 constexpr int floats_texture = 12; // 6 vertices x (s, t)
 
 template <typename T> T *grow_array(T *array, size_t count) {
@@ -35,7 +35,8 @@ template <typename T> T *grow_array(T *array, size_t count) {
 
 // The fence belongs to the context; it goes with the renderer or the next frame's fence.
 void delete_frame_fence() {
-    if (platform_host.frame_fence && glDeleteSync) glDeleteSync(static_cast<GLsync>(platform_host.frame_fence));
+    if (platform_host.frame_fence && glDeleteSync)
+        glDeleteSync(static_cast<GLsync>(platform_host.frame_fence));
     platform_host.frame_fence = nullptr;
 }
 
@@ -58,8 +59,9 @@ renderer_opengl::renderer_opengl(bool accum_bits) : want_accum_bits_(accum_bits)
         }
     }
 
-    bool ok = platform_host.fullscreen.load() ? init_video_mode(init_txt_options.fullscreen_width, init_txt_options.fullscreen_height)
-                                  : init_video_mode(init_txt_options.windowed_width, init_txt_options.windowed_height);
+    bool ok = platform_host.fullscreen.load()
+                  ? init_video_mode(init_txt_options.fullscreen_width, init_txt_options.fullscreen_height)
+                  : init_video_mode(init_txt_options.windowed_width, init_txt_options.windowed_height);
     if (!ok && platform_host.fullscreen.load()) {
         platform_host.fullscreen = false;
         show_fatal_message("SDL initialization failure, trying windowed mode", SDL_GetError());
@@ -103,8 +105,10 @@ bool renderer_opengl::init_video_mode(int32_t width, int32_t height) {
     SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, accum);
 
     SDL_Surface *surface = gl_set_video_mode(width, height, 32, flags);
-    if (!surface) return false;
+    if (!surface)
+        return false;
     window_surface_ = surface;
+    mode_fullscreen_ = platform_host.fullscreen.load();
     mode_width_ = surface->w;
     mode_height_ = surface->h;
 
@@ -127,32 +131,31 @@ bool renderer_opengl::init_video_mode(int32_t width, int32_t height) {
     return true;
 }
 
-int32_t renderer_opengl::window_width() const { return mode_width_; }
-int32_t renderer_opengl::window_height() const { return mode_height_; }
+int32_t renderer_opengl::window_width() const {
+    return mode_width_;
+}
+int32_t renderer_opengl::window_height() const {
+    return mode_height_;
+}
 
-void renderer_opengl::set_fullscreen() { apply_fullscreen_flag(window_width(), window_height()); }
+void renderer_opengl::set_fullscreen() {
+    apply_fullscreen_flag(window_width(), window_height());
+}
 
 void renderer_opengl::resize(int32_t width, int32_t height) {
-    if (platform_host.fullscreen.load()) {
-        font_tile_width_ = init_txt_options.large_font_tile_width;
-        font_tile_height_ = init_txt_options.large_font_tile_height;
-    } else {
-        font_tile_width_ = init_txt_options.small_font_tile_width;
-        font_tile_height_ = init_txt_options.small_font_tile_height;
-    }
-
     platform_host.set_flag(HOST_FLAG_RENDER);
     screen_state.full_redraw_count = 1;
 
-    int32_t old_width = mode_width_, old_height = mode_height_;
-    bool had_window = window_surface_ != nullptr;
+    const int32_t old_width = mode_width_, old_height = mode_height_;
+    const bool old_fullscreen = mode_fullscreen_;
     uninit_textures();
     if (!init_video_mode(width, height)) {
-        // Keep the mode in force: a window that cannot take the new size stays as it was.
+        // Keep the mode in force: the window stays as it was (and so does its full-screen state).
         std::fprintf(stderr, "OpenGL: cannot set a %dx%d video mode (%s); keeping %dx%d\n", width, height,
                      SDL_GetError(), old_width, old_height);
         window_surface_ = nullptr;
-        if (!had_window || !init_video_mode(old_width, old_height)) {
+        platform_host.fullscreen = old_fullscreen;
+        if (old_width <= 0 || !init_video_mode(old_width, old_height)) {
             std::fprintf(stderr, "OpenGL: no video mode; nothing is drawn until the window changes again\n");
             window_surface_ = nullptr;
             texture_store.uploaded = false;
@@ -163,10 +166,18 @@ void renderer_opengl::resize(int32_t width, int32_t height) {
     }
     init_textures();
 
+    if (platform_host.fullscreen.load()) {
+        font_tile_width_ = init_txt_options.large_font_tile_width;
+        font_tile_height_ = init_txt_options.large_font_tile_height;
+    } else {
+        font_tile_width_ = init_txt_options.small_font_tile_width;
+        font_tile_height_ = init_txt_options.small_font_tile_height;
+    }
     zoom_.set_natural(width, height, font_tile_width_, font_tile_height_);
     zoom_.fit();
 
-    if (!platform_host.grid_overrides.empty()) return;
+    if (!platform_host.grid_overrides.empty())
+        return;
     int32_t columns, rows;
     zoom_.limited_grid(columns, rows);
     allocate_screen_arrays(columns, rows);
@@ -182,13 +193,15 @@ void renderer_opengl::grid_resize(int32_t columns, int32_t rows) {
 
 void renderer_opengl::zoom(int32_t command) {
     int32_t columns, rows;
-    if (!zoom_.zoom(command, init_txt_options.zoom_speed, columns, rows)) return;
+    if (!zoom_.zoom(command, init_txt_options.zoom_speed, columns, rows))
+        return;
     allocate_screen_arrays(columns, rows);
     reshape();
 }
 
 void renderer_opengl::resize_tile_arrays(int32_t tiles) {
-    if (tiles < 0) tiles = 0;
+    if (tiles < 0)
+        tiles = 0;
     vertices_ = grow_array(vertices_, static_cast<size_t>(tiles) * floats_vertex);
     fg_colors_ = grow_array(fg_colors_, static_cast<size_t>(tiles) * floats_colour);
     bg_colors_ = grow_array(bg_colors_, static_cast<size_t>(tiles) * floats_colour);
@@ -210,12 +223,17 @@ void renderer_opengl::allocate_arrays(int32_t tiles) {
     glVertexPointer(2, GL_FLOAT, 0, vertices_);
 }
 
-void renderer_opengl::init_textures() { texture_catalog_upload(); }
+void renderer_opengl::init_textures() {
+    texture_catalog_upload();
+}
 
-void renderer_opengl::uninit_textures() { texture_catalog_delete(); }
+void renderer_opengl::uninit_textures() {
+    texture_catalog_delete();
+}
 
 void renderer_opengl::write_tile_vertices(int32_t x, int32_t y, int32_t entry) {
-    if (entry < 0 || entry >= array_tiles_) return;
+    if (entry < 0 || entry >= array_tiles_)
+        return;
     float *v = vertices_ + static_cast<size_t>(entry) * floats_vertex;
     const float x0 = static_cast<float>(x), x1 = x0 + 1, y0 = static_cast<float>(y), y1 = y0 + 1;
     const float corners[floats_vertex] = {x0, y0, x1, y0, x0, y1, x0, y1, x1, y0, x1, y1};
@@ -223,9 +241,11 @@ void renderer_opengl::write_tile_vertices(int32_t x, int32_t y, int32_t entry) {
 }
 
 void renderer_opengl::write_tile_arrays(int32_t x, int32_t y, int32_t entry) {
-    if (entry < 0 || entry >= array_tiles_) return;
+    if (entry < 0 || entry >= array_tiles_)
+        return;
     tile_infost info = get_tile_info(x, y);
-    if (!info.textured) return; // TrueType text is not shown by the OpenGL renderers
+    if (!info.textured)
+        return; // TrueType text is not shown by the OpenGL renderers
 
     // A texture the catalog does not hold (a free slot, or added since the last upload) shows
     // only the background: its foreground is fully transparent.
@@ -233,7 +253,8 @@ void renderer_opengl::write_tile_arrays(int32_t x, int32_t y, int32_t entry) {
     int32_t t = info.texture_or_handle;
     if (t >= 0 && static_cast<size_t>(t) < texture_store.catalog.size()) {
         const texture_catalog_entryst &e = texture_store.catalog[t];
-        if (e.s_right != e.s_left) tex = &e;
+        if (e.s_right != e.s_left)
+            tex = &e;
     }
     float fg_alpha = tex ? 1.0f : 0.0f;
 
@@ -260,16 +281,20 @@ void renderer_opengl::write_tile_arrays(int32_t x, int32_t y, int32_t entry) {
     }
 }
 
-void renderer_opengl::update_tile(int32_t x, int32_t y) { write_tile_arrays(x, y, x * array_rows() + y); }
+void renderer_opengl::update_tile(int32_t x, int32_t y) {
+    write_tile_arrays(x, y, x * array_rows() + y);
+}
 
 void renderer_opengl::update_all() {
     glClear(GL_COLOR_BUFFER_BIT);
     for (int32_t x = 0; x < array_columns(); x++)
-        for (int32_t y = 0; y < array_rows(); y++) update_tile(x, y);
+        for (int32_t y = 0; y < array_rows(); y++)
+            update_tile(x, y);
 }
 
 void renderer_opengl::draw_passes(int32_t first, int32_t vertex_count) {
-    if (vertex_count <= 0) return;
+    if (vertex_count <= 0)
+        return;
     size_t at = static_cast<size_t>(first);
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -295,15 +320,18 @@ void renderer_opengl::draw_arrays(int32_t vertex_count) {
 }
 
 void renderer_opengl::draw_tile_range(int32_t first, int32_t tiles) {
-    if (tiles <= 0 || first < 0 || first + tiles > array_tiles_) return;
+    if (tiles <= 0 || first < 0 || first + tiles > array_tiles_)
+        return;
     glVertexPointer(2, GL_FLOAT, 0, vertices_ + static_cast<size_t>(first) * floats_vertex);
     draw_passes(first, tiles * 6);
 }
 
 void renderer_opengl::render() {
-    if (!window_surface_) return;
+    if (!window_surface_)
+        return;
     draw_arrays(array_columns() * array_rows() * 6);
-    if (init_txt_options.display_flag(INIT_DISPLAY_FLAG_ARB_SYNC)) place_frame_fence();
+    if (init_txt_options.display_flag(INIT_DISPLAY_FLAG_ARB_SYNC))
+        place_frame_fence();
     SDL_GL_SwapBuffers();
 }
 
@@ -345,7 +373,8 @@ void renderer_opengl::set_viewport_and_projection() {
 void renderer_opengl::write_all_vertices() {
     int32_t rows = array_rows();
     for (int32_t x = 0; x < array_columns(); x++)
-        for (int32_t y = 0; y < rows; y++) write_tile_vertices(x, y, x * rows + y);
+        for (int32_t y = 0; y < rows; y++)
+            write_tile_vertices(x, y, x * rows + y);
 }
 
 void renderer_opengl::reshape() {
@@ -362,7 +391,8 @@ bool renderer_opengl::get_mouse_tile(int32_t &x, int32_t &y) {
 
 bool renderer_opengl::mouse_tile_at(int32_t px, int32_t py, int32_t &x, int32_t &y) const {
     int32_t dx = px - viewport_x_, dy = py - viewport_y_;
-    if (dx < 0 || dy < 0 || dx >= viewport_width_ || dy >= viewport_height_) return false;
+    if (dx < 0 || dy < 0 || dx >= viewport_width_ || dy >= viewport_height_)
+        return false;
     x = static_cast<int32_t>(static_cast<double>(dx) / viewport_width_ * array_columns());
     y = static_cast<int32_t>(static_cast<double>(dy) / viewport_height_ * array_rows());
     return true;

@@ -75,18 +75,19 @@ protected:
     SDL_Surface *window_surface_ = nullptr;
     int32_t font_tile_width_ = 8;
     int32_t font_tile_height_ = 12;
-    float *vertices_ = nullptr;   // per tile 6 vertices x (x, y)
-    float *fg_colors_ = nullptr;  // per tile 6 vertices x RGBA
+    float *vertices_ = nullptr;  // per tile 6 vertices x (x, y)
+    float *fg_colors_ = nullptr; // per tile 6 vertices x RGBA
     float *bg_colors_ = nullptr;
-    float *tex_coords_ = nullptr;  // per tile 6 vertices x (s, t)
-    int32_t array_tiles_ = 0;      // entries the four arrays hold
+    float *tex_coords_ = nullptr; // per tile 6 vertices x (s, t)
+    int32_t array_tiles_ = 0;     // entries the four arrays hold
     grid_zoomst zoom_;
     int32_t viewport_x_ = 0;
     int32_t viewport_y_ = 0;
     int32_t viewport_width_ = 0;
     int32_t viewport_height_ = 0;
-    int32_t mode_width_ = 0;  // size of the video mode in force
+    int32_t mode_width_ = 0; // size of the video mode in force
     int32_t mode_height_ = 0;
+    bool mode_fullscreen_ = false; // the mode in force was set full screen
     bool want_accum_bits_ = false;
     bool fence_missing_reported_ = false;
 };

@@ -22,7 +22,8 @@ void renderer_once::update_tile(int32_t x, int32_t y) {
         return;
     }
     // A frame never holds more than a full redraw; grow rather than drop a tile if it does.
-    if (tile_count_ >= array_tiles_) resize_tile_arrays(std::max(tile_count_ + 1, array_tiles_ * 2));
+    if (tile_count_ >= array_tiles_)
+        resize_tile_arrays(std::max(tile_count_ + 1, array_tiles_ * 2));
     write_tile_vertices(x, y, tile_count_);
     write_tile_arrays(x, y, tile_count_);
     tile_count_++;
@@ -44,9 +45,11 @@ void renderer_once::draw_arrays(int32_t vertex_count) {
 }
 
 void renderer_once::set_whole_grid_fallback(bool on, const char *reason) {
-    if (on == whole_grid_) return;
+    if (on == whole_grid_)
+        return;
     whole_grid_ = on;
-    if (on) std::fprintf(stderr, "OpenGL: %s; drawing the whole grid every frame\n", reason);
+    if (on)
+        std::fprintf(stderr, "OpenGL: %s; drawing the whole grid every frame\n", reason);
     // Entries are in grid order again (or free for this frame's changes): rebuild and redraw all.
     tile_count_ = 0;
     write_all_vertices();
@@ -79,7 +82,8 @@ void renderer_accum_buffer::draw_arrays(int32_t vertex_count) {
 renderer_framebuffer::renderer_framebuffer() : renderer_once(false) {}
 
 renderer_framebuffer::~renderer_framebuffer() {
-    if (window_surface_) uninit_textures();
+    if (window_surface_)
+        uninit_textures();
 }
 
 void renderer_framebuffer::init_textures() {
@@ -93,8 +97,7 @@ void renderer_framebuffer::init_textures() {
         framebuffer_ = fb;
         framebuffer_texture_ = tex;
         glBindTexture(GL_TEXTURE_2D, tex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, window_width(), window_height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, window_width(), window_height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, fb);
@@ -120,7 +123,8 @@ void renderer_framebuffer::uninit_textures() {
         framebuffer_texture_ = 0;
     }
     if (framebuffer_ && glDeleteFramebuffersEXT) {
-        if (glBindFramebufferEXT) glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+        if (glBindFramebufferEXT)
+            glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
         GLuint fb = framebuffer_;
         glDeleteFramebuffersEXT(1, &fb);
     }
@@ -146,7 +150,8 @@ void renderer_framebuffer::draw_arrays(int32_t vertex_count) {
 renderer_vbo::renderer_vbo() : renderer_opengl(false) {}
 
 renderer_vbo::~renderer_vbo() {
-    if (window_surface_) uninit_textures();
+    if (window_surface_)
+        uninit_textures();
 }
 
 void renderer_vbo::init_textures() {
@@ -191,11 +196,15 @@ renderer_partial::renderer_partial(int32_t frames) : renderer_opengl(false) {
     live_tiles_ = tail_ = head_ = frame_tiles_ = 0;
 }
 
-renderer_partial::~renderer_partial() { frame_counts_.clear(); }
+renderer_partial::~renderer_partial() {
+    frame_counts_.clear();
+}
 
 void renderer_partial::allocate_arrays(int32_t) {}
 
-void renderer_partial::reshape() { set_viewport_and_projection(); }
+void renderer_partial::reshape() {
+    set_viewport_and_projection();
+}
 
 void renderer_partial::update_tile(int32_t x, int32_t y) {
     write_tile_vertices(x, y, head_);
@@ -203,7 +212,8 @@ void renderer_partial::update_tile(int32_t x, int32_t y) {
     frame_tiles_++;
     live_tiles_++;
     head_ = (head_ + 1) % capacity_;
-    if (head_ != tail_) return;
+    if (head_ != tail_)
+        return;
 
     // Full: double the ring; the oldest entries (head to the old end) move up to the new end.
     int32_t old = capacity_;
@@ -222,7 +232,8 @@ void renderer_partial::update_tile(int32_t x, int32_t y) {
 }
 
 void renderer_partial::draw_ring_run(int32_t first, int32_t tiles) {
-    if (tiles <= 0) return;
+    if (tiles <= 0)
+        return;
     if (first + tiles > capacity_) {
         draw_tile_range(first, capacity_ - first);
         draw_tile_range(0, first + tiles - capacity_);

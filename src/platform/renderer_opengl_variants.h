@@ -2,8 +2,8 @@
 // Variants of the OpenGL renderer that send less than the whole grid each frame, or keep the
 // picture (or the vertices) on the graphics side between frames.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "platform/renderer_opengl.h"

@@ -15,12 +15,15 @@
 #include "platform/texture_store.h"
 
 void texture_catalog_pack(std::vector<catalog_itemst> &items, int32_t &width, int32_t &height) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const catalog_itemst &a, const catalog_itemst &b) { return a.padded_height > b.padded_height; });
+    std::stable_sort(items.begin(), items.end(), [](const catalog_itemst &a, const catalog_itemst &b) {
+        return a.padded_height > b.padded_height;
+    });
     width = 0;
     height = 0;
-    if (items.empty()) return;
-    for (const catalog_itemst &item : items) width = std::max(width, item.padded_width);
+    if (items.empty())
+        return;
+    for (const catalog_itemst &item : items)
+        width = std::max(width, item.padded_width);
     for (;;) {
         height = items.front().padded_height;
         int32_t x = 0, y = 0;
@@ -34,14 +37,16 @@ void texture_catalog_pack(std::vector<catalog_itemst> &items, int32_t &width, in
             item.y = y;
             x += item.padded_width;
         }
-        if (height <= width) return;
+        if (height <= width)
+            return;
         width += 4;
     }
 }
 
 int32_t texture_catalog_power_of_two(int32_t n) {
     int32_t p = 1;
-    while (p < n) p *= 2;
+    while (p < n)
+        p *= 2;
     return p;
 }
 
@@ -58,10 +63,18 @@ static void read_pixel(SDL_Surface *s, int x, int y, uint8_t out[4]) {
     const uint8_t *p = static_cast<const uint8_t *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
     Uint32 v = 0;
     switch (s->format->BytesPerPixel) {
-    case 1: v = *p; break;
-    case 2: v = *reinterpret_cast<const Uint16 *>(p); break;
-    case 3: v = p[0] | (p[1] << 8) | (p[2] << 16); break;
-    default: v = *reinterpret_cast<const Uint32 *>(p); break;
+    case 1:
+        v = *p;
+        break;
+    case 2:
+        v = *reinterpret_cast<const Uint16 *>(p);
+        break;
+    case 3:
+        v = p[0] | (p[1] << 8) | (p[2] << 16);
+        break;
+    default:
+        v = *reinterpret_cast<const Uint32 *>(p);
+        break;
     }
     SDL_GetRGBA(v, s->format, &out[0], &out[1], &out[2], &out[3]);
 }
@@ -71,7 +84,8 @@ static void build_padded_rgba(SDL_Surface *s, std::vector<uint8_t> &buffer) {
     int w = s->w, h = s->h;
     int pw = w + 2, ph = h + 2;
     buffer.assign(static_cast<size_t>(pw) * ph * 4, 0);
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    if (SDL_MUSTLOCK(s))
+        SDL_LockSurface(s);
     for (int k = 0; k < ph; k++) {
         int src_y = std::clamp(k - 1, 0, h - 1);
         uint8_t *row = buffer.data() + static_cast<size_t>(ph - 1 - k) * pw * 4;
@@ -80,13 +94,16 @@ static void build_padded_rgba(SDL_Surface *s, std::vector<uint8_t> &buffer) {
             read_pixel(s, src_x, src_y, row + i * 4);
         }
     }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (SDL_MUSTLOCK(s))
+        SDL_UnlockSurface(s);
 }
 
 void texture_catalog_upload() {
-    if (texture_store.uploaded) return;
+    if (texture_store.uploaded)
+        return;
     renderer *r = platform_host.renderer.get();
-    if (!r || !r->uses_opengl()) return;
+    if (!r || !r->uses_opengl())
+        return;
 
     texture_store_guard guard(texture_store.lock);
 
@@ -98,14 +115,17 @@ void texture_catalog_upload() {
     std::vector<catalog_itemst> items;
     for (size_t i = 0; i < texture_store.surfaces.size(); i++) {
         SDL_Surface *s = texture_store.surfaces[i];
-        if (!s || s->w <= 0 || s->h <= 0) continue;
+        if (!s || s->w <= 0 || s->h <= 0)
+            continue;
         items.push_back({s->w + 2, s->h + 2, static_cast<int32_t>(i), 0, 0});
     }
     int32_t width = 0, height = 0;
     texture_catalog_pack(items, width, height);
     // An empty store still gets a small texture, so drawing has something bound.
-    if (width <= 0) width = 4;
-    if (height <= 0) height = 4;
+    if (width <= 0)
+        width = 4;
+    if (height <= 0)
+        height = 4;
 
     if (!GLEW_ARB_texture_non_power_of_two || !GLEW_ARB_texture_rectangle) {
         width = texture_catalog_power_of_two(width);
@@ -143,8 +163,7 @@ void texture_catalog_upload() {
     for (const catalog_itemst &item : items) {
         SDL_Surface *s = texture_store.surfaces[item.index];
         build_padded_rgba(s, buffer);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, item.x, item.y, s->w + 2, s->h + 2, GL_RGBA, GL_UNSIGNED_BYTE,
-                        buffer.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, item.x, item.y, s->w + 2, s->h + 2, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
         texture_catalog_entryst &entry = texture_store.catalog[item.index];
         entry.s_left = static_cast<float>(item.x + 1) / width;
         entry.s_right = static_cast<float>(item.x + 1 + s->w) / width;
@@ -153,7 +172,8 @@ void texture_catalog_upload() {
     }
     texture_store.uploaded = true;
     // Every tile's texture coordinates point into the old catalog: draw them all again.
-    if (screen_state.full_redraw_count < 1) screen_state.full_redraw_count = 1;
+    if (screen_state.full_redraw_count < 1)
+        screen_state.full_redraw_count = 1;
 }
 
 void texture_catalog_reset() {

@@ -19,43 +19,45 @@ static const char *const ttf_font_path = "data/art/font.ttf";
 
 // Code page 437 to Unicode; 0 is shown as a blank, 1-31 and 127 as the code page's symbols.
 const int32_t cp437_to_unicode[256] = {
-    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640,
-    0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, 0x2191, 0x2193,
-    0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026,
-    0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F, 0x0030, 0x0031, 0x0032, 0x0033,
-    0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F, 0x0040,
-    0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047, 0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D,
-    0x004E, 0x004F, 0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A,
-    0x005B, 0x005C, 0x005D, 0x005E, 0x005F, 0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,
-    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F, 0x0070, 0x0071, 0x0072, 0x0073, 0x0074,
-    0x0075, 0x0076, 0x0077, 0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302, 0x00C7, 0x00FC,
-    0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4,
-    0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2,
-    0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF,
-    0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561,
-    0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C,
-    0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584,
-    0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398,
-    0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7,
-    0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A,
+    0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190,
+    0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027, 0x0028, 0x0029,
+    0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F, 0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F, 0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045,
+    0x0046, 0x0047, 0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F, 0x0050, 0x0051, 0x0052, 0x0053,
+    0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F, 0x0060, 0x0061,
+    0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067, 0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077, 0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D,
+    0x007E, 0x2302, 0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561,
+    0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C,
+    0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564,
+    0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
+    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A,
+    0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
 void ttf_surface_deleter::operator()(SDL_Surface *s) const {
-    if (s) SDL_FreeSurface(s);
+    if (s)
+        SDL_FreeSurface(s);
 }
 
 ttf_statest::~ttf_statest() {
     // Surfaces and the font belong to SDL, which may already be shut down at static destruction;
     // ttf_state_teardown releases them while it still runs.
-    for (auto &entry : surface_cache) (void)entry.second.release();
+    for (auto &entry : surface_cache)
+        (void)entry.second.release();
     font = nullptr;
 }
 
 std::u16string cp437_to_ucs2(const std::string &text) {
     std::u16string out;
     out.reserve(text.size());
-    for (unsigned char c : text) out.push_back(static_cast<char16_t>(cp437_to_unicode[c]));
+    for (unsigned char c : text)
+        out.push_back(static_cast<char16_t>(cp437_to_unicode[c]));
     return out;
 }
 
@@ -74,7 +76,8 @@ uint32_t ttf_text_key_hash(const ttf_layout_keyst &key) {
 
 int32_t ttf_next_tab_stop(int32_t t, int32_t stop_width) {
     // A font without an "M" would give a stop width of 0.
-    if (stop_width < 1) stop_width = 1;
+    if (stop_width < 1)
+        stop_width = 1;
     int32_t r = (t - 1) % stop_width;
     return t + stop_width - r + 1;
 }
@@ -82,11 +85,14 @@ int32_t ttf_next_tab_stop(int32_t t, int32_t stop_width) {
 int32_t (*ttf_measure_hook)(const std::string &text) = nullptr;
 
 static int32_t text_pixel_width(const std::string &text) {
-    if (ttf_measure_hook) return ttf_measure_hook(text);
-    if (!ttf_state.font || text.empty()) return 0;
+    if (ttf_measure_hook)
+        return ttf_measure_hook(text);
+    if (!ttf_state.font || text.empty())
+        return 0;
     std::u16string wide = cp437_to_ucs2(text);
     int w = 0, h = 0;
-    if (TTF_SizeUNICODE(ttf_state.font, reinterpret_cast<const Uint16 *>(wide.c_str()), &w, &h) != 0) return 0;
+    if (TTF_SizeUNICODE(ttf_state.font, reinterpret_cast<const Uint16 *>(wide.c_str()), &w, &h) != 0)
+        return 0;
     return w;
 }
 
@@ -110,7 +116,8 @@ bool ttf_load_font(int32_t tile_height, int32_t tile_width) {
 
     for (int size = 20; size >= 1; size--) {
         TTF_Font *font = TTF_OpenFont(ttf_font_path, size);
-        if (!font) continue;
+        if (!font)
+            continue;
         if (TTF_FontHeight(font) > tile_height) {
             TTF_CloseFont(font);
             continue;
@@ -131,7 +138,8 @@ bool ttf_load_font(int32_t tile_height, int32_t tile_width) {
 ttf_layoutst ttf_layout_text(uint8_t justification) {
     ttf_layout_keyst key{ttf_pending_text, justification};
     auto found = ttf_state.layout_cache.find(key);
-    if (found != ttf_state.layout_cache.end()) return found->second;
+    if (found != ttf_state.layout_cache.end())
+        return found->second;
 
     ttf_state.last_handle++;
     int32_t handle = ttf_state.last_handle;
@@ -141,7 +149,8 @@ ttf_layoutst ttf_layout_text(uint8_t justification) {
         size_t start = 0;
         for (;;) {
             size_t tab = run.text.find('\t', start);
-            if (tab == std::string::npos) break;
+            if (tab == std::string::npos)
+                break;
             pieces.push_back({run.text.substr(start, tab - start), run.fg, run.bg, run.bright});
             pieces.push_back({std::string(), 255, 255, 255});
             start = tab + 1;
@@ -210,9 +219,11 @@ static Uint32 map_palette(SDL_Surface *surface, int index) {
 }
 
 static void render_job(const ttf_render_jobst &job) {
-    if (job.pixel_width <= 0 || job.height <= 0) return;
+    if (job.pixel_width <= 0 || job.height <= 0)
+        return;
     SDL_Surface *picture = SDL_CreateRGBSurface(0, job.pixel_width, job.height, 32, 0, 0, 0, 0);
-    if (!picture) return;
+    if (!picture)
+        return;
 
     int32_t stop_width = static_cast<int32_t>(ttf_state.em_width * ttf_state.tab_factor);
     int32_t x = job.pixel_offset;
@@ -222,21 +233,24 @@ static void render_job(const ttf_render_jobst &job) {
             x = ttf_next_tab_stop(x, stop_width);
             continue;
         }
-        if (piece.text.empty()) continue;
+        if (piece.text.empty())
+            continue;
         Uint32 bg = map_palette(picture, piece.bg % 16);
         if (i + 1 == job.pieces.size() && x < job.pixel_width) {
             SDL_Rect rest{static_cast<Sint16>(x), 0, static_cast<Uint16>(job.pixel_width - x),
                           static_cast<Uint16>(job.height)};
             SDL_FillRect(picture, &rest, bg);
         }
-        if (!ttf_state.font) continue;
+        if (!ttf_state.font)
+            continue;
         uint8_t fg_rgb[3];
         palette_bytes((piece.fg + 8 * piece.bright) % 16, fg_rgb);
         SDL_Color fg{fg_rgb[0], fg_rgb[1], fg_rgb[2], 0};
         std::u16string wide = cp437_to_ucs2(piece.text);
         SDL_Surface *text =
             TTF_RenderUNICODE_Blended(ttf_state.font, reinterpret_cast<const Uint16 *>(wide.c_str()), fg);
-        if (!text) continue;
+        if (!text)
+            continue;
         SDL_Rect under{static_cast<Sint16>(x), 0, static_cast<Uint16>(text->w), static_cast<Uint16>(job.height)};
         SDL_FillRect(picture, &under, bg);
         SDL_Rect at{static_cast<Sint16>(x), 0, 0, 0};
@@ -256,11 +270,13 @@ static void render_job(const ttf_render_jobst &job) {
 
 SDL_Surface *ttf_text_surface_get(int32_t handle) {
     if (!ttf_state.render_queue.empty()) {
-        for (const ttf_render_jobst &job : ttf_state.render_queue) render_job(job);
+        for (const ttf_render_jobst &job : ttf_state.render_queue)
+            render_job(job);
         ttf_state.render_queue.clear();
     }
     auto found = ttf_state.surface_cache.find(handle);
-    if (found != ttf_state.surface_cache.end() && found->second) return found->second.get();
+    if (found != ttf_state.surface_cache.end() && found->second)
+        return found->second.get();
     std::printf("Missing/broken TTF handle: %d\n", handle);
     return nullptr;
 }
@@ -280,9 +296,11 @@ void ttf_state_teardown() {
 }
 
 bool ttf_wanted() {
-    if (!ttf_state.font) return false;
+    if (!ttf_state.font)
+        return false;
     int32_t mode = init_txt_options.truetype;
-    if (mode == 1) return true;
+    if (mode == 1)
+        return true;
     return mode == 2 && ttf_state.tile_height >= init_txt_options.truetype_size;
 }
 

@@ -19,9 +19,9 @@ namespace {
 
 // Test palette: every channel 0, 128 or 255, so the read-back is easy to compare.
 const int palette_table[16][3] = {
-    {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-    {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},  {0, 255, 0},   {0, 255, 255},
-    {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
+    {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
+    {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 };
 
 struct model_tile {
@@ -37,7 +37,8 @@ void write_font_sheet(const std::string &path) {
     const uint32_t size = 54 + row * h;
     std::vector<uint8_t> b(size, 0);
     auto put32 = [&](int at, uint32_t v) {
-        for (int k = 0; k < 4; ++k) b[at + k] = (v >> (8 * k)) & 0xFF;
+        for (int k = 0; k < 4; ++k)
+            b[at + k] = (v >> (8 * k)) & 0xFF;
     };
     b[0] = 'B';
     b[1] = 'M';
@@ -79,14 +80,16 @@ bool start(const char *&why) {
     platform_host.fullscreen = false;
     platform_host.grid_overrides.clear();
     for (int i = 0; i < 16; i++)
-        for (int k = 0; k < 3; k++) platform_host.palette[i][k] = palette_table[i][k] / 255.0f;
+        for (int k = 0; k < 3; k++)
+            platform_host.palette[i][k] = palette_table[i][k] / 255.0f;
 
     texture_store_clear();
     const std::string sheet = "gl_test_font.bmp";
     write_font_sheet(sheet);
     texture_store_load_tileset(sheet, init_txt_options.small_font, 16, 16, init_txt_options.small_font_tile_width,
                                init_txt_options.small_font_tile_height);
-    for (int i = 0; i < 256; i++) init_txt_options.large_font[i] = init_txt_options.small_font[i];
+    for (int i = 0; i < 256; i++)
+        init_txt_options.large_font[i] = init_txt_options.small_font[i];
     init_txt_options.large_font_tile_width = init_txt_options.small_font_tile_width;
     init_txt_options.large_font_tile_height = init_txt_options.small_font_tile_height;
     std::remove(sheet.c_str());
@@ -139,13 +142,18 @@ std::array<int, 3> pixel(int px, int py) {
     return {rgb[0], rgb[1], rgb[2]};
 }
 
-std::array<int, 3> tile_centre(int x, int y) { return pixel(x * tile_w + tile_w / 2, y * tile_h + tile_h / 2); }
+std::array<int, 3> tile_centre(int x, int y) {
+    return pixel(x * tile_w + tile_w / 2, y * tile_h + tile_h / 2);
+}
 
 void GlTest::SetUp() {
     const char *why = nullptr;
-    if (!start(why)) GTEST_SKIP() << why;
+    if (!start(why))
+        GTEST_SKIP() << why;
 }
 
-void GlTest::TearDown() { stop(); }
+void GlTest::TearDown() {
+    stop();
+}
 
 } // namespace gl_test

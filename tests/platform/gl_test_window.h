@@ -51,9 +51,10 @@ protected:
 } // namespace gl_test
 
 // Channel values within 3 of each other (rounding through float colours).
-#define EXPECT_RGB_NEAR(actual, expected)                                                                             \
+#define EXPECT_RGB_NEAR(actual, expected)                                                                              \
     do {                                                                                                               \
         auto a_ = (actual);                                                                                            \
         auto e_ = (expected);                                                                                          \
-        for (int k_ = 0; k_ < 3; k_++) EXPECT_NEAR(a_[k_], e_[k_], 3) << "channel " << k_;                             \
+        for (int k_ = 0; k_ < 3; k_++)                                                                                 \
+            EXPECT_NEAR(a_[k_], e_[k_], 3) << "channel " << k_;                                                        \
     } while (0)

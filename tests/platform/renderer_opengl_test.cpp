@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "platform/gl_probe.h"
@@ -37,21 +38,32 @@ const mode_case gl_modes[] = {
     {"VBO", INIT_DISPLAY_FLAG_VBO, -1, 0, renderer_kind::vbo},
 };
 
+void PrintTo(const mode_case &m, std::ostream *os) { *os << m.name; }
+
 void set_mode(const mode_case &m) {
-    if (m.display_flag >= 0) init_txt_options.set_display_flag(m.display_flag);
-    if (m.second_flag >= 0) init_txt_options.set_display_flag(m.second_flag);
+    if (m.display_flag >= 0)
+        init_txt_options.set_display_flag(m.display_flag);
+    if (m.second_flag >= 0)
+        init_txt_options.set_display_flag(m.second_flag);
     init_txt_options.partial_count = m.partial_count;
 }
 
 bool is_kind(renderer *r, renderer_kind kind) {
     switch (kind) {
-    case renderer_kind::opengl: return typeid(*r) == typeid(renderer_opengl);
-    case renderer_kind::once: return typeid(*r) == typeid(renderer_once);
-    case renderer_kind::partial: return typeid(*r) == typeid(renderer_partial);
-    case renderer_kind::accum_buffer: return typeid(*r) == typeid(renderer_accum_buffer);
-    case renderer_kind::framebuffer: return typeid(*r) == typeid(renderer_framebuffer);
-    case renderer_kind::vbo: return typeid(*r) == typeid(renderer_vbo);
-    case renderer_kind::two_d: return false;
+    case renderer_kind::opengl:
+        return typeid(*r) == typeid(renderer_opengl);
+    case renderer_kind::once:
+        return typeid(*r) == typeid(renderer_once);
+    case renderer_kind::partial:
+        return typeid(*r) == typeid(renderer_partial);
+    case renderer_kind::accum_buffer:
+        return typeid(*r) == typeid(renderer_accum_buffer);
+    case renderer_kind::framebuffer:
+        return typeid(*r) == typeid(renderer_framebuffer);
+    case renderer_kind::vbo:
+        return typeid(*r) == typeid(renderer_vbo);
+    case renderer_kind::two_d:
+        return false;
     }
     return false;
 }
@@ -82,7 +94,8 @@ TEST(RendererChoice, DisplayFlagsPickTheRendererInOrder) {
     };
     for (const flag_case &c : cases) {
         init_txt_options = init_txt_optionsst{};
-        for (int f : c.flags) init_txt_options.set_display_flag(f);
+        for (int f : c.flags)
+            init_txt_options.set_display_flag(f);
         init_txt_options.partial_count = c.partial_count;
         EXPECT_EQ(static_cast<int>(renderer_kind_from_options()), static_cast<int>(c.kind))
             << "case with " << c.flags.size() << " flags, count " << int(c.partial_count);
@@ -101,9 +114,9 @@ TEST_P(GlModes, DrawsTheGridAndKeepsItAcrossPartialFrames) {
 
     // Frame 1 (a full redraw after the resize): a green ground, a white block, a half glyph.
     model_reset(2);
-    model_set(0, 0, glyph_solid, 7, 4, 1);        // bright light grey: white
-    model_set(10, 5, glyph_left_half, 6, 1, 0);   // brown on blue
-    model_set(79, 24, ' ', 7, 5, 0);              // magenta ground
+    model_set(0, 0, glyph_solid, 7, 4, 1);      // bright light grey: white
+    model_set(10, 5, glyph_left_half, 6, 1, 0); // brown on blue
+    model_set(79, 24, ' ', 7, 5, 0);            // magenta ground
     frame(r);
     EXPECT_RGB_NEAR(tile_centre(0, 0), palette_bytes(15));
     EXPECT_RGB_NEAR(tile_centre(40, 12), palette_bytes(2));
@@ -150,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(PrintModes, GlModes, ::testing::ValuesIn(gl_modes),
                          [](const ::testing::TestParamInfo<mode_case> &info) {
                              std::string name = info.param.name;
                              for (char &c : name)
-                                 if (c == ':') c = '_';
+                                 if (c == ':')
+                                     c = '_';
                              return name;
                          });
 
@@ -214,7 +228,8 @@ namespace {
 int refused_width = -1;
 gl_set_video_mode_fn real_set_video_mode = nullptr;
 SDL_Surface *refusing_set_video_mode(int width, int height, int bpp, uint32_t flags) {
-    if (width == refused_width) return nullptr;
+    if (width == refused_width)
+        return nullptr;
     return real_set_video_mode(width, height, bpp, flags);
 }
 } // namespace
@@ -245,6 +260,28 @@ TEST_F(RendererOpenGL, RefusedVideoModeOnResizeKeepsTheOldMode) {
     frame(r);
     EXPECT_RGB_NEAR(tile_centre(0, 0), palette_bytes(4));
     EXPECT_RGB_NEAR(tile_centre(1, 1), palette_bytes(10));
+}
+
+TEST_F(RendererOpenGL, RefusedFullScreenSwitchStaysWindowed) {
+    init_txt_options.fullscreen_width = 1111;
+    init_txt_options.fullscreen_height = 555;
+    auto *r = static_cast<renderer_opengl *>(make_renderer(640, 300));
+    refused_width = 1111;
+    real_set_video_mode = gl_set_video_mode;
+    gl_set_video_mode = refusing_set_video_mode;
+    platform_host.fullscreen = true; // what the full-screen key does before asking the renderer
+    testing::internal::CaptureStderr();
+    r->set_fullscreen();
+    std::string err = testing::internal::GetCapturedStderr();
+    gl_set_video_mode = real_set_video_mode;
+
+    EXPECT_NE(err.find("1111x555"), std::string::npos) << err;
+    EXPECT_FALSE(platform_host.fullscreen.load());
+    EXPECT_EQ(r->window_width(), 640);
+    EXPECT_EQ(init_txt_options.grid_columns, 80);
+    model_reset(2);
+    frame(r);
+    EXPECT_RGB_NEAR(tile_centre(79, 24), palette_bytes(2));
 }
 
 TEST_F(RendererOpenGL, NoVideoModeAtAllDrawsNothingWithoutCrashing) {
@@ -320,7 +357,8 @@ class RendererPartial : public GlTest {};
 TEST_F(RendererPartial, ATileChangedOnceIsDrawnInNConsecutiveFrames) {
     renderer_partial *r = make_partial(3);
     ASSERT_NE(r, nullptr);
-    for (int f = 0; f < 6; f++) frame(r); // the full redraws after the resize age out
+    for (int f = 0; f < 6; f++)
+        frame(r); // the full redraws after the resize age out
     EXPECT_EQ(r->live_tiles(), 0);
 
     model_set(7, 7, glyph_solid, 4, 0, 0);
@@ -356,7 +394,8 @@ TEST_F(RendererPartial, WrappedRingDrawsBothPartsAndTheNewestEntry) {
 
     // Changed tiles that fill the ring's end and wrap 52 entries to its start.
     const int changed = to_end + 52;
-    for (int i = 0; i < changed; i++) model_set(i / 25, i % 25, glyph_solid, 6, 1, 0);
+    for (int i = 0; i < changed; i++)
+        model_set(i / 25, i % 25, glyph_solid, 6, 1, 0);
     frame(r);
     EXPECT_EQ(r->head(), 52);
     EXPECT_EQ(r->capacity(), 2048);
@@ -390,7 +429,8 @@ TEST_F(RendererPartial, FullRedrawOfTheLargestGridDoublesTheRingKeepingEveryEntr
     ASSERT_EQ(init_txt_options.grid_columns, 256);
     model_reset(0);
     for (int x = 0; x < 256; x++)
-        for (int y = 0; y < 256; y++) model_set(x, y, 'x', static_cast<uint8_t>((x + y) % 8), 0, 0);
+        for (int y = 0; y < 256; y++)
+            model_set(x, y, 'x', static_cast<uint8_t>((x + y) % 8), 0, 0);
     frame(r); // ring entries: 2000 of the first frame, then 65,536
 
     EXPECT_EQ(r->capacity(), 131072);
@@ -403,8 +443,8 @@ TEST_F(RendererPartial, FullRedrawOfTheLargestGridDoublesTheRingKeepingEveryEntr
         const float *fg = r->entry_fg(entry);
         float red = palette_bytes((x + y) % 8)[0] / 255.0f;
         if (v[0] != x || v[1] != y || v[10] != x + 1 || v[11] != y + 1 || std::abs(fg[0] - red) > 0.01f) {
-            ADD_FAILURE() << "entry " << entry << " holds (" << v[0] << "," << v[1] << ") for tile (" << x << ","
-                          << y << ")";
+            ADD_FAILURE() << "entry " << entry << " holds (" << v[0] << "," << v[1] << ") for tile (" << x << "," << y
+                          << ")";
             mismatches++;
         }
     }

@@ -45,7 +45,8 @@ TEST(TextureCatalogPack, TallestFirstInShelvesAsTallAsTheirFirst) {
 
 TEST(TextureCatalogPack, ManyGlyphsGiveACatalogAtLeastAsWideAsTall) {
     std::vector<catalog_itemst> items;
-    for (int i = 0; i < 256; i++) items.push_back({10, 14, i});
+    for (int i = 0; i < 256; i++)
+        items.push_back({10, 14, i});
     int32_t w = 0, h = 0;
     texture_catalog_pack(items, w, h);
     EXPECT_GE(w, h);
@@ -62,7 +63,8 @@ TEST(TextureCatalogPack, ManyGlyphsGiveACatalogAtLeastAsWideAsTall) {
 
 TEST(TextureCatalogPack, PowersOfTwoCountFromOne) {
     const int32_t cases[][2] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {12, 16}, {24, 32}, {1024, 1024}, {1025, 2048}};
-    for (const auto &c : cases) EXPECT_EQ(texture_catalog_power_of_two(c[0]), c[1]) << c[0];
+    for (const auto &c : cases)
+        EXPECT_EQ(texture_catalog_power_of_two(c[0]), c[1]) << c[0];
 }
 
 namespace {
@@ -75,7 +77,8 @@ void write_picture(const std::string &path) {
     const uint32_t size = 54 + row * h;
     std::vector<uint8_t> b(size, 0);
     auto put32 = [&](int at, uint32_t v) {
-        for (int k = 0; k < 4; ++k) b[at + k] = (v >> (8 * k)) & 0xFF;
+        for (int k = 0; k < 4; ++k)
+            b[at + k] = (v >> (8 * k)) & 0xFF;
     };
     b[0] = 'B';
     b[1] = 'M';
@@ -126,7 +129,8 @@ TEST_F(TextureCatalogUpload, PicturesArePlacedBottomUpWithRepeatedEdges) {
     EXPECT_EQ(static_cast<int>(e.s_right * width + 0.5f), x0 + 3);
     EXPECT_EQ(static_cast<int>(e.t_top * height + 0.5f), y0 + 2);
     for (int j = 0; j < 2; j++)
-        for (int i = 0; i < 3; i++) EXPECT_EQ(texel(x0 + i, y0 + j), picture_rgb[1 - j][i]) << i << "," << j;
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(texel(x0 + i, y0 + j), picture_rgb[1 - j][i]) << i << "," << j;
     // The border repeats the nearest edge pixel: the corners and the middle of each side.
     EXPECT_EQ(texel(x0 - 1, y0 - 1), picture_rgb[1][0]);
     EXPECT_EQ(texel(x0 + 3, y0 - 1), picture_rgb[1][2]);

@@ -79,10 +79,11 @@ TEST(TtfTabStop, MovesToTheNextStopPlusTwo) {
         int32_t t, width, expected;
     };
     const tab_case cases[] = {
-        {0, 16, 18}, {1, 16, 18}, {7, 16, 18}, {16, 16, 18}, {17, 16, 34}, {18, 16, 34}, {40, 16, 50},
-        {5, 0, 7}, // a font without "M": no division by zero
+        {0, 16, 18},  {1, 16, 18},  {7, 16, 18},  {16, 16, 18},
+        {17, 16, 34}, {18, 16, 34}, {40, 16, 50}, {5, 0, 7}, // a font without "M": no division by zero
     };
-    for (const tab_case &c : cases) EXPECT_EQ(ttf_next_tab_stop(c.t, c.width), c.expected) << c.t << "/" << c.width;
+    for (const tab_case &c : cases)
+        EXPECT_EQ(ttf_next_tab_stop(c.t, c.width), c.expected) << c.t << "/" << c.width;
 }
 
 TEST_F(TtfLayout, SameRunsShareAHandleOtherColoursOrJustificationDoNot) {
@@ -172,13 +173,15 @@ class TtfFont : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::filesystem::path font = std::filesystem::path(KV_GAME_DIR) / "data/art/font.ttf";
-        if (!std::filesystem::exists(font)) GTEST_SKIP() << "no font at " << font;
+        if (!std::filesystem::exists(font))
+            GTEST_SKIP() << "no font at " << font;
         work = std::make_unique<ScopedWorkDir>();
         std::filesystem::create_directories("data/art");
         std::filesystem::copy_file(font, "data/art/font.ttf");
         for (int i = 0; i < 16; i++)
-            for (int k = 0; k < 3; k++) platform_host.palette[i][k] = 0.0f;
-        platform_host.palette[1][2] = 1.0f;                                              // blue
+            for (int k = 0; k < 3; k++)
+                platform_host.palette[i][k] = 0.0f;
+        platform_host.palette[1][2] = 1.0f;                                                                // blue
         platform_host.palette[15][0] = platform_host.palette[15][1] = platform_host.palette[15][2] = 1.0f; // white
         init_txt_options = init_txt_optionsst{};
         ttf_pending_text.clear();
@@ -247,7 +250,8 @@ TEST_F(TtfFont, RendersTheTextOnItsBackgroundToTheRightEdge) {
     bool white_found = false;
     for (int y = 0; y < 12; y++)
         for (int x = 0; x < 16; x++)
-            if ((surface_pixel_rgba(picture, x, y) & 0xFFFFFF) == 0xFFFFFFu) white_found = true;
+            if ((surface_pixel_rgba(picture, x, y) & 0xFFFFFF) == 0xFFFFFFu)
+                white_found = true;
     EXPECT_TRUE(white_found);
 
     // Drawn again before a flush: the same picture.
