@@ -3,6 +3,7 @@
 #include "platform/init_options.h"
 #include "platform/renderer_2d.h"
 #include "platform/renderer_opengl_variants.h"
+#include "platform/truetype.h"
 
 renderer_kind renderer_kind_from_options() {
     const init_txt_optionsst &o = init_txt_options;
@@ -20,6 +21,7 @@ renderer_kind renderer_kind_from_options() {
 }
 
 std::unique_ptr<renderer> create_renderer_from_options() {
+    ttf_install_screen_hooks();
     switch (renderer_kind_from_options()) {
     case renderer_kind::two_d:
         return std::make_unique<renderer_2d>();

@@ -141,6 +141,10 @@ ttf_layoutst ttf_layout_text(uint8_t justification) {
     if (found != ttf_state.layout_cache.end())
         return found->second;
 
+    // Handles live in three bytes of a tile. Past the largest, start again from 2: the caches
+    // are flushed far more often than the count wraps, so an old handle is no longer in use.
+    if (ttf_state.last_handle >= ttf_max_handle)
+        ttf_state.last_handle = 1;
     ttf_state.last_handle++;
     int32_t handle = ttf_state.last_handle;
 
@@ -322,6 +326,3 @@ void ttf_install_screen_hooks() {
     screen_text_hooks.truetype_append = hook_append;
     screen_text_hooks.truetype_layout = hook_layout;
 }
-
-// The screen writers reach TrueType through their hooks as soon as this module is linked in.
-[[maybe_unused]] static const bool screen_hooks_installed = (ttf_install_screen_hooks(), true);

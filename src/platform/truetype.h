@@ -54,6 +54,8 @@ struct ttf_surface_deleter {
 };
 using ttf_surface_ptr = std::unique_ptr<SDL_Surface, ttf_surface_deleter>;
 
+constexpr int32_t ttf_max_handle = 0xFFFFFF;
+
 struct ttf_statest {
     _TTF_Font *font = nullptr;
     int32_t last_handle = 1; // handles start at 2 and must fit in 24 bits
@@ -102,6 +104,6 @@ int32_t ttf_next_tab_stop(int32_t t, int32_t stop_width);
 // for. Installed as truetype_in_use's hook (core/string_helpers.h).
 bool ttf_wanted();
 
-// Points the screen writers' and the string helpers' TrueType hooks at this module. Done when
-// the module is linked in; callable again after a test has changed them.
+// Points the screen writers', the 2D renderers' and the string helpers' TrueType hooks at this
+// module. Done when the renderer is created.
 void ttf_install_screen_hooks();

@@ -106,6 +106,13 @@ TEST_F(TtfLayout, SameRunsShareAHandleOtherColoursOrJustificationDoNot) {
     EXPECT_EQ(after.handle, first.handle + 3);
 }
 
+TEST_F(TtfLayout, HandlesStayWithinThreeBytes) {
+    ttf_state.last_handle = ttf_max_handle - 1;
+    EXPECT_EQ(lay_out("top", 7, 0).handle, ttf_max_handle);
+    EXPECT_EQ(lay_out("wrapped", 7, 0).handle, 2);
+    EXPECT_EQ(lay_out("top", 7, 0).handle, ttf_max_handle); // still cached
+}
+
 TEST_F(TtfLayout, TabCountsOneTileAndMovesToItsStop) {
     fake_widths["a"] = 7;
     fake_widths["b"] = 7;
