@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 
 bool gl_probe_start_video(std::string &why) {
     const char *display = std::getenv("DISPLAY");
@@ -40,6 +41,28 @@ bool gl_probe_read_pixel(int32_t px, int32_t py, uint8_t rgb[3]) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(px, screen->h - 1 - py, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     return glGetError() == GL_NO_ERROR;
+}
+
+bool gl_probe_save_bmp(const std::string &path) {
+    SDL_Surface *screen = SDL_GetVideoSurface();
+    if (!screen)
+        return false;
+    const int w = screen->w, h = screen->h;
+    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+    if (glBindFramebufferEXT)
+        glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0x0000FF, 0x00FF00, 0xFF0000, 0);
+    if (!out)
+        return false;
+    for (int y = 0; y < h; y++) // GL rows run from the bottom
+        std::memcpy(static_cast<uint8_t *>(out->pixels) + static_cast<size_t>(y) * out->pitch,
+                    rgb.data() + static_cast<size_t>(h - 1 - y) * w * 3, static_cast<size_t>(w) * 3);
+    bool ok = SDL_SaveBMP(out, path.c_str()) == 0;
+    SDL_FreeSurface(out);
+    return ok;
 }
 
 bool gl_probe_read_catalog(std::vector<uint8_t> &rgba, int32_t &width, int32_t &height) {

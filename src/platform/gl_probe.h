@@ -17,6 +17,9 @@ void gl_probe_stop_video();
 // renderer does, leaves holding that frame). False when there is no window.
 bool gl_probe_read_pixel(int32_t px, int32_t py, uint8_t rgb[3]);
 
+// Writes the last presented frame (read as gl_probe_read_pixel does) to a BMP file.
+bool gl_probe_save_bmp(const std::string &path);
+
 // The bound catalog texture as RGBA bytes, rows from t = 0 up; width and height set.
 bool gl_probe_read_catalog(std::vector<uint8_t> &rgba, int32_t &width, int32_t &height);
 
