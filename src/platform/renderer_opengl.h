@@ -32,7 +32,6 @@ public:
     int32_t viewport_y() const { return viewport_y_; }
     int32_t viewport_width() const { return viewport_width_; }
     int32_t viewport_height() const { return viewport_height_; }
-    const grid_zoomst &grid_rule() const { return zoom_; }
     SDL_Surface *window_surface() const { return window_surface_; }
     // Size of the video mode in force.
     int32_t window_width() const;
