@@ -10,6 +10,7 @@
 #include "platform/init_options.h"
 #include "platform/message_box.h"
 #include "platform/platform_host.h"
+#include "platform/renderer_2d.h"
 #include "platform/screen_state.h"
 
 ttf_statest ttf_state;
@@ -325,4 +326,6 @@ void ttf_install_screen_hooks() {
     ttf_text_width_tiles_hook = ttf_text_width_tiles;
     screen_text_hooks.truetype_append = hook_append;
     screen_text_hooks.truetype_layout = hook_layout;
+    renderer_2d_ttf_surface_hook = ttf_text_surface_get;
+    renderer_2d_ttf_load_font_hook = ttf_load_font;
 }
