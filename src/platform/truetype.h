@@ -75,8 +75,6 @@ extern ttf_statest ttf_state;
 // Runs appended by the screen writers since the last layout.
 extern std::vector<ttf_runst> ttf_pending_text;
 
-extern const int32_t cp437_to_unicode[256];
-
 // Opens data/art/font.ttf at the largest point size (20 down to 1) whose height fits the tile.
 bool ttf_load_font(int32_t tile_height, int32_t tile_width);
 
@@ -89,6 +87,8 @@ extern int32_t (*ttf_measure_hook)(const std::string &text);
 // Width of the text in tiles, rounded up.
 int32_t ttf_text_width_tiles(const std::string &text);
 
+// Each code page 437 byte as its Unicode code point (0 as a blank, 1-31 and 127 as the code
+// page's symbols).
 std::u16string cp437_to_ucs2(const std::string &text);
 
 // Renders the queued layouts, then returns the picture of the handle or null.
