@@ -12,6 +12,7 @@
 #include "platform/renderer_factory.h"
 #include "platform/screen_state.h"
 #include "platform/texture_store.h"
+#include "support/temp_dir.h"
 
 namespace gl_test {
 
@@ -28,6 +29,8 @@ struct model_tile {
     uint8_t ch = ' ', fg = 7, bg = 0, bright = 0;
 };
 std::vector<model_tile> model;
+// Each test works in a folder of its own: tests run side by side.
+std::unique_ptr<ScopedWorkDir> work;
 int model_columns = 0, model_rows = 0;
 
 // A 24-bit BMP font sheet: magenta is the transparent ground (the image has no alpha).
@@ -70,6 +73,7 @@ std::array<int, 3> palette_bytes(int index) {
 
 bool start(const char *&why) {
     static std::string reason;
+    work = std::make_unique<ScopedWorkDir>();
     if (!gl_probe_start_video(reason)) {
         why = reason.c_str();
         return false;
@@ -92,7 +96,6 @@ bool start(const char *&why) {
         init_txt_options.large_font[i] = init_txt_options.small_font[i];
     init_txt_options.large_font_tile_width = init_txt_options.small_font_tile_width;
     init_txt_options.large_font_tile_height = init_txt_options.small_font_tile_height;
-    std::remove(sheet.c_str());
     screen_state.full_redraw_count = 0;
     return true;
 }
@@ -102,6 +105,7 @@ void stop() {
     platform_host.frame_fence = nullptr;
     texture_store_clear();
     gl_probe_stop_video();
+    work.reset();
 }
 
 renderer *make_renderer(int width, int height) {
