@@ -111,3 +111,15 @@ void timer_list_tick(timer_listst &list) {
     }
     list.flags &= ~1u;
 }
+
+#include "core/random.h"
+
+int32_t random_in_entry_range(const std::vector<int16_range_entryst> &list, int16_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return 0;
+    const int16_range_entryst &e = list[static_cast<size_t>(index)];
+    int32_t span = e.high - e.low + 1;
+    return e.low + static_cast<int32_t>(random_below(static_cast<uint32_t>(std::max(span, 0))));
+}
+
+int16_t raw_entry_code(const raw_entry_codesst &record) { return record.second != -1 ? record.second : record.first; }

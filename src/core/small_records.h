@@ -167,3 +167,46 @@ struct timer_listst {
 // Counters above 0 count down by one; the others drop by their rate, not
 // below -200,000. Clears bit 0 of the flags.
 void timer_list_tick(timer_listst &list);
+
+// ---------------------------------------------------------------- world list lookups
+
+// Empties out, then appends the index of every entry whose flag array has
+// flag n (entries hold a flagarrayst `flags`). A negative n matches nothing.
+template <class List> void world_list_indices_with_flag(const List &list, std::vector<int16_t> &out, int32_t n) {
+    out.clear();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && flagarray_is_set(list[i]->flags, n))
+            out.push_back(static_cast<int16_t>(i));
+}
+
+// Two int16 bounds, inclusive.
+struct int16_range_entryst {
+    int16_t low = 0;
+    int16_t high = 0;
+};
+// low + a random draw below (high - low + 1); 0 for an index outside the list.
+int32_t random_in_entry_range(const std::vector<int16_range_entryst> &list, int16_t index);
+
+// A raw's two codes: the second is used unless it is -1.
+struct raw_entry_codesst {
+    int16_t first = -1;
+    int16_t second = -1;
+};
+int16_t raw_entry_code(const raw_entry_codesst &record);
+
+// Records sorted by a second int32 (`second_id`); the record or null.
+template <class E> auto find_by_second_id(const std::vector<E> &v, int32_t id) {
+    return sorted_find(v, id, [](const auto &r) { return r->second_id; });
+}
+
+// Walking the list from the last record back, the first whose sorted id
+// vector (picked by ids_of) holds the id; null for -1 or none.
+template <class List, class Ids> auto record_holding_id(const List &list, int32_t id, Ids ids_of) {
+    using P = decltype(std::to_address(list[0]));
+    if (id == -1)
+        return static_cast<P>(nullptr);
+    for (size_t i = list.size(); i-- > 0;)
+        if (sorted_vector_index_of_int(ids_of(*list[i]), id) >= 0)
+            return static_cast<P>(std::to_address(list[i]));
+    return static_cast<P>(nullptr);
+}

@@ -38,3 +38,13 @@ entityst::entityst(bool loading) {
 }
 
 std::unique_ptr<entityst> historical_entityst_new() { return std::make_unique<entityst>(false); }
+
+#include "core/sorted_vector.h"
+#include "world/world.h"
+
+entityst *entity_holding_id(int32_t id) {
+    for (const auto &e : world.entities)
+        if (sorted_vector_index_of_int(e->held_ids, id) >= 0)
+            return e.get();
+    return nullptr;
+}

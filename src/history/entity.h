@@ -40,3 +40,6 @@ struct entityst {
 };
 
 std::unique_ptr<entityst> historical_entityst_new();
+
+// The first entity of the world whose held ids include the id; null when none.
+entityst *entity_holding_id(int32_t id);

@@ -23,8 +23,11 @@ struct job_itemst {
     std::string has_material_reaction_product;
 };
 
+inline constexpr int16_t job_type_hunt = 24;
+
 struct jobst {
     int32_t id = -1;
+    int16_t job_type = -1;
     std::vector<std::unique_ptr<job_item_refst>> items;       // item links
     std::vector<std::unique_ptr<general_refst>> general_refs; // general references
     std::unique_ptr<job_list_linkst> list_link;               // null while not listed

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/screen_stack.h"
 #include "world/next_ids.h"
 
 namespace {
@@ -113,3 +114,9 @@ void unitst::raise_mind_scale(int32_t amount) {
 }
 
 std::unique_ptr<unitst> unit_new() { return std::make_unique<unitst>(false); }
+
+bool unitst::is_hidden_from_player() const {
+    // Units in ambush stay hidden outside adventure play; cages, citizenship
+    // and revealed squares join the test as their records arrive.
+    return game_mode != 1 && (flags1 & unit_flag1_hidden_in_ambush) != 0;
+}

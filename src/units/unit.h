@@ -46,6 +46,9 @@ inline constexpr int16_t unit_counter_mind_full = 13;  // set when the mind scal
 // First flag word: the unit stands on the eight squares around its position too.
 inline constexpr uint32_t unit_flag1_covers_neighbours = 0x400;
 
+// First flag word: the unit lies hidden in ambush.
+inline constexpr uint32_t unit_flag1_hidden_in_ambush = 0x40000;
+
 // Action type that ensure_action_type8 keeps.
 inline constexpr int32_t unit_action_type8 = 8;
 
@@ -75,6 +78,8 @@ struct unitst {
     void set_counter(int16_t key, int32_t value);
     bool is_free_of_urgent_needs() const;
     bool is_grown() const;
+    // Not to be shown or announced to the player.
+    bool is_hidden_from_player() const;
     bool covers_neighbour_squares() const { return (flags1 & unit_flag1_covers_neighbours) != 0; }
     // Where the unit is; -30000 when it is nowhere.
     void get_true_position(int16_t &x, int16_t &y, int16_t &z) const;

@@ -18,6 +18,8 @@ worldst::worldst() = default;
 worldst::~worldst() = default;
 
 void worldst::clear() {
+    announcements.clear();
+    active_units.clear();
     agreements.clear();
     army_controllers.clear();
     armies.clear();

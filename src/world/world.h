@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "adventure/adventure_fwd.h"
+#include "core/announcements.h"
 #include "history/history_fwd.h"
 #include "jobs/job.h"
 #include "raws/creature_raw.h"
@@ -40,6 +41,12 @@ struct worldst {
     std::vector<history_eventst *> history_events_discounted;
 
     job_list_linkst job_list; // head node of the job list
+
+    // Units on the loaded map that take part in play; borrowed. In adventure
+    // play the first one is the adventurer.
+    std::vector<unitst *> active_units;
+
+    announcement_storest announcements; // reports, the announcement list and pending boxes
 
     creature_raw_listst creature_raws;
     std::vector<std::unique_ptr<inorganic_rawst>> inorganic_raws;

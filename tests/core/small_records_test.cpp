@@ -178,3 +178,92 @@ TEST(SmallRecords, EntityDiplomacyStates) {
     EXPECT_EQ(back[0]->state, 2);
     EXPECT_EQ(back[0]->ids_b, (std::vector<int32_t>{5}));
 }
+
+#include "adventure/relation_matrix.h"
+#include "core/random.h"
+#include "world/region.h"
+#include "world/world.h"
+
+TEST(SmallRecords, SharedLookups) {
+    relation_matrixst matrix;
+    matrix.row_flags[3] = 1;
+    (*matrix.table)[1234] = 5;
+    matrix.count = 4;
+    relation_matrix_clear_all(matrix);
+    EXPECT_EQ(matrix.row_flags[3], 0);
+    EXPECT_EQ(matrix.count, 0);
+    EXPECT_TRUE(std::all_of(matrix.table->begin(), matrix.table->end(), [](int32_t v) { return v == -1; }));
+
+    random_seed_from_clock(3);
+    std::vector<int16_range_entryst> ranges{{4, 4}, {2, 6}};
+    EXPECT_EQ(random_in_entry_range(ranges, 0), 4);
+    EXPECT_EQ(random_in_entry_range(ranges, -1), 0);
+    EXPECT_EQ(random_in_entry_range(ranges, 2), 0);
+    for (int i = 0; i < 30; ++i) {
+        int32_t v = random_in_entry_range(ranges, 1);
+        EXPECT_GE(v, 2);
+        EXPECT_LE(v, 6);
+    }
+    EXPECT_EQ(raw_entry_code({3, -1}), 3);
+    EXPECT_EQ(raw_entry_code({3, 8}), 8);
+
+    struct flagged {
+        flagarrayst flags;
+    };
+    std::vector<std::unique_ptr<flagged>> list;
+    for (int i = 0; i < 3; ++i) {
+        list.push_back(std::make_unique<flagged>());
+        flagarray_allocate(list.back()->flags, 13);
+    }
+    flagarray_set(list[0]->flags, 101);
+    flagarray_set(list[2]->flags, 101);
+    std::vector<int16_t> out{9};
+    world_list_indices_with_flag(list, out, 101);
+    EXPECT_EQ(out, (std::vector<int16_t>{0, 2}));
+    world_list_indices_with_flag(list, out, -1);
+    EXPECT_TRUE(out.empty());
+    world_list_indices_with_flag(list, out, 500);
+    EXPECT_TRUE(out.empty());
+
+    struct keyed {
+        int32_t id;
+        int32_t second_id;
+        std::vector<int32_t> ids;
+    };
+    std::vector<std::unique_ptr<keyed>> records;
+    records.push_back(std::make_unique<keyed>(keyed{0, 10, {1, 5}}));
+    records.push_back(std::make_unique<keyed>(keyed{1, 20, {5, 9}}));
+    EXPECT_EQ(find_by_second_id(records, 20), records[1].get());
+    EXPECT_EQ(find_by_second_id(records, 15), nullptr);
+    auto ids_of = [](const keyed &k) -> const std::vector<int32_t> & { return k.ids; };
+    EXPECT_EQ(record_holding_id(records, 5, ids_of), records[1].get()); // from the last back
+    EXPECT_EQ(record_holding_id(records, 1, ids_of), records[0].get());
+    EXPECT_EQ(record_holding_id(records, -1, ids_of), nullptr);
+    EXPECT_EQ(record_holding_id(records, 7, ids_of), nullptr);
+
+    regionst region;
+    region.width = 2;
+    region.height = 3;
+    region.squares.resize(6);
+    flagarray_allocate(region.squares[5].flags, 2);
+    flagarray_set(region.squares[5].flags, 9);
+    EXPECT_TRUE(world_square_has_flag(region, 1, 2, 9));
+    EXPECT_FALSE(world_square_has_flag(region, 1, 2, 8));
+    EXPECT_FALSE(world_square_has_flag(region, -1, 2, 9));
+    EXPECT_FALSE(world_square_has_flag(region, 1, 3, 9));
+}
+
+TEST(SmallRecords, EntityHoldingId) {
+    world.clear();
+    auto a = std::make_unique<entityst>(true);
+    a->id = 1;
+    a->held_ids = {4, 8};
+    auto b = std::make_unique<entityst>(true);
+    b->id = 2;
+    b->held_ids = {8};
+    world.entities.push_back(std::move(a));
+    world.entities.push_back(std::move(b));
+    EXPECT_EQ(entity_holding_id(8), world.entities[0].get());
+    EXPECT_EQ(entity_holding_id(5), nullptr);
+    world.clear();
+}
