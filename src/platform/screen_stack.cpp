@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/string_helpers.h"
+#include "core/viewscreen_textviewer.h"
 #include "interface/input_timeline.h"
 #include "interface/interface_key.h"
 #include "interface/macro.h"
@@ -33,8 +34,6 @@ void movie_capture_frame_stand_in(bool flush) {}
 void open_movie_player_stand_in() {}
 // Clears the display time of every report and the colony announcement line.
 void announcement_display_reset_stand_in() {}
-// Opens the help text viewer on a numbered text page.
-void open_help_page_stand_in(int32_t page) {}
 
 // TOGGLE_TTF: 0 (or anything unknown) becomes 1, 1 becomes 0, and the size
 // threshold (2) becomes the opposite of what is shown now.
@@ -226,7 +225,8 @@ void write_overlay(int32_t x, int32_t y, uint8_t fg, uint8_t bg, const std::stri
 } // namespace
 
 void viewscreenst::open_help() {
-    open_help_page_stand_in(game_mode == 1 ? 33 : 12);
+    // Page 33 replaces 12 while game_kind is 3; that global does not exist yet.
+    open_help_from_text_page(12);
 }
 
 bool viewscreenst::claims_key(interface_key key) {
