@@ -6,9 +6,11 @@
 #include "history/historical_figure.h"
 #include "history/history_event.h"
 #include "history/incident.h"
+#include "items/item.h"
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
 #include "units/activity.h"
+#include "core/record_init.h"
 #include "world/crime.h"
 #include "world/region.h"
 
@@ -20,6 +22,8 @@ worldst::~worldst() = default;
 void worldst::clear() {
     announcements.clear();
     active_units.clear();
+    map_point_records.clear();
+    items.clear();
     agreements.clear();
     army_controllers.clear();
     armies.clear();
