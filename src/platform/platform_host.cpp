@@ -16,6 +16,7 @@
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
 #include "platform/sdl_input.h"
+#include "platform/sound.h"
 
 platform_hostst platform_host;
 std::atomic<int32_t> game_running{1};
@@ -201,9 +202,6 @@ void platform_hostst::pace_frames() {
 
 namespace {
 
-// Stand-in until the sound system exists: the per-pass update of the mixer.
-void sound_update_stand_in() {}
-
 // The renderer named by the display flags of init.txt.
 // Stand-in: until the real renderers exist, one that draws nothing.
 std::unique_ptr<::renderer> create_renderer_for_options() {
@@ -238,6 +236,7 @@ int platform_hostst::run(std::string line) {
     script_keys_schedule_from_env(platform_ticks());
     main_loop();
     renderer.reset();
+    sound_shutdown();
     return 0;
 }
 
@@ -350,6 +349,6 @@ void platform_hostst::main_loop() {
         if (quiet)
             control_channel.push({CONTROL_RESUME, 0});
         pace_frames();
-        sound_update_stand_in();
+        sound_update();
     }
 }
