@@ -1,14 +1,11 @@
 #include "interface/viewscreen_options.h"
 
 #include "interface/interface_key.h"
+#include "interface/keybinding_screen.h"
 #include "platform/platform_host.h"
 #include "platform/screen_state.h"
 
 namespace {
-
-// Opens the key binding screen above the menu (its constructor adds itself).
-// Stand-in until the key binding screen exists.
-void open_key_binding_screen_stand_in() {}
 
 void add_centred(const std::string &text, int32_t row) {
     screen_state.cursor_x = (screen_state.columns - static_cast<int32_t>(text.size())) / 2;
@@ -43,7 +40,7 @@ void viewscreen_optionst::feed_input(const interface_key_set &keys) {
     if (keys.count(interface_key::SELECT)) {
         switch (options[selected]) {
         case OPTION_KEY_BINDINGS:
-            open_key_binding_screen_stand_in();
+            new KeybindingScreen(); // adds itself above the menu
             break;
         case OPTION_QUIT:
             close_state = 1;

@@ -18,6 +18,7 @@
 #include "platform/renderer.h"
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
+#include "platform/texture_store.h"
 
 std::string rebuild_command_line(int argc, char **argv) {
     std::string line;
@@ -91,6 +92,9 @@ int kv_main(int argc, char **argv) {
         return sdl_failure(simulation);
     platform_host.main_thread_id = std::this_thread::get_id();
     platform_install_input_clock();
+    // Every change of the texture store reaches the main thread, which
+    // rebuilds the OpenGL texture catalog when it next serves the replies.
+    texture_store.on_change = [] { platform_host.reply_channel.push({REPLY_RESET_TEXTURES, 0, 0}); };
     simulation = std::thread(simulation_thread_entry, nullptr);
 
     platform_read_init_txt(argc > 1);

@@ -225,10 +225,13 @@ int32_t headless_sessionst::run_frames(int32_t n) {
         ++platform_host.sim_frame_count;
         platform_host.sim_count_lock.post();
     }
-    // Frame-rate changes made on this thread leave messages for a simulation
-    // thread that does not exist here.
+    // Frame-rate changes and texture notices made on this thread leave messages
+    // for threads that do not exist here.
     control_messagest message;
     while (platform_host.control_channel.try_pop(message)) {
+    }
+    replyst reply;
+    while (platform_host.reply_channel.try_pop(reply)) {
     }
     return run;
 }

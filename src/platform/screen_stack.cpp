@@ -5,10 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/string_helpers.h"
+#include "core/viewscreen_textviewer.h"
 #include "interface/input_timeline.h"
 #include "interface/interface_key.h"
 #include "interface/macro.h"
+#include "interface/macro_screens.h"
 #include "interface/viewscreen_options.h"
+#include "platform/init_options.h"
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
 #include "platform/screen_state.h"
@@ -25,17 +29,21 @@ namespace {
 // --- Stand-ins for subsystems that are not built yet. Each is called where
 // the real operation belongs, so replacing it is a one-line change.
 
-// Opens the macro save / load screens at the top of the stack.
-void open_macro_save_screen_stand_in() {}
-void open_macro_load_screen_stand_in() {}
 // Clears the display time of every report and the colony announcement line.
 void announcement_display_reset_stand_in() {}
-// Opens the help text viewer on a numbered text page.
-void open_help_page_stand_in(int32_t page) {}
 
-// Switches TrueType text between on and off.
-// Stand-in until the init options hold the TrueType setting.
-void toggle_truetype_setting() {}
+// TOGGLE_TTF: 0 (or anything unknown) becomes 1, 1 becomes 0, and the size
+// threshold (2) becomes the opposite of what is shown now.
+void toggle_truetype_setting() {
+    int32_t &setting = init_txt_options.truetype;
+    if (setting == 1)
+        setting = 0;
+    else if (setting == 2)
+        setting = truetype_in_use() ? 0 : 1;
+    else
+        setting = 1;
+    ++screen_state.full_redraw_count;
+}
 
 frame_key_fetch_fn key_fetch = nullptr;
 
@@ -171,11 +179,12 @@ group_result handle_key_group(viewscreenst *top, interface_key_set &keys) {
             macro_play();
     }
     if (has_key(keys, interface_key::SAVE_MACRO)) {
+        auto *save = new MacroScreenSave();
         host.set_flag(HOST_FLAG_RENDER);
-        open_macro_save_screen_stand_in();
+        screen_stack_add(save, SCREEN_ADD_TOP);
     }
     if (has_key(keys, interface_key::LOAD_MACRO))
-        open_macro_load_screen_stand_in();
+        screen_stack_add(new MacroScreenLoad(), SCREEN_ADD_TOP);
 
     for (int32_t i = 0; i < repeat; ++i)
         top->feed_input(keys);
@@ -210,7 +219,8 @@ void write_overlay(int32_t x, int32_t y, uint8_t fg, uint8_t bg, const std::stri
 } // namespace
 
 void viewscreenst::open_help() {
-    open_help_page_stand_in(game_mode == 1 ? 33 : 12);
+    // Page 33 replaces 12 while game_kind is 3; that global does not exist yet.
+    open_help_from_text_page(12);
 }
 
 bool viewscreenst::claims_key(interface_key key) {

@@ -1,11 +1,13 @@
 #include "world/world.h"
 
 #include "adventure/agreement.h"
+#include "colony/squad.h"
 #include "history/cultural_identity.h"
 #include "history/entity.h"
 #include "history/historical_figure.h"
 #include "history/history_event.h"
 #include "history/incident.h"
+#include "map/vehicle.h"
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
 #include "units/activity.h"
@@ -18,6 +20,8 @@ worldst::worldst() = default;
 worldst::~worldst() = default;
 
 void worldst::clear() {
+    vehicles.clear();
+    squads.clear();
     announcements.clear();
     active_units.clear();
     agreements.clear();

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "adventure/adventure_fwd.h"
+#include "colony/colony_fwd.h"
 #include "core/announcements.h"
 #include "history/history_fwd.h"
 #include "jobs/job.h"
+#include "map/map_fwd.h"
 #include "raws/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "simulation/simulation_fwd.h"
@@ -34,6 +36,8 @@ struct worldst {
     std::vector<std::unique_ptr<armyst>> armies;
     std::vector<std::unique_ptr<agreementst>> agreements;
     std::vector<std::unique_ptr<activity_entryst>> activities;
+    std::vector<std::unique_ptr<squadst>> squads;
+    std::vector<std::unique_ptr<vehiclest>> vehicles;
 
     // History events, oldest first (which is also id order); owning.
     std::vector<std::unique_ptr<history_eventst>> history_events;

@@ -138,6 +138,10 @@ const find_case find_cases[] = {
     {"absent page", {"7~seven"}, 8, text_page_failure::page_missing, ""},
 };
 
+void PrintTo(const find_case &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class TextPageFind : public ::testing::TestWithParam<find_case> {};
 
 TEST_P(TextPageFind, Finds) {

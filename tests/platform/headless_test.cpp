@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "frontend/viewscreen_title.h"
 #include "interface/interface_key.h"
 #include "interface/interface_key_table.h"
+#include "interface/keybinding_screen.h"
+#include "interface/viewscreen_options.h"
 #include "platform/headless.h"
 #include "platform/screen_stack.h"
 #include "support/temp_dir.h"
@@ -63,6 +66,13 @@ TEST_F(HeadlessSession, OptionsMenuQuitEndsTheProgram) {
     std::string grid = session.grid_text();
     EXPECT_NE(grid.find("Key Bindings"), std::string::npos);
     EXPECT_NE(grid.find("Quit"), std::string::npos);
+    // Key Bindings opens the binding screen above the menu.
+    session.send_keys({"SELECT"});
+    session.run_frames(1);
+    auto *menu = dynamic_cast<viewscreen_optionst *>(screen_stack.top()->parent);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(dynamic_cast<KeybindingScreen *>(screen_stack.top()), nullptr);
+    screen_stack_remove(screen_stack.top());
     session.send_keys({"STANDARDSCROLL_DOWN", "SELECT"});
     session.run_frames(2);
     EXPECT_TRUE(session.ended());
@@ -94,6 +104,32 @@ TEST(ScriptedKeys, TokensWithDelaysInDueOrder) {
     script_keys_deliver(1000);
     EXPECT_FALSE(script_keys_due(1299));
     EXPECT_TRUE(script_keys_due(1300));
+}
+
+} // namespace
+
+namespace {
+
+std::string run_tool(const std::string &arguments) {
+    std::string command = std::string(KV_GAME_DIR) + "/kvscreen " + arguments + " 2>/dev/null";
+    std::string out;
+    if (FILE *pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+TEST(KvscreenTool, PrintsOnlyTheGrid) {
+    ScopedWorkDir work;
+    fs::copy(fs::path(KV_GAME_DIR) / "data", work.path() / "data", fs::copy_options::recursive);
+    std::string grid = run_tool("--dir '" + work.path().string() + "' --frames 2 --grid 90x30");
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 30);
+    EXPECT_EQ(grid.substr(0, 2), "\n\n");
+    EXPECT_NE(grid.find(std::string(41, ' ') + "Kravmor\n"), std::string::npos);
 }
 
 } // namespace

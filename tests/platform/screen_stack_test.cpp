@@ -8,9 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "core/string_helpers.h"
 #include "interface/interface_key.h"
 #include "interface/macro.h"
+#include "interface/macro_screens.h"
 #include "interface/viewscreen_options.h"
+#include "platform/init_options.h"
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
 #include "platform/screen_stack.h"
@@ -369,6 +372,48 @@ TEST_F(ScreenStack, FullScreenAndZoomKeysBecomeRenderCommands) {
     EXPECT_EQ(commands,
               (std::vector<int32_t>{RENDER_ZOOM_IN, RENDER_ZOOM_OUT, RENDER_ZOOM_RESET, RENDER_TOGGLE_FULLSCREEN}));
     platform_host.fullscreen = was;
+}
+
+bool ttf_shown = false;
+bool ttf_shown_now() {
+    return ttf_shown;
+}
+
+TEST_F(ScreenStack, ToggleTrueTypeFlipsTheSetting) {
+    add("top");
+    const struct {
+        int32_t before;
+        bool in_use;
+        int32_t after;
+    } cases[] = {{0, false, 1}, {1, true, 0}, {7, false, 1}, {2, false, 1}, {2, true, 0}};
+    truetype_in_use_hook = ttf_shown_now;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before);
+        init_txt_options.truetype = c.before;
+        ttf_shown = c.in_use;
+        int16_t redraws = screen_state.full_redraw_count;
+        pending_groups = {{K::TOGGLE_TTF}};
+        run_simulation_frame();
+        EXPECT_EQ(init_txt_options.truetype, c.after);
+        EXPECT_EQ(screen_state.full_redraw_count, redraws + 1);
+    }
+    truetype_in_use_hook = nullptr;
+    init_txt_options.truetype = 0;
+}
+
+TEST_F(ScreenStack, MacroKeysOpenTheMacroScreens) {
+    auto *top = add("top");
+    pending_groups = {{K::LOAD_MACRO}};
+    run_simulation_frame();
+    EXPECT_NE(dynamic_cast<MacroScreenLoad *>(top->child), nullptr);
+    screen_stack.clear();
+
+    top = add("top");
+    platform_host.clear_flag(HOST_FLAG_RENDER);
+    pending_groups = {{K::SAVE_MACRO}};
+    run_simulation_frame();
+    EXPECT_NE(dynamic_cast<MacroScreenSave *>(top->child), nullptr);
+    EXPECT_TRUE(platform_host.has_flag(HOST_FLAG_RENDER));
 }
 
 // A grid of 80 x 25 tiles owned by the test, published as the renderer would.

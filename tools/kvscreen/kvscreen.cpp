@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/headless.h"
@@ -69,17 +70,25 @@ int main(int argc, char **argv) {
         return 2;
     }
 
+    // Start-up messages go to standard error, so standard output holds the grid only.
+    std::fflush(stdout);
+    int saved_stdout = dup(1);
+    dup2(2, 1);
     headless_sessionst session;
-    if (!session.start(dir, columns, rows)) {
+    bool started = session.start(dir, columns, rows);
+    std::fflush(stdout);
+    dup2(saved_stdout, 1);
+    close(saved_stdout);
+    if (!started) {
         std::fprintf(stderr, "kvscreen: cannot enter %s\n", dir.c_str());
         return 1;
     }
     if (!session.send_keys(keys))
         std::fprintf(stderr, "kvscreen: unknown key token skipped\n");
     // The first frame runs the first screen's logic; keys are taken after it.
-    int run = session.run_frames(frames);
+    session.run_frames(frames);
     std::fputs(session.grid_text(colour).c_str(), stdout);
     if (session.ended())
-        std::fprintf(stderr, "kvscreen: the program ended after %d frame(s)\n", run + 1);
+        std::fprintf(stderr, "kvscreen: the program ended\n");
     return 0;
 }
