@@ -240,6 +240,7 @@ int platform_hostst::run(std::string line) {
     main_loop();
     renderer.reset();
     ttf_state_teardown();
+    sound_shutdown();
     return 0;
 }
 
@@ -352,7 +353,6 @@ void platform_hostst::main_loop() {
         if (quiet)
             control_channel.push({CONTROL_RESUME, 0});
         pace_frames();
-        if (sound_state.sound_on)
-            sound_update();
+        sound_update(); // does nothing while sound is off
     }
 }
