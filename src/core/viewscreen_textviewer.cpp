@@ -7,6 +7,7 @@
 #include "interface/key_display.h"
 #include "interface/screen_border.h"
 #include "interface/text_pages.h"
+#include "platform/platform_host.h"
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
 
@@ -87,7 +88,9 @@ bool viewscreen_textviewerst::claims_key(interface_key key) {
 }
 
 void viewscreen_textviewerst::logic_step() {
-    // Nothing runs on its own: the text changes only on keys.
+    // As every menu screen: ask for a redraw. Keeping the game song going
+    // belongs to the sound module, which menu screens will call once it exists.
+    platform_host.set_flag(HOST_FLAG_RENDER);
 }
 
 void viewscreen_textviewerst::open_help() {
@@ -146,7 +149,10 @@ void viewscreen_textviewerst::render_screen() {
                     for (char &c : shown)
                         c = static_cast<char>(lit ? (c | bright_bit) : (c & ~bright_bit));
             }
-            draw_coloured(2 + line.x_offset, row, line.text, shown);
+            // Offsets come from the text; one far off the grid draws nothing.
+            int64_t x = 2 + static_cast<int64_t>(line.x_offset);
+            if (x < columns && x > -static_cast<int64_t>(line.text.size()))
+                draw_coloured(static_cast<int32_t>(x), row, line.text, shown);
         }
         if (row == rows - 3 && i + 1 < n && !shares_row(i))
             below = is_revealed(i + 1);

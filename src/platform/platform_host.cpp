@@ -17,6 +17,7 @@
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
 #include "platform/sdl_input.h"
+#include "platform/sound.h"
 #include "platform/texture_catalog.h"
 #include "platform/truetype.h"
 
@@ -204,9 +205,6 @@ void platform_hostst::pace_frames() {
 
 namespace {
 
-// Stand-in until the sound system exists: the per-pass update of the mixer.
-void sound_update_stand_in() {}
-
 // The renderer named by the display flags of init.txt.
 std::unique_ptr<::renderer> create_renderer_for_options() {
     return create_renderer_from_options();
@@ -242,6 +240,7 @@ int platform_hostst::run(std::string line) {
     main_loop();
     renderer.reset();
     ttf_state_teardown();
+    sound_shutdown();
     return 0;
 }
 
@@ -354,6 +353,6 @@ void platform_hostst::main_loop() {
         if (quiet)
             control_channel.push({CONTROL_RESUME, 0});
         pace_frames();
-        sound_update_stand_in();
+        sound_update();
     }
 }

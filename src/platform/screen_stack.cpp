@@ -16,6 +16,7 @@
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
 #include "platform/screen_state.h"
+#include "platform/viewscreen_movieplayer.h"
 
 screen_stackst screen_stack;
 int32_t game_mode = -1;
@@ -28,10 +29,6 @@ namespace {
 // --- Stand-ins for subsystems that are not built yet. Each is called where
 // the real operation belongs, so replacing it is a one-line change.
 
-// Movie recorder: one captured frame, or a flush of the recording.
-void movie_capture_frame_stand_in(bool flush) {}
-// Opens the movie player at the top of the stack.
-void open_movie_player_stand_in() {}
 // Clears the display time of every report and the colony announcement line.
 void announcement_display_reset_stand_in() {}
 
@@ -131,12 +128,9 @@ group_result handle_key_group(viewscreenst *top, interface_key_set &keys) {
     }
     if (has_key(keys, interface_key::MOVIES) && !claimed(top, interface_key::MOVIES) && top->movies_okay()) {
         if (screen_stack.movie_recording)
-            movie_capture_frame_stand_in(true);
-        screen_stack.movie_recording = false;
-        screen_stack.movie_chunk_length = 0;
-        screen_stack.movie_file_position = 0;
-        screen_stack.movie_buffer_used = 0;
-        open_movie_player_stand_in();
+            movie_capture_frame(true);
+        screen_stack.movie_rewind();
+        movie_open_player();
     }
     if (has_key(keys, interface_key::HELP) && !claimed(top, interface_key::HELP))
         top->open_help();
@@ -329,16 +323,16 @@ bool run_simulation_frame() {
     case CLOSE_NONE:
         break;
     case CLOSE_PROGRAM:
-        movie_capture_frame_stand_in(true);
+        movie_capture_frame(true);
         return true;
     case CLOSE_SCREEN:
         if (top->movies_okay())
-            movie_capture_frame_stand_in(false);
+            movie_capture_frame(false);
         unlink_and_delete(top);
         return false;
     case CLOSE_TO_BOTTOM:
         if (top->movies_okay())
-            movie_capture_frame_stand_in(false);
+            movie_capture_frame(false);
         screen_stack_unwind_to_bottom();
         return false;
     default:
@@ -348,7 +342,7 @@ bool run_simulation_frame() {
 
     top->logic_step();
     if (top->movies_okay())
-        movie_capture_frame_stand_in(false);
+        movie_capture_frame(false);
 
     uint32_t now = platform_ticks();
     for (;;) {

@@ -7,10 +7,12 @@
 #include "history/historical_figure.h"
 #include "history/history_event.h"
 #include "history/incident.h"
+#include "items/item.h"
 #include "map/vehicle.h"
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
 #include "units/activity.h"
+#include "core/record_init.h"
 #include "world/crime.h"
 #include "world/region.h"
 
@@ -24,6 +26,8 @@ void worldst::clear() {
     squads.clear();
     announcements.clear();
     active_units.clear();
+    map_point_records.clear();
+    items.clear();
     agreements.clear();
     army_controllers.clear();
     armies.clear();

@@ -12,6 +12,7 @@
 #include "colony/colony_fwd.h"
 #include "core/announcements.h"
 #include "history/history_fwd.h"
+#include "items/items_fwd.h"
 #include "jobs/job.h"
 #include "map/map_fwd.h"
 #include "raws/creature_raw.h"
@@ -45,6 +46,11 @@ struct worldst {
     std::vector<history_eventst *> history_events_discounted;
 
     job_list_linkst job_list; // head node of the job list
+
+    std::vector<std::unique_ptr<itemst>> items; // id-sorted, owning
+
+    // Squares that local-map building marks (x, y, z and a value); owning.
+    std::vector<std::unique_ptr<map_point_recordst>> map_point_records;
 
     // Units on the loaded map that take part in play; borrowed. In adventure
     // play the first one is the adventurer.

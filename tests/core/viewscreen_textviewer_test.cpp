@@ -204,6 +204,19 @@ TEST_F(TextViewerScreen, MissingFileShowsTheFailureAndLogsItOnce) {
     EXPECT_NE(screen_stack.top(), failed);
 }
 
+TEST_F(TextViewerScreen, OffsetsOffTheGridDrawNothing) {
+    viewscreen_textviewerst *viewer = open_text_viewer();
+    viewer->source_lines = {"", "left[LOCX:-2147483647]gone[LOCX:2147483647]far[LOCX:-3]cut[LOCX:70]edge"};
+    format_markup_text(*viewer);
+    session.run_frames(1);
+    std::string grid = session.grid_text();
+    EXPECT_NE(grid.find("left"), std::string::npos);
+    EXPECT_EQ(grid.find("gone"), std::string::npos);
+    EXPECT_EQ(grid.find("far"), std::string::npos);
+    EXPECT_NE(grid.find("ut"), std::string::npos);
+    EXPECT_NE(grid.find("edge"), std::string::npos);
+}
+
 TEST_F(TextViewerScreen, LongTextShowsAScrollBar) {
     viewscreen_textviewerst *viewer = open_text_viewer();
     viewer->source_lines.push_back("");
