@@ -139,7 +139,11 @@ void macro_load(const std::string &path) {
         }
         if (line == "End of macro") {
             close_group();
-            macro_table[name] = macro;
+            // A nameless macro could be neither listed nor chosen.
+            if (name.empty())
+                say("Macro without a name, not loaded: " + path);
+            else
+                macro_table[name] = macro;
             return;
         }
         if (line == "\tEnd of group") {

@@ -92,8 +92,10 @@ TEST_F(Macros, DamagedFilesAreReportedAndNotStored) {
     dir.write("data/init/macros/c.mak", "Long\n\t\t" + std::string(120, 'X') + "\nEnd of macro\n");
     dir.write("data/init/macros/d.mak", "Good\nEnd of macro\n");
     dir.write("data/init/macros/e.mak", "Huge\n\t99999999\tSELECT\nEnd of macro\n");
+    dir.write("data/init/macros/f.mak", "\n\t\tSELECT\nEnd of macro\n");
     std::vector<std::string> names;
-    quietly([&] { names = macro_list_files(); });
+    std::string out = quietly([&] { names = macro_list_files(); });
+    EXPECT_NE(out.find("Macro without a name, not loaded: data/init/macros/f.mak"), std::string::npos);
     EXPECT_EQ(names, (std::vector<std::string>{"Good", "Huge"}));
     EXPECT_TRUE(macro_table.at("Huge").empty());
     EXPECT_EQ(boxes, std::vector<std::string>(3, "I/O error while loading macro"));
