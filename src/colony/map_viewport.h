@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct map_viewportst {
-    uint8_t layout = 1;  // 1 upright, 3 turned half round, 0 and 2 quarter turns
+    uint8_t layout = 1; // 1 upright, 3 turned half round, 0 and 2 quarter turns
     // Screen bounds; right and bottom lie one past the last column and row used.
     int16_t left = 0;
     int16_t top = 0;

@@ -1,6 +1,7 @@
 #include "core/folders.h"
 
 #include "core/logs.h"
+#include "platform/dinit_options.h"
 #include "platform/platform_os.h"
 
 #include <algorithm>
@@ -362,6 +363,11 @@ bool save_game_to_region(const region_save_targetst &target,
     if (autobackup)
         return save_region_backup(target);
     return true;
+}
+
+bool save_game_to_region(const region_save_targetst &target,
+                         const std::function<bool(const std::string &path)> &write_world_sav) {
+    return save_game_to_region(target, write_world_sav, dinit_options.has_game_flag(DINIT_GAME_FLAG_AUTOBACKUP));
 }
 
 void text_file_read_lines(std::vector<std::string> &lines, const std::string &path) {

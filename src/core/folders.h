@@ -103,6 +103,9 @@ bool save_region_backup(const region_save_targetst &target);
 // failed save keeps every file it still has. False on any failure.
 bool save_game_to_region(const region_save_targetst &target,
                          const std::function<bool(const std::string &path)> &write_world_sav, bool autobackup);
+// The same with autobackup taken from the AUTOBACKUP option of d_init.txt.
+bool save_game_to_region(const region_save_targetst &target,
+                         const std::function<bool(const std::string &path)> &write_world_sav);
 
 // Empties `lines`, then appends each line of the file with its trailing white
 // space removed, skipping lines that are then empty. A file that does not open

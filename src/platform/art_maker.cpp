@@ -20,7 +20,8 @@ struct picture {
     std::vector<uint8_t> px;
     picture(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height * 4, 0) {}
     void set(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return;
         uint8_t *p = &px[(static_cast<size_t>(y) * w + x) * 4];
         p[0] = r;
         p[1] = g;
@@ -30,7 +31,8 @@ struct picture {
 };
 
 void put_be32(std::vector<uint8_t> &out, uint32_t v) {
-    for (int k = 3; k >= 0; --k) out.push_back((v >> (8 * k)) & 0xFF);
+    for (int k = 3; k >= 0; --k)
+        out.push_back((v >> (8 * k)) & 0xFF);
 }
 
 void put_chunk(std::vector<uint8_t> &out, const char *type, const std::vector<uint8_t> &data) {
@@ -44,61 +46,61 @@ void put_chunk(std::vector<uint8_t> &out, const char *type, const std::vector<ui
 bool write_png(const picture &pic, const std::string &path) {
     std::vector<uint8_t> raw;
     for (int y = 0; y < pic.h; ++y) {
-        raw.push_back(0);  // no filter
+        raw.push_back(0); // no filter
         raw.insert(raw.end(), pic.px.begin() + static_cast<size_t>(y) * pic.w * 4,
                    pic.px.begin() + static_cast<size_t>(y + 1) * pic.w * 4);
     }
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK) return false;
+    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
+        return false;
     packed.resize(packed_size);
 
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
     put_be32(header, static_cast<uint32_t>(pic.w));
     put_be32(header, static_cast<uint32_t>(pic.h));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA
     put_chunk(out, "IHDR", header);
     put_chunk(out, "IDAT", packed);
     put_chunk(out, "IEND", {});
     FILE *f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
+    if (f == nullptr)
+        return false;
     const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     return std::fclose(f) == 0 && ok;
 }
 
 // Unicode code points of code page 437 (0 and 32 are blank).
 const uint16_t CP437[256] = {
-    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640,
-    0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, 0x2191, 0x2193,
-    0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026,
-    0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F, 0x0030, 0x0031, 0x0032, 0x0033,
-    0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F, 0x0040,
-    0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047, 0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D,
-    0x004E, 0x004F, 0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A,
-    0x005B, 0x005C, 0x005D, 0x005E, 0x005F, 0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,
-    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F, 0x0070, 0x0071, 0x0072, 0x0073, 0x0074,
-    0x0075, 0x0076, 0x0077, 0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302, 0x00C7, 0x00FC,
-    0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4,
-    0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2,
-    0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF,
-    0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561,
-    0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C,
-    0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584,
-    0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398,
-    0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7,
-    0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A,
+    0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190,
+    0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027, 0x0028, 0x0029,
+    0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F, 0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F, 0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045,
+    0x0046, 0x0047, 0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F, 0x0050, 0x0051, 0x0052, 0x0053,
+    0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F, 0x0060, 0x0061,
+    0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067, 0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077, 0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D,
+    0x007E, 0x2302, 0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561,
+    0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C,
+    0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564,
+    0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
+    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A,
+    0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
 // Arms of the line characters 179-218: up, down, left, right; 0 none, 1 single, 2 double.
 const uint8_t BOX_ARMS[40][4] = {
-    {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 2, 0}, {2, 2, 1, 0}, {0, 2, 1, 0}, {0, 1, 2, 0}, {2, 2, 2, 0},
-    {2, 2, 0, 0}, {0, 2, 2, 0}, {2, 0, 2, 0}, {2, 0, 1, 0}, {1, 0, 2, 0}, {0, 1, 1, 0}, {1, 0, 0, 1},
-    {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {1, 1, 0, 2}, {2, 2, 0, 1},
-    {2, 0, 0, 2}, {0, 2, 0, 2}, {2, 0, 2, 2}, {0, 2, 2, 2}, {2, 2, 0, 2}, {0, 0, 2, 2}, {2, 2, 2, 2},
-    {1, 0, 2, 2}, {2, 0, 1, 1}, {0, 1, 2, 2}, {0, 2, 1, 1}, {2, 0, 0, 1}, {1, 0, 0, 2}, {0, 1, 0, 2},
-    {0, 2, 0, 1}, {2, 2, 1, 1}, {1, 1, 2, 2}, {1, 0, 1, 0}, {0, 1, 0, 1},
+    {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 2, 0}, {2, 2, 1, 0}, {0, 2, 1, 0}, {0, 1, 2, 0}, {2, 2, 2, 0}, {2, 2, 0, 0},
+    {0, 2, 2, 0}, {2, 0, 2, 0}, {2, 0, 1, 0}, {1, 0, 2, 0}, {0, 1, 1, 0}, {1, 0, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1},
+    {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {1, 1, 0, 2}, {2, 2, 0, 1}, {2, 0, 0, 2}, {0, 2, 0, 2}, {2, 0, 2, 2},
+    {0, 2, 2, 2}, {2, 2, 0, 2}, {0, 0, 2, 2}, {2, 2, 2, 2}, {1, 0, 2, 2}, {2, 0, 1, 1}, {0, 1, 2, 2}, {0, 2, 1, 1},
+    {2, 0, 0, 1}, {1, 0, 0, 2}, {0, 1, 0, 2}, {0, 2, 0, 1}, {2, 2, 1, 1}, {1, 1, 2, 2}, {1, 0, 1, 0}, {0, 1, 0, 1},
 };
 
 // One arm of a line character, drawn along one axis. `before`/`after` are the arms on the two
@@ -107,17 +109,24 @@ const uint8_t BOX_ARMS[40][4] = {
 // an offset from the centre along the arm's axis, counted towards the arm (negative: past it).
 int arm_inner_end(int weight, int side, int opposite, int before, int after) {
     if (weight == 1) {
-        if (opposite != 0) return 0;
-        if (std::max(before, after) == 2) return (before == 2 && after == 2) ? 1 : -1;
+        if (opposite != 0)
+            return 0;
+        if (std::max(before, after) == 2)
+            return (before == 2 && after == 2) ? 1 : -1;
         return 0;
     }
     const int near = side < 0 ? before : after;
     const int far = side < 0 ? after : before;
-    if (opposite == 2 && near == 0) return -1;
-    if (near == 2) return 1;
-    if (near == 1) return 0;
-    if (far == 2) return -1;
-    if (far == 1) return 0;
+    if (opposite == 2 && near == 0)
+        return -1;
+    if (near == 2)
+        return 1;
+    if (near == 1)
+        return 0;
+    if (far == 2)
+        return -1;
+    if (far == 1)
+        return 0;
     return -1;
 }
 
@@ -128,23 +137,27 @@ void draw_box(picture &g, int ox, int oy, const uint8_t arms[4]) {
     // Horizontal arms: lines at rows cy (single) or cy -/+ 1 (double); "before" is up.
     for (int dir : {-1, 1}) {
         const int w = dir < 0 ? left : right;
-        if (w == 0) continue;
+        if (w == 0)
+            continue;
         const int opposite = dir < 0 ? right : left;
         for (int side : w == 1 ? std::vector<int>{0} : std::vector<int>{-1, 1}) {
             const int end = arm_inner_end(w, side, opposite, up, down);
             const int from = cx + dir * end;
-            for (int x = from; dir > 0 ? x < GLYPH_W : x >= 0; x += dir) on(x, cy + side);
+            for (int x = from; dir > 0 ? x < GLYPH_W : x >= 0; x += dir)
+                on(x, cy + side);
         }
     }
     // Vertical arms: columns cx (single) or cx -/+ 1 (double); "before" is left.
     for (int dir : {-1, 1}) {
         const int w = dir < 0 ? up : down;
-        if (w == 0) continue;
+        if (w == 0)
+            continue;
         const int opposite = dir < 0 ? down : up;
         for (int side : w == 1 ? std::vector<int>{0} : std::vector<int>{-1, 1}) {
             const int end = arm_inner_end(w, side, opposite, left, right);
             const int from = cy + dir * end;
-            for (int y = from; dir > 0 ? y < GLYPH_H : y >= 0; y += dir) on(cx + side, y);
+            for (int y = from; dir > 0 ? y < GLYPH_H : y >= 0; y += dir)
+                on(cx + side, y);
         }
     }
 }
@@ -152,15 +165,24 @@ void draw_box(picture &g, int ox, int oy, const uint8_t arms[4]) {
 // Blocks and shades: true where the pixel is on, or -1 when the character is not one of them.
 int block_pixel(int c, int x, int y) {
     switch (c) {
-    case 176: return (x % 4 == 0 && y % 2 == 0) || (x % 4 == 2 && y % 2 == 1);
-    case 177: return (x + y) % 2 == 0;
-    case 178: return !((x % 4 == 1 && y % 2 == 0) || (x % 4 == 3 && y % 2 == 1));
-    case 219: return 1;
-    case 220: return y >= GLYPH_H / 2;
-    case 221: return x < GLYPH_W / 2;
-    case 222: return x >= GLYPH_W / 2;
-    case 223: return y < GLYPH_H / 2;
-    default: return -1;
+    case 176:
+        return (x % 4 == 0 && y % 2 == 0) || (x % 4 == 2 && y % 2 == 1);
+    case 177:
+        return (x + y) % 2 == 0;
+    case 178:
+        return !((x % 4 == 1 && y % 2 == 0) || (x % 4 == 3 && y % 2 == 1));
+    case 219:
+        return 1;
+    case 220:
+        return y >= GLYPH_H / 2;
+    case 221:
+        return x < GLYPH_W / 2;
+    case 222:
+        return x >= GLYPH_W / 2;
+    case 223:
+        return y < GLYPH_H / 2;
+    default:
+        return -1;
     }
 }
 
@@ -168,20 +190,24 @@ int block_pixel(int c, int x, int y) {
 TTF_Font *open_fitting_font(const std::string &path) {
     for (int pt = 16; pt >= 6; --pt) {
         TTF_Font *font = TTF_OpenFont(path.c_str(), pt);
-        if (font == nullptr) return nullptr;
+        if (font == nullptr)
+            return nullptr;
         int adv = 0;
         TTF_GlyphMetrics(font, 'M', nullptr, nullptr, nullptr, nullptr, &adv);
-        if (TTF_FontHeight(font) <= GLYPH_H + 1 && adv <= GLYPH_W) return font;
+        if (TTF_FontHeight(font) <= GLYPH_H + 1 && adv <= GLYPH_W)
+            return font;
         TTF_CloseFont(font);
     }
     return nullptr;
 }
 
 void draw_text_glyph(picture &sheet, int ox, int oy, TTF_Font *font, uint16_t code) {
-    if (TTF_GlyphIsProvided(font, code) == 0) return;
+    if (TTF_GlyphIsProvided(font, code) == 0)
+        return;
     SDL_Color white = {255, 255, 255, 0};
     SDL_Surface *s = TTF_RenderGlyph_Blended(font, code, white);
-    if (s == nullptr) return;
+    if (s == nullptr)
+        return;
     SDL_LockSurface(s);
     const int dx = (GLYPH_W - s->w) / 2;
     const int dy = (GLYPH_H - s->h) / 2;
@@ -200,10 +226,11 @@ void draw_text_glyph(picture &sheet, int ox, int oy, TTF_Font *font, uint16_t co
     SDL_FreeSurface(s);
 }
 
-}  // namespace
+} // namespace
 
 bool art_make_tile_sheet(const std::string &ttf_path, const std::string &png_path) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) return false;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        return false;
     TTF_Font *font = open_fitting_font(ttf_path);
     if (font == nullptr) {
         std::fprintf(stderr, "cannot open font %s\n", ttf_path.c_str());
@@ -218,10 +245,12 @@ bool art_make_tile_sheet(const std::string &ttf_path, const std::string &png_pat
         } else if (block_pixel(c, 0, 0) >= 0) {
             for (int y = 0; y < GLYPH_H; ++y)
                 for (int x = 0; x < GLYPH_W; ++x)
-                    if (block_pixel(c, x, y) != 0) sheet.set(ox + x, oy + y, 255, 255, 255);
+                    if (block_pixel(c, x, y) != 0)
+                        sheet.set(ox + x, oy + y, 255, 255, 255);
         } else if (c == 254) {
             for (int y = 3; y < 9; ++y)
-                for (int x = 1; x < 7; ++x) sheet.set(ox + x, oy + y, 255, 255, 255);
+                for (int x = 1; x < 7; ++x)
+                    sheet.set(ox + x, oy + y, 255, 255, 255);
         } else if (c != 0 && c != 32 && c != 255) {
             draw_text_glyph(sheet, ox, oy, font, CP437[c]);
         }
@@ -243,7 +272,7 @@ bool art_make_mouse(const std::string &png_path) {
                 pic.set(x, y, 255, 255, 255);
         }
     }
-    for (int y = 12; y < 22; ++y)  // the tail
+    for (int y = 12; y < 22; ++y) // the tail
         for (int x = 4; x < 8; ++x) {
             const int sx = x + (y - 12) / 3;
             const bool edge = x == 4 || x == 7 || y == 21;

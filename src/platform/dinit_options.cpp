@@ -34,16 +34,16 @@ const uint8_t default_track_tiles[DINIT_TRACK_DIRECTION_COUNT] = {208, 210, 198,
                                                                   187, 205, 204, 185, 202, 203, 206};
 
 const char *const tree_base_names[43] = {
-    "ROOT_SLOPING",    "ROOTS",           "TRUNK_PILLAR",    "TRUNK_SLOPING",   "TRUNK_N",         "TRUNK_S",
-    "TRUNK_E",         "TRUNK_W",         "TRUNK_NW",        "TRUNK_NE",        "TRUNK_SW",        "TRUNK_SE",
-    "TRUNK_BRANCH_N",  "TRUNK_BRANCH_S",  "TRUNK_BRANCH_E",  "TRUNK_BRANCH_W",  "BRANCH_NS",       "BRANCH_EW",
-    "BRANCH_NW",       "BRANCH_NE",       "BRANCH_SW",       "BRANCH_SE",       "BRANCH_NSE",      "BRANCH_NSW",
-    "BRANCH_NEW",      "BRANCH_SEW",      "BRANCH_NSEW",     "BRANCHES",        "TWIGS",           "CAP_RAMP",
-    "CAP_PILLAR",      "CAP_WALL_N",      "CAP_WALL_S",      "CAP_WALL_E",      "CAP_WALL_W",      "CAP_WALL_NW",
-    "CAP_WALL_NE",     "CAP_WALL_SW",     "CAP_WALL_SE",     "CAP_FLOOR1",      "CAP_FLOOR2",      "CAP_FLOOR3",
+    "ROOT_SLOPING",   "ROOTS",          "TRUNK_PILLAR",   "TRUNK_SLOPING",  "TRUNK_N",    "TRUNK_S",
+    "TRUNK_E",        "TRUNK_W",        "TRUNK_NW",       "TRUNK_NE",       "TRUNK_SW",   "TRUNK_SE",
+    "TRUNK_BRANCH_N", "TRUNK_BRANCH_S", "TRUNK_BRANCH_E", "TRUNK_BRANCH_W", "BRANCH_NS",  "BRANCH_EW",
+    "BRANCH_NW",      "BRANCH_NE",      "BRANCH_SW",      "BRANCH_SE",      "BRANCH_NSE", "BRANCH_NSW",
+    "BRANCH_NEW",     "BRANCH_SEW",     "BRANCH_NSEW",    "BRANCHES",       "TWIGS",      "CAP_RAMP",
+    "CAP_PILLAR",     "CAP_WALL_N",     "CAP_WALL_S",     "CAP_WALL_E",     "CAP_WALL_W", "CAP_WALL_NW",
+    "CAP_WALL_NE",    "CAP_WALL_SW",    "CAP_WALL_SE",    "CAP_FLOOR1",     "CAP_FLOOR2", "CAP_FLOOR3",
     "CAP_FLOOR4"};
 
-const char *const tree_trunk_join_names[8] = {"TRUNK_NSE", "TRUNK_NSW", "TRUNK_NEW", "TRUNK_SEW",
+const char *const tree_trunk_join_names[8] = {"TRUNK_NSE", "TRUNK_NSW", "TRUNK_NEW",  "TRUNK_SEW",
                                               "TRUNK_NS",  "TRUNK_EW",  "TRUNK_NSEW", "TRUNK_INTERIOR"};
 
 // "TREE_" keys in index order.
@@ -99,9 +99,13 @@ void read_colour_triple(const std::vector<std::string> &values, size_t first, in
     colour[2] = static_cast<int16_t>(std::clamp(read_number(value_at(values, first + 2)), 0, 1));
 }
 
-int16_t clamp16(int32_t v, int32_t lo, int32_t hi) { return static_cast<int16_t>(std::clamp(v, lo, hi)); }
+int16_t clamp16(int32_t v, int32_t lo, int32_t hi) {
+    return static_cast<int16_t>(std::clamp(v, lo, hi));
+}
 
-int32_t ceil_div(int32_t v, int32_t d) { return (v + d - 1) / d; }
+int32_t ceil_div(int32_t v, int32_t d) {
+    return (v + d - 1) / d;
+}
 
 bool read_nickname_mode(const std::string &word, int32_t &mode) {
     if (word == "REPLACE_FIRST")
@@ -152,10 +156,18 @@ dinit_optionsst::dinit_optionsst() {
     dinit_limits_init(*this);
 }
 
-bool dinit_optionsst::has_display_flag(int32_t flag) const { return flag_is_set(display_flags, flag); }
-bool dinit_optionsst::has_game_flag(int32_t flag) const { return flag_is_set(game_flags, flag); }
-bool dinit_optionsst::has_adventure_flag(int32_t flag) const { return flag_is_set(adventure_flags, flag); }
-bool dinit_optionsst::has_limit_flag(int32_t flag) const { return flag_is_set(limit_flags, flag); }
+bool dinit_optionsst::has_display_flag(int32_t flag) const {
+    return flag_is_set(display_flags, flag);
+}
+bool dinit_optionsst::has_game_flag(int32_t flag) const {
+    return flag_is_set(game_flags, flag);
+}
+bool dinit_optionsst::has_adventure_flag(int32_t flag) const {
+    return flag_is_set(adventure_flags, flag);
+}
+bool dinit_optionsst::has_limit_flag(int32_t flag) const {
+    return flag_is_set(limit_flags, flag);
+}
 
 void dinit_set_defaults(dinit_optionsst &o) {
     o.display_flags[0] = 0;
@@ -349,8 +361,8 @@ void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
     } else if (key == "WOUND_COLOR_NONE" || key == "WOUND_COLOR_MINOR" || key == "WOUND_COLOR_INHIBITED" ||
                key == "WOUND_COLOR_FUNCTION_LOSS" || key == "WOUND_COLOR_BROKEN" || key == "WOUND_COLOR_MISSING") {
         static const char *const states[DINIT_WOUND_STATE_COUNT] = {
-            "WOUND_COLOR_NONE", "WOUND_COLOR_MINOR", "WOUND_COLOR_INHIBITED", "WOUND_COLOR_FUNCTION_LOSS",
-            "WOUND_COLOR_BROKEN", "WOUND_COLOR_MISSING"};
+            "WOUND_COLOR_NONE",          "WOUND_COLOR_MINOR",  "WOUND_COLOR_INHIBITED",
+            "WOUND_COLOR_FUNCTION_LOSS", "WOUND_COLOR_BROKEN", "WOUND_COLOR_MISSING"};
         for (int32_t s = 0; s < DINIT_WOUND_STATE_COUNT; ++s)
             if (key == states[s])
                 read_colour_triple(values, 0, o.wound_colours[s]);
@@ -451,4 +463,6 @@ bool dinit_read_file(dinit_optionsst &options, const std::string &path) {
     return true;
 }
 
-void dinit_read() { dinit_read_file(dinit_options, "data/init/d_init.txt"); }
+void dinit_read() {
+    dinit_read_file(dinit_options, "data/init/d_init.txt");
+}

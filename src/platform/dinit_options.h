@@ -55,15 +55,33 @@ enum : int32_t {
 
 // Track directions: the index into track_tiles and track_ramp_tiles.
 enum dinit_track_direction : int32_t {
-    DINIT_TRACK_N, DINIT_TRACK_S, DINIT_TRACK_E, DINIT_TRACK_W, DINIT_TRACK_NS, DINIT_TRACK_NE, DINIT_TRACK_NW,
-    DINIT_TRACK_SE, DINIT_TRACK_SW, DINIT_TRACK_EW, DINIT_TRACK_NSE, DINIT_TRACK_NSW, DINIT_TRACK_NEW,
-    DINIT_TRACK_SEW, DINIT_TRACK_NSEW, DINIT_TRACK_DIRECTION_COUNT
+    DINIT_TRACK_N,
+    DINIT_TRACK_S,
+    DINIT_TRACK_E,
+    DINIT_TRACK_W,
+    DINIT_TRACK_NS,
+    DINIT_TRACK_NE,
+    DINIT_TRACK_NW,
+    DINIT_TRACK_SE,
+    DINIT_TRACK_SW,
+    DINIT_TRACK_EW,
+    DINIT_TRACK_NSE,
+    DINIT_TRACK_NSW,
+    DINIT_TRACK_NEW,
+    DINIT_TRACK_SEW,
+    DINIT_TRACK_NSEW,
+    DINIT_TRACK_DIRECTION_COUNT
 };
 
 // Wound states: the index into wound_colours.
 enum dinit_wound_state : int32_t {
-    DINIT_WOUND_NONE, DINIT_WOUND_MINOR, DINIT_WOUND_INHIBITED, DINIT_WOUND_FUNCTION_LOSS, DINIT_WOUND_BROKEN,
-    DINIT_WOUND_MISSING, DINIT_WOUND_STATE_COUNT
+    DINIT_WOUND_NONE,
+    DINIT_WOUND_MINOR,
+    DINIT_WOUND_INHIBITED,
+    DINIT_WOUND_FUNCTION_LOSS,
+    DINIT_WOUND_BROKEN,
+    DINIT_WOUND_MISSING,
+    DINIT_WOUND_STATE_COUNT
 };
 
 constexpr int32_t DINIT_TREE_TILE_COUNT = 104;
@@ -90,7 +108,7 @@ struct dinit_optionsst {
     // Characters of tree parts; 0 until the file sets them.
     uint8_t tree_tiles[DINIT_TREE_TILE_COUNT] = {};
     int16_t wound_colours[DINIT_WOUND_STATE_COUNT][3] = {}; // foreground, background, brightness
-    int16_t idlers = 0; // 0 top, 1 bottom, -1 off
+    int16_t idlers = 0;                                     // 0 top, 1 bottom, -1 off
     uint8_t adventure_flags[1] = {0};
     int32_t display_length = 6;
     int32_t adventurer_z_view_mode = 1; // 0 off, 1 unhidden, 2 creature, 3 on

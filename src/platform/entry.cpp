@@ -1,2 +1,113 @@
-// Stand-in entry until the platform host lands.
-int kv_main(int, char **) { return 0; }
+// The program entry: starts SDL, the simulation thread, the option files, the
+// key table and bindings, then hands over to the platform host.
+
+#include "platform/entry.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "interface/input_timeline.h"
+#include "interface/interface_key_table.h"
+#include "interface/key_binding.h"
+#include "interface/macro.h"
+#include "platform/init_options.h"
+#include "platform/platform_host.h"
+#include "platform/platform_os.h"
+#include "platform/process_priority.h"
+#include "platform/renderer.h"
+#include "platform/screen_stack.h"
+#include "platform/screen_state.h"
+#include "platform/texture_store.h"
+
+std::string rebuild_command_line(int argc, char **argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (!argv[i] || argv[i][0] == '\0')
+            continue;
+        if (argv[i][0] == '-') {
+            line += argv[i];
+        } else {
+            line += '"';
+            line += argv[i];
+            line += '"';
+        }
+        line += ' ';
+    }
+    return line;
+}
+
+uint32_t timer_period_acquire(bool (*begin)(uint32_t period_ms)) {
+    uint32_t period = 1;
+    while (!begin(period))
+        ++period;
+    return period;
+}
+
+void platform_install_input_clock() {
+    input_tick_reader = platform_ticks;
+    input_sim_frame_count_reader = [] { return platform_host.read_sim_frame_count(); };
+}
+
+void platform_read_init_txt(bool started_with_arguments) {
+    // The reader fills plain flags; both threads read the host's copies.
+    bool fullscreen = platform_host.fullscreen;
+    init_txt_hostst host;
+    host.palette = &platform_host.palette;
+    host.fullscreen = &fullscreen;
+    host.fps_display = &screen_state.show_fps;
+    host.actions.set_fps = [](int32_t cap) { platform_host.set_fps(cap); };
+    host.actions.set_gfps = [](int32_t rate) { platform_host.set_gfps(rate); };
+    host.actions.set_priority = [](process_priority_class cls) { set_process_priority(cls); };
+    read_init_txt(started_with_arguments, host);
+    platform_host.fullscreen = fullscreen;
+}
+
+namespace {
+
+// Ends a simulation thread that is still waiting for its first frames: with
+// no screen on the stack its first frame ends the game.
+void stop_waiting_simulation(std::thread &simulation) {
+    if (!simulation.joinable())
+        return;
+    if (game_running.load() != 0) {
+        screen_stack.clear();
+        platform_host.control_channel.push({CONTROL_RESUME, 0});
+        platform_host.control_channel.push({CONTROL_ADD_FRAMES, 1});
+    }
+    simulation.join();
+}
+
+int sdl_failure(std::thread &simulation) {
+    show_fatal_message("SDL initialization failure", SDL_GetError());
+    stop_waiting_simulation(simulation);
+    return 1;
+}
+
+} // namespace
+
+int kv_main(int argc, char **argv) {
+    std::thread simulation;
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE) != 0)
+        return sdl_failure(simulation);
+    platform_host.main_thread_id = std::this_thread::get_id();
+    platform_install_input_clock();
+    // Every change of the texture store reaches the main thread, which
+    // rebuilds the OpenGL texture catalog when it next serves the replies.
+    texture_store.on_change = [] { platform_host.reply_channel.push({REPLY_RESET_TEXTURES, 0, 0}); };
+    simulation = std::thread(simulation_thread_entry, nullptr);
+
+    platform_read_init_txt(argc > 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return sdl_failure(simulation);
+    uint32_t period = timer_period_acquire(platform_timer_period_begin);
+    interface_key_table_init();
+    key_binding_load("data/init/interface.txt");
+
+    int result = platform_host.run(rebuild_command_line(argc, argv));
+
+    SDL_Quit();
+    platform_timer_period_end(period);
+    stop_waiting_simulation(simulation);
+    return result;
+}

@@ -2,7 +2,6 @@
 
 #include "platform/message_box.h"
 #include "platform/process_priority.h"
-#include "platform/screen_state.h"
 #include "platform/texture_store.h"
 
 #include <algorithm>
@@ -295,7 +294,7 @@ bool init_txt_read_file(init_txt_optionsst &options, const std::string &path, co
     return for_each_line(path, [&](const std::string &line) { init_txt_apply_line(options, line, actions); });
 }
 
-const char *const init_colour_names[16] = {"BLACK", "BLUE",  "GREEN", "CYAN",   "RED",    "MAGENTA",  "BROWN",  "LGRAY",
+const char *const init_colour_names[16] = {"BLACK", "BLUE",  "GREEN",  "CYAN",  "RED",  "MAGENTA",  "BROWN",  "LGRAY",
                                            "DGRAY", "LBLUE", "LGREEN", "LCYAN", "LRED", "LMAGENTA", "YELLOW", "WHITE"};
 
 void colors_txt_apply_line(init_palette &palette, const std::string &line) {
@@ -339,11 +338,11 @@ bool init_txt_decide_fullscreen(const init_txt_optionsst &options, bool started_
         return true;
     if (options.window_mode != INIT_WINDOW_MODE_ASK)
         return false;
-    message_box_answer a = show_message_box("Run in Fullscreen Mode?  You can set your preferences in "
-                                            "data\\init\\init.txt.\rUnless you've changed your bindings, you can "
-                                            "press F11 to toggle this setting any time.",
-                                            "Start FullScreen?", message_box_buttons::yes_no,
-                                            message_box_icon::question);
+    message_box_answer a =
+        show_message_box("Run in Fullscreen Mode?  You can set your preferences in "
+                         "data\\init\\init.txt.\rUnless you've changed your bindings, you can "
+                         "press F11 to toggle this setting any time.",
+                         "Start FullScreen?", message_box_buttons::yes_no, message_box_icon::question);
     return a != message_box_answer::no;
 }
 
@@ -383,10 +382,10 @@ void read_init_txt(bool started_with_arguments, const init_txt_hostst &host) {
     init_txt_read_file(o, "data/init/init.txt", actions);
     if (host.palette)
         colors_txt_read_file(*host.palette, "data/init/colors.txt");
-    if (o.fps_display)
-        screen_state.show_fps = true;
+    if (host.fps_display && o.fps_display)
+        *host.fps_display = true;
     bool fullscreen = init_txt_decide_fullscreen(o, started_with_arguments);
     if (host.fullscreen)
-        host.fullscreen->store(fullscreen);
+        *host.fullscreen = fullscreen;
     init_txt_load_fonts(o);
 }

@@ -2,7 +2,6 @@
 // Display, sound and input options of data/init/init.txt, and the reader that
 // also takes the 16 display colours of data/init/colors.txt.
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -133,8 +132,8 @@ bool init_txt_decide_fullscreen(const init_txt_optionsst &options, bool started_
 
 // Loads one tile-font image (16 x 16 glyphs). Empty: the texture store's
 // tile-set loader, which ends the program when the image cannot be read.
-using init_font_loader = std::function<void(const std::string &path, int32_t (&tiles)[256], int32_t &tile_width,
-                                             int32_t &tile_height)>;
+using init_font_loader =
+    std::function<void(const std::string &path, int32_t (&tiles)[256], int32_t &tile_width, int32_t &tile_height)>;
 extern init_font_loader init_txt_font_loader;
 // Loads both fonts, then turns a windowed size below 256 x 256 into pixels.
 void init_txt_load_fonts(init_txt_optionsst &options);
@@ -142,7 +141,8 @@ void init_txt_load_fonts(init_txt_optionsst &options);
 // Where the reader puts what belongs to the platform host.
 struct init_txt_hostst {
     init_palette *palette = nullptr;
-    std::atomic<bool> *fullscreen = nullptr;
+    bool *fullscreen = nullptr;
+    bool *fps_display = nullptr; // the screen state's frame-rate overlay switch
     init_txt_actionsst actions;
 };
 

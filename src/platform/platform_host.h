@@ -174,3 +174,7 @@ void simulation_loop();
 // Applies one control message on the simulation thread.
 void simulation_handle_control(const control_messagest &message);
 int simulation_thread_entry(void *);
+
+// One-time start-up before the first frame: save folders and the first
+// screen. Stand-in until the full game start-up exists.
+bool game_startup_stand_in();

@@ -8,25 +8,25 @@
 
 // What one tile resolves to.
 struct tile_infost {
-    bool textured = true;           // false: texture_or_handle is a TrueType handle
-    int32_t texture_or_handle = 0;  // texture store index, or TrueType handle
+    bool textured = true;          // false: texture_or_handle is a TrueType handle
+    int32_t texture_or_handle = 0; // texture store index, or TrueType handle
     float fg[3] = {1.0f, 1.0f, 1.0f};
     float bg[3] = {0.0f, 0.0f, 0.0f};
 };
 
 // One frame's six per-tile arrays, stored column by column: tile (x, y) is element x * rows + y.
 struct screen_arrayst {
-    uint8_t *chars = nullptr;        // 4 bytes a tile: character (cp437), foreground, background, brightness
-    int32_t *texpos = nullptr;       // texture index, 0 none
-    uint8_t *tint = nullptr;         // not 0: texture drawn in the tile's own colours
-    uint8_t *recolour = nullptr;     // not 0: texture drawn in recolour_fg/recolour_bg; wins over tint
-    uint8_t *recolour_fg = nullptr;  // palette index 0-15
-    uint8_t *recolour_bg = nullptr;  // palette index 0-15
+    uint8_t *chars = nullptr;       // 4 bytes a tile: character (cp437), foreground, background, brightness
+    int32_t *texpos = nullptr;      // texture index, 0 none
+    uint8_t *tint = nullptr;        // not 0: texture drawn in the tile's own colours
+    uint8_t *recolour = nullptr;    // not 0: texture drawn in recolour_fg/recolour_bg; wins over tint
+    uint8_t *recolour_fg = nullptr; // palette index 0-15
+    uint8_t *recolour_bg = nullptr; // palette index 0-15
 };
 
 // Brightness byte values with a special meaning.
-constexpr uint8_t TILE_TRUETYPE_START = 255;  // the other three bytes hold a 24-bit TrueType handle
-constexpr uint8_t TILE_TRUETYPE_COVERED = 254;  // drawn as a blank black tile
+constexpr uint8_t TILE_TRUETYPE_START = 255;   // the other three bytes hold a 24-bit TrueType handle
+constexpr uint8_t TILE_TRUETYPE_COVERED = 254; // drawn as a blank black tile
 
 // Grid limits every renderer keeps.
 constexpr int32_t GRID_MIN_COLUMNS = 80;
@@ -60,22 +60,22 @@ struct grid_zoomst {
 
 class renderer {
 public:
-    screen_arrayst current;   // the frame being drawn / just drawn; published in screen_statest
-    screen_arrayst previous;  // the frame before it
+    screen_arrayst current;  // the frame being drawn / just drawn; published in screen_statest
+    screen_arrayst previous; // the frame before it
 
     renderer() = default;
     renderer(const renderer &) = delete;
     renderer &operator=(const renderer &) = delete;
-    virtual ~renderer();  // frees the twelve arrays
+    virtual ~renderer(); // frees the twelve arrays
 
-    virtual void update_tile(int32_t x, int32_t y) = 0;  // redraw one tile from the current arrays
-    virtual void update_all() = 0;                       // clear the picture, redraw every tile
-    virtual void render() = 0;                           // present the frame
-    virtual void set_fullscreen() {}                     // apply the host's fullscreen flag
-    virtual void zoom(int32_t command) {}                // 0 in, 1 out, 2 reset, 3 nothing, 4 fit
-    virtual void resize(int32_t width, int32_t height) = 0;       // window size in pixels
-    virtual void grid_resize(int32_t columns, int32_t rows) = 0;  // use this grid from now on
-    virtual bool get_mouse_tile(int32_t &x, int32_t &y) = 0;      // false outside the grid
+    virtual void update_tile(int32_t x, int32_t y) = 0;          // redraw one tile from the current arrays
+    virtual void update_all() = 0;                               // clear the picture, redraw every tile
+    virtual void render() = 0;                                   // present the frame
+    virtual void set_fullscreen() {}                             // apply the host's fullscreen flag
+    virtual void zoom(int32_t command) {}                        // 0 in, 1 out, 2 reset, 3 nothing, 4 fit
+    virtual void resize(int32_t width, int32_t height) = 0;      // window size in pixels
+    virtual void grid_resize(int32_t columns, int32_t rows) = 0; // use this grid from now on
+    virtual bool get_mouse_tile(int32_t &x, int32_t &y) = 0;     // false outside the grid
     virtual bool uses_opengl() { return false; }
 
     // Frees the arrays, allocates them anew (zero-filled) for columns x rows tiles and publishes

@@ -13,12 +13,12 @@ struct map_viewportst;
 struct screen_statest {
     int32_t cursor_x = 0;
     int32_t cursor_y = 0;
-    uint8_t fg = 0;      // 0-7
-    uint8_t bg = 0;      // 0-7
-    uint8_t bright = 0;  // 0 or 1: adds 8 to the foreground when drawn
+    uint8_t fg = 0;     // 0-7
+    uint8_t bg = 0;     // 0-7
+    uint8_t bright = 0; // 0 or 1: adds 8 to the foreground when drawn
 
     // The renderer's six current arrays, column by column (tile (x, y) at x * rows + y).
-    uint8_t *chars = nullptr;  // 4 bytes a tile: character, foreground, background, brightness
+    uint8_t *chars = nullptr; // 4 bytes a tile: character, foreground, background, brightness
     int32_t *texpos = nullptr;
     uint8_t *tint = nullptr;
     uint8_t *recolour = nullptr;
@@ -35,13 +35,13 @@ struct screen_statest {
     std::atomic<int16_t> full_redraw_count{0};
     int32_t columns = 0;
     int32_t rows = 0;
-    uint8_t *chars_end = nullptr;  // one past the character array
+    uint8_t *chars_end = nullptr; // one past the character array
 
     // Tile under the mouse, written by the main loop (-1 when none).
     int32_t mouse_x = -1;
     int32_t mouse_y = -1;
 
-    bool show_fps = false;  // FPS:YES in init.txt
+    bool show_fps = false; // FPS:YES in init.txt
 };
 
 extern screen_statest screen_state;
@@ -51,8 +51,8 @@ enum : uint8_t {
     TEXT_LEFT = 0,
     TEXT_CENTRE = 1,
     TEXT_RIGHT = 2,
-    TEXT_APPEND = 3,     // add to the pending TrueType text without placing it
-    TEXT_TILE_ONLY = 4,  // never use TrueType
+    TEXT_APPEND = 3,    // add to the pending TrueType text without placing it
+    TEXT_TILE_ONLY = 4, // never use TrueType
 };
 
 // Prints text (cp437 bytes) at the cursor in the current colours. width 0: no limit.
@@ -71,16 +71,13 @@ void screen_set_tile_texture(int32_t texture, uint8_t tint);
 void screen_set_tile_texture_recoloured(int32_t texture, uint8_t fg, uint8_t bg);
 void fps_overlay_find_place(int32_t length);
 
-// Hooks the TrueType text module and the string helpers install; all optional. Without them the
-// tile font is used and a width limit cuts the text.
+// Hooks the TrueType text module installs (whether it is in use is core's truetype_in_use()).
+// Without them the tile font is used.
 struct screen_text_hooksst {
-    bool (*truetype_in_use)() = nullptr;
     // Adds one run in the given colours to the pending TrueType text.
     void (*truetype_append)(std::string_view run, uint8_t fg, uint8_t bg, uint8_t bright) = nullptr;
     // Lays out the pending runs with the justification, empties them; gives the handle, the
     // offset in tiles from the cursor and the number of tiles the text spans.
     void (*truetype_layout)(uint8_t justify, int32_t &handle, int32_t &offset, int32_t &span) = nullptr;
-    // Shortens text in place to the display width.
-    void (*abbreviate)(std::string &text, int32_t width) = nullptr;
 };
 extern screen_text_hooksst screen_text_hooks;

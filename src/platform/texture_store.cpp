@@ -22,29 +22,41 @@ constexpr Uint32 BMASK = 0x00FF0000;
 constexpr Uint32 AMASK = 0xFF000000;
 
 void notify_change() {
-    if (texture_store.on_change) texture_store.on_change();
+    if (texture_store.on_change)
+        texture_store.on_change();
 }
 
 SDL_Surface *make_canonical(int w, int h) {
     return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, RMASK, GMASK, BMASK, AMASK);
 }
 
-}  // namespace
+} // namespace
 
 uint32_t surface_pixel_rgba(SDL_Surface *s, int32_t x, int32_t y) {
-    if (s == nullptr || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+    if (s == nullptr || x < 0 || y < 0 || x >= s->w || y >= s->h)
+        return 0;
     const bool must_lock = SDL_MUSTLOCK(s);
-    if (must_lock) SDL_LockSurface(s);
+    if (must_lock)
+        SDL_LockSurface(s);
     const int bpp = s->format->BytesPerPixel;
     const Uint8 *p = static_cast<const Uint8 *>(s->pixels) + y * s->pitch + x * bpp;
     Uint32 pixel;
     switch (bpp) {
-    case 1: pixel = *p; break;
-    case 2: pixel = *reinterpret_cast<const Uint16 *>(p); break;
-    case 3: pixel = p[0] | p[1] << 8 | p[2] << 16; break;
-    default: pixel = *reinterpret_cast<const Uint32 *>(p); break;
+    case 1:
+        pixel = *p;
+        break;
+    case 2:
+        pixel = *reinterpret_cast<const Uint16 *>(p);
+        break;
+    case 3:
+        pixel = p[0] | p[1] << 8 | p[2] << 16;
+        break;
+    default:
+        pixel = *reinterpret_cast<const Uint32 *>(p);
+        break;
     }
-    if (must_lock) SDL_UnlockSurface(s);
+    if (must_lock)
+        SDL_UnlockSurface(s);
     Uint8 r, g, b, a;
     SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
     return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
@@ -53,7 +65,8 @@ uint32_t surface_pixel_rgba(SDL_Surface *s, int32_t x, int32_t y) {
 
 texture_storest::~texture_storest() {
     for (SDL_Surface *s : surfaces)
-        if (s != nullptr) SDL_FreeSurface(s);
+        if (s != nullptr)
+            SDL_FreeSurface(s);
 }
 
 int32_t texture_store_add(SDL_Surface *surface) {
@@ -70,13 +83,15 @@ int32_t texture_store_add(SDL_Surface *surface) {
 }
 
 SDL_Surface *texture_store_get(int32_t index) {
-    if (index < 0) return nullptr;
+    if (index < 0)
+        return nullptr;
     texture_store_guard guard(texture_store.lock);
     auto &v = texture_store.surfaces;
     if (static_cast<size_t>(index) >= v.size()) {
         std::fputs("Asked for nonexistent texture data\n", stderr);
         SDL_Surface *magenta = make_canonical(8, 8);
-        if (magenta != nullptr) SDL_FillRect(magenta, nullptr, SDL_MapRGB(magenta->format, 255, 0, 255));
+        if (magenta != nullptr)
+            SDL_FillRect(magenta, nullptr, SDL_MapRGB(magenta->format, 255, 0, 255));
         v.resize(static_cast<size_t>(index) + 1, nullptr);
         v[index] = magenta;
     }
@@ -103,7 +118,8 @@ void texture_store_grayscale(int32_t index) {
     {
         texture_store_guard guard(texture_store.lock);
         SDL_Surface *s = texture_store_get(index);
-        if (s == nullptr) return;
+        if (s == nullptr)
+            return;
         SDL_LockSurface(s);
         const SDL_PixelFormat *f = s->format;
         if (f->BytesPerPixel == 4) {
@@ -132,7 +148,8 @@ void texture_store_release(int32_t index) {
     {
         texture_store_guard guard(texture_store.lock);
         auto &v = texture_store.surfaces;
-        if (index < 0 || static_cast<size_t>(index) >= v.size() || v[index] == nullptr) return;
+        if (index < 0 || static_cast<size_t>(index) >= v.size() || v[index] == nullptr)
+            return;
         SDL_FreeSurface(v[index]);
         v[index] = nullptr;
     }
@@ -143,7 +160,8 @@ void texture_store_clear() {
     {
         texture_store_guard guard(texture_store.lock);
         for (SDL_Surface *&s : texture_store.surfaces) {
-            if (s != nullptr) SDL_FreeSurface(s);
+            if (s != nullptr)
+                SDL_FreeSurface(s);
             s = nullptr;
         }
         texture_store.surfaces.clear();
@@ -156,7 +174,8 @@ void texture_store_clear() {
 bool texture_size(int32_t index, int32_t &width, int32_t &height) {
     texture_store_guard guard(texture_store.lock);
     auto &v = texture_store.surfaces;
-    if (index < 0 || static_cast<size_t>(index) >= v.size() || v[index] == nullptr) return false;
+    if (index < 0 || static_cast<size_t>(index) >= v.size() || v[index] == nullptr)
+        return false;
     width = v[index]->w;
     height = v[index]->h;
     return true;
@@ -165,12 +184,14 @@ bool texture_size(int32_t index, int32_t &width, int32_t &height) {
 uint32_t texture_pixel_rgba(int32_t index, int32_t x, int32_t y) {
     texture_store_guard guard(texture_store.lock);
     auto &v = texture_store.surfaces;
-    if (index < 0 || static_cast<size_t>(index) >= v.size() || v[index] == nullptr) return 0;
+    if (index < 0 || static_cast<size_t>(index) >= v.size() || v[index] == nullptr)
+        return 0;
     return surface_pixel_rgba(v[index], x, y);
 }
 
 SDL_Surface *surface_canonicalize(SDL_Surface *surface) {
-    if (surface == nullptr) return nullptr;
+    if (surface == nullptr)
+        return nullptr;
     if (surface->format->Amask == 0)
         SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 255, 0, 255));
     SDL_PixelFormat fmt{};
@@ -207,16 +228,16 @@ void texture_store_load_tileset(const std::string &path, int32_t *indexes, int32
         show_fatal_message("Tileset not found", ("Not found: " + path).c_str());
         std::exit(1);
     }
-    SDL_SetAlpha(sheet, 0, 255);  // blits copy alpha instead of blending
+    SDL_SetAlpha(sheet, 0, 255); // blits copy alpha instead of blending
     tile_width = sheet->w / columns;
     tile_height = sheet->h / rows;
     {
         texture_store_guard guard(texture_store.lock);
         for (int32_t r = 0; r < rows; ++r) {
             for (int32_t c = 0; c < columns; ++c) {
-                SDL_Surface *tile = SDL_CreateRGBSurface(SDL_SWSURFACE, tile_width, tile_height, 32,
-                                                         sheet->format->Rmask, sheet->format->Gmask,
-                                                         sheet->format->Bmask, sheet->format->Amask);
+                SDL_Surface *tile =
+                    SDL_CreateRGBSurface(SDL_SWSURFACE, tile_width, tile_height, 32, sheet->format->Rmask,
+                                         sheet->format->Gmask, sheet->format->Bmask, sheet->format->Amask);
                 if (tile != nullptr) {
                     SDL_SetAlpha(tile, 0, 255);
                     SDL_Rect src{static_cast<Sint16>(c * tile_width), static_cast<Sint16>(r * tile_height),
@@ -243,9 +264,11 @@ int32_t texture_store_load_image(const std::string &path) {
 }
 
 bool surface_has_alpha(SDL_Surface *surface) {
-    if (surface == nullptr) return false;
+    if (surface == nullptr)
+        return false;
     const bool must_lock = SDL_MUSTLOCK(surface);
-    if (must_lock) SDL_LockSurface(surface);
+    if (must_lock)
+        SDL_LockSurface(surface);
     const int bpp = surface->format->BytesPerPixel;
     bool found = false;
     for (int x = 0; x < surface->w && !found; ++x) {
@@ -253,10 +276,18 @@ bool surface_has_alpha(SDL_Surface *surface) {
             const Uint8 *p = static_cast<const Uint8 *>(surface->pixels) + y * surface->pitch + x * bpp;
             Uint32 pixel;
             switch (bpp) {
-            case 1: pixel = *p; break;
-            case 2: pixel = *reinterpret_cast<const Uint16 *>(p); break;
-            case 3: pixel = p[0] | p[1] << 8 | p[2] << 16; break;
-            default: pixel = *reinterpret_cast<const Uint32 *>(p); break;
+            case 1:
+                pixel = *p;
+                break;
+            case 2:
+                pixel = *reinterpret_cast<const Uint16 *>(p);
+                break;
+            case 3:
+                pixel = p[0] | p[1] << 8 | p[2] << 16;
+                break;
+            default:
+                pixel = *reinterpret_cast<const Uint32 *>(p);
+                break;
             }
             Uint8 r, g, b, a;
             SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
@@ -266,12 +297,14 @@ bool surface_has_alpha(SDL_Surface *surface) {
             }
         }
     }
-    if (must_lock) SDL_UnlockSurface(surface);
+    if (must_lock)
+        SDL_UnlockSurface(surface);
     return found;
 }
 
 SDL_Surface *surface_fit_to_display(SDL_Surface *surface, int32_t width, int32_t height) {
-    if (surface == nullptr) return nullptr;
+    if (surface == nullptr)
+        return nullptr;
     const bool translucent = surface_has_alpha(surface);
     SDL_Surface *source = surface;
     if (surface->w != width || surface->h != height) {
@@ -283,15 +316,18 @@ SDL_Surface *surface_fit_to_display(SDL_Surface *surface, int32_t width, int32_t
         source = destination;
     }
     // Without a video mode there is no display format: keep the canonical surface.
-    if (SDL_GetVideoSurface() == nullptr) return source;
+    if (SDL_GetVideoSurface() == nullptr)
+        return source;
     SDL_Surface *result;
     if (translucent) {
         result = SDL_DisplayFormatAlpha(source);
-        if (result != nullptr) SDL_SetAlpha(result, SDL_SRCALPHA, 0);
+        if (result != nullptr)
+            SDL_SetAlpha(result, SDL_SRCALPHA, 0);
     } else {
         result = SDL_DisplayFormat(source);
     }
-    if (result == nullptr) return source;
+    if (result == nullptr)
+        return source;
     SDL_FreeSurface(source);
     return result;
 }
@@ -338,18 +374,21 @@ lanczos_pass lanczos_weights(int n_s, int n_d) {
 }
 
 Uint8 lanczos_byte(double v, double s) {
-    if (s != 0.0 && s != 1.0) v /= s;
+    if (s != 0.0 && s != 1.0)
+        v /= s;
     v = std::clamp(v, 0.0, 255.0);
     const double whole = std::trunc(v);
     return static_cast<Uint8>(whole + (v - whole >= 0.5 ? 1 : 0));
 }
 
-}  // namespace
+} // namespace
 
 void surface_resample(SDL_Surface *source, SDL_Surface *destination) {
-    if (source == nullptr || destination == nullptr) return;
+    if (source == nullptr || destination == nullptr)
+        return;
     const int ws = source->w, hs = source->h, wd = destination->w, hd = destination->h;
-    if (ws <= 0 || hs <= 0 || wd <= 0 || hd <= 0) return;
+    if (ws <= 0 || hs <= 0 || wd <= 0 || hd <= 0)
+        return;
     SDL_LockSurface(source);
     SDL_LockSurface(destination);
     std::vector<Uint8> mid(static_cast<size_t>(hs) * wd * 4);

@@ -21,10 +21,10 @@ struct texture_catalog_entryst {
 };
 
 struct texture_storest {
-    std::vector<SDL_Surface *> surfaces;  // owned; the index is the texture index; null a free slot
-    bool uploaded = false;                // the catalog texture exists in the present GL context
-    uint32_t gl_texture = 0;              // the catalog texture (GL name)
-    std::vector<texture_catalog_entryst> catalog;  // one entry per slot at the last upload
+    std::vector<SDL_Surface *> surfaces;          // owned; the index is the texture index; null a free slot
+    bool uploaded = false;                        // the catalog texture exists in the present GL context
+    uint32_t gl_texture = 0;                      // the catalog texture (GL name)
+    std::vector<texture_catalog_entryst> catalog; // one entry per slot at the last upload
 
     // Called after every change of the contents (the host posts "reset textures" from it, so the
     // main thread uploads the catalog again).

@@ -3,6 +3,7 @@
 // Stand-in: only the members that the shared flag lookups read so far; the
 // creature raw loader fills in the rest.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,9 +11,24 @@
 
 #include "core/save_helpers.h"
 
+struct body_part_rawst {
+    flagarrayst flags; // flag 10: STANCE
+};
+
+struct caste_bodyst {
+    std::vector<std::unique_ptr<body_part_rawst>> body_parts;
+};
+
+inline constexpr int32_t caste_misc_value_count = 26;
+
 struct caste_rawst {
     std::string caste_id;
     flagarrayst flags; // caste flags 0-182, 23 bytes
+    std::array<int16_t, caste_misc_value_count> misc{};
+    caste_bodyst body;
+    int16_t spoor_value = 0;        // chance class of leaving spoor on soft floors
+    int32_t spoor_record_value = 0; // what spoor on other floors records
+    int32_t combat_value = 0;       // stored combat value
 };
 
 struct creature_rawst {

@@ -1,5 +1,7 @@
 #include "core/folders.h"
 
+#include "platform/dinit_options.h"
+
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +280,18 @@ TEST_F(SaveToRegion, AutobackupMakesDatedCopy) {
     EXPECT_EQ(dir.read("data/save/region1-00250-05-06/world.sav"), "new save");
     EXPECT_EQ(dir.read("data/save/region1-00250-05-06/unit-0.dat"), "new units");
     EXPECT_EQ(dir.read("data/save/region1-00250-05-06/raw/objects/a.txt"), "raw a");
+}
+
+TEST_F(SaveToRegion, AutobackupFollowsTheOption) {
+    dinit_optionsst saved = dinit_options;
+    dinit_options.game_flags[0] = 0;
+    ASSERT_TRUE(save_game_to_region(target, write_sav));
+    EXPECT_FALSE(fs::exists("data/save/region1-00250-05-06"));
+    dinit_options.game_flags[DINIT_GAME_FLAG_AUTOBACKUP / 8] |= uint8_t(1u << (DINIT_GAME_FLAG_AUTOBACKUP % 8));
+    dir.write("data/save/current/unit-0.dat", "units again");
+    ASSERT_TRUE(save_game_to_region(target, write_sav));
+    dinit_options = saved;
+    EXPECT_EQ(dir.read("data/save/region1-00250-05-06/unit-0.dat"), "units again");
 }
 
 TEST_F(SaveToRegion, BackupNameTakenByAFileGetsANumber) {

@@ -16,15 +16,24 @@ dinit_optionsst read_lines(const std::vector<std::string> &lines) {
 }
 
 const int32_t all_game_flags[] = {
-    DINIT_GAME_FLAG_TEMPERATURE,       DINIT_GAME_FLAG_WEATHER,
-    DINIT_GAME_FLAG_ECONOMY,           DINIT_GAME_FLAG_ZERO_RENT,
-    DINIT_GAME_FLAG_AUTOSAVE_SEASONAL, DINIT_GAME_FLAG_AUTOSAVE_YEARLY,
-    DINIT_GAME_FLAG_AUTOSAVE_PAUSE,    DINIT_GAME_FLAG_AUTOBACKUP,
-    DINIT_GAME_FLAG_INITIAL_SAVE,      DINIT_GAME_FLAG_INVADERS,
-    DINIT_GAME_FLAG_CAVEINS,           DINIT_GAME_FLAG_ARTIFACTS,
-    DINIT_GAME_FLAG_LOG_MAP_REJECTS,   DINIT_GAME_FLAG_PAUSE_ON_LOAD,
-    DINIT_GAME_FLAG_EMBARK_WARNING_ALWAYS, DINIT_GAME_FLAG_SHOW_ALL_HISTORY_IN_HOLDLING_MODE,
-    DINIT_GAME_FLAG_TESTING_ARENA,     DINIT_GAME_FLAG_WALKING_SPREADS_SPATTER_HLD,
+    DINIT_GAME_FLAG_TEMPERATURE,
+    DINIT_GAME_FLAG_WEATHER,
+    DINIT_GAME_FLAG_ECONOMY,
+    DINIT_GAME_FLAG_ZERO_RENT,
+    DINIT_GAME_FLAG_AUTOSAVE_SEASONAL,
+    DINIT_GAME_FLAG_AUTOSAVE_YEARLY,
+    DINIT_GAME_FLAG_AUTOSAVE_PAUSE,
+    DINIT_GAME_FLAG_AUTOBACKUP,
+    DINIT_GAME_FLAG_INITIAL_SAVE,
+    DINIT_GAME_FLAG_INVADERS,
+    DINIT_GAME_FLAG_CAVEINS,
+    DINIT_GAME_FLAG_ARTIFACTS,
+    DINIT_GAME_FLAG_LOG_MAP_REJECTS,
+    DINIT_GAME_FLAG_PAUSE_ON_LOAD,
+    DINIT_GAME_FLAG_EMBARK_WARNING_ALWAYS,
+    DINIT_GAME_FLAG_SHOW_ALL_HISTORY_IN_HOLDLING_MODE,
+    DINIT_GAME_FLAG_TESTING_ARENA,
+    DINIT_GAME_FLAG_WALKING_SPREADS_SPATTER_HLD,
     DINIT_GAME_FLAG_WALKING_SPREADS_SPATTER_ADV,
 };
 
@@ -188,16 +197,24 @@ TEST(DInitTxt, NumberKeysAndTheirClamps) {
         {"[EMBARK_RECTANGLE:1:40]", [](const dinit_optionsst &o) { return int32_t(o.embark_rect_width); }, 2},
         {"[EMBARK_RECTANGLE:1:40]", [](const dinit_optionsst &o) { return int32_t(o.embark_rect_height); }, 16},
         {"[EMBARK_RECTANGLE:9]", [](const dinit_optionsst &o) { return int32_t(o.embark_rect_height); }, 2},
-        {"[STORE_DIST_ITEM_DECREASE:1]", [](const dinit_optionsst &o) { return int32_t(o.store_dist_item_decrease); }, 2},
-        {"[STORE_DIST_SEED_COMBINE:99999]", [](const dinit_optionsst &o) { return int32_t(o.store_dist_seed_combine); }, 1000},
-        {"[STORE_DIST_BUCKET_COMBINE:40]", [](const dinit_optionsst &o) { return int32_t(o.store_dist_bucket_combine); }, 40},
-        {"[STORE_DIST_BARREL_COMBINE:-9]", [](const dinit_optionsst &o) { return int32_t(o.store_dist_barrel_combine); }, 2},
-        {"[STORE_DIST_BIN_COMBINE:500]", [](const dinit_optionsst &o) { return int32_t(o.store_dist_bin_combine); }, 500},
+        {"[STORE_DIST_ITEM_DECREASE:1]", [](const dinit_optionsst &o) { return int32_t(o.store_dist_item_decrease); },
+         2},
+        {"[STORE_DIST_SEED_COMBINE:99999]", [](const dinit_optionsst &o) { return int32_t(o.store_dist_seed_combine); },
+         1000},
+        {"[STORE_DIST_BUCKET_COMBINE:40]",
+         [](const dinit_optionsst &o) { return int32_t(o.store_dist_bucket_combine); }, 40},
+        {"[STORE_DIST_BARREL_COMBINE:-9]",
+         [](const dinit_optionsst &o) { return int32_t(o.store_dist_barrel_combine); }, 2},
+        {"[STORE_DIST_BIN_COMBINE:500]", [](const dinit_optionsst &o) { return int32_t(o.store_dist_bin_combine); },
+         500},
         {"[SHOW_EMBARK_TUNNEL:ALWAYS]", [](const dinit_optionsst &o) { return int32_t(o.show_embark_tunnel); }, 2},
         {"[SHOW_EMBARK_TUNNEL:FINDER]", [](const dinit_optionsst &o) { return int32_t(o.show_embark_tunnel); }, 1},
-        {"[POST_PREPARE_EMBARK_CONFIRMATION:ALWAYS]", [](const dinit_optionsst &o) { return o.post_prepare_embark_confirmation; }, 0},
-        {"[POST_PREPARE_EMBARK_CONFIRMATION:NO]", [](const dinit_optionsst &o) { return o.post_prepare_embark_confirmation; }, 2},
-        {"[POST_PREPARE_EMBARK_CONFIRMATION:MAYBE]", [](const dinit_optionsst &o) { return o.post_prepare_embark_confirmation; }, 1},
+        {"[POST_PREPARE_EMBARK_CONFIRMATION:ALWAYS]",
+         [](const dinit_optionsst &o) { return o.post_prepare_embark_confirmation; }, 0},
+        {"[POST_PREPARE_EMBARK_CONFIRMATION:NO]",
+         [](const dinit_optionsst &o) { return o.post_prepare_embark_confirmation; }, 2},
+        {"[POST_PREPARE_EMBARK_CONFIRMATION:MAYBE]",
+         [](const dinit_optionsst &o) { return o.post_prepare_embark_confirmation; }, 1},
         {"[IDLERS:BOTTOM]", [](const dinit_optionsst &o) { return int32_t(o.idlers); }, 1},
         {"[IDLERS:OFF]", [](const dinit_optionsst &o) { return int32_t(o.idlers); }, -1},
         {"[IDLERS:SIDE]", [](const dinit_optionsst &o) { return int32_t(o.idlers); }, 0},
@@ -210,12 +227,17 @@ TEST(DInitTxt, NumberKeysAndTheirClamps) {
         {"[ADVENTURER_Z_VIEWS:ON:6]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); }, 5},
         {"[ADVENTURER_Z_VIEWS:OFF:12]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); }, 9},
         {"[ADVENTURER_Z_VIEWS:OFF:12]", [](const dinit_optionsst &o) { return o.adventurer_z_view_mode; }, 0},
-        {"[ADVENTURER_Z_VIEWS:CREATURE]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); }, 3},
+        {"[ADVENTURER_Z_VIEWS:CREATURE]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); },
+         3},
         {"[ADVENTURER_Z_VIEWS:CREATURE]", [](const dinit_optionsst &o) { return o.adventurer_z_view_mode; }, 2},
-        {"[ADVENTURER_Z_VIEWS:UNHIDDEN:4]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); }, 3},
-        {"[ADVENTURER_Z_VIEWS:UNHIDDEN:7]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); }, 7},
-        {"[ADVENTURER_Z_VIEWS:UNHIDDEN:8]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); }, 7},
-        {"[ADVENTURER_Z_VIEWS:UNHIDDEN:9]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); }, 9},
+        {"[ADVENTURER_Z_VIEWS:UNHIDDEN:4]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); },
+         3},
+        {"[ADVENTURER_Z_VIEWS:UNHIDDEN:7]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); },
+         7},
+        {"[ADVENTURER_Z_VIEWS:UNHIDDEN:8]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); },
+         7},
+        {"[ADVENTURER_Z_VIEWS:UNHIDDEN:9]", [](const dinit_optionsst &o) { return int32_t(o.adventurer_z_view_size); },
+         9},
         {"[ADVENTURER_Z_VIEWS:sideways:5]", [](const dinit_optionsst &o) { return o.adventurer_z_view_mode; }, 1},
         {"[NICKNAME_ADVENTURE:CENTRALIZE]", [](const dinit_optionsst &o) { return o.nickname_mode[1]; }, 1},
         {"[NICKNAME_LEGENDS:REPLACE_ALL]", [](const dinit_optionsst &o) { return o.nickname_mode[2]; }, 2},
@@ -260,8 +282,8 @@ TEST(DInitTxt, DisplayCharacters) {
         const char *value;
         int start, expected;
     } chars[] = {
-        {"'#", 1, 35}, {"'#'", 1, 35}, {"5", 1, 5}, {"O", 1, 0}, {"", 7, 7}, {"250", 1, 250},
-        {"x9", 1, 0},  {"300", 1, 44}, {"-1", 1, 255}, {"'", 1, 0},
+        {"'#", 1, 35},   {"'#'", 1, 35}, {"5", 1, 5},    {"O", 1, 0},    {"", 7, 7},
+        {"250", 1, 250}, {"x9", 1, 0},   {"300", 1, 44}, {"-1", 1, 255}, {"'", 1, 0},
     };
     for (const auto &c : chars) {
         uint8_t ch = static_cast<uint8_t>(c.start);
@@ -328,16 +350,27 @@ TEST(DInitTxt, TreeKeysCoverAll104Entries) {
         const char *key;
         int32_t index;
     } cases[] = {
-        {"TREE_ROOT_SLOPING", 0},       {"TREE_TRUNK_BRANCH_W", 15},    {"TREE_TWIGS", 28},
-        {"TREE_CAP_FLOOR4", 42},        {"TREE_ROOT_SLOPING_DEAD", 43}, {"TREE_CAP_FLOOR4_DEAD", 85},
-        {"TREE_TRUNK_NSE", 86},         {"TREE_TRUNK_INTERIOR", 93},    {"TREE_TRUNK_NSE_DEAD", 94},
-        {"TREE_TRUNK_INTERIOR_DEAD", 101}, {"TREE_SMOOTH_BRANCHES", 102}, {"TREE_SMOOTH_BRANCHES_DEAD", 103},
-        {"TREE_TRUNK", -1},             {"tree_roots", -1},             {"TREE_ROOTS_DEAD_DEAD", -1},
+        {"TREE_ROOT_SLOPING", 0},
+        {"TREE_TRUNK_BRANCH_W", 15},
+        {"TREE_TWIGS", 28},
+        {"TREE_CAP_FLOOR4", 42},
+        {"TREE_ROOT_SLOPING_DEAD", 43},
+        {"TREE_CAP_FLOOR4_DEAD", 85},
+        {"TREE_TRUNK_NSE", 86},
+        {"TREE_TRUNK_INTERIOR", 93},
+        {"TREE_TRUNK_NSE_DEAD", 94},
+        {"TREE_TRUNK_INTERIOR_DEAD", 101},
+        {"TREE_SMOOTH_BRANCHES", 102},
+        {"TREE_SMOOTH_BRANCHES_DEAD", 103},
+        {"TREE_TRUNK", -1},
+        {"tree_roots", -1},
+        {"TREE_ROOTS_DEAD_DEAD", -1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(dinit_tree_tile_index(c.key), c.index) << c.key;
 
-    dinit_optionsst o = read_lines({"[TREE_TWIGS:'\"]", "[TREE_TRUNK_NSEW_DEAD:206]", "[TREE_ROOTS:9]", "[TREE_ROOTS]"});
+    dinit_optionsst o =
+        read_lines({"[TREE_TWIGS:'\"]", "[TREE_TRUNK_NSEW_DEAD:206]", "[TREE_ROOTS:9]", "[TREE_ROOTS]"});
     EXPECT_EQ(o.tree_tiles[28], '"');
     EXPECT_EQ(o.tree_tiles[100], 206);
     EXPECT_EQ(o.tree_tiles[1], 0); // cleared by the empty line

@@ -1,6 +1,5 @@
 #include "platform/init_options.h"
 #include "platform/process_priority.h"
-#include "platform/screen_state.h"
 #include "support/scripted_answers.h"
 #include "support/temp_dir.h"
 
@@ -42,8 +41,8 @@ flag_statest flags_of(const init_txt_optionsst &o) {
 }
 
 std::ostream &operator<<(std::ostream &os, const flag_statest &f) {
-    return os << "display " << int(f.display0) << "/" << int(f.display1) << " partial " << int(f.partial)
-              << " media " << int(f.media) << " input " << int(f.input) << " window " << int(f.window);
+    return os << "display " << int(f.display0) << "/" << int(f.display1) << " partial " << int(f.partial) << " media "
+              << int(f.media) << " input " << int(f.input) << " window " << int(f.window);
 }
 
 } // namespace
@@ -188,8 +187,8 @@ TEST(InitTxt, PrintModeQuestionsAnsweredFromTheScript) {
 
 TEST(InitTxt, GraphicsOptionsNeedGraphicsOnEarlierInTheFile) {
     const std::vector<std::string> graphics_lines = {
-        "[GRAPHICS_FONT:g.png]",       "[GRAPHICS_FULLFONT:gf.png]",   "[GRAPHICS_WINDOWEDX:1000]",
-        "[GRAPHICS_WINDOWEDY:700]",    "[GRAPHICS_FULLSCREENX:1600]", "[GRAPHICS_FULLSCREENY:900]",
+        "[GRAPHICS_FONT:g.png]",      "[GRAPHICS_FULLFONT:gf.png]",  "[GRAPHICS_WINDOWEDX:1000]",
+        "[GRAPHICS_WINDOWEDY:700]",   "[GRAPHICS_FULLSCREENX:1600]", "[GRAPHICS_FULLSCREENY:900]",
         "[GRAPHICS_BLACK_SPACE:YES]",
     };
     std::vector<std::string> before = graphics_lines;
@@ -236,15 +235,16 @@ TEST(InitTxt, FrameRatesAndPriorityAreHandedOn) {
                &rec);
     EXPECT_EQ(rec.fps, (std::vector<int32_t>{100, 0, 1, 0}));
     EXPECT_EQ(rec.gfps, (std::vector<int32_t>{30, 0, 1}));
-    EXPECT_EQ(rec.priorities,
-              (std::vector<process_priority_class>{process_priority_class::idle, process_priority_class::below_normal}));
+    EXPECT_EQ(rec.priorities, (std::vector<process_priority_class>{process_priority_class::idle,
+                                                                   process_priority_class::below_normal}));
 }
 
 TEST(InitTxt, MalformedLinesChangeNothing) {
     recorded_actionsst rec;
-    init_txt_optionsst o = read_lines({"", "[", "x", "[]", "[:]", "[::::]", "]]]]", "[FPS_CAP", "[WINDOWEDX:",
-                                       std::string("[\0\xff:\x01]", 6), "[SOUND", "\r", "[PRINT_MODE:PARTIAL:"},
-                                      &rec);
+    init_txt_optionsst o =
+        read_lines({"", "[", "x", "[]", "[:]", "[::::]", "]]]]", "[FPS_CAP",
+                    "[WINDOWEDX:", std::string("[\0\xff:\x01]", 6), "[SOUND", "\r", "[PRINT_MODE:PARTIAL:"},
+                   &rec);
     init_txt_optionsst fresh;
     // "[SOUND" has the key SOUND and an empty value: sound off.
     EXPECT_EQ(flags_of(o), (flag_statest{0x04, 0, 0, INIT_MEDIA_FLAG_SOUND_OFF, 0, 0}));
@@ -270,9 +270,9 @@ TEST(ColorsTxt, ComponentsAreValueOver255Unclamped) {
         int colour, component;
         float expected;
     } cases[] = {
-        {"[BLACK_R:255]", 0, 0, 1.0f},    {"[BLUE_G:51]", 1, 1, 0.2f},  {"[LMAGENTA_B:0]", 13, 2, 0.0f},
-        {"[WHITE_R:300]", 15, 0, 300.0f / 255.0f}, {"[YELLOW_B:-51]", 14, 2, -0.2f},
-        {"[LGRAY_G:abc]", 7, 1, 0.0f},
+        {"[BLACK_R:255]", 0, 0, 1.0f},    {"[BLUE_G:51]", 1, 1, 0.2f},
+        {"[LMAGENTA_B:0]", 13, 2, 0.0f},  {"[WHITE_R:300]", 15, 0, 300.0f / 255.0f},
+        {"[YELLOW_B:-51]", 14, 2, -0.2f}, {"[LGRAY_G:abc]", 7, 1, 0.0f},
     };
     for (const auto &c : cases) {
         float palette[16][3];
@@ -341,7 +341,7 @@ TEST(InitTxt, FullscreenDecision) {
 class InitTxtFonts : public testing::Test {
 protected:
     void SetUp() override {
-        init_txt_font_loader = [this](const std::string &path, int32_t (&tiles)[256], int32_t &w, int32_t &h) {
+        init_txt_font_loader = [this](const std::string &path, int32_t(&tiles)[256], int32_t &w, int32_t &h) {
             loaded.push_back(path);
             for (int i = 0; i < 256; ++i)
                 tiles[i] = 1000 + i;
@@ -357,7 +357,7 @@ TEST_F(InitTxtFonts, WindowSizeBelow256IsAGridSize) {
     const struct {
         int32_t x, y, width, height;
     } cases[] = {
-        {80, 25, 640, 300}, {10, 10, 640, 300}, {-5, 0, 640, 300}, {255, 255, 2040, 3060},
+        {80, 25, 640, 300},     {10, 10, 640, 300},     {-5, 0, 640, 300},    {255, 255, 2040, 3060},
         {1024, 100, 1024, 100}, {100, 1024, 100, 1024}, {256, 256, 256, 256},
     };
     for (const auto &c : cases) {
@@ -436,15 +436,15 @@ TEST(InitTxt, ShippedFilesHoldWhatTheGameNeeds) {
 TEST(InitTxt, ReadOnceWithMissingFilesKeepsDefaultsAndAsksForFullScreen) {
     ScopedWorkDir dir;
     ScopedAnswers script("");
-    init_txt_font_loader = [](const std::string &, int32_t (&)[256], int32_t &w, int32_t &h) {
+    init_txt_font_loader = [](const std::string &, int32_t(&)[256], int32_t &w, int32_t &h) {
         w = 8;
         h = 12;
     };
     float palette[16][3] = {};
     palette[4][0] = 0.25f;
-    std::atomic<bool> fullscreen{true};
+    bool fullscreen = true, fps_display = false;
     recorded_actionsst rec;
-    init_txt_hostst host{&palette, &fullscreen, rec.actions()};
+    init_txt_hostst host{&palette, &fullscreen, &fps_display, rec.actions()};
 
     testing::internal::CaptureStderr();
     read_init_txt(false, host);
@@ -465,7 +465,7 @@ TEST(InitTxt, ReadOnceWithMissingFilesKeepsDefaultsAndAsksForFullScreen) {
     EXPECT_EQ(init_txt_options.window_mode, INIT_WINDOW_MODE_ASK);
     EXPECT_EQ(init_txt_options.media_flags, 0);
     EXPECT_FALSE(fullscreen);
-    EXPECT_FALSE(screen_state.show_fps);
+    EXPECT_FALSE(fps_display);
     EXPECT_EQ(palette[4][0], 0.25f);
     EXPECT_TRUE(rec.fps.empty());
     init_txt_font_loader = nullptr;

@@ -11,8 +11,7 @@ class test_screen_grid {
 public:
     test_screen_grid(int32_t columns, int32_t rows)
         : chars_(static_cast<size_t>(columns) * rows * 4), texpos_(static_cast<size_t>(columns) * rows),
-          tint_(columns * rows), recolour_(columns * rows), recolour_fg_(columns * rows),
-          recolour_bg_(columns * rows) {
+          tint_(columns * rows), recolour_(columns * rows), recolour_fg_(columns * rows), recolour_bg_(columns * rows) {
         screen_statest &ss = screen_state;
         ss.chars = chars_.data();
         ss.texpos = texpos_.data();

@@ -1,6 +1,7 @@
 #include "colony/map_viewport.h"
-#include "platform/screen_state.h"
+#include "core/string_helpers.h"
 #include "platform/screen_grid.h"
+#include "platform/screen_state.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@ struct string_case {
     const char *name;
     int32_t start_x;
     std::string text;
-    std::string expected_row;  // first 12 columns of row 0
+    std::string expected_row; // first 12 columns of row 0
     int32_t cursor_after;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ScreenAddString, ClipsAtGridEdgesAndMovesCursor) {
     // A 12 x 3 grid keeps the expected rows short.
@@ -63,8 +64,8 @@ TEST(ScreenAddString, WritesCurrentColoursAndClearsTexture) {
 
 TEST(ScreenAddString, WidthLimitShortensTheText) {
     test_screen_grid grid(20, 2);
-    screen_add_string("abcdefgh", TEXT_LEFT, 5);
-    EXPECT_EQ(grid.row_text(0, 0, 8), "abcde...");
+    screen_add_string("xyzwvtsr", TEXT_LEFT, 5); // nothing to abbreviate: cut
+    EXPECT_EQ(grid.row_text(0, 0, 8), "xyzwv...");
     EXPECT_EQ(screen_state.cursor_x, 5);
 }
 
@@ -81,7 +82,7 @@ TEST(ScreenAddString, ClipRectangleLimitsTileOutput) {
     screen_state.cursor_y = 1;
     screen_add_string("0123456789");
     EXPECT_EQ(grid.row_text(1, 0, 10), "...3456...");
-    EXPECT_EQ(screen_state.cursor_x, 10);  // the cursor moves over clipped tiles too
+    EXPECT_EQ(screen_state.cursor_x, 10); // the cursor moves over clipped tiles too
     screen_state.cursor_x = 0;
     screen_state.cursor_y = 2;
     screen_add_string("0123456789");
@@ -123,16 +124,17 @@ struct frame_case {
     const char *name;
     int32_t x1, x2, y1, y2;
     bool double_line;
-    std::vector<std::string> rows;  // rows 0-4, columns 0-5; '.' untouched
+    std::vector<std::string> rows; // rows 0-4, columns 0-5; '.' untouched
 };
 
 std::string cp(std::initializer_list<int> codes) {
     std::string s;
-    for (int c : codes) s.push_back(static_cast<char>(c));
+    for (int c : codes)
+        s.push_back(static_cast<char>(c));
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ScreenDrawFrame, LineCharactersByShape) {
     const char d = '.';
@@ -140,18 +142,28 @@ TEST(ScreenDrawFrame, LineCharactersByShape) {
     const std::vector<frame_case> cases = {
         {"single tile", 1, 1, 1, 1, false, {dots, cp({'.', 254, '.', '.', '.', '.'}), dots, dots, dots}},
         {"one column is always double",
-         2, 2, 0, 3, false,
+         2,
+         2,
+         0,
+         3,
+         false,
          {cp({'.', '.', 210, '.', '.', '.'}), cp({'.', '.', 186, '.', '.', '.'}), cp({'.', '.', 186, '.', '.', '.'}),
           cp({'.', '.', 208, '.', '.', '.'}), dots}},
-        {"one row is always double",
-         0, 4, 2, 2, false,
-         {dots, dots, cp({198, 205, 205, 205, 181, '.'}), dots, dots}},
+        {"one row is always double", 0, 4, 2, 2, false, {dots, dots, cp({198, 205, 205, 205, 181, '.'}), dots, dots}},
         {"single-line rectangle",
-         1, 4, 1, 3, false,
+         1,
+         4,
+         1,
+         3,
+         false,
          {dots, cp({'.', 218, 196, 196, 191, '.'}), cp({'.', 179, '.', '.', 179, '.'}),
           cp({'.', 192, 196, 196, 217, '.'}), dots}},
         {"double-line rectangle",
-         0, 3, 0, 2, true,
+         0,
+         3,
+         0,
+         2,
+         true,
          {cp({201, 205, 205, 187, '.', '.'}), cp({186, '.', '.', 186, '.', '.'}), cp({200, 205, 205, 188, '.', '.'}),
           dots, dots}},
     };
@@ -159,7 +171,8 @@ TEST(ScreenDrawFrame, LineCharactersByShape) {
         SCOPED_TRACE(c.name);
         test_screen_grid grid(80, 25);
         screen_draw_frame(c.x1, c.x2, c.y1, c.y2, c.double_line, false);
-        for (int32_t y = 0; y < 5; ++y) EXPECT_EQ(grid.row_text(y, 0, 6), c.rows[y]) << "row " << y;
+        for (int32_t y = 0; y < 5; ++y)
+            EXPECT_EQ(grid.row_text(y, 0, 6), c.rows[y]) << "row " << y;
     }
 }
 
@@ -173,7 +186,7 @@ TEST(ScreenDrawFrame, ClearInsideBlanksAndLeavesBlackColours) {
     screen_state.bright = 1;
     screen_draw_frame(1, 6, 1, 3, false, true);
     EXPECT_EQ(grid.row_text(2, 1, 6), cp({179, ' ', ' ', ' ', ' ', 179}));
-    EXPECT_EQ(grid.tile(1, 2)[1], 6);  // the frame keeps the colours it was drawn in
+    EXPECT_EQ(grid.tile(1, 2)[1], 6); // the frame keeps the colours it was drawn in
     EXPECT_EQ(grid.tile(3, 2)[1], 0);
     EXPECT_EQ(screen_state.fg, 0);
     EXPECT_EQ(screen_state.bg, 0);
@@ -276,7 +289,7 @@ TEST(ScreenShadeTile, OutsideClipUntouched) {
     uint8_t *t = screen_state.chars + (3 * 25 + 4) * 4;
     screen_shade_tile(3, 4, 1);
     EXPECT_EQ(t[3], 0);
-    screen_shade_tile(-1, 4, 1);  // outside the grid: nothing, no crash
+    screen_shade_tile(-1, 4, 1); // outside the grid: nothing, no crash
 }
 
 TEST(ScreenSetTileTexture, PlainAndRecolouredTextures) {
@@ -307,9 +320,9 @@ TEST(FpsOverlayFindPlace, StartsAtColumn25AndMovesPastATitle) {
     EXPECT_EQ(screen_state.cursor_y, 0);
     screen_state.cursor_x = 20;
     screen_state.cursor_y = 0;
-    screen_add_string(std::string(21, 'T'));  // columns 20-40
+    screen_add_string(std::string(21, 'T')); // columns 20-40
     fps_overlay_find_place(10);
-    EXPECT_EQ(screen_state.cursor_x, 1);  // one column after the start of the first run of 13 free tiles
+    EXPECT_EQ(screen_state.cursor_x, 1); // one column after the start of the first run of 13 free tiles
     fps_overlay_find_place(10);
     EXPECT_EQ(screen_state.cursor_x, 1);
 }
@@ -325,7 +338,8 @@ struct fake_truetype {
     static void append(std::string_view run, uint8_t, uint8_t, uint8_t) { runs.emplace_back(run); }
     static void layout(uint8_t, int32_t &handle, int32_t &offset, int32_t &span) {
         std::string all;
-        for (auto &r : runs) all += r;
+        for (auto &r : runs)
+            all += r;
         texts.push_back(all);
         span = static_cast<int32_t>((all.size() + 1) / 2);
         runs.clear();
@@ -339,14 +353,17 @@ protected:
     void SetUp() override {
         fake_truetype::runs.clear();
         fake_truetype::texts.clear();
-        screen_text_hooks.truetype_in_use = &fake_truetype::in_use;
+        truetype_in_use_hook = &fake_truetype::in_use;
         screen_text_hooks.truetype_append = &fake_truetype::append;
         screen_text_hooks.truetype_layout = &fake_truetype::layout;
     }
-    void TearDown() override { screen_text_hooks = screen_text_hooksst{}; }
+    void TearDown() override {
+        screen_text_hooks = screen_text_hooksst{};
+        truetype_in_use_hook = nullptr;
+    }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TrueTypeText, AppendThenPlaceMakesOneTextAtSecondCursor) {
     test_screen_grid grid(80, 25);
@@ -362,7 +379,8 @@ TEST_F(TrueTypeText, AppendThenPlaceMakesOneTextAtSecondCursor) {
     EXPECT_EQ(grid.tile(10, 0)[1], 0x34);
     EXPECT_EQ(grid.tile(10, 0)[2], 0x12);
     EXPECT_EQ(grid.tile(10, 0)[3], 255);
-    for (int32_t x = 11; x < 16; ++x) EXPECT_EQ(grid.tile(x, 0)[3], 254);
+    for (int32_t x = 11; x < 16; ++x)
+        EXPECT_EQ(grid.tile(x, 0)[3], 254);
     EXPECT_EQ(grid.tile(16, 0)[3], 0);
     EXPECT_EQ(screen_state.cursor_x, 16);
 }
@@ -390,7 +408,7 @@ TEST_F(TrueTypeText, ModeFourUsesTileFont) {
 TEST_F(TrueTypeText, SpanIsCutBeforeTheLastColumn) {
     test_screen_grid grid(20, 2);
     screen_state.cursor_x = 15;
-    screen_add_string("abcdefghijkl");  // span 6 from column 15
+    screen_add_string("abcdefghijkl"); // span 6 from column 15
     EXPECT_EQ(grid.tile(15, 0)[3], 255);
     EXPECT_EQ(grid.tile(18, 0)[3], 254);
     EXPECT_EQ(grid.tile(19, 0)[3], 0);

@@ -11,13 +11,13 @@
 namespace {
 
 // Writes a 24-bit BMP (no alpha channel) of w x h pixels from an RGB function.
-template <typename F>
-void write_bmp24(const std::string &path, int w, int h, F rgb) {
+template <typename F> void write_bmp24(const std::string &path, int w, int h, F rgb) {
     const int row = (w * 3 + 3) & ~3;
     const uint32_t size = 54 + row * h;
     std::vector<uint8_t> b(size, 0);
     auto put32 = [&](int at, uint32_t v) {
-        for (int k = 0; k < 4; ++k) b[at + k] = (v >> (8 * k)) & 0xFF;
+        for (int k = 0; k < 4; ++k)
+            b[at + k] = (v >> (8 * k)) & 0xFF;
     };
     b[0] = 'B';
     b[1] = 'M';
@@ -30,7 +30,7 @@ void write_bmp24(const std::string &path, int w, int h, F rgb) {
     b[28] = 24;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            uint32_t c = rgb(x, y);  // 0xRRGGBB
+            uint32_t c = rgb(x, y); // 0xRRGGBB
             uint8_t *p = &b[54 + (h - 1 - y) * row + x * 3];
             p[0] = c & 0xFF;
             p[1] = (c >> 8) & 0xFF;
@@ -40,7 +40,9 @@ void write_bmp24(const std::string &path, int w, int h, F rgb) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(b.data()), b.size());
 }
 
-uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return r | g << 8 | b << 16 | static_cast<uint32_t>(a) << 24; }
+uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return r | g << 8 | b << 16 | static_cast<uint32_t>(a) << 24;
+}
 
 class TextureStore : public ::testing::Test {
 protected:
@@ -56,14 +58,15 @@ protected:
     int changes = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TextureStore, TilesetCutInRowMajorOrderWithMagentaTransparent) {
     ScopedWorkDir dir;
     // 4 x 2 tiles of 3 x 5 pixels: the red byte of each tile is its number, the top-left pixel of
     // every tile magenta.
     write_bmp24((dir.path() / "sheet.bmp").string(), 12, 10, [](int x, int y) -> uint32_t {
-        if (x % 3 == 0 && y % 5 == 0) return 0xFF00FF;
+        if (x % 3 == 0 && y % 5 == 0)
+            return 0xFF00FF;
         return static_cast<uint32_t>((y / 5) * 4 + x / 3) << 16 | 0x0020;
     });
     int32_t idx[8];
@@ -79,7 +82,7 @@ TEST_F(TextureStore, TilesetCutInRowMajorOrderWithMagentaTransparent) {
         EXPECT_EQ(w, 3);
         EXPECT_EQ(h, 5);
         EXPECT_EQ(texture_pixel_rgba(idx[n], 1, 1), rgba(n, 0, 0x20, 255));
-        EXPECT_EQ(texture_pixel_rgba(idx[n], 0, 0) >> 24, 0u);  // magenta became transparent
+        EXPECT_EQ(texture_pixel_rgba(idx[n], 0, 0) >> 24, 0u); // magenta became transparent
     }
 }
 
@@ -114,7 +117,8 @@ TEST_F(TextureStore, GetBeyondEndStoresMagentaPlaceholderAndNegativeIsMissing) {
     EXPECT_NE(texture_store_get(10), nullptr);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Asked for nonexistent texture data\n");
     ASSERT_EQ(texture_store.surfaces.size(), 11u);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(texture_store.surfaces[i], nullptr);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(texture_store.surfaces[i], nullptr);
     EXPECT_EQ(texture_pixel_rgba(10, 7, 7) & 0xFFFFFF, rgba(255, 0, 255, 0));
     // Free slots are reused first.
     ScopedWorkDir dir;
@@ -133,13 +137,13 @@ TEST_F(TextureStore, CloneAndGreyKeepTransparency) {
     EXPECT_EQ(texture_pixel_rgba(copy, 1, 0), rgba(153, 153, 153, 255));
     EXPECT_EQ(texture_pixel_rgba(copy, 0, 0) >> 24, 0u);
     EXPECT_EQ(texture_pixel_rgba(original, 1, 0), rgba(100, 200, 50, 255));
-    EXPECT_EQ(changes, 3);  // load, clone, grey
+    EXPECT_EQ(changes, 3); // load, clone, grey
 
     ::testing::internal::CaptureStderr();
     const int32_t none = texture_store_clone(-5);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Asked to clone nonexistent texture!\n");
     EXPECT_EQ(texture_store.surfaces[none], nullptr);
-    texture_store_grayscale(none);  // a free slot: nothing happens
+    texture_store_grayscale(none); // a free slot: nothing happens
     texture_store_release(copy);
     EXPECT_EQ(texture_store.surfaces[copy], nullptr);
 }

@@ -15,9 +15,12 @@ int main(int argc, char **argv) {
     const std::filesystem::path out = argv[2];
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
-    if (!art_make_tile_sheet(font, (out / "curses_640x300.png").string())) return 1;
-    if (!art_make_mouse((out / "mouse.png").string())) return 1;
-    if (!art_make_icon((out / "icon.png").string())) return 1;
+    if (!art_make_tile_sheet(font, (out / "curses_640x300.png").string()))
+        return 1;
+    if (!art_make_mouse((out / "mouse.png").string()))
+        return 1;
+    if (!art_make_icon((out / "icon.png").string()))
+        return 1;
     std::filesystem::copy_file(font, out / "font.ttf", std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
         std::fprintf(stderr, "cannot copy %s: %s\n", font.c_str(), ec.message().c_str());

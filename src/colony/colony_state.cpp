@@ -1,0 +1,3 @@
+#include "colony/colony_state.h"
+
+colony_statest colony_state;

@@ -1,0 +1,28 @@
+#include "frontend/viewscreen_title.h"
+
+#include "interface/interface_key.h"
+#include "platform/platform_host.h"
+#include "platform/screen_state.h"
+
+#include <string>
+
+void viewscreen_titlest::feed_input(const interface_key_set &keys) {
+    if (keys.count(interface_key::LEAVESCREEN) || keys.count(interface_key::OPTIONS))
+        request_close();
+}
+
+void viewscreen_titlest::logic_step() {
+    ++frames;
+    platform_host.set_flag(HOST_FLAG_RENDER);
+}
+
+void viewscreen_titlest::render_screen() {
+    screen_clear_rect(0, screen_state.columns - 1, 0, screen_state.rows - 1);
+    screen_state.fg = 7;
+    screen_state.bg = 0;
+    screen_state.bright = 1;
+    const std::string title = "Kravmor";
+    screen_state.cursor_x = (screen_state.columns - static_cast<int32_t>(title.size())) / 2;
+    screen_state.cursor_y = 2;
+    screen_add_string(title);
+}

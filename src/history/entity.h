@@ -1,0 +1,45 @@
+#pragma once
+// A civilisation, site government or other group. Only what the shared
+// helpers use so far; the civilisation code grows the same record.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/save_helpers.h"
+#include "history/history_fwd.h"
+
+// An entity's standing toward one other entity.
+struct entity_diplomacy_statest {
+    int32_t entity_id = -1;
+    int16_t state = 0;
+    int32_t ref_id = -1;
+    std::vector<int32_t> ids_a;
+    std::vector<int32_t> ids_b;
+    int32_t value = 0;
+};
+
+bool entity_diplomacy_state_write(const entity_diplomacy_statest &state, compressed_filest &file);
+bool entity_diplomacy_state_read(entity_diplomacy_statest &state, compressed_filest &file);
+// Replaces the list: the int32 count, then each new element read.
+bool entity_diplomacy_list_read(std::vector<std::unique_ptr<entity_diplomacy_statest>> &list, compressed_filest &file);
+bool entity_diplomacy_list_write(const std::vector<std::unique_ptr<entity_diplomacy_statest>> &list,
+                                 compressed_filest &file);
+
+struct entityst {
+    int32_t id = -1;
+    std::array<int16_t, ethic_action_count> ethics{}; // ethic response per action
+    std::array<int32_t, value_kind_count> values{};   // strength per value kind
+    std::vector<std::unique_ptr<typed_id_recordst>> subject_records;
+    std::vector<std::unique_ptr<entity_diplomacy_statest>> diplomacy;
+    std::vector<int32_t> held_ids; // ascending
+
+    // Takes the next entity id unless loading.
+    explicit entityst(bool loading = false);
+};
+
+std::unique_ptr<entityst> historical_entityst_new();
+
+// The first entity of the world whose held ids include the id; null when none.
+entityst *entity_holding_id(int32_t id);

@@ -1,0 +1,13 @@
+#include "items/item.h"
+
+void itemst::recompute_total_weight() {
+    // The item classes add their own weight, contents and caged units here;
+    // the root has nothing of its own to weigh.
+    flags |= item_flag_weight_valid;
+}
+
+int32_t itemst::get_total_weight() {
+    if (!(flags & item_flag_weight_valid))
+        recompute_total_weight();
+    return weight.whole;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The job record. Only what the shared helpers touch so far; the job code
+// grows the same record.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jobs/jobs_fwd.h"
+
+// A node of the world's job list, owned by the job it carries.
+struct job_list_linkst {
+    jobst *item = nullptr;
+    job_list_linkst *prev = nullptr;
+    job_list_linkst *next = nullptr;
+};
+
+// One item requirement of a job, reaction or work order.
+struct job_itemst {
+    std::vector<int32_t> ids;
+    std::string reaction_class;
+    std::string has_material_reaction_product;
+};
+
+inline constexpr int16_t job_type_hunt = 24;
+
+struct jobst {
+    int32_t id = -1;
+    int16_t job_type = -1;
+    std::vector<std::unique_ptr<job_item_refst>> items;       // item links
+    std::vector<std::unique_ptr<general_refst>> general_refs; // general references
+    std::unique_ptr<job_list_linkst> list_link;               // null while not listed
+    std::vector<int16_t> int16_lists[3];
+    std::vector<std::unique_ptr<job_itemst>> job_items;
+    std::vector<int32_t> first_list;
+    std::string name;
+
+    // Takes the next job id unless loading.
+    explicit jobst(bool loading = false);
+    // Unlinks the job from the job list, then releases what it owns.
+    ~jobst();
+    jobst(const jobst &) = delete;
+    jobst &operator=(const jobst &) = delete;
+
+    void destroy();
+};
+
+// The head of a job list: a node without a job.
+void job_list_add(job_list_linkst &head, jobst &job);
+
+std::unique_ptr<jobst> job_new();
+void jobst_delete(std::unique_ptr<jobst> job);

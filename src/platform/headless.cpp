@@ -1,0 +1,274 @@
+#include "platform/headless.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "interface/input_timeline.h"
+#include "interface/interface_key.h"
+#include "interface/interface_key_table.h"
+#include "interface/key_binding.h"
+#include "platform/entry.h"
+#include "platform/init_options.h"
+#include "platform/platform_host.h"
+#include "platform/platform_os.h"
+#include "platform/screen_stack.h"
+#include "platform/screen_state.h"
+
+renderer_headless::renderer_headless(int32_t columns, int32_t rows) : fixed_columns_(columns), fixed_rows_(rows) {}
+
+void renderer_headless::resize(int32_t width, int32_t height) {
+    int32_t columns = fixed_columns_, rows = fixed_rows_;
+    if (columns <= 0 || rows <= 0) {
+        columns = std::clamp(width / 8, GRID_MIN_COLUMNS, GRID_MAX_COLUMNS);
+        rows = std::clamp(height / 12, GRID_MIN_ROWS, GRID_MAX_ROWS);
+    }
+    allocate_screen_arrays(columns, rows);
+}
+
+void renderer_headless::grid_resize(int32_t columns, int32_t rows) {
+    allocate_screen_arrays(columns, rows);
+}
+
+// --- Scripted keys
+
+namespace {
+
+std::vector<scripted_keyst> scripted_keys;
+
+void put_on_timeline(interface_key key, uint32_t now) {
+    input_timeline_entryst entry;
+    entry.repeat = REPEAT_NOT;
+    entry.key = key;
+    entry.repeats = 0;
+    entry.serial = ++input_event_serial;
+    entry.time = static_cast<int32_t>(now);
+    entry.frame = input_current_sim_frame();
+    entry.from_macro = false;
+    input_timeline.insert(entry);
+}
+
+} // namespace
+
+std::vector<scripted_keyst> script_keys_parse(const std::string &spec, uint32_t start) {
+    std::vector<scripted_keyst> keys;
+    size_t pos = 0;
+    while (pos <= spec.size()) {
+        size_t comma = spec.find(',', pos);
+        if (comma == std::string::npos)
+            comma = spec.size();
+        std::string item = spec.substr(pos, comma - pos);
+        pos = comma + 1;
+        if (item.empty())
+            continue;
+        uint32_t delay = 0;
+        size_t at = item.find('@');
+        if (at != std::string::npos) {
+            delay = static_cast<uint32_t>(std::strtoul(item.c_str() + at + 1, nullptr, 10));
+            item.resize(at);
+        }
+        interface_key key{};
+        if (!interface_key_from_token(item, key)) {
+            std::fprintf(stderr, "Unknown interface key: %s\n", item.c_str());
+            continue;
+        }
+        keys.push_back({start + delay, key});
+    }
+    return keys;
+}
+
+void script_keys_schedule(const std::vector<scripted_keyst> &keys) {
+    scripted_keys.insert(scripted_keys.end(), keys.begin(), keys.end());
+    std::stable_sort(scripted_keys.begin(), scripted_keys.end(),
+                     [](const scripted_keyst &a, const scripted_keyst &b) { return a.due < b.due; });
+}
+
+void script_keys_schedule_from_env(uint32_t start) {
+    const char *spec = std::getenv("KV_SCRIPT_KEYS");
+    if (spec && *spec)
+        script_keys_schedule(script_keys_parse(spec, start));
+}
+
+bool script_keys_due(uint32_t now) {
+    return !scripted_keys.empty() && scripted_keys.front().due <= now;
+}
+
+void script_keys_deliver(uint32_t now) {
+    while (script_keys_due(now)) {
+        put_on_timeline(scripted_keys.front().key, now);
+        scripted_keys.erase(scripted_keys.begin());
+    }
+}
+
+// --- Text of the grid
+
+char32_t cp437_to_unicode(uint8_t c) {
+    static const char32_t low[32] = {
+        U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+        U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+        U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+        U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
+    };
+    static const char32_t high[128] = {
+        0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+        0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+        0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+        0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+        0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514,
+        0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+        0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C,
+        0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+        0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320,
+        0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+    };
+    if (c < 32)
+        return low[c];
+    if (c == 127)
+        return U'\u2302';
+    if (c < 128)
+        return c;
+    return high[c - 128];
+}
+
+void append_utf8(std::string &out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+namespace {
+
+// Palette order (black, blue, green, cyan, red, magenta, brown, light grey)
+// to ANSI colour order.
+const int ansi_of_palette[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+std::string ansi_colour(int fg, int bg) {
+    int fg_code = (fg >= 8 ? 90 : 30) + ansi_of_palette[fg % 8];
+    int bg_code = 40 + ansi_of_palette[bg % 8];
+    return "\x1b[" + std::to_string(fg_code) + ";" + std::to_string(bg_code) + "m";
+}
+
+} // namespace
+
+// --- Session
+
+bool headless_sessionst::start(const std::string &work_dir, int32_t columns, int32_t rows) {
+    if (!work_dir.empty() && chdir(work_dir.c_str()) != 0)
+        return false;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE);
+    started_ = true;
+    platform_host.main_thread_id = std::this_thread::get_id();
+    platform_install_input_clock();
+    // Nothing is drawn, so the tile fonts are not loaded.
+    if (!init_txt_font_loader) {
+        init_txt_font_loader = [](const std::string &, int32_t(&tiles)[256], int32_t &width, int32_t &height) {
+            std::fill(std::begin(tiles), std::end(tiles), 0);
+            width = 8;
+            height = 12;
+        };
+    }
+    platform_read_init_txt(true);
+    interface_key_table_init();
+    key_binding_load("data/init/interface.txt", false);
+    game_startup_stand_in();
+    platform_host.renderer = std::make_unique<renderer_headless>(columns, rows);
+    platform_host.renderer->resize(0, 0);
+    return true;
+}
+
+headless_sessionst::~headless_sessionst() {
+    if (!started_)
+        return;
+    screen_stack.clear();
+    platform_host.renderer.reset();
+    SDL_Quit();
+}
+
+bool headless_sessionst::send_keys(const std::vector<std::string> &tokens) {
+    bool all_known = true;
+    uint32_t now = platform_ticks();
+    for (const std::string &token : tokens) {
+        interface_key key{};
+        if (interface_key_from_token(token, key))
+            put_on_timeline(key, now);
+        else
+            all_known = false;
+    }
+    return all_known;
+}
+
+int32_t headless_sessionst::run_frames(int32_t n) {
+    int32_t run = 0;
+    for (; run < n && !ended_; ++run) {
+        if (run_simulation_frame()) {
+            ended_ = true;
+            break;
+        }
+        platform_host.sim_count_lock.wait();
+        ++platform_host.sim_frame_count;
+        platform_host.sim_count_lock.post();
+    }
+    // Frame-rate changes and texture notices made on this thread leave messages
+    // for threads that do not exist here.
+    control_messagest message;
+    while (platform_host.control_channel.try_pop(message)) {
+    }
+    replyst reply;
+    while (platform_host.reply_channel.try_pop(reply)) {
+    }
+    return run;
+}
+
+std::string headless_sessionst::grid_text(bool colour) {
+    draw_top_screen();
+    std::string out;
+    const int32_t columns = screen_state.columns, rows = screen_state.rows;
+    for (int32_t y = 0; y < rows && screen_state.chars; ++y) {
+        std::string line;
+        size_t kept = 0; // length up to the last non-blank character
+        std::string current_colour;
+        for (int32_t x = 0; x < columns; ++x) {
+            const uint8_t *tile = screen_state.chars + (static_cast<size_t>(x) * rows + y) * 4;
+            uint8_t c = tile[0], fg = tile[1], bg = tile[2], bright = tile[3];
+            if (bright == TILE_TRUETYPE_COVERED || bright == TILE_TRUETYPE_START) {
+                c = ' ';
+                fg = bg = bright = 0;
+            }
+            if (colour) {
+                std::string code = ansi_colour((fg + (bright ? 8 : 0)) % 16, bg % 8);
+                if (code != current_colour) {
+                    line += code;
+                    current_colour = code;
+                }
+            }
+            append_utf8(line, cp437_to_unicode(c));
+            if (c != 0 && c != ' ')
+                kept = line.size();
+        }
+        if (colour) {
+            line += "\x1b[0m";
+        } else {
+            line.resize(kept);
+        }
+        out += line;
+        out += '\n';
+    }
+    return out;
+}

@@ -1,0 +1,355 @@
+#include "platform/platform_host.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frontend/viewscreen_title.h"
+#include "interface/input_timeline.h"
+#include "platform/headless.h"
+#include "platform/init_options.h"
+#include "platform/platform_os.h"
+#include "platform/renderer.h"
+#include "platform/screen_stack.h"
+#include "platform/screen_state.h"
+#include "platform/sdl_input.h"
+
+platform_hostst platform_host;
+std::atomic<int32_t> game_running{1};
+
+platform_hostst::platform_hostst() = default;
+platform_hostst::~platform_hostst() = default;
+
+int32_t platform_hostst::read_sim_frame_count() {
+    sim_count_lock.wait();
+    int32_t count = sim_frame_count;
+    sim_count_lock.post();
+    return count;
+}
+
+int32_t platform_hostst::read_gfx_frame_count() {
+    gfx_count_lock.wait();
+    int32_t count = gfx_frame_count;
+    gfx_count_lock.post();
+    return count;
+}
+
+void platform_hostst::set_fps(int32_t cap) {
+    if (on_main_thread()) {
+        // 0 means no cap; a negative cap would never earn a frame, so it is
+        // taken as the slowest real cap.
+        int32_t value = cap == 0 ? FPS_UNCAPPED : std::max<int32_t>(cap, 1);
+        fps_cap = static_cast<float>(value);
+        control_channel.push({CONTROL_SET_FPS, value});
+        control_channel.push({CONTROL_RESUME, 0});
+    } else {
+        sim_paused = true;
+        reply_channel.push({REPLY_SET_FPS, cap, 0});
+        request_done.wait();
+    }
+}
+
+void platform_hostst::set_gfps(int32_t rate) {
+    if (on_main_thread()) {
+        // A negative rate would make the pacing sleep negative (and huge).
+        gfps = static_cast<float>(rate == 0 ? 50 : std::max<int32_t>(rate, 1));
+    } else {
+        reply_channel.push({REPLY_SET_GFPS, rate, 0});
+        request_done.wait();
+    }
+}
+
+void platform_hostst::override_grid(int32_t columns, int32_t rows) {
+    if (on_main_thread()) {
+        grid_overrides.emplace_back(screen_state.columns, screen_state.rows);
+        if (renderer)
+            renderer->grid_resize(columns, rows);
+    } else {
+        reply_channel.push({REPLY_PUSH_GRID, columns, rows});
+        request_done.wait();
+    }
+}
+
+void platform_hostst::release_grid() {
+    if (on_main_thread()) {
+        // The saved sizes are dropped, not restored: the grid is fitted to
+        // the window again.
+        if (!grid_overrides.empty()) {
+            grid_overrides.clear();
+            post_render_command(RENDER_FIT_GRID);
+        }
+    } else {
+        reply_channel.push({REPLY_RELEASE_GRID, 0, 0});
+        request_done.wait();
+    }
+}
+
+void platform_hostst::post_render_command(int32_t command) {
+    render_commands.push(command);
+}
+
+void platform_hostst::async_wait() {
+    if (game_running.load() == 0)
+        return;
+    bool reset = false;
+    for (;;) {
+        replyst reply;
+        reply_channel.wait_pop(reply);
+        switch (reply.code) {
+        case REPLY_QUIT:
+            game_running = 0;
+            return;
+        case REPLY_DONE:
+            if (reset) {
+                std::printf("Resetting textures\n");
+                std::fflush(stdout);
+                if (texture_reset_handler)
+                    texture_reset_handler();
+            }
+            return;
+        case REPLY_SET_FPS:
+            set_fps(reply.a);
+            request_done.post();
+            break;
+        case REPLY_SET_GFPS:
+            set_gfps(reply.a);
+            request_done.post();
+            break;
+        case REPLY_PUSH_GRID:
+            override_grid(reply.a, reply.b);
+            request_done.post();
+            break;
+        case REPLY_RELEASE_GRID:
+            release_grid();
+            request_done.post();
+            break;
+        case REPLY_RESET_TEXTURES:
+            reset = true;
+            break;
+        default:
+            std::printf("EMERGENCY: Unknown case in async_wait\n");
+            std::fflush(stdout);
+            std::abort();
+        }
+    }
+}
+
+void fps_counter_tick(std::deque<int32_t> &window, int32_t &sum, int32_t &last_tick, int32_t &rate) {
+    while (window.size() > 50 && sum > 10000) {
+        sum -= window.front();
+        window.pop_front();
+    }
+    uint32_t now = platform_ticks();
+    int32_t duration = static_cast<int32_t>(now - static_cast<uint32_t>(last_tick));
+    window.push_back(duration);
+    sum += duration;
+    last_tick = static_cast<int32_t>(now);
+    if (sum != 0)
+        rate = static_cast<int32_t>(static_cast<uint32_t>(window.size()) * 1000u / static_cast<uint32_t>(sum));
+}
+
+namespace {
+
+// A graphics frame may start when the GPU has finished the last presented one.
+bool frame_fence_passed(void *fence) {
+    if (!fence)
+        return true;
+    return glClientWaitSync(static_cast<GLsync>(fence), 0, 0) == GL_ALREADY_SIGNALED;
+}
+
+} // namespace
+
+void platform_hostst::pace_frames() {
+    uint32_t now = platform_ticks();
+    uint32_t elapsed = now - last_pace_tick;
+    // A long stall or a wrap of the counter counts as one second at most.
+    uint32_t dt = elapsed >= 1000 ? 1000 : elapsed;
+    last_pace_tick = now;
+
+    float cap = fps_cap.load();
+    float rate = gfps.load();
+    sim_credit += cap * static_cast<float>(dt) / 1000.0f;
+    gfx_credit += static_cast<float>(dt) * rate / 1000.0f;
+    if (gfx_credit > 3.0f)
+        gfx_credit = 3.0f;
+
+    if (sim_credit >= 1.0f) {
+        int32_t frames = static_cast<int32_t>(sim_credit);
+        sim_credit -= static_cast<float>(frames);
+        control_channel.push({CONTROL_ADD_FRAMES, frames});
+    }
+
+    if (gfx_credit >= 1.0f && frame_fence_passed(frame_fence)) {
+        control_channel.push({CONTROL_RENDER, 0});
+        async_wait();
+        if (renderer) {
+            renderer->display();
+            renderer->render();
+        }
+        gfx_count_lock.wait();
+        ++gfx_frame_count;
+        gfx_count_lock.post();
+        gfx_credit -= 1.0f;
+    }
+
+    if (gfx_credit < 1.0f && rate > 0.0f)
+        platform_sleep(static_cast<uint32_t>((1.0f - gfx_credit) / rate * 1000.0f));
+}
+
+namespace {
+
+// Stand-in until the sound system exists: the per-pass update of the mixer.
+void sound_update_stand_in() {}
+
+// The renderer named by the display flags of init.txt.
+// Stand-in: until the real renderers exist, one that draws nothing.
+std::unique_ptr<::renderer> create_renderer_for_options() {
+    return std::make_unique<renderer_headless>(0, 0);
+}
+
+bool mouse_off() {
+    return (init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_OFF) != 0;
+}
+
+} // namespace
+
+bool game_startup_stand_in() {
+    for (const char *folder : {"data", "data/movies", "data/save", "data/save/current"})
+        platform_create_folder(folder);
+    screen_stack_add(new viewscreen_titlest(), SCREEN_ADD_TOP);
+    return true;
+}
+
+int platform_hostst::run(std::string line) {
+    command_line = std::move(line);
+    sim_count_lock.wait();
+    sim_frame_count = 0;
+    sim_count_lock.post();
+    gfx_count_lock.wait();
+    gfx_frame_count = 0;
+    gfx_count_lock.post();
+    if (!game_startup_stand_in())
+        return 1;
+    renderer = create_renderer_for_options();
+    SDL_EnableUNICODE(1);
+    script_keys_schedule_from_env(platform_ticks());
+    main_loop();
+    renderer.reset();
+    return 0;
+}
+
+void platform_hostst::main_loop() {
+    SDL_ShowCursor(0);
+    if (renderer) {
+        SDL_Surface *surface = SDL_GetVideoSurface();
+        renderer->resize(surface ? surface->w : 0, surface ? surface->h : 0);
+    }
+    uint32_t last_mouse_move = 0;
+    while (game_running.load() != 0) {
+        uint32_t now = platform_ticks();
+        bool quiet = false;
+        // Input, window events, the mouse and the renderer are touched only
+        // while the simulation thread is held.
+        auto quieten = [&] {
+            if (quiet)
+                return;
+            control_channel.push({CONTROL_PAUSE, 0});
+            async_wait();
+            quiet = true;
+        };
+
+        int32_t command = 0;
+        while (render_commands.try_pop(command)) {
+            // A movie holds the grid: zoom and full-screen requests are dropped.
+            if (!grid_overrides.empty())
+                continue;
+            quieten();
+            if (!renderer)
+                continue;
+            if (command == RENDER_TOGGLE_FULLSCREEN)
+                renderer->set_fullscreen();
+            else
+                renderer->zoom(command);
+        }
+
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            quieten();
+            switch (event.type) {
+            case SDL_ACTIVEEVENT:
+                input_clear();
+                if ((event.active.state & SDL_APPACTIVE) && event.active.gain) {
+                    set_flag(HOST_FLAG_RENDER);
+                    ++screen_state.full_redraw_count;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (now - last_mouse_move > 5000)
+                    SDL_ShowCursor(0);
+                sdl_event_feed_input(event, now);
+                break;
+            case SDL_KEYUP:
+            case SDL_QUIT:
+                sdl_event_feed_input(event, now);
+                break;
+            case SDL_MOUSEMOTION:
+                last_mouse_move = now;
+                if (!(init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_PICTURE))
+                    SDL_ShowCursor(1);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (mouse_off())
+                    break;
+                bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    mouse_left_click = pressed;
+                    mouse_left_held = pressed;
+                } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                    mouse_right_click = pressed;
+                    mouse_right_held = pressed;
+                } else {
+                    sdl_event_feed_input(event, now);
+                }
+                break;
+            }
+            case SDL_VIDEORESIZE:
+                if (!fullscreen && renderer)
+                    renderer->resize(event.resize.w, event.resize.h);
+                break;
+            case SDL_VIDEOEXPOSE:
+                ++screen_state.full_redraw_count;
+                set_flag(HOST_FLAG_RENDER);
+                break;
+            default:
+                break;
+            }
+        }
+
+        if (!mouse_off()) {
+            int32_t x = -1, y = -1;
+            bool inside = false;
+            if ((SDL_GetAppState() & SDL_APPMOUSEFOCUS) && renderer)
+                inside = renderer->get_mouse_tile(x, y);
+            if (x != screen_state.mouse_x || y != screen_state.mouse_y || inside != mouse_in_grid) {
+                quieten();
+                screen_state.mouse_x = x;
+                screen_state.mouse_y = y;
+                mouse_in_grid = inside;
+            }
+        }
+
+        if (script_keys_due(now)) {
+            quieten();
+            script_keys_deliver(now);
+        }
+
+        if (quiet)
+            control_channel.push({CONTROL_RESUME, 0});
+        pace_frames();
+        sound_update_stand_in();
+    }
+}

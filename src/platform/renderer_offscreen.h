@@ -1,0 +1,25 @@
+#pragma once
+// Draws the screen arrays that the screens drew into a surface of its own, for image exports
+// and pixel checks. It reads screen_state's arrays and owns none.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/renderer_2d.h"
+
+class renderer_offscreen : public renderer_2d_base {
+public:
+    // A surface of columns x rows tiles of the font in use.
+    renderer_offscreen(int32_t columns, int32_t rows);
+    ~renderer_offscreen() override;
+
+    bool init_video_mode(int32_t width, int32_t height) override;
+
+    // Draws every tile and the TrueType texts into the surface.
+    void draw();
+    bool save_bmp(const std::string &path);
+    // Pixel (x, y) as red | green << 8 | blue << 16 | alpha << 24.
+    uint32_t pixel(int32_t x, int32_t y);
+    int32_t surface_width() const;
+    int32_t surface_height() const;
+};

@@ -1,0 +1,24 @@
+#include "raws/caste_lookups.h"
+
+#include "raws/creature_raw.h"
+
+caste_rawst *get_caste_raw(const creature_raw_listst &raws, int16_t race, int16_t caste) {
+    if (race < 0 || static_cast<size_t>(race) >= raws.all.size() || !raws.all[static_cast<size_t>(race)])
+        return nullptr;
+    const creature_rawst &creature = *raws.all[static_cast<size_t>(race)];
+    if (caste < 0 || static_cast<size_t>(caste) >= creature.caste.size())
+        return nullptr;
+    return creature.caste[static_cast<size_t>(caste)].get();
+}
+
+int16_t caste_get_misc_value(const creature_raw_listst &raws, int16_t race, int16_t caste, int32_t n) {
+    caste_rawst *c = get_caste_raw(raws, race, caste);
+    if (!c || static_cast<uint32_t>(n) >= static_cast<uint32_t>(caste_misc_value_count))
+        return 0;
+    return c->misc[static_cast<size_t>(n)];
+}
+
+caste_bodyst *caste_get_body_info(const creature_raw_listst &raws, int16_t race, int16_t caste) {
+    caste_rawst *c = get_caste_raw(raws, race, caste);
+    return c ? &c->body : nullptr;
+}

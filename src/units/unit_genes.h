@@ -1,0 +1,21 @@
+#pragma once
+// The gene record of units and eggs: appearance bytes and colour choices.
+// The counts are kept apart from the arrays, as saved, so a count may stand
+// without its array.
+
+#include <cstdint>
+#include <memory>
+
+struct unit_genesst {
+    std::unique_ptr<uint8_t[]> appearance;
+    int16_t appearance_length = 0;
+    std::unique_ptr<int16_t[]> colors;
+    int16_t color_count = 0;
+};
+
+// Both arrays gone, both counts 0.
+void unit_genes_clear(unit_genesst &genes);
+void unit_genes_free(unit_genesst &genes);
+// The target's arrays are replaced by copies of the source's (none where the
+// source has none); the counts are copied as they are.
+void genes_copy(unit_genesst &target, const unit_genesst &source);

@@ -1,0 +1,59 @@
+#pragma once
+// The generated world as the shared helpers see it: its size, its squares'
+// flags and geology, and its sites. The world map code grows these records.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/save_helpers.h"
+#include "world/world_fwd.h"
+
+struct world_geology_layerst {
+    int32_t mat_index = -1; // inorganic material
+};
+
+struct world_geologyst {
+    std::vector<std::unique_ptr<world_geology_layerst>> layers;
+};
+
+struct world_squarest {
+    flagarrayst flags;
+    int32_t geology_index = -1; // into regionst::geology, -1 when none
+};
+
+// A site's link to the entity that holds it.
+struct world_site_linkst {
+    int32_t entity_id = -1;
+    int32_t kind = 0;
+    uint32_t flags = 0; // bit 0: current
+    int32_t end_year = -1;
+};
+
+struct world_sitest {
+    int32_t id = -1;
+    language_namest name;
+    // The site's rectangle in the units of travel positions / 3, inclusive.
+    int16_t x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+    std::vector<std::unique_ptr<world_site_linkst>> entity_links;
+};
+
+struct regionst {
+    int32_t width = 0;  // world squares
+    int32_t height = 0;
+    int32_t region_tiles_width = 0; // region tiles of 48 local tiles
+    int32_t region_tiles_height = 0;
+    std::vector<world_squarest> squares; // [x * height + y]
+    std::vector<std::unique_ptr<world_geologyst>> geology;
+    std::vector<std::unique_ptr<world_sitest>> sites; // ascending id
+
+    world_squarest *square_at(int32_t x, int32_t y);
+};
+
+// The site whose rectangle holds the travel position (x, y) in local tiles,
+// or null.
+world_sitest *world_site_at_position(int32_t x, int32_t y);
+// False outside the world; else the bit of the world square's flags.
+bool world_square_has_flag(const regionst &region, int32_t x, int32_t y, int32_t bit);
+// The entity of the record's first current link of kind 0 with no end; -1.
+int32_t histfig_member_entity_id(const world_sitest &site);

@@ -1,0 +1,62 @@
+#pragma once
+// The world object: owns every record of the game in id-sorted vectors.
+// Only the lists that the shared helpers use so far; the world code grows the
+// same object. Records refer to each other by id; pointers are rebuilt after
+// loading.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "adventure/adventure_fwd.h"
+#include "core/announcements.h"
+#include "history/history_fwd.h"
+#include "jobs/job.h"
+#include "raws/creature_raw.h"
+#include "raws/inorganic_raw.h"
+#include "simulation/simulation_fwd.h"
+#include "units/units_fwd.h"
+#include "world/world_fwd.h"
+
+struct worldst {
+    worldst();
+    ~worldst();
+    worldst(const worldst &) = delete;
+    worldst &operator=(const worldst &) = delete;
+
+    // Id-sorted, owning.
+    std::vector<std::unique_ptr<entityst>> entities;
+    std::vector<std::unique_ptr<historical_figurest>> historical_figures;
+    std::vector<std::unique_ptr<incidentst>> incidents;
+    std::vector<std::unique_ptr<crimest>> crimes;
+    std::vector<std::unique_ptr<cultural_identityst>> cultural_identities;
+    std::vector<std::unique_ptr<army_controllerst>> army_controllers;
+    std::vector<std::unique_ptr<armyst>> armies;
+    std::vector<std::unique_ptr<agreementst>> agreements;
+    std::vector<std::unique_ptr<activity_entryst>> activities;
+
+    // History events, oldest first (which is also id order); owning.
+    std::vector<std::unique_ptr<history_eventst>> history_events;
+    // A second, id-sorted list of events that no longer count for cultures; borrowed.
+    std::vector<history_eventst *> history_events_discounted;
+
+    job_list_linkst job_list; // head node of the job list
+
+    // Units on the loaded map that take part in play; borrowed. In adventure
+    // play the first one is the adventurer.
+    std::vector<unitst *> active_units;
+
+    announcement_storest announcements; // reports, the announcement list and pending boxes
+
+    creature_raw_listst creature_raws;
+    std::vector<std::unique_ptr<inorganic_rawst>> inorganic_raws;
+    // Inorganic materials that a tile without geology may be made of (indices into inorganic_raws).
+    std::vector<int32_t> inorganic_materials;
+
+    std::unique_ptr<regionst> region; // the generated world; null when none
+
+    // Empties every list (the next ids stay as they are).
+    void clear();
+};
+
+extern worldst world;

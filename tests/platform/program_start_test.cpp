@@ -1,0 +1,80 @@
+// The whole program under SDL's dummy video driver, in a scratch copy of the
+// game folder: it runs its first screen at the frame caps and ends with code 0
+// when that screen closes with state 1.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frontend/viewscreen_title.h"
+#include "platform/entry.h"
+#include "platform/platform_host.h"
+#include "platform/screen_stack.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProgramStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(fs::path(KV_GAME_DIR), work.path(), fs::copy_options::recursive);
+        // Windowed, quiet, and caps the test can check.
+        std::ofstream init(work.path() / "data/init/init.txt", std::ios::app);
+        init << "\n[PRINT_MODE:2D]\n[WINDOWED:YES]\n[SOUND:NO]\n[INTRO:NO]\n[FPS_CAP:50]\n[G_FPS_CAP:20]\n";
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("KV_MESSAGEBOX_ANSWERS", "", 1);
+    }
+
+    int run_binary(const std::string &environment) {
+        std::string command =
+            "cd '" + work.path().string() + "' && " + environment + " timeout 60 ./kravmor >out.txt 2>err.txt";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    ScopedWorkDir work;
+};
+
+TEST_F(ProgramStart, RunsTheTitleAtTheCapsAndEndsWhenItCloses) {
+    setenv("KV_SCRIPT_KEYS", "LEAVESCREEN@1000", 1);
+    char name[] = "kravmor";
+    char *argv[] = {name, nullptr};
+    auto start = std::chrono::steady_clock::now();
+    int result = kv_main(1, argv);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    unsetenv("KV_SCRIPT_KEYS");
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(game_running.load(), 0);
+    auto *title = dynamic_cast<viewscreen_titlest *>(screen_stack.top());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->close_state, CLOSE_PROGRAM);
+    // Paced, not free-running: at most the cap's worth per second (plus the
+    // three seconds' worth the thread may owe), and some frames did run.
+    EXPECT_GE(title->frames, 1);
+    EXPECT_LE(title->frames, static_cast<int>(50 * (seconds + 3)));
+    EXPECT_FLOAT_EQ(platform_host.fps_cap.load(), 50.0f);
+    EXPECT_FLOAT_EQ(platform_host.gfps.load(), 20.0f);
+    EXPECT_GE(platform_host.read_gfx_frame_count(), 1);
+    EXPECT_LE(platform_host.read_gfx_frame_count(), static_cast<int>(20 * (seconds + 1)));
+    EXPECT_TRUE(fs::is_directory(work.path() / "data/save/current"));
+}
+
+TEST_F(ProgramStart, TheBuiltProgramExitsWithZeroWhenTheTitleCloses) {
+    EXPECT_EQ(run_binary("KV_SCRIPT_KEYS=LEAVESCREEN@300"), 0) << work.read("err.txt");
+}
+
+TEST_F(ProgramStart, AVideoFailureEndsWithANonZeroCode) {
+    EXPECT_NE(run_binary("SDL_VIDEODRIVER=no_such_driver"), 0);
+    EXPECT_NE(work.read("err.txt").find("SDL initialization failure: "), std::string::npos);
+}
+
+} // namespace
