@@ -94,17 +94,19 @@ public:
         const int32_t height = y2 - y1 + 1;
         const int32_t width = x2 - x1 + 1;
         page_size = height;
-        // Half a page of nothing would never move the view: a rectangle this
-        // small draws nothing.
-        if (rows.empty() || height < 2 || width < 1)
+        if (rows.empty() || height < 1 || width < 1)
             return;
 
+        // The view moves by half pages. A one-row rectangle has no half page:
+        // it moves a row at a time, so the selected row is shown (a step of 0
+        // would never end).
         int32_t offset = 0;
         const int32_t half = height / 2;
+        const int32_t step = half > 0 ? half : 1;
         const int32_t last = rows.rbegin()->first;
         if (half < selection) {
             while (height + offset < last + 1) {
-                offset += half;
+                offset += step;
                 if (offset + half >= selection)
                     break;
             }

@@ -85,14 +85,18 @@ TEST(ListMenu, CutsTextColoursRowsAndHighlightsSelection) {
     EXPECT_EQ(grid.tile(2, 0)[3], 0);
 }
 
-TEST(ListMenu, TooSmallRectangleDrawsNothingAndEnds) {
+TEST(ListMenu, OneRowRectangleShowsTheSelectedRowAndEnds) {
     test_screen_grid grid(20, 5);
     auto menu = numbered(10);
     menu.selection = 5;
     menu.render(0, 9, 2, 2);
-    EXPECT_EQ(grid.row_text(2, 0, 10), "          ");
+    EXPECT_EQ(grid.row_text(2, 0, 10), "row 5     ");
+    menu.selection = 9;
+    menu.render(0, 9, 2, 2);
+    EXPECT_EQ(grid.row_text(2, 0, 10), "row 9     ");
+    // An empty rectangle draws nothing.
     menu.render(0, 9, 3, 2);
-    SUCCEED();
+    EXPECT_EQ(grid.row_text(3, 0, 10), "..........");
 }
 
 TEST(ListMenu, RemovingRows) {
