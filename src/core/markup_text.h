@@ -27,7 +27,7 @@ enum : int16_t {
 };
 
 struct textviewer_linest {
-    std::string text; // empty for a blank line
+    std::string text;   // empty for a blank line
     std::string colors; // one colour byte per character of text
     int16_t flags = 0;
     int32_t section = 0; // shown once that many sections are revealed
@@ -60,8 +60,8 @@ struct markup_documentst {
 struct markup_script_hooksst {
     // Sets the screen's current colours from the variable's colour; false
     // when the variable has none.
-    bool (*apply_colour)(const dipscript_contextst &context, const std::string &scope, const std::string &name) =
-        nullptr;
+    bool (*apply_colour)(const dipscript_contextst &context, const std::string &scope,
+                         const std::string &name) = nullptr;
     // Appends the variable's text in the given form.
     void (*append_text)(const dipscript_contextst &context, std::string &out, const std::string &form,
                         const std::string &scope, const std::string &name) = nullptr;

@@ -52,6 +52,17 @@ void id_group_list_init(id_group_listst &list) {
     list.ids_c = {-1, -1};
 }
 
+void zero_record_40(zero_record_40st &record) { record = zero_record_40st{}; }
+void zero_record_64(zero_record_64st &record) { record = zero_record_64st{}; }
+void zero_record_72_flagged(flagged_record_72st &record) { record = flagged_record_72st{}; }
+void ptr_count_id_init(ptr_count_id_recordst &record) { record = ptr_count_id_recordst{}; }
+void four_ids_init(four_ids_recordst &record) {
+    int32_t lead = record.lead;
+    record = four_ids_recordst{};
+    record.lead = lead;
+}
+void quad_id_record_init(quad_id_recordst &record) { record = quad_id_recordst{}; }
+
 void site_target_record_init(site_target_recordst &record) { record = site_target_recordst{}; }
 
 void figure_identity_info_init(figure_identity_infost &info) { info = figure_identity_infost{}; }

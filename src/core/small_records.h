@@ -109,6 +109,54 @@ template <class T, size_t N> void fixed_list_clear(fixed_inline_list<T, N> &list
     list.tail.fill(0);
 }
 
+// ---------------------------------------------------------------- zeroed, flagged and id records
+// Records whose owners give them a role; here only their start values. The
+// default member initialisers give the same values, so a new record needs no
+// call; the initialisers put a used record back.
+
+struct zero_record_40st {
+    std::array<int32_t, 10> words{};
+};
+void zero_record_40(zero_record_40st &record);
+
+struct zero_record_64st {
+    uint8_t lead = 0;
+    std::array<int32_t, 15> words{};
+};
+void zero_record_64(zero_record_64st &record);
+
+struct flagged_record_72st {
+    std::array<int32_t, 17> words{};
+    uint8_t flag = 1;
+};
+// Every word 0, then the flag 1.
+void zero_record_72_flagged(flagged_record_72st &record);
+
+// A borrowed pointer with a count and an id.
+struct ptr_count_id_recordst {
+    void *ptr = nullptr;
+    int32_t count = 0;
+    int32_t id = -1;
+    int32_t word = 0;
+};
+void ptr_count_id_init(ptr_count_id_recordst &record);
+
+struct four_ids_recordst {
+    int32_t lead = 0; // left as it is by the initialiser
+    int32_t id_a = -1;
+    int32_t word = 0;
+    int32_t id_b = -1;
+    int32_t id_c = -1;
+};
+void four_ids_init(four_ids_recordst &record);
+
+struct quad_id_recordst {
+    std::array<int32_t, 4> ids{-1, -1, -1, -1};
+    int32_t word = 0;
+    int32_t flag = 1;
+};
+void quad_id_record_init(quad_id_recordst &record);
+
 // ---------------------------------------------------------------- tallies and lead-id lists
 
 struct tally_entryst {
@@ -140,6 +188,11 @@ lead_id_entryst *sorted_vector_get_or_add_entry(std::vector<std::unique_ptr<lead
 // for no holder.
 template <class E> auto binsearch_lead_id_in(const std::vector<E> *holder, int32_t id) {
     return holder ? sorted_find(*holder, id) : nullptr;
+}
+// The record with that leading id in one of the world's fixed id-sorted
+// lists (the caller names the list); null when none.
+template <class E> auto find_by_lead_id_in_world_list(const std::vector<E> &list, int32_t key) {
+    return binsearch_by_lead_id(list, key);
 }
 // Null for id -1 without searching.
 template <class E> auto find_by_lead_id_checked(const std::vector<E> &v, int32_t id) {

@@ -15,6 +15,10 @@ struct cultural_identity_groupst;
 struct dance_form_sectionst;
 struct dance_form_movest;
 struct abstract_buildingst;
+struct abstract_building_mead_hallst;
+struct abstract_building_inn_tavernst;
+struct abstract_building_templest;
+struct abstract_building_libraryst;
 
 // Ethic actions of the entity raws that the shared helpers single out (22 in all).
 inline constexpr int32_t ethic_action_count = 22;

@@ -3,19 +3,74 @@
 // item code adds the classes and grows the same record.
 
 #include <cstdint>
+#include <memory>
+
+#include "core/coords.h"
 
 #include "items/item_weight.h"
 #include "items/items_fwd.h"
 
 struct itemst {
-    int32_t id = -1;
+    int16_t x = coord_unset;
+    int16_t y = coord_unset;
+    int16_t z = coord_unset;
     uint32_t flags = 0;
+    uint32_t flags2 = 0;
+    int32_t age = 0;
+    int32_t id = -1;
     item_weightst weight; // cached total: own weight, contents, caged units
 
+    // Unless loading, takes the next item id; a loaded item gets its id from the save.
+    explicit itemst(bool loading = false);
     virtual ~itemst() = default;
+
+    // Item type code; -1 for the base classes, which are never made on their own.
+    virtual int16_t get_type() const { return -1; }
 
     // Recomputes the cached total weight and marks it valid.
     virtual void recompute_total_weight();
     // The whole units of the total weight, recomputed first when stale.
     int32_t get_total_weight();
 };
+
+// Items that exist as physical objects.
+struct item_actualst : itemst {
+    int32_t stack_size = 1;
+    uint16_t temperature = 10050; // ambient on the temperature scale
+    uint16_t temperature_fraction = 0;
+    int16_t wear = 0;
+    int32_t wear_timer = 0;
+    int32_t source_level = -1;
+
+    using itemst::itemst;
+};
+
+// Made items: material, maker and quality.
+struct item_craftedst : item_actualst {
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int16_t maker_race = -1;
+    int16_t quality = 0;
+    int32_t skill_rating = 0;
+    int32_t maker = -1; // historical figure
+    int32_t masterpiece_event = -1;
+
+    using item_actualst::item_actualst;
+};
+
+// Made items that carry improvements.
+struct item_constructedst : item_craftedst {
+    using item_craftedst::item_craftedst;
+};
+
+// Logs.
+struct item_woodst : item_actualst {
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+
+    using item_actualst::item_actualst;
+    int16_t get_type() const override { return item_type_wood; }
+};
+
+// A log constructed as new (it takes the next item id).
+std::unique_ptr<item_woodst> item_wood_new();

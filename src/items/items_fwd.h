@@ -5,6 +5,13 @@
 
 struct itemst;
 struct item_weightst;
+struct item_actualst;
+struct item_craftedst;
+struct item_constructedst;
+struct item_woodst;
+
+// Item type codes the shared helpers name.
+inline constexpr int16_t item_type_wood = 5;
 
 // Flag word of an item: the cached total weight is up to date.
 inline constexpr uint32_t item_flag_weight_valid = 1u << 29;

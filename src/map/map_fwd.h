@@ -8,6 +8,7 @@ struct local_blockst;
 struct local_columnst;
 struct local_map_gridst;
 struct area_maskst;
+struct vehiclest;
 
 // Tiles per block side: a block is 16 x 16 tiles of one z level.
 inline constexpr int32_t map_block_size = 16;

@@ -14,8 +14,6 @@
 
 int32_t movie_format_version = 10001;
 
-movie_host_hooksst movie_host_hooks;
-
 namespace {
 
 void put32(uint8_t *out, int32_t value) {

@@ -13,9 +13,13 @@
 #include "platform/init_options.h"
 #include "platform/platform_os.h"
 #include "platform/renderer.h"
+#include "platform/renderer_factory.h"
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
 #include "platform/sdl_input.h"
+#include "platform/sound.h"
+#include "platform/texture_catalog.h"
+#include "platform/truetype.h"
 
 platform_hostst platform_host;
 std::atomic<int32_t> game_running{1};
@@ -201,13 +205,9 @@ void platform_hostst::pace_frames() {
 
 namespace {
 
-// Stand-in until the sound system exists: the per-pass update of the mixer.
-void sound_update_stand_in() {}
-
 // The renderer named by the display flags of init.txt.
-// Stand-in: until the real renderers exist, one that draws nothing.
 std::unique_ptr<::renderer> create_renderer_for_options() {
-    return std::make_unique<renderer_headless>(0, 0);
+    return create_renderer_from_options();
 }
 
 bool mouse_off() {
@@ -227,10 +227,13 @@ int platform_hostst::run(std::string line) {
     if (!game_startup())
         return 1;
     renderer = create_renderer_for_options();
+    texture_reset_handler = texture_catalog_reset;
     SDL_EnableUNICODE(1);
     script_keys_schedule_from_env(platform_ticks());
     main_loop();
     renderer.reset();
+    ttf_state_teardown();
+    sound_shutdown();
     return 0;
 }
 
@@ -343,6 +346,6 @@ void platform_hostst::main_loop() {
         if (quiet)
             control_channel.push({CONTROL_RESUME, 0});
         pace_frames();
-        sound_update_stand_in();
+        sound_update();
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/string_helpers.h"
+#include "core/viewscreen_textviewer.h"
 #include "interface/input_timeline.h"
 #include "interface/interface_key.h"
 #include "interface/macro.h"
@@ -15,6 +16,7 @@
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
 #include "platform/screen_state.h"
+#include "platform/viewscreen_movieplayer.h"
 
 screen_stackst screen_stack;
 int32_t game_mode = -1;
@@ -27,14 +29,8 @@ namespace {
 // --- Stand-ins for subsystems that are not built yet. Each is called where
 // the real operation belongs, so replacing it is a one-line change.
 
-// Movie recorder: one captured frame, or a flush of the recording.
-void movie_capture_frame_stand_in(bool flush) {}
-// Opens the movie player at the top of the stack.
-void open_movie_player_stand_in() {}
 // Clears the display time of every report and the colony announcement line.
 void announcement_display_reset_stand_in() {}
-// Opens the help text viewer on a numbered text page.
-void open_help_page_stand_in(int32_t page) {}
 
 // TOGGLE_TTF: 0 (or anything unknown) becomes 1, 1 becomes 0, and the size
 // threshold (2) becomes the opposite of what is shown now.
@@ -132,12 +128,9 @@ group_result handle_key_group(viewscreenst *top, interface_key_set &keys) {
     }
     if (has_key(keys, interface_key::MOVIES) && !claimed(top, interface_key::MOVIES) && top->movies_okay()) {
         if (screen_stack.movie_recording)
-            movie_capture_frame_stand_in(true);
-        screen_stack.movie_recording = false;
-        screen_stack.movie_chunk_length = 0;
-        screen_stack.movie_file_position = 0;
-        screen_stack.movie_buffer_used = 0;
-        open_movie_player_stand_in();
+            movie_capture_frame(true);
+        screen_stack.movie_rewind();
+        movie_open_player();
     }
     if (has_key(keys, interface_key::HELP) && !claimed(top, interface_key::HELP))
         top->open_help();
@@ -226,7 +219,8 @@ void write_overlay(int32_t x, int32_t y, uint8_t fg, uint8_t bg, const std::stri
 } // namespace
 
 void viewscreenst::open_help() {
-    open_help_page_stand_in(game_mode == 1 ? 33 : 12);
+    // Page 33 replaces 12 while game_kind is 3; that global does not exist yet.
+    open_help_from_text_page(12);
 }
 
 bool viewscreenst::claims_key(interface_key key) {
@@ -329,16 +323,16 @@ bool run_simulation_frame() {
     case CLOSE_NONE:
         break;
     case CLOSE_PROGRAM:
-        movie_capture_frame_stand_in(true);
+        movie_capture_frame(true);
         return true;
     case CLOSE_SCREEN:
         if (top->movies_okay())
-            movie_capture_frame_stand_in(false);
+            movie_capture_frame(false);
         unlink_and_delete(top);
         return false;
     case CLOSE_TO_BOTTOM:
         if (top->movies_okay())
-            movie_capture_frame_stand_in(false);
+            movie_capture_frame(false);
         screen_stack_unwind_to_bottom();
         return false;
     default:
@@ -348,7 +342,7 @@ bool run_simulation_frame() {
 
     top->logic_step();
     if (top->movies_okay())
-        movie_capture_frame_stand_in(false);
+        movie_capture_frame(false);
 
     uint32_t now = platform_ticks();
     for (;;) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "interface/interface_key_set.h"
+#include "platform/movie.h"
 #include "platform/viewscreen.h"
 
 enum screen_add_mode : int8_t {
@@ -17,7 +18,8 @@ enum screen_add_mode : int8_t {
     SCREEN_ADD_BOTTOM = 3, // directly above the root
 };
 
-class screen_stackst {
+// The movie recorder's and player's state is the stack's own (movie.h).
+class screen_stackst : public movie_statest {
 public:
     screen_stackst() = default;
     ~screen_stackst(); // deletes the remaining screens, bottom first
@@ -31,15 +33,9 @@ public:
     // Deletes every screen (tests and shutdown).
     void clear();
 
-    int32_t movie_saved_fps = 0;
     viewscreenst root; // never drawn, never runs logic
     // Bit 0: the next frame skips its input step once (adventure mode).
     int32_t skip_input_once = 0;
-    // Movie recorder state.
-    bool movie_recording = false;
-    int32_t movie_chunk_length = 0;
-    int32_t movie_file_position = 0;
-    int32_t movie_buffer_used = 0;
 };
 
 extern screen_stackst screen_stack;

@@ -8,23 +8,21 @@
 #include "platform/platform_os.h"
 #include "platform/renderer.h"
 #include "platform/screen_stack.h"
+#include "platform/truetype.h"
 
 namespace {
 
 uint32_t render_counter = 0;
-
-// TrueType pictures are cached per text; the cache is emptied every 1,800
-// drawn frames so that texts no longer shown do not pile up.
-// Stand-in until the TrueType module provides its cache flush.
-void ttf_cache_flush_stand_in() {}
 
 void render_step() {
     platform_hostst &host = platform_host;
     if (host.renderer)
         host.renderer->swap_arrays();
     ++render_counter;
+    // TrueType pictures are cached per text; the cache is emptied every 1,800
+    // drawn frames so that texts no longer shown do not pile up.
     if (render_counter % 1800 == 0)
-        ttf_cache_flush_stand_in();
+        ttf_cache_flush();
     draw_top_screen();
     host.clear_flag(HOST_FLAG_RENDER);
     fps_counter_tick(host.gfx_frame_times, host.gfx_frame_time_sum, host.gfx_last_tick, host.gfx_fps);

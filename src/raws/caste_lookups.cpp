@@ -22,3 +22,19 @@ caste_bodyst *caste_get_body_info(const creature_raw_listst &raws, int16_t race,
     caste_rawst *c = get_caste_raw(raws, race, caste);
     return c ? &c->body : nullptr;
 }
+
+int32_t caste_combat_value(const creature_raw_listst &raws, int16_t race, int16_t caste,
+                           const historical_figurest *figure, int32_t a, int32_t b, int32_t c) {
+    const caste_rawst *found = get_caste_raw(raws, race, caste);
+    if (!found)
+        return 0;
+    if (figure || static_cast<int16_t>(a) != -1 || (c & 0xffff) != 0)
+        return caste_compute_combat_value(*found, figure, a, b, c);
+    return found->combat_value;
+}
+
+int32_t caste_compute_combat_value(const caste_rawst &caste, const historical_figurest *, int32_t, int32_t, int32_t) {
+    // Stand-in until the creature raws carry bodies with attacks: the stored
+    // value is what the raws computed for no figure and no modifiers.
+    return caste.combat_value;
+}

@@ -36,3 +36,8 @@ activity_entryst *activity_entry_new() {
     sorted_insert(world.activities, std::move(entry));
     return raw;
 }
+
+bool activity_eventst::has_participants() {
+    const activity_participantsst *participants = get_participants();
+    return participants != nullptr && !participants->lists[1].empty();
+}

@@ -25,6 +25,8 @@ struct activity_eventst {
     virtual int32_t get_type() const = 0;
     // Null for event classes without participants.
     virtual activity_participantsst *get_participants() { return nullptr; }
+    // Whether the event has participants and its second list is not empty.
+    bool has_participants();
 };
 
 // An event of the given class; null for a type that names no class.

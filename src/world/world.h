@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "adventure/adventure_fwd.h"
+#include "colony/colony_fwd.h"
 #include "core/announcements.h"
 #include "history/history_fwd.h"
+#include "items/items_fwd.h"
 #include "jobs/job.h"
+#include "map/map_fwd.h"
 #include "raws/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "simulation/simulation_fwd.h"
@@ -34,6 +37,8 @@ struct worldst {
     std::vector<std::unique_ptr<armyst>> armies;
     std::vector<std::unique_ptr<agreementst>> agreements;
     std::vector<std::unique_ptr<activity_entryst>> activities;
+    std::vector<std::unique_ptr<squadst>> squads;
+    std::vector<std::unique_ptr<vehiclest>> vehicles;
 
     // History events, oldest first (which is also id order); owning.
     std::vector<std::unique_ptr<history_eventst>> history_events;
@@ -41,6 +46,11 @@ struct worldst {
     std::vector<history_eventst *> history_events_discounted;
 
     job_list_linkst job_list; // head node of the job list
+
+    std::vector<std::unique_ptr<itemst>> items; // id-sorted, owning
+
+    // Squares that local-map building marks (x, y, z and a value); owning.
+    std::vector<std::unique_ptr<map_point_recordst>> map_point_records;
 
     // Units on the loaded map that take part in play; borrowed. In adventure
     // play the first one is the adventurer.

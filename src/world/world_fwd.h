@@ -11,6 +11,7 @@ struct world_sitest;
 struct world_geologyst;
 struct crimest;
 struct crime_reportst;
+struct map_point_recordst;
 
 // The next-id counters in the fixed order of the save header.
 enum class id_kind : int32_t {

@@ -57,7 +57,10 @@ const layout_case layout_cases[] = {
      {"the quick brown fox jumps over the lazy dog"},
      24,
      {"the quick brown  fox", "jumps over the  lazy", "dog"}},
-    {"justification pads by several blanks", {"the quick brown fox jumpsandjumps"}, 34, {"the     quick     brown    fox", "jumpsandjumps"}},
+    {"justification pads by several blanks",
+     {"the quick brown fox jumpsandjumps"},
+     34,
+     {"the     quick     brown    fox", "jumpsandjumps"}},
     // [P]'s four blanks count while filling, then go when the line is completed.
     {"paragraph indent", {"[P]aaaa bbbb cccc dddd"}, 4 + 16, {"aaaa        bbbb", "cccc dddd"}},
     {"tag at line end keeps the word open", {"foo[C:2:0:0]", "bar"}, 80, {"foobar"}},
@@ -71,8 +74,15 @@ const layout_case layout_cases[] = {
     {"breaks", {"a[R]b[B]c[P]d"}, 80, {"a", "b", "", "c", "d"}},
     {"unknown key token adds nothing", {"press [IKEY:NO_SUCH_KEY]now"}, 80, {"press now"}},
     // A word wider than the line is cut into full lines instead of running off the screen.
-    {"over-long word is cut", {"ab " + std::string(25, 'x') + " cd"}, 14, {"ab", std::string(10, 'x'), std::string(10, 'x'), "xxxxx cd"}},
+    {"over-long word is cut",
+     {"ab " + std::string(25, 'x') + " cd"},
+     14,
+     {"ab", std::string(10, 'x'), std::string(10, 'x'), "xxxxx cd"}},
 };
+
+void PrintTo(const layout_case &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class MarkupLayout : public ::testing::TestWithParam<layout_case> {};
 
@@ -126,8 +136,7 @@ TEST(MarkupText, OutOfRangeColourNumbersStayInTheirField) {
 }
 
 TEST(MarkupText, ChoicesSectionsAndBlankLines) {
-    markup_documentst doc =
-        format({"Pick one:[CHOICE]Yes, gladly.[CHOICE]No.[/CHOICE][PAUSE]Later[B]end"});
+    markup_documentst doc = format({"Pick one:[CHOICE]Yes, gladly.[CHOICE]No.[/CHOICE][PAUSE]Later[B]end"});
     ASSERT_EQ(texts(doc), (std::vector<std::string>{"Pick one:", "Yes, gladly.", "No.", "Later", "", "end"}));
     const int32_t choice[] = {-1, 0, 1, -1, -1, -1};
     const int32_t section[] = {0, 0, 0, 1, 1, 1};
@@ -184,9 +193,8 @@ TEST(MarkupText, KeyNameInTheHighlightColour) {
 TEST(MarkupText, ScriptVariablesGoThroughTheHooks) {
     markup_script_hooksst saved = markup_script_hooks;
     markup_script_hooks.append_text = [](const dipscript_contextst &, std::string &out, const std::string &form,
-                                         const std::string &scope, const std::string &name) {
-        out += form + "/" + scope + "/" + name;
-    };
+                                         const std::string &scope,
+                                         const std::string &name) { out += form + "/" + scope + "/" + name; };
     markup_script_hooks.apply_colour = [](const dipscript_contextst &, const std::string &, const std::string &) {
         screen_state.fg = 5;
         screen_state.bg = 0;
@@ -201,8 +209,13 @@ TEST(MarkupText, ScriptVariablesGoThroughTheHooks) {
 
 TEST(MarkupText, HostileMarkupNeverHangs) {
     // Only brackets, separators and very long runs: must finish with sane lines.
-    std::vector<std::string> source{std::string(5000, '['), std::string(3000, ':') + "]", "[P][P][P][B][LOCX:-5]",
-                                    std::string(9000, 'w'), "[C:", "[LINK:", "[/LINK][/TITLE][TITLE]"};
+    std::vector<std::string> source{std::string(5000, '['),
+                                    std::string(3000, ':') + "]",
+                                    "[P][P][P][B][LOCX:-5]",
+                                    std::string(9000, 'w'),
+                                    "[C:",
+                                    "[LINK:",
+                                    "[/LINK][/TITLE][TITLE]"};
     markup_documentst doc = format(source, 10);
     for (const auto &line : doc.lines)
         EXPECT_LE(line->text.size(), 7u);

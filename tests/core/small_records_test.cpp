@@ -267,3 +267,70 @@ TEST(SmallRecords, EntityHoldingId) {
     EXPECT_EQ(entity_holding_id(5), nullptr);
     world.clear();
 }
+
+TEST(SmallRecords, ZeroFlaggedAndIdInitialisersPutAUsedRecordBack) {
+    zero_record_40st z40;
+    z40.words.fill(9);
+    zero_record_40(z40);
+    EXPECT_EQ(z40.words, (std::array<int32_t, 10>{}));
+
+    zero_record_64st z64;
+    z64.lead = 3;
+    z64.words.fill(9);
+    zero_record_64(z64);
+    EXPECT_EQ(z64.lead, 0);
+    EXPECT_EQ(z64.words, (std::array<int32_t, 15>{}));
+
+    flagged_record_72st f72;
+    f72.words.fill(9);
+    f72.flag = 0;
+    zero_record_72_flagged(f72);
+    EXPECT_EQ(f72.words, (std::array<int32_t, 17>{}));
+    EXPECT_EQ(f72.flag, 1);
+
+    int target = 0;
+    ptr_count_id_recordst pci{&target, 4, 5, 6};
+    ptr_count_id_init(pci);
+    EXPECT_EQ(pci.ptr, nullptr);
+    EXPECT_EQ(pci.count, 0);
+    EXPECT_EQ(pci.id, -1);
+    EXPECT_EQ(pci.word, 0);
+
+    four_ids_recordst four{8, 1, 2, 3, 4};
+    four_ids_init(four);
+    EXPECT_EQ(four.lead, 8); // the word before the four is not touched
+    EXPECT_EQ(four.id_a, -1);
+    EXPECT_EQ(four.word, 0);
+    EXPECT_EQ(four.id_b, -1);
+    EXPECT_EQ(four.id_c, -1);
+
+    quad_id_recordst quad{{1, 2, 3, 4}, 5, 6};
+    quad_id_record_init(quad);
+    EXPECT_EQ(quad.ids, (std::array<int32_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(quad.word, 0);
+    EXPECT_EQ(quad.flag, 1);
+
+    // A new record already has the same values.
+    EXPECT_EQ(flagged_record_72st{}.flag, 1);
+    EXPECT_EQ(quad_id_recordst{}.flag, 1);
+    EXPECT_EQ(four_ids_recordst{}.id_c, -1);
+}
+
+TEST(SmallRecords, FindByLeadIdInWorldList) {
+    std::vector<std::unique_ptr<lead_id_entryst>> list;
+    for (int32_t id : {2, 5, 9}) {
+        auto e = std::make_unique<lead_id_entryst>();
+        e->id = id;
+        list.push_back(std::move(e));
+    }
+    struct Case {
+        int32_t key;
+        int32_t want; // index, -1 none
+    } cases[] = {{2, 0}, {5, 1}, {9, 2}, {-1, -1}, {4, -1}, {10, -1}};
+    for (const Case &c : cases) {
+        lead_id_entryst *found = find_by_lead_id_in_world_list(list, c.key);
+        EXPECT_EQ(found, c.want < 0 ? nullptr : list[static_cast<size_t>(c.want)].get()) << c.key;
+    }
+    std::vector<std::unique_ptr<lead_id_entryst>> empty;
+    EXPECT_EQ(find_by_lead_id_in_world_list(empty, 2), nullptr);
+}

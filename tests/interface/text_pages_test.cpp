@@ -56,13 +56,14 @@ TEST(TextPages, ShippedIndexRoundTripsEveryPage) {
         ASSERT_EQ(text_page_try_load(got, n), text_page_failure::none) << "page " << n;
         EXPECT_EQ(got, expected) << "page " << n;
     }
-    // The help files the index names are in the game folder and name themselves.
-    for (int32_t n : {12, 30, 33}) {
-        std::string path;
-        text_page_load(path, n);
+    // Every file a page names is in the game folder and names itself.
+    for (const std::string &line : pages) {
+        std::string path = line.substr(line.find('~') + 1);
+        if (path.rfind("data/", 0) != 0 || fs::path(path).extension() == ".cmv")
+            continue;
         string_list lines;
         EXPECT_TRUE(packed_text_file_read(lines, std::string(KV_GAME_DIR) + "/" + path, false, false)) << path;
-        EXPECT_GT(lines.size(), 1u);
+        EXPECT_GT(lines.size(), 1u) << path;
     }
     string_list viewer_help;
     EXPECT_TRUE(packed_text_file_read(viewer_help, std::string(KV_GAME_DIR) + "/data/help/text_viewer", false, false));
@@ -137,6 +138,10 @@ const find_case find_cases[] = {
     {"page 0 is not checked", {"x~zero"}, 0, text_page_failure::none, "zero"},
     {"absent page", {"7~seven"}, 8, text_page_failure::page_missing, ""},
 };
+
+void PrintTo(const find_case &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TextPageFind : public ::testing::TestWithParam<find_case> {};
 

@@ -10,44 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "movie_test_support.h"
 #include "platform/screen_state.h"
 #include "screen_grid.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-std::string le32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff);
-    return s;
-}
-
-int32_t get32(const std::string &s, size_t at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-std::string zlib9(const std::string &plain) {
-    uLongf len = compressBound(plain.size());
-    std::string out(len, '\0');
-    compress2(reinterpret_cast<Bytef *>(out.data()), &len, reinterpret_cast<const Bytef *>(plain.data()), plain.size(),
-              9);
-    out.resize(len);
-    return out;
-}
-
-std::string inflate_all(const std::string &z) {
-    std::string out(1 << 21, '\0');
-    uLongf len = out.size();
-    EXPECT_EQ(
-        uncompress(reinterpret_cast<Bytef *>(out.data()), &len, reinterpret_cast<const Bytef *>(z.data()), z.size()),
-        Z_OK);
-    out.resize(len);
-    return out;
-}
+using namespace movie_test;
 
 std::string no_sound_table() {
     return std::string(movie_sound_table_size, '\xff');
@@ -61,32 +31,6 @@ struct host_log {
     int32_t cap = 30;
 };
 host_log *active_log = nullptr;
-
-// Paints frame f into the grid: every tile differs between frames.
-void paint_frame(int32_t f) {
-    screen_statest &ss = screen_state;
-    const int32_t tiles = ss.columns * ss.rows;
-    for (int32_t i = 0; i < tiles; ++i) {
-        uint8_t *t = ss.chars + 4 * i;
-        t[0] = static_cast<uint8_t>(f * 7 + i);
-        t[1] = static_cast<uint8_t>((f + i) % 8);
-        t[2] = static_cast<uint8_t>((f + 3 * i) % 8);
-        t[3] = static_cast<uint8_t>((f + i) % 3 == 0 ? 1 : 0);
-    }
-}
-
-// The bytes the recorder should store for frame f of a columns x rows grid.
-std::string expected_frame(int32_t f, int32_t columns, int32_t rows) {
-    const int32_t tiles = columns * rows;
-    std::string out(2 * tiles, '\0');
-    for (int32_t i = 0; i < tiles; ++i) {
-        const uint8_t fg = (f + i) % 8, bg = (f + 3 * i) % 8;
-        const bool bright = (f + i) % 3 == 0;
-        out[i] = static_cast<char>(static_cast<uint8_t>(f * 7 + i));
-        out[tiles + i] = static_cast<char>(fg | bg << 3 | (bright ? 64 : 0));
-    }
-    return out;
-}
 
 class MovieTest : public ::testing::Test {
 protected:

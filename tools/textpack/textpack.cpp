@@ -7,7 +7,8 @@
 //       data/ must have its source beside the page source.
 //   kvtextpack file <source.txt> <packed file>
 //       Packs a text: line 0 becomes the packed file's own name, the source
-//       lines follow unchanged.
+//       lines follow unchanged. A file packed into a folder named dipscript
+//       must start with the marker line.
 
 #include <cstdio>
 #include <filesystem>
@@ -68,6 +69,12 @@ bool pack_file(const std::string &source, const std::string &output) {
     }
     if (!read_source_lines(source, lines))
         return false;
+    // Diplomacy scripts are loaded only with the marker as their second line.
+    if (fs::path(output).parent_path().filename() == "dipscript" &&
+        (lines.size() < 2 || lines[1] != packed_text_marker_line)) {
+        std::cerr << source << ":1: a diplomacy script starts with the line " << packed_text_marker_line << "\n";
+        return false;
+    }
     if (!make_parent(output) || !packed_text_file_write(lines, output, false)) {
         std::cerr << "kvtextpack: cannot write " << output << "\n";
         return false;
