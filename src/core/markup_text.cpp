@@ -38,8 +38,8 @@ public:
     void run() {
         for (size_t n = 1; n < doc_.source_lines.size(); ++n)
             format_source_line(doc_.source_lines[n]);
-        place_word(0);
-        finish_line(0, false);
+        textviewer_place_word(0);
+        textviewer_finish_line(0, false);
         if (!doc_.lines.empty())
             doc_.lines.back()->flags &= ~TEXTVIEWER_LINE_SHARES_ROW;
     }
@@ -88,19 +88,19 @@ private:
             bool last = i + 1 == len;
             if (c == ']') {
                 if (last) {
-                    place_word(0);
+                    textviewer_place_word(0);
                     ++i;
                 } else if (src[i + 1] == ']') {
                     add_char(']');
                     i += 2;
                     if (i == len)
-                        place_word(0);
+                        textviewer_place_word(0);
                 } else {
                     ++i;
                 }
             } else if (c == '[') {
                 if (last) {
-                    place_word(0);
+                    textviewer_place_word(0);
                     ++i;
                     continue;
                 }
@@ -110,17 +110,17 @@ private:
                     add_char(next);
                     i += 2;
                     if (i == len)
-                        place_word(0);
+                        textviewer_place_word(0);
                     continue;
                 }
                 i = handle_tag(src, i);
             } else if (c == ' ') {
-                place_word(0);
+                textviewer_place_word(0);
                 ++i;
             } else {
                 add_char(c);
                 if (last)
-                    place_word(0);
+                    textviewer_place_word(0);
                 ++i;
             }
         }
@@ -136,7 +136,7 @@ private:
         std::string f[3];
         auto need = [&](int count) {
             if (sep >= len || !read_fields(src, sep, f, count)) {
-                place_word(0);
+                textviewer_place_word(0);
                 return false;
             }
             return true;
@@ -148,7 +148,7 @@ private:
             char ch = f[0].size() >= 2 && f[0][0] == '~' ? f[0][1] : static_cast<char>(string_to_int(f[0]));
             add_char(ch);
             if (sep + 1 == len)
-                place_word(0);
+                textviewer_place_word(0);
         } else if (name == "IKEY") {
             if (!need(1))
                 return len;
@@ -157,18 +157,18 @@ private:
                 for (char ch : binding_display_name(key))
                     add_char(ch, key_colour);
         } else if (name == "PAUSE") {
-            break_line(0);
+            textviewer_break_line(0);
             ++ly_.section;
         } else if (name == "CHOICE") {
-            break_line(0);
+            textviewer_break_line(0);
             ly_.choice = ly_.choice_count++;
         } else if (name == "/CHOICE") {
-            break_line(0);
+            textviewer_break_line(0);
             ly_.choice = -1;
         } else if (name == "LOCX") {
             if (!need(1))
                 return len;
-            break_line(TEXTVIEWER_LINE_SHARES_ROW);
+            textviewer_break_line(TEXTVIEWER_LINE_SHARES_ROW);
             ly_.x_offset = string_to_int(f[0]);
         } else if (name == "C") {
             if (!need(3))
@@ -199,11 +199,11 @@ private:
                 return len;
             doc_.help_topic = f[0];
         } else if (name == "TITLE") {
-            break_line(0);
+            textviewer_break_line(0);
             ly_.saved_color = ly_.color;
             ly_.color = title_colour;
         } else if (name == "/TITLE") {
-            place_word(0);
+            textviewer_place_word(0);
             std::string pad(2, ' ');
             std::string pad_colours(2, static_cast<char>(ly_.color));
             doc_.title = pad + ly_.line + pad;
@@ -214,25 +214,25 @@ private:
         } else if (name == "LINK") {
             if (!need(1))
                 return len;
-            break_line(0);
+            textviewer_break_line(0);
             ly_.saved_color = ly_.color;
             ly_.color = link_colour;
             ly_.link_target = f[0];
         } else if (name == "/LINK") {
-            break_line(0);
+            textviewer_break_line(0);
             ly_.link_target.clear();
             ly_.color = ly_.saved_color;
         } else if (name == "R") {
-            break_line(0);
+            textviewer_break_line(0);
         } else if (name == "B") {
-            break_line(0);
+            textviewer_break_line(0);
             auto blank = std::make_unique<textviewer_linest>();
             blank->section = ly_.section;
             blank->choice = ly_.choice;
             doc_.lines.push_back(std::move(blank));
             doc_.links.emplace_back();
         } else if (name == "P") {
-            break_line(0);
+            textviewer_break_line(0);
             ly_.line.assign(4, ' ');
             ly_.line_colors.assign(4, static_cast<char>(ly_.color));
         }
@@ -240,12 +240,12 @@ private:
         return sep + 1;
     }
 
-    void break_line(int16_t mode) {
-        place_word(mode);
-        finish_line(mode, false);
+    void textviewer_break_line(int16_t mode) {
+        textviewer_place_word(mode);
+        textviewer_finish_line(mode, false);
     }
 
-    void place_word(int16_t mode) {
+    void textviewer_place_word(int16_t mode) {
         while (!ly_.word.empty()) {
             if (!ly_.line.empty() && ly_.line.size() + ly_.word.size() > width_) {
                 std::string joined = ly_.line + ' ' + ly_.word;
@@ -256,12 +256,12 @@ private:
                 if (k == static_cast<size_t>(-1)) {
                     // No blank to break at: the line goes as it is and the word
                     // starts the next one.
-                    finish_line(mode, false);
+                    textviewer_finish_line(mode, false);
                     continue;
                 }
                 ly_.line = joined.substr(0, k);
                 ly_.line_colors = joined_colours.substr(0, k);
-                finish_line(mode, true);
+                textviewer_finish_line(mode, true);
                 ly_.word = joined.substr(k + 1);
                 ly_.word_colors = joined_colours.substr(k + 1);
                 continue;
@@ -273,7 +273,7 @@ private:
                     ly_.line_colors = ly_.word_colors.substr(0, width_);
                     ly_.word.erase(0, width_);
                     ly_.word_colors.erase(0, width_);
-                    finish_line(mode, false);
+                    textviewer_finish_line(mode, false);
                 }
             } else {
                 ly_.line.push_back(' ');
@@ -319,7 +319,7 @@ private:
         }
     }
 
-    void finish_line(int16_t mode, bool justify_line) {
+    void textviewer_finish_line(int16_t mode, bool justify_line) {
         size_t end = ly_.line.find_last_not_of(' ');
         if (end == std::string::npos) {
             ly_.line.clear();

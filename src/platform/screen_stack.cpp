@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/announcements.h"
 #include "core/string_helpers.h"
 #include "core/viewscreen_textviewer.h"
 #include "interface/input_timeline.h"
@@ -17,6 +18,7 @@
 #include "platform/platform_os.h"
 #include "platform/screen_state.h"
 #include "platform/viewscreen_movieplayer.h"
+#include "world/world.h"
 
 screen_stackst screen_stack;
 int32_t game_mode = -1;
@@ -29,8 +31,6 @@ namespace {
 // --- Stand-ins for subsystems that are not built yet. Each is called where
 // the real operation belongs, so replacing it is a one-line change.
 
-// Clears the display time of every report and the colony announcement line.
-void announcement_display_reset_stand_in() {}
 
 // TOGGLE_TTF: 0 (or anything unknown) becomes 1, 1 becomes 0, and the size
 // threshold (2) becomes the opposite of what is shown now.
@@ -295,7 +295,7 @@ void screen_stack_add(viewscreenst *screen, int8_t mode, viewscreenst *reference
         break;
     }
     if (game_mode == 0)
-        announcement_display_reset_stand_in();
+        announcement_display_reset(world.announcements);
 }
 
 void screen_stack_remove(viewscreenst *screen) {

@@ -340,3 +340,21 @@ TEST_F(AnnouncementPoster, CapDeletesTheOldestReport) {
     EXPECT_EQ(store.announcements.front()->text, "Line 1");
     EXPECT_EQ(store.announcements.back()->id, 3000);
 }
+
+// Adding a screen during colony play marks every line as already shown.
+TEST_F(AnnouncementPoster, NewScreenInColonyPlayResetsDisplayTimes) {
+    set_flags(announcement_type::ERA_CHANGE, announcement_flag_colony);
+    announcement_paramsst p = params(announcement_type::ERA_CHANGE);
+    p.duration = 500;
+    add_announcement(world.announcements, "An age ends.", p);
+    ASSERT_EQ(world.announcements.reports.back()->display_time, 100);
+    game_mode = 1;
+    screen_stack_add(new viewscreenst, 2);
+    EXPECT_EQ(world.announcements.reports.back()->display_time, 100);
+    game_mode = 0;
+    screen_stack_add(new viewscreenst, 2);
+    EXPECT_EQ(world.announcements.reports.back()->display_time, 0);
+    EXPECT_EQ(world.announcements.display_countdown, 0);
+    screen_stack.clear();
+    world.announcements.clear();
+}

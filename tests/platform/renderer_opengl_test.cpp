@@ -38,7 +38,9 @@ const mode_case gl_modes[] = {
     {"VBO", INIT_DISPLAY_FLAG_VBO, -1, 0, renderer_kind::vbo},
 };
 
-void PrintTo(const mode_case &m, std::ostream *os) { *os << m.name; }
+void PrintTo(const mode_case &m, std::ostream *os) {
+    *os << m.name;
+}
 
 void set_mode(const mode_case &m) {
     if (m.display_flag >= 0)
@@ -192,6 +194,12 @@ TEST_F(RendererOpenGL, BlackSpaceCentresTheGridAtFontSizeUntilZoomed) {
     frame(r);
     EXPECT_RGB_NEAR(pixel(0, 0), palette_bytes(0)); // black space around the grid
     EXPECT_RGB_NEAR(pixel(3, 3), palette_bytes(4));
+    // The picture starts where the mouse mapping says it does, though the 5 spare rows of
+    // pixels cannot be split evenly.
+    EXPECT_RGB_NEAR(pixel(3, 1), palette_bytes(0));
+    EXPECT_RGB_NEAR(pixel(3, 2), palette_bytes(4));
+    EXPECT_RGB_NEAR(pixel(3, 301), palette_bytes(4));
+    EXPECT_RGB_NEAR(pixel(3, 302), palette_bytes(0));
 
     // Zooming out once leaves the zoom sum non-zero: the grid is stretched over the window.
     r->zoom(1);

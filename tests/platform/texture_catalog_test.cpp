@@ -10,6 +10,8 @@
 #include "platform/gl_probe.h"
 #include "platform/init_options.h"
 #include "platform/platform_host.h"
+#include "platform/renderer.h"
+#include "platform/screen_state.h"
 #include "platform/texture_store.h"
 
 TEST(TextureCatalogPack, TwoSmallPicturesShareOneShelf) {
@@ -174,4 +176,19 @@ TEST_F(TextureCatalogUpload, NothingIsUploadedWithoutAnOpenGLRenderer) {
     texture_catalog_delete();
     texture_catalog_upload(); // the host has no renderer yet
     EXPECT_FALSE(texture_store.uploaded);
+}
+
+TEST_F(TextureCatalogUpload, ANewCatalogRedrawsEveryTile) {
+    renderer *r = gl_test::make_renderer(640, 300);
+    gl_test::model_reset(3);
+    gl_test::frame(r);
+    gl_test::frame(r);
+    ASSERT_EQ(screen_state.full_redraw_count.load(), 0);
+    // Every picture may have moved in the new catalog: the old texture coordinates are stale.
+    texture_catalog_reset();
+    EXPECT_EQ(screen_state.full_redraw_count.load(), 1);
+    gl_test::model_set(0, 0, gl_test::glyph_solid, 4, 3, 0);
+    gl_test::frame(r);
+    EXPECT_RGB_NEAR(gl_test::tile_centre(0, 0), gl_test::palette_bytes(4));
+    EXPECT_RGB_NEAR(gl_test::tile_centre(9, 9), gl_test::palette_bytes(3));
 }
