@@ -41,8 +41,9 @@ inline constexpr const char *movie_folder = "data/movies";
 // The active record: recordings go here, the player plays it.
 inline constexpr const char *movie_active_record = "data/movies/last_record.cmv";
 
-// What the recorder and the reader ask of the platform host. The defaults go
-// to the platform host; tests put their own in. The frame-rate cap is whole
+// What the recorder and the reader ask of the platform host. The defaults
+// (defined with the movie screen, viewscreen_movieplayer.cpp) go to the
+// platform host; tests put their own in. The frame-rate cap is whole
 // frames a second.
 struct movie_host_hooksst {
     void (*override_grid)(int32_t columns, int32_t rows) = nullptr;

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frontend/viewscreen_title.h"
 #include "interface/input_timeline.h"
+#include "platform/game_startup.h"
 #include "platform/headless.h"
 #include "platform/init_options.h"
 #include "platform/platform_os.h"
@@ -216,13 +216,6 @@ bool mouse_off() {
 
 } // namespace
 
-bool game_startup_stand_in() {
-    for (const char *folder : {"data", "data/movies", "data/save", "data/save/current"})
-        platform_create_folder(folder);
-    screen_stack_add(new viewscreen_titlest(), SCREEN_ADD_TOP);
-    return true;
-}
-
 int platform_hostst::run(std::string line) {
     command_line = std::move(line);
     sim_count_lock.wait();
@@ -231,7 +224,7 @@ int platform_hostst::run(std::string line) {
     gfx_count_lock.wait();
     gfx_frame_count = 0;
     gfx_count_lock.post();
-    if (!game_startup_stand_in())
+    if (!game_startup())
         return 1;
     renderer = create_renderer_for_options();
     texture_reset_handler = texture_catalog_reset;

@@ -119,6 +119,20 @@ TEST_F(InputScreens, AddChangeAndRemoveABinding) {
     EXPECT_FALSE(shows("By letter: q"));
 }
 
+TEST_F(InputScreens, BindingRowTexts) {
+    key_bindings.emplace(key_bindingst::character(233), K::DESELECT);
+    key_bindings.emplace(key_bindingst::character('a'), K::DESELECT);
+    key_bindings.emplace(key_bindingst::sdl_key(273, MODIFIER_SHIFT | MODIFIER_CTRL), K::DESELECT);
+    key_bindings.emplace(key_bindingst::mouse_button(4, 0), K::DESELECT);
+    auto *screen = new KeybindingScreen();
+    press({"STANDARDSCROLL_DOWN", "SELECT", "STANDARDSCROLL_DOWN", "STANDARDSCROLL_DOWN"});
+    ASSERT_EQ(screen->key_menu.selected_value(), K::DESELECT);
+    EXPECT_TRUE(shows("By letter: U+E9"));
+    EXPECT_TRUE(shows("By letter: a"));
+    EXPECT_TRUE(shows("By position: Shift+Ctrl+Up"));
+    EXPECT_TRUE(shows("Mouse: 4"));
+}
+
 TEST_F(InputScreens, EmptyCaptureAndAbort) {
     auto *screen = new KeybindingScreen();
     press({"STANDARDSCROLL_DOWN", "SELECT", "STANDARDSCROLL_RIGHT", "SELECT"});
