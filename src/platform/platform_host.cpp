@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/announcements.h"
+#include "core/dipscript.h"
 #include "frontend/viewscreen_title.h"
 #include "interface/input_timeline.h"
+#include "interface/text_pages.h"
 #include "platform/headless.h"
 #include "platform/init_options.h"
 #include "platform/platform_os.h"
@@ -217,8 +220,13 @@ bool mouse_off() {
 } // namespace
 
 bool game_startup_stand_in() {
+    announcement_flags_load();
     for (const char *folder : {"data", "data/movies", "data/save", "data/save/current"})
         platform_create_folder(folder);
+    dipscript_registry_clear(); // headless sessions start up more than once per process
+    dipscript_registry_load("data/dipscript/", [](std::vector<std::string> &lines, const std::string &path) {
+        return packed_text_file_read(lines, path, true, false);
+    });
     screen_stack_add(new viewscreen_titlest(), SCREEN_ADD_TOP);
     return true;
 }
