@@ -4,8 +4,7 @@
 
 std::function<void(const std::string &text)> input_message_box_handler;
 
-void input_message_box(const std::string &text)
-{
+void input_message_box(const std::string &text) {
     if (input_message_box_handler) {
         input_message_box_handler(text);
         return;

@@ -1,8 +1,8 @@
 #include "interface/input_timeline.h"
 
 #include "interface/interface_key.h"
-#include "platform/init_options.h"
 #include "interface/macro.h"
+#include "platform/init_options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +17,17 @@ int32_t (*input_sim_frame_count_reader)() = nullptr;
 
 namespace {
 
-bool is_modifier_key(int32_t sym)
-{
+bool is_modifier_key(int32_t sym) {
     return sym >= 303 && sym <= 308;
 }
 
-bool is_key_event(const input_eventst &e)
-{
+bool is_key_event(const input_eventst &e) {
     return e.type == INPUT_EVENT_KEY_DOWN || e.type == INPUT_EVENT_KEY_UP;
 }
 
 } // namespace
 
-bool operator<(const input_timeline_entryst &a, const input_timeline_entryst &b)
-{
+bool operator<(const input_timeline_entryst &a, const input_timeline_entryst &b) {
     if (a.time != b.time)
         return a.time < b.time;
     if (a.serial != b.serial)
@@ -44,13 +41,11 @@ bool operator<(const input_timeline_entryst &a, const input_timeline_entryst &b)
     return a.from_macro < b.from_macro;
 }
 
-int32_t input_current_sim_frame()
-{
+int32_t input_current_sim_frame() {
     return input_sim_frame_count_reader ? input_sim_frame_count_reader() : 0;
 }
 
-void track_modifier_keys(const input_eventst &event)
-{
+void track_modifier_keys(const input_eventst &event) {
     if (!is_key_event(event))
         return;
     uint8_t bit = 0;
@@ -76,8 +71,7 @@ void track_modifier_keys(const input_eventst &event)
         modifier_state &= static_cast<uint8_t>(~bit);
 }
 
-interface_key_set keys_bound_to(const key_bindingst &binding)
-{
+interface_key_set keys_bound_to(const key_bindingst &binding) {
     interface_key_set keys;
     auto [first, last] = key_bindings.equal_range(binding);
     for (auto it = first; it != last; ++it)
@@ -85,8 +79,7 @@ interface_key_set keys_bound_to(const key_bindingst &binding)
     return keys;
 }
 
-void apply_binding_change(const binding_changest &change, uint32_t now)
-{
+void apply_binding_change(const binding_changest &change, uint32_t now) {
     if (binding_capture_on && !change.release) {
         captured_bindings.push_back(change.binding);
         input_timeline.insert({REPEAT_NOT, interface_key::KEYBINDING_COMPLETE, 0, change.serial,
@@ -121,8 +114,7 @@ void apply_binding_change(const binding_changest &change, uint32_t now)
     }
 }
 
-void key_event_to_input(const input_eventst &event, uint32_t now)
-{
+void key_event_to_input(const input_eventst &event, uint32_t now) {
     track_modifier_keys(event);
     std::vector<binding_changest> changes;
 
@@ -167,16 +159,14 @@ void key_event_to_input(const input_eventst &event, uint32_t now)
     }
 }
 
-void input_clear()
-{
+void input_clear() {
     input_timeline.clear();
     held_bindings.clear();
     modifier_state = 0;
     input_event_serial = 0;
 }
 
-interface_key_set input_get_frame_keys(uint32_t now)
-{
+interface_key_set input_get_frame_keys(uint32_t now) {
     interface_key_set result;
     if (input_timeline.empty() || static_cast<uint32_t>(input_timeline.begin()->time) > now)
         return result;

@@ -21,24 +21,83 @@ struct sdl_key_name_entry {
 // are lower case; the modifier keys are named although their events never fire
 // bindings of their own.
 const sdl_key_name_entry sdl_key_name_table[] = {
-    {8, "Backspace"}, {9, "Tab"}, {12, "Clear"}, {13, "Enter"}, {19, "Pause"}, {27, "ESC"}, {32, "Space"},
-    {33, "Exclaim"}, {34, "Quotedbl"}, {35, "Hash"}, {36, "Dollar"}, {38, "Ampersand"}, {39, "Quote"},
-    {40, "Leftparen"}, {41, "Rightparen"}, {42, "Asterisk"}, {43, "Plus"}, {44, "Comma"}, {45, "Minus"},
-    {46, "Period"}, {47, "Slash"}, {58, "Colon"}, {59, "Semicolon"}, {60, "Less"}, {61, "Equals"},
-    {62, "Greater"}, {63, "Question"}, {64, "At"}, {91, "Leftbracket"}, {92, "Backslash"},
-    {93, "Rightbracket"}, {94, "Caret"}, {95, "Underscore"}, {96, "Backquote"}, {127, "Delete"},
-    {266, "Numpad Period"}, {267, "Numpad Divide"}, {268, "Numpad Multiply"}, {269, "Numpad Minus"},
-    {270, "Numpad Plus"}, {271, "Numpad Enter"}, {272, "Numpad Equals"}, {273, "Up"}, {274, "Down"},
-    {275, "Right"}, {276, "Left"}, {277, "Insert"}, {278, "Home"}, {279, "End"}, {280, "Page Up"},
-    {281, "Page Down"}, {300, "Numlock"}, {301, "Capslock"}, {302, "Scrollock"}, {303, "Rshift"},
-    {304, "Lshift"}, {305, "Rctrl"}, {306, "Lctrl"}, {307, "Ralt"}, {308, "Lalt"}, {309, "Rmeta"},
-    {310, "Lmeta"}, {311, "Lsuper"}, {312, "Rsuper"}, {313, "Mode"}, {314, "Compose"}, {315, "Help"},
-    {316, "Print"}, {317, "Sysreq"}, {318, "Break"}, {319, "Menu"}, {320, "Power"}, {321, "Euro"},
+    {8, "Backspace"},
+    {9, "Tab"},
+    {12, "Clear"},
+    {13, "Enter"},
+    {19, "Pause"},
+    {27, "ESC"},
+    {32, "Space"},
+    {33, "Exclaim"},
+    {34, "Quotedbl"},
+    {35, "Hash"},
+    {36, "Dollar"},
+    {38, "Ampersand"},
+    {39, "Quote"},
+    {40, "Leftparen"},
+    {41, "Rightparen"},
+    {42, "Asterisk"},
+    {43, "Plus"},
+    {44, "Comma"},
+    {45, "Minus"},
+    {46, "Period"},
+    {47, "Slash"},
+    {58, "Colon"},
+    {59, "Semicolon"},
+    {60, "Less"},
+    {61, "Equals"},
+    {62, "Greater"},
+    {63, "Question"},
+    {64, "At"},
+    {91, "Leftbracket"},
+    {92, "Backslash"},
+    {93, "Rightbracket"},
+    {94, "Caret"},
+    {95, "Underscore"},
+    {96, "Backquote"},
+    {127, "Delete"},
+    {266, "Numpad Period"},
+    {267, "Numpad Divide"},
+    {268, "Numpad Multiply"},
+    {269, "Numpad Minus"},
+    {270, "Numpad Plus"},
+    {271, "Numpad Enter"},
+    {272, "Numpad Equals"},
+    {273, "Up"},
+    {274, "Down"},
+    {275, "Right"},
+    {276, "Left"},
+    {277, "Insert"},
+    {278, "Home"},
+    {279, "End"},
+    {280, "Page Up"},
+    {281, "Page Down"},
+    {300, "Numlock"},
+    {301, "Capslock"},
+    {302, "Scrollock"},
+    {303, "Rshift"},
+    {304, "Lshift"},
+    {305, "Rctrl"},
+    {306, "Lctrl"},
+    {307, "Ralt"},
+    {308, "Lalt"},
+    {309, "Rmeta"},
+    {310, "Lmeta"},
+    {311, "Lsuper"},
+    {312, "Rsuper"},
+    {313, "Mode"},
+    {314, "Compose"},
+    {315, "Help"},
+    {316, "Print"},
+    {317, "Sysreq"},
+    {318, "Break"},
+    {319, "Menu"},
+    {320, "Power"},
+    {321, "Euro"},
     {322, "Undo"},
 };
 
-void insert_sdl_key_names()
-{
+void insert_sdl_key_names() {
     for (const auto &entry : sdl_key_name_table)
         two_way_map_insert(sdl_key_names, entry.code, entry.name);
     for (int32_t d = 0; d <= 9; ++d) {
@@ -69,14 +128,12 @@ const interface_key_groupst interface_key_groups[interface_key_group_count] = {
     {"Text entry", interface_key::STRING_A000, interface_key::STRING_A255},
 };
 
-void two_way_map_insert(two_way_mapst &map, int32_t code, const std::string &text)
-{
+void two_way_map_insert(two_way_mapst &map, int32_t code, const std::string &text) {
     map.forward.emplace(code, text);
     map.reverse.emplace(text, code);
 }
 
-void interface_key_table_init()
-{
+void interface_key_table_init() {
     for (int32_t k = 0; k < interface_key_count; ++k) {
         two_way_map_insert(interface_key_tokens, k, interface_key_token_table[k]);
         two_way_map_insert(interface_key_names, k, interface_key_name_table[k]);
@@ -84,8 +141,7 @@ void interface_key_table_init()
     insert_sdl_key_names();
 }
 
-bool interface_key_from_token(const std::string &token, interface_key &key)
-{
+bool interface_key_from_token(const std::string &token, interface_key &key) {
     auto it = interface_key_tokens.reverse.find(token);
     if (it == interface_key_tokens.reverse.end())
         return false;
@@ -93,27 +149,23 @@ bool interface_key_from_token(const std::string &token, interface_key &key)
     return true;
 }
 
-std::string interface_key_token_or_none(int32_t key)
-{
+std::string interface_key_token_or_none(int32_t key) {
     auto it = interface_key_tokens.forward.find(key);
     return it == interface_key_tokens.forward.end() ? std::string("NO BINDING") : it->second;
 }
 
-std::string interface_key_name_or_none(int32_t key)
-{
+std::string interface_key_name_or_none(int32_t key) {
     auto it = interface_key_names.forward.find(key);
     return it == interface_key_names.forward.end() ? std::string("NO BINDING") : it->second;
 }
 
-interface_key interface_key_for_char(int32_t c)
-{
+interface_key interface_key_for_char(int32_t c) {
     if (c < 0 || c > 255 || c == 127)
         return interface_key::NONE;
     return static_cast<interface_key>(c < 127 ? first_string_key + c : first_string_key - 1 + c);
 }
 
-int32_t interface_key_char_code(interface_key key)
-{
+int32_t interface_key_char_code(interface_key key) {
     int32_t k = static_cast<int32_t>(key);
     if (k < first_string_key || k > static_cast<int32_t>(interface_key::STRING_A255))
         return -1;
@@ -121,14 +173,12 @@ int32_t interface_key_char_code(interface_key key)
     return c < 127 ? c : c + 1;
 }
 
-int32_t sdl_key_code_from_name(const std::string &name)
-{
+int32_t sdl_key_code_from_name(const std::string &name) {
     auto it = sdl_key_names.reverse.find(name);
     return it == sdl_key_names.reverse.end() ? -1 : it->second;
 }
 
-std::string sdl_key_name_or_empty(int32_t code)
-{
+std::string sdl_key_name_or_empty(int32_t code) {
     auto it = sdl_key_names.forward.find(code);
     return it == sdl_key_names.forward.end() ? std::string() : it->second;
 }

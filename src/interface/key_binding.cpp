@@ -18,8 +18,7 @@ namespace {
 
 // Values compare as their kind stores them: characters unsigned 16-bit, SDL key
 // codes signed, buttons unsigned 8-bit. Ours are kept in range, so plain ints do.
-int32_t comparable_value(const key_bindingst &b)
-{
+int32_t comparable_value(const key_bindingst &b) {
     switch (b.kind) {
     case BINDING_CHARACTER:
         return static_cast<uint16_t>(b.value);
@@ -30,13 +29,11 @@ int32_t comparable_value(const key_bindingst &b)
     }
 }
 
-void say(const std::string &line)
-{
+void say(const std::string &line) {
     std::cout << line << '\n' << std::flush;
 }
 
-void add_binding(const key_bindingst &binding, interface_key key, bool with_text)
-{
+void add_binding(const key_bindingst &binding, interface_key key, bool with_text) {
     key_bindings.emplace(binding, key);
     if (with_text)
         key_binding_text_add(key, key_binding_text(binding));
@@ -44,8 +41,7 @@ void add_binding(const key_bindingst &binding, interface_key key, bool with_text
 
 // Reads the binding lines of one block starting at index i; returns the index of
 // the first line that is not a binding line.
-size_t read_block(const std::vector<std::string> &lines, size_t i, interface_key key)
-{
+size_t read_block(const std::vector<std::string> &lines, size_t i, interface_key key) {
     std::vector<std::string> cap;
     for (; i < lines.size(); ++i) {
         const std::string &line = lines[i];
@@ -80,8 +76,7 @@ size_t read_block(const std::vector<std::string> &lines, size_t i, interface_key
     return i;
 }
 
-std::string binding_line(const key_bindingst &b)
-{
+std::string binding_line(const key_bindingst &b) {
     switch (b.kind) {
     case BINDING_CHARACTER:
         return "[KEY:" + encode_utf8_char(static_cast<uint16_t>(b.value)) + "]";
@@ -94,8 +89,7 @@ std::string binding_line(const key_bindingst &b)
 
 } // namespace
 
-bool operator<(const key_bindingst &a, const key_bindingst &b)
-{
+bool operator<(const key_bindingst &a, const key_bindingst &b) {
     if (a.modifiers != b.modifiers)
         return a.modifiers < b.modifiers;
     if (a.kind != b.kind)
@@ -103,20 +97,17 @@ bool operator<(const key_bindingst &a, const key_bindingst &b)
     return comparable_value(a) < comparable_value(b);
 }
 
-bool operator==(const key_bindingst &a, const key_bindingst &b)
-{
+bool operator==(const key_bindingst &a, const key_bindingst &b) {
     return a.modifiers == b.modifiers && a.kind == b.kind && comparable_value(a) == comparable_value(b);
 }
 
-void key_binding_tables_clear()
-{
+void key_binding_tables_clear() {
     key_bindings.clear();
     key_repeat_modes.clear();
     key_binding_texts.clear();
 }
 
-bool match_bracket_pattern(const std::string &line, const std::string &pattern, std::vector<std::string> &captures)
-{
+bool match_bracket_pattern(const std::string &line, const std::string &pattern, std::vector<std::string> &captures) {
     captures.clear();
     captures.push_back(line);
     size_t i = 0;
@@ -139,8 +130,7 @@ bool match_bracket_pattern(const std::string &line, const std::string &pattern, 
     return true;
 }
 
-int32_t decode_utf8_char(const std::string &text)
-{
+int32_t decode_utf8_char(const std::string &text) {
     if (text.empty())
         return 0;
     auto b0 = static_cast<unsigned char>(text[0]);
@@ -171,8 +161,7 @@ int32_t decode_utf8_char(const std::string &text)
     return cp;
 }
 
-std::string encode_utf8_char(int32_t cp)
-{
+std::string encode_utf8_char(int32_t cp) {
     std::string out;
     if (cp < 0 || cp > 0x10FFFF)
         return out;
@@ -194,8 +183,7 @@ std::string encode_utf8_char(int32_t cp)
     return out;
 }
 
-std::string repeat_mode_name(int32_t mode)
-{
+std::string repeat_mode_name(int32_t mode) {
     switch (mode) {
     case REPEAT_NOT:
         return "REPEAT_NOT";
@@ -208,8 +196,7 @@ std::string repeat_mode_name(int32_t mode)
     }
 }
 
-std::string modifier_prefix_text(uint8_t modifiers)
-{
+std::string modifier_prefix_text(uint8_t modifiers) {
     std::string out;
     if (modifiers & MODIFIER_SHIFT)
         out += "Shift+";
@@ -220,8 +207,7 @@ std::string modifier_prefix_text(uint8_t modifiers)
     return out;
 }
 
-std::string key_binding_text(const key_bindingst &binding)
-{
+std::string key_binding_text(const key_bindingst &binding) {
     std::string out = modifier_prefix_text(binding.modifiers);
     switch (binding.kind) {
     case BINDING_CHARACTER:
@@ -241,8 +227,7 @@ std::string key_binding_text(const key_bindingst &binding)
     return out;
 }
 
-void key_binding_text_add(interface_key key, std::string text)
-{
+void key_binding_text_add(interface_key key, std::string text) {
     if (text == " ")
         text = "Space";
     else if (text == "\t")
@@ -250,8 +235,7 @@ void key_binding_text_add(interface_key key, std::string text)
     key_binding_texts[key].insert(std::move(text));
 }
 
-std::string binding_display_name(interface_key key)
-{
+std::string binding_display_name(interface_key key) {
     auto it = key_binding_texts.find(key);
     if (it == key_binding_texts.end() || it->second.empty()) {
         say("Missing binding displayed: " + interface_key_token_or_none(static_cast<int32_t>(key)));
@@ -260,8 +244,7 @@ std::string binding_display_name(interface_key key)
     return *it->second.begin();
 }
 
-bool key_binding_writable(const key_bindingst &binding)
-{
+bool key_binding_writable(const key_bindingst &binding) {
     switch (binding.kind) {
     case BINDING_CHARACTER: {
         auto c = static_cast<uint16_t>(binding.value);
@@ -277,8 +260,7 @@ bool key_binding_writable(const key_bindingst &binding)
     }
 }
 
-bool key_binding_load(const std::string &path, bool abort_if_missing)
-{
+bool key_binding_load(const std::string &path, bool abort_if_missing) {
     say("Loading bindings from " + path);
     key_bindings_file = path;
     std::ifstream in(path, std::ios::binary);
@@ -323,8 +305,7 @@ bool key_binding_load(const std::string &path, bool abort_if_missing)
     return true;
 }
 
-bool key_binding_save()
-{
+bool key_binding_save() {
     say("Saving bindings to " + key_bindings_file);
     const std::string partial = key_bindings_file + ".partial";
     std::FILE *out = std::fopen(partial.c_str(), "wb");

@@ -29,16 +29,11 @@ struct key_bindingst {
     // Character: 16-bit unicode value; SDL key: the SDL 1.2 key code; mouse: the button number.
     int32_t value = 0;
 
-    static key_bindingst character(uint16_t c, uint8_t scancode = 0)
-    {
-        return {BINDING_CHARACTER, 0, scancode, c};
-    }
-    static key_bindingst sdl_key(int32_t code, uint8_t modifiers, uint8_t scancode = 0)
-    {
+    static key_bindingst character(uint16_t c, uint8_t scancode = 0) { return {BINDING_CHARACTER, 0, scancode, c}; }
+    static key_bindingst sdl_key(int32_t code, uint8_t modifiers, uint8_t scancode = 0) {
         return {BINDING_SDL_KEY, modifiers, scancode, code};
     }
-    static key_bindingst mouse_button(uint8_t button, uint8_t modifiers)
-    {
+    static key_bindingst mouse_button(uint8_t button, uint8_t modifiers) {
         return {BINDING_MOUSE_BUTTON, modifiers, 0, button};
     }
 };

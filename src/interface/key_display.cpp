@@ -3,8 +3,7 @@
 #include "interface/key_binding.h"
 #include "platform/screen_state.h"
 
-void screen_print_key_binding(interface_key key, uint8_t mode)
-{
+void screen_print_key_binding(interface_key key, uint8_t mode) {
     screen_statest &ss = screen_state;
     const uint8_t fg = ss.fg, bg = ss.bg, bright = ss.bright;
     ss.fg = 2;

@@ -18,15 +18,13 @@ namespace {
 constexpr int32_t first_repeat_row = 2;
 constexpr int32_t first_binding_row = 6;
 
-std::string hex_upper(int32_t value)
-{
+std::string hex_upper(int32_t value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%X", static_cast<unsigned>(value));
     return buffer;
 }
 
-std::string binding_row_text(const key_bindingst &b)
-{
+std::string binding_row_text(const key_bindingst &b) {
     switch (b.kind) {
     case BINDING_CHARACTER: {
         const int32_t c = static_cast<uint16_t>(b.value);
@@ -41,8 +39,7 @@ std::string binding_row_text(const key_bindingst &b)
     }
 }
 
-void put_text(int32_t x, int32_t y, uint8_t fg, uint8_t bg, uint8_t bright, const std::string &text)
-{
+void put_text(int32_t x, int32_t y, uint8_t fg, uint8_t bg, uint8_t bright, const std::string &text) {
     screen_statest &ss = screen_state;
     ss.cursor_x = x;
     ss.cursor_y = y;
@@ -54,8 +51,7 @@ void put_text(int32_t x, int32_t y, uint8_t fg, uint8_t bg, uint8_t bright, cons
 
 } // namespace
 
-std::vector<std::pair<int32_t, std::string>> binding_capture_finish()
-{
+std::vector<std::pair<int32_t, std::string>> binding_capture_finish() {
     binding_capture_on = false;
     std::vector<std::pair<int32_t, std::string>> out;
     for (const key_bindingst &b : captured_bindings)
@@ -63,8 +59,7 @@ std::vector<std::pair<int32_t, std::string>> binding_capture_finish()
     return out;
 }
 
-void binding_add_captured(int32_t kind, interface_key key)
-{
+void binding_add_captured(int32_t kind, interface_key key) {
     for (const key_bindingst &b : captured_bindings) {
         if (b.kind != kind)
             continue;
@@ -73,8 +68,7 @@ void binding_add_captured(int32_t kind, interface_key key)
     }
 }
 
-std::vector<key_bindingst> bindings_of_key(interface_key key)
-{
+std::vector<key_bindingst> bindings_of_key(interface_key key) {
     std::vector<key_bindingst> out;
     for (const auto &[binding, k] : key_bindings)
         if (k == key)
@@ -82,8 +76,7 @@ std::vector<key_bindingst> bindings_of_key(interface_key key)
     return out;
 }
 
-void binding_remove(interface_key key, const key_bindingst &binding)
-{
+void binding_remove(interface_key key, const key_bindingst &binding) {
     auto [first, last] = key_bindings.equal_range(binding);
     for (auto it = first; it != last;)
         it = it->second == key ? key_bindings.erase(it) : std::next(it);
@@ -110,8 +103,7 @@ void binding_remove(interface_key key, const key_bindingst &binding)
     }
 }
 
-KeybindingScreen::KeybindingScreen()
-{
+KeybindingScreen::KeybindingScreen() {
     main_menu.clear();
     key_menu.clear();
     binding_menu.clear();
@@ -127,13 +119,11 @@ KeybindingScreen::KeybindingScreen()
     platform_host.set_flag(HOST_FLAG_RENDER);
 }
 
-interface_key KeybindingScreen::selected_key() const
-{
+interface_key KeybindingScreen::selected_key() const {
     return key_menu.rows.empty() ? interface_key::NONE : key_menu.selected_value();
 }
 
-void KeybindingScreen::show_macro_list()
-{
+void KeybindingScreen::show_macro_list() {
     mode = MODE_MACROS;
     macro_menu.clear();
     for (const std::string &name : macro_list_files())
@@ -142,8 +132,7 @@ void KeybindingScreen::show_macro_list()
         macro_menu.add("No macros!", "");
 }
 
-void KeybindingScreen::open_key_group(int32_t group)
-{
+void KeybindingScreen::open_key_group(int32_t group) {
     if (group < 0 || group >= interface_key_group_count)
         return;
     mode = MODE_KEYS;
@@ -157,8 +146,7 @@ void KeybindingScreen::open_key_group(int32_t group)
     refresh_binding_list();
 }
 
-void KeybindingScreen::refresh_binding_list()
-{
+void KeybindingScreen::refresh_binding_list() {
     const int32_t remembered = binding_menu.selection;
     const interface_key key = selected_key();
     binding_menu.clear();
@@ -176,15 +164,13 @@ void KeybindingScreen::refresh_binding_list()
         binding_menu.selection = remembered;
 }
 
-void KeybindingScreen::logic_step()
-{
+void KeybindingScreen::logic_step() {
     // Keeps the held modifiers in the capture box current.
     if (mode == MODE_CAPTURE)
         platform_host.set_flag(HOST_FLAG_RENDER);
 }
 
-void KeybindingScreen::feed_input(const interface_key_set &keys)
-{
+void KeybindingScreen::feed_input(const interface_key_set &keys) {
     using K = interface_key;
     platform_host.set_flag(HOST_FLAG_RENDER);
 
@@ -313,8 +299,7 @@ void KeybindingScreen::feed_input(const interface_key_set &keys)
     }
 }
 
-void KeybindingScreen::render_key_page()
-{
+void KeybindingScreen::render_key_page() {
     const int32_t columns = screen_state.columns, rows = screen_state.rows;
     draw_screen_border(binding_capture_on ? "Keybinding - currently registering new key" : "Keybinding", 0);
     put_text(6, 3, 4, 0, 1,
@@ -324,8 +309,7 @@ void KeybindingScreen::render_key_page()
     binding_menu.render(columns / 2 + 1, columns - 2, 5, rows - 2);
 }
 
-void KeybindingScreen::render_screen()
-{
+void KeybindingScreen::render_screen() {
     const int32_t columns = screen_state.columns, rows = screen_state.rows;
     switch (mode) {
     case MODE_MAIN:

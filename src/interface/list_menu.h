@@ -18,8 +18,7 @@ template <typename T> class list_menust {
 public:
     list_menust() { clear(); }
 
-    void clear()
-    {
+    void clear() {
         selection = 0;
         rows.clear();
         page_size = 10;
@@ -27,8 +26,7 @@ public:
         row_colours.clear();
     }
 
-    void add(const std::string &text, const T &value)
-    {
+    void add(const std::string &text, const T &value) {
         int32_t n = rows.empty() ? 0 : rows.rbegin()->first + 1;
         rows[n] = {text, value};
     }
@@ -37,8 +35,7 @@ public:
 
     const T &selected_value() const { return rows.at(selection).second; }
 
-    void remove_selected()
-    {
+    void remove_selected() {
         auto it = rows.find(selection);
         if (it == rows.end())
             return;
@@ -53,8 +50,7 @@ public:
 
     // One step wraps at either end; a longer step (a page) wraps only when it
     // starts on the end row it moves past.
-    void scroll(int32_t n)
-    {
+    void scroll(int32_t n) {
         if (n == 0 || rows.empty())
             return;
         auto it = rows.find(selection);
@@ -79,8 +75,7 @@ public:
         selection = it->first;
     }
 
-    void feed(const interface_key_set &keys)
-    {
+    void feed(const interface_key_set &keys) {
         if (rows.empty())
             return;
         if (keys.count(interface_key::STANDARDSCROLL_UP))
@@ -94,23 +89,24 @@ public:
     }
 
     // Draws into columns x1..x2 and rows y1..y2, inclusive.
-    void render(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
-    {
+    void render(int32_t x1, int32_t x2, int32_t y1, int32_t y2) {
         screen_clear_rect(x1, x2, y1, y2);
         const int32_t height = y2 - y1 + 1;
         const int32_t width = x2 - x1 + 1;
         page_size = height;
-        // Half a page of nothing would never move the view: a rectangle this
-        // small draws nothing.
-        if (rows.empty() || height < 2 || width < 1)
+        if (rows.empty() || height < 1 || width < 1)
             return;
 
+        // The view moves by half pages. A one-row rectangle has no half page:
+        // it moves a row at a time, so the selected row is shown (a step of 0
+        // would never end).
         int32_t offset = 0;
         const int32_t half = height / 2;
+        const int32_t step = half > 0 ? half : 1;
         const int32_t last = rows.rbegin()->first;
         if (half < selection) {
             while (height + offset < last + 1) {
-                offset += half;
+                offset += step;
                 if (offset + half >= selection)
                     break;
             }

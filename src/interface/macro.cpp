@@ -3,8 +3,8 @@
 #include "interface/input_messages.h"
 #include "interface/input_timeline.h"
 #include "interface/interface_key.h"
-#include "platform/init_options.h"
 #include "interface/interface_key_table.h"
+#include "platform/init_options.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,8 +25,7 @@ namespace {
 // A damaged count must not fill memory: one group per repetition.
 constexpr long macro_repeat_max = 10000;
 
-void say(const std::string &line)
-{
+void say(const std::string &line) {
     std::cout << line << '\n' << std::flush;
 }
 
@@ -36,8 +35,7 @@ class macro_line_reader {
 public:
     explicit macro_line_reader(const std::string &path) : in_(path, std::ios::binary), failed_(!in_) {}
 
-    bool next(std::string &line)
-    {
+    bool next(std::string &line) {
         line.clear();
         if (failed_)
             return false;
@@ -59,8 +57,7 @@ private:
     bool failed_;
 };
 
-void add_token(interface_key_set &group, const std::string &token)
-{
+void add_token(interface_key_set &group, const std::string &token) {
     interface_key key;
     if (interface_key_from_token(token, key))
         group.insert(key);
@@ -70,8 +67,7 @@ void add_token(interface_key_set &group, const std::string &token)
 
 } // namespace
 
-uint32_t input_ticks()
-{
+uint32_t input_ticks() {
     if (input_tick_reader)
         return input_tick_reader();
     static const auto start = std::chrono::steady_clock::now();
@@ -79,13 +75,11 @@ uint32_t input_ticks()
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
-void macro_play()
-{
+void macro_play() {
     macro_play(input_ticks());
 }
 
-void macro_play(uint32_t now)
-{
+void macro_play(uint32_t now) {
     uint32_t t = now;
     if (!input_timeline.empty())
         t = std::max(t, static_cast<uint32_t>(input_timeline.rbegin()->time));
@@ -100,8 +94,7 @@ void macro_play(uint32_t now)
     macro_end_time = std::max(macro_end_time, t);
 }
 
-std::string sanitize_file_name(const std::string &name, char replacement)
-{
+std::string sanitize_file_name(const std::string &name, char replacement) {
     std::string out = name;
     for (char &c : out) {
         if (static_cast<signed char>(c) <= 31 || std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos)
@@ -110,8 +103,7 @@ std::string sanitize_file_name(const std::string &name, char replacement)
     return out;
 }
 
-std::string macro_storable_name(const std::string &name)
-{
+std::string macro_storable_name(const std::string &name) {
     std::string out;
     for (char c : name)
         if (c != '\n' && c != '\r')
@@ -121,13 +113,11 @@ std::string macro_storable_name(const std::string &name)
     return out;
 }
 
-std::string macro_file_path(const std::string &name)
-{
+std::string macro_file_path(const std::string &name) {
     return std::string(macro_folder) + "/" + sanitize_file_name(name, '_') + ".mak";
 }
 
-void macro_load(const std::string &path)
-{
+void macro_load(const std::string &path) {
     macro_line_reader reader(path);
     std::string name;
     reader.next(name);
@@ -149,7 +139,11 @@ void macro_load(const std::string &path)
         }
         if (line == "End of macro") {
             close_group();
-            macro_table[name] = macro;
+            // A nameless macro could be neither listed nor chosen.
+            if (name.empty())
+                say("Macro without a name, not loaded: " + path);
+            else
+                macro_table[name] = macro;
             return;
         }
         if (line == "\tEnd of group") {
@@ -193,8 +187,7 @@ void macro_load(const std::string &path)
     }
 }
 
-bool macro_save(const std::string &path, const std::string &name, const macrost &macro)
-{
+bool macro_save(const std::string &path, const std::string &name, const macrost &macro) {
     std::FILE *out = std::fopen(path.c_str(), "wb");
     if (!out)
         return false;
@@ -211,8 +204,7 @@ bool macro_save(const std::string &path, const std::string &name, const macrost 
     return ok;
 }
 
-std::vector<std::string> macro_list_files()
-{
+std::vector<std::string> macro_list_files() {
     std::vector<std::string> files;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(macro_folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -232,8 +224,7 @@ std::vector<std::string> macro_list_files()
     return names;
 }
 
-void macro_activate(const std::string &name)
-{
+void macro_activate(const std::string &name) {
     auto it = macro_table.find(name);
     if (it == macro_table.end()) {
         macro_table.clear();
@@ -242,8 +233,7 @@ void macro_activate(const std::string &name)
     recorded_macro = it->second;
 }
 
-bool macro_store(const std::string &typed_name)
-{
+bool macro_store(const std::string &typed_name) {
     const std::string name = macro_storable_name(typed_name);
     if (name.empty())
         return false;
@@ -258,8 +248,7 @@ bool macro_store(const std::string &typed_name)
     return true;
 }
 
-void macro_delete(const std::string &name)
-{
+void macro_delete(const std::string &name) {
     macro_table.erase(name);
     std::remove(macro_file_path(name).c_str());
 }

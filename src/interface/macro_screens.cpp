@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-MacroScreenLoad::MacroScreenLoad()
-{
+MacroScreenLoad::MacroScreenLoad() {
     menu.clear();
     const std::vector<std::string> names = macro_list_files();
     width = 10;
@@ -25,8 +24,7 @@ MacroScreenLoad::MacroScreenLoad()
     platform_host.set_flag(HOST_FLAG_RENDER);
 }
 
-void MacroScreenLoad::feed_input(const interface_key_set &keys)
-{
+void MacroScreenLoad::feed_input(const interface_key_set &keys) {
     platform_host.set_flag(HOST_FLAG_RENDER);
     if (keys.count(interface_key::SELECT)) {
         const std::string name = menu.rows.empty() ? std::string() : menu.selected_value();
@@ -42,8 +40,7 @@ void MacroScreenLoad::feed_input(const interface_key_set &keys)
     }
 }
 
-void MacroScreenLoad::render_screen()
-{
+void MacroScreenLoad::render_screen() {
     if (parent)
         parent->render_screen();
     screen_statest &ss = screen_state;
@@ -60,8 +57,7 @@ void MacroScreenLoad::render_screen()
     menu.render(left + 1, right - 1, top + 1, bottom - 1);
 }
 
-void MacroScreenSave::feed_input(const interface_key_set &keys)
-{
+void MacroScreenSave::feed_input(const interface_key_set &keys) {
     platform_host.set_flag(HOST_FLAG_RENDER);
     name_entry.feed(keys);
     if (keys.count(interface_key::SELECT)) {
@@ -74,8 +70,7 @@ void MacroScreenSave::feed_input(const interface_key_set &keys)
     }
 }
 
-void MacroScreenSave::render_screen()
-{
+void MacroScreenSave::render_screen() {
     if (parent)
         parent->render_screen();
     screen_statest &ss = screen_state;

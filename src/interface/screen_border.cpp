@@ -7,8 +7,7 @@
 #include <cstring>
 #include <string>
 
-void draw_screen_border(const char *title, int8_t layout, const char *title_colours)
-{
+void draw_screen_border(const char *title, int8_t layout, const char *title_colours) {
     screen_statest &ss = screen_state;
     const int32_t columns = ss.columns, rows = ss.rows;
     if (ss.chars)

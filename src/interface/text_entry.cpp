@@ -9,15 +9,13 @@ namespace {
 
 constexpr int32_t no_char = 255;
 
-bool has_char(const interface_key_set &keys, int32_t c)
-{
+bool has_char(const interface_key_set &keys, int32_t c) {
     return keys.count(interface_key_for_char(c)) != 0;
 }
 
 } // namespace
 
-bool string_entry_apply_keys(std::string &text, int32_t max_length, int32_t flags, interface_key_set &keys)
-{
+bool string_entry_apply_keys(std::string &text, int32_t max_length, int32_t flags, interface_key_set &keys) {
     // Later checks win over earlier ones.
     int32_t c = no_char;
     if (flags & STRING_ENTRY_LETTERS) {
@@ -68,8 +66,7 @@ bool string_entry_apply_keys(std::string &text, int32_t max_length, int32_t flag
     return true;
 }
 
-bool interface_string_entry_cstr(char *buffer, interface_key_set &keys)
-{
+bool interface_string_entry_cstr(char *buffer, interface_key_set &keys) {
     std::string text(buffer);
     if (!string_entry_apply_keys(text, 76, STRING_ENTRY_LETTERS | STRING_ENTRY_SPACE | STRING_ENTRY_UPPER, keys))
         return false;

@@ -8,7 +8,7 @@
 #include <string>
 
 struct text_fieldst {
-    std::string text; // code page 437 bytes
+    std::string text;    // code page 437 bytes
     bool edited = false; // set once a character has been typed; the first one replaces the text
 
     void feed(const interface_key_set &keys);

@@ -12,6 +12,7 @@
 #include "interface/interface_key_table.h"
 #include "interface/key_binding.h"
 #include "platform/entry.h"
+#include "platform/game_startup.h"
 #include "platform/init_options.h"
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
@@ -187,7 +188,7 @@ bool headless_sessionst::start(const std::string &work_dir, int32_t columns, int
     platform_read_init_txt(true);
     interface_key_table_init();
     key_binding_load("data/init/interface.txt", false);
-    game_startup_stand_in();
+    game_startup();
     platform_host.renderer = std::make_unique<renderer_headless>(columns, rows);
     platform_host.renderer->resize(0, 0);
     return true;

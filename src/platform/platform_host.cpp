@@ -7,11 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/announcements.h"
-#include "core/dipscript.h"
-#include "frontend/viewscreen_title.h"
 #include "interface/input_timeline.h"
-#include "interface/text_pages.h"
+#include "platform/game_startup.h"
 #include "platform/headless.h"
 #include "platform/init_options.h"
 #include "platform/platform_os.h"
@@ -219,18 +216,6 @@ bool mouse_off() {
 
 } // namespace
 
-bool game_startup_stand_in() {
-    announcement_flags_load();
-    for (const char *folder : {"data", "data/movies", "data/save", "data/save/current"})
-        platform_create_folder(folder);
-    dipscript_registry_clear(); // headless sessions start up more than once per process
-    dipscript_registry_load("data/dipscript/", [](std::vector<std::string> &lines, const std::string &path) {
-        return packed_text_file_read(lines, path, true, false);
-    });
-    screen_stack_add(new viewscreen_titlest(), SCREEN_ADD_TOP);
-    return true;
-}
-
 int platform_hostst::run(std::string line) {
     command_line = std::move(line);
     sim_count_lock.wait();
@@ -239,7 +224,7 @@ int platform_hostst::run(std::string line) {
     gfx_count_lock.wait();
     gfx_frame_count = 0;
     gfx_count_lock.post();
-    if (!game_startup_stand_in())
+    if (!game_startup())
         return 1;
     renderer = create_renderer_for_options();
     texture_reset_handler = texture_catalog_reset;

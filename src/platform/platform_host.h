@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/message_channel.h"
+#include "platform/text_files.h"
 
 class renderer;
 
@@ -135,6 +136,8 @@ public:
     std::thread::id main_thread_id = std::this_thread::get_id();
     std::string command_line;
     float palette[16][3] = {};
+    // The speech files and other "@" line files, registered at start-up.
+    text_file_list text_files;
 
     std::atomic<int32_t> flags{0};
     std::atomic<bool> mouse_left_click{false};
@@ -174,7 +177,3 @@ void simulation_loop();
 // Applies one control message on the simulation thread.
 void simulation_handle_control(const control_messagest &message);
 int simulation_thread_entry(void *);
-
-// One-time start-up before the first frame: save folders and the first
-// screen. Stand-in until the full game start-up exists.
-bool game_startup_stand_in();

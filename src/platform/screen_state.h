@@ -40,6 +40,8 @@ struct screen_statest {
     // Tile under the mouse, written by the main loop (-1 when none).
     int32_t mouse_x = -1;
     int32_t mouse_y = -1;
+    // Texture store index of the mouse cursor picture (-1 until loaded).
+    int32_t mouse_cursor_texture = -1;
 
     bool show_fps = false; // FPS:YES in init.txt
 };

@@ -7,15 +7,13 @@
 
 namespace {
 
-uint32_t sdl_ticks()
-{
+uint32_t sdl_ticks() {
     return SDL_GetTicks();
 }
 
 } // namespace
 
-bool sdl_event_to_input_event(const SDL_Event &event, input_eventst &out)
-{
+bool sdl_event_to_input_event(const SDL_Event &event, input_eventst &out) {
     out = input_eventst{};
     switch (event.type) {
     case SDL_KEYDOWN:
@@ -38,8 +36,7 @@ bool sdl_event_to_input_event(const SDL_Event &event, input_eventst &out)
     }
 }
 
-bool sdl_event_feed_input(const SDL_Event &event, uint32_t now)
-{
+bool sdl_event_feed_input(const SDL_Event &event, uint32_t now) {
     input_eventst input;
     if (!sdl_event_to_input_event(event, input))
         return false;
@@ -47,7 +44,6 @@ bool sdl_event_feed_input(const SDL_Event &event, uint32_t now)
     return true;
 }
 
-void sdl_input_install()
-{
+void sdl_input_install() {
     input_tick_reader = sdl_ticks;
 }

@@ -15,8 +15,7 @@
 
 class InputStateTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         interface_key_table_init();
         key_binding_tables_clear();
         input_clear();
@@ -36,8 +35,7 @@ protected:
         boxes.clear();
         input_message_box_handler = [](const std::string &text) { boxes.push_back(text); };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         input_sim_frame_count_reader = nullptr;
         input_message_box_handler = nullptr;
     }

@@ -6,26 +6,22 @@ namespace {
 
 using K = interface_key;
 
-input_eventst key_down(int32_t sym, uint8_t scancode, uint16_t unicode = 0)
-{
+input_eventst key_down(int32_t sym, uint8_t scancode, uint16_t unicode = 0) {
     return {INPUT_EVENT_KEY_DOWN, sym, scancode, unicode, 0};
 }
-input_eventst key_up(int32_t sym, uint8_t scancode)
-{
+input_eventst key_up(int32_t sym, uint8_t scancode) {
     return {INPUT_EVENT_KEY_UP, sym, scancode, 0, 0};
 }
 constexpr int32_t LSHIFT = 304, RSHIFT = 303, LCTRL = 306;
 
 class InputTimeline : public InputStateTest {
 protected:
-    void bind(key_bindingst b, K key, key_repeat_mode mode = REPEAT_NOT)
-    {
+    void bind(key_bindingst b, K key, key_repeat_mode mode = REPEAT_NOT) {
         key_bindings.emplace(b, key);
         key_repeat_modes[key] = mode;
     }
     // Every key set the fetch gives at this moment, one per event.
-    std::vector<interface_key_set> drain(uint32_t now)
-    {
+    std::vector<interface_key_set> drain(uint32_t now) {
         std::vector<interface_key_set> out;
         for (int guard = 0; guard < 100; ++guard) {
             interface_key_set keys = input_get_frame_keys(now);
@@ -36,8 +32,7 @@ protected:
         return out;
     }
     // Times at which a held key is delivered, fetching every ms from start to end.
-    std::vector<uint32_t> deliveries(K key, uint32_t start, uint32_t end)
-    {
+    std::vector<uint32_t> deliveries(K key, uint32_t start, uint32_t end) {
         std::vector<uint32_t> at;
         for (uint32_t t = start; t <= end; ++t) {
             frame_count = static_cast<int32_t>(t); // a frame per ms: the first repeat is never held back
@@ -49,8 +44,7 @@ protected:
     }
 };
 
-TEST_F(InputTimeline, PlainKeyGivesSdlKeyAndCharacterOnce)
-{
+TEST_F(InputTimeline, PlainKeyGivesSdlKeyAndCharacterOnce) {
     bind(key_bindingst::sdl_key('a', 0), K::CUSTOM_A);
     bind(key_bindingst::character('a'), K::CUSTOM_A);
     bind(key_bindingst::character('a'), K::STRING_A097);
@@ -61,12 +55,11 @@ TEST_F(InputTimeline, PlainKeyGivesSdlKeyAndCharacterOnce)
     EXPECT_EQ(sets[0], (interface_key_set{K::CUSTOM_A, K::STRING_A097}));
 }
 
-TEST_F(InputTimeline, ModifiersShapeThePressedBindings)
-{
+TEST_F(InputTimeline, ModifiersShapeThePressedBindings) {
     key_event_to_input(key_down(LSHIFT, 50), 0);
     key_event_to_input(key_down('a', 30, 'A'), 0);
-    EXPECT_EQ(held_bindings, (std::set<key_bindingst>{key_bindingst::sdl_key('a', MODIFIER_SHIFT),
-                                                      key_bindingst::character('A')}));
+    EXPECT_EQ(held_bindings,
+              (std::set<key_bindingst>{key_bindingst::sdl_key('a', MODIFIER_SHIFT), key_bindingst::character('A')}));
     key_event_to_input(key_up('a', 30), 0);
     EXPECT_TRUE(held_bindings.empty());
 
@@ -75,8 +68,7 @@ TEST_F(InputTimeline, ModifiersShapeThePressedBindings)
     EXPECT_EQ(held_bindings, std::set<key_bindingst>{key_bindingst::sdl_key('a', MODIFIER_SHIFT | MODIFIER_CTRL)});
 }
 
-TEST_F(InputTimeline, ModifierChangeRepressesHeldKeysWithoutCharacters)
-{
+TEST_F(InputTimeline, ModifierChangeRepressesHeldKeysWithoutCharacters) {
     bind(key_bindingst::sdl_key('a', MODIFIER_SHIFT), K::CUSTOM_SHIFT_A);
     key_event_to_input(key_down('a', 30, 'a'), 0);
     key_event_to_input(key_down(LSHIFT, 50), 0);
@@ -92,16 +84,14 @@ TEST_F(InputTimeline, ModifierChangeRepressesHeldKeysWithoutCharacters)
     EXPECT_EQ(held_bindings, std::set<key_bindingst>{key_bindingst::sdl_key('a', 0)});
 }
 
-TEST_F(InputTimeline, ReleaseEndsEveryCharacterOfItsScancode)
-{
+TEST_F(InputTimeline, ReleaseEndsEveryCharacterOfItsScancode) {
     key_event_to_input(key_down('a', 30, 'a'), 0);
     held_bindings.insert(key_bindingst::character(0xE9, 30));
     key_event_to_input(key_up('a', 30), 0);
     EXPECT_TRUE(held_bindings.empty());
 }
 
-TEST_F(InputTimeline, PressAndReleaseBeforeFetchDeliversOnceWithoutRepeat)
-{
+TEST_F(InputTimeline, PressAndReleaseBeforeFetchDeliversOnceWithoutRepeat) {
     bind(key_bindingst::sdl_key(273, 0), K::CURSOR_UP, REPEAT_FAST);
     key_event_to_input(key_down(273, 72), 100);
     key_event_to_input(key_up(273, 72), 105);
@@ -111,8 +101,7 @@ TEST_F(InputTimeline, PressAndReleaseBeforeFetchDeliversOnceWithoutRepeat)
     EXPECT_TRUE(input_timeline.empty());
 }
 
-TEST_F(InputTimeline, SlowRepeatWaitsHoldDelayThenRepeats)
-{
+TEST_F(InputTimeline, SlowRepeatWaitsHoldDelayThenRepeats) {
     init_txt_options.hold_ms = 400;
     init_txt_options.repeat_ms = 100;
     bind(key_bindingst::sdl_key(274, 0), K::CURSOR_DOWN, REPEAT_SLOW);
@@ -123,8 +112,7 @@ TEST_F(InputTimeline, SlowRepeatWaitsHoldDelayThenRepeats)
     EXPECT_TRUE(deliveries(K::CURSOR_DOWN, 1650, 2000).empty());
 }
 
-TEST_F(InputTimeline, FastRepeatStartsAtRepeatDelayAndReleaseStopsIt)
-{
+TEST_F(InputTimeline, FastRepeatStartsAtRepeatDelayAndReleaseStopsIt) {
     init_txt_options.hold_ms = 400;
     init_txt_options.repeat_ms = 120;
     bind(key_bindingst::mouse_button(4, 0), K::ZOOM_IN, REPEAT_FAST);
@@ -134,8 +122,7 @@ TEST_F(InputTimeline, FastRepeatStartsAtRepeatDelayAndReleaseStopsIt)
     EXPECT_TRUE(input_timeline.empty());
 }
 
-TEST_F(InputTimeline, FirstRepeatHeldBackUntilThreeFramesAfterPress)
-{
+TEST_F(InputTimeline, FirstRepeatHeldBackUntilThreeFramesAfterPress) {
     init_txt_options.hold_ms = 100;
     init_txt_options.repeat_ms = 100;
     bind(key_bindingst::sdl_key(274, 0), K::CURSOR_DOWN, REPEAT_SLOW);
@@ -157,8 +144,7 @@ TEST_F(InputTimeline, FirstRepeatHeldBackUntilThreeFramesAfterPress)
     EXPECT_EQ(input_get_frame_keys(1100), interface_key_set{K::CURSOR_DOWN});
 }
 
-TEST_F(InputTimeline, AccelerationShortensRepeats)
-{
+TEST_F(InputTimeline, AccelerationShortensRepeats) {
     init_txt_options.repeat_ms = 150;
     init_txt_options.repeat_accel_start = 10;
     init_txt_options.repeat_accel_limit = 4;
@@ -182,8 +168,7 @@ TEST_F(InputTimeline, AccelerationShortensRepeats)
     EXPECT_EQ(input_timeline.begin()->time, 150);
 }
 
-TEST_F(InputTimeline, ZeroRepeatDelayStillEndsEachFetch)
-{
+TEST_F(InputTimeline, ZeroRepeatDelayStillEndsEachFetch) {
     init_txt_options.repeat_ms = 100;
     init_txt_options.repeat_accel_start = -20000;
     init_txt_options.repeat_accel_limit = 1000000;
@@ -194,8 +179,7 @@ TEST_F(InputTimeline, ZeroRepeatDelayStillEndsEachFetch)
     EXPECT_EQ(input_timeline.begin()->repeats, 1);
 }
 
-TEST_F(InputTimeline, EventsOfOnePassComeOneFetchEach)
-{
+TEST_F(InputTimeline, EventsOfOnePassComeOneFetchEach) {
     bind(key_bindingst::sdl_key('a', 0), K::CUSTOM_A);
     bind(key_bindingst::sdl_key('b', 0), K::CUSTOM_B);
     key_event_to_input(key_down('a', 30), 500);
@@ -207,14 +191,12 @@ TEST_F(InputTimeline, EventsOfOnePassComeOneFetchEach)
     EXPECT_EQ(input_get_frame_keys(500), interface_key_set{});
 }
 
-TEST_F(InputTimeline, ClosingTheWindowGivesOptions)
-{
+TEST_F(InputTimeline, ClosingTheWindowGivesOptions) {
     key_event_to_input({INPUT_EVENT_QUIT, 0, 0, 0, 0}, 70);
     EXPECT_EQ(input_get_frame_keys(70), interface_key_set{K::OPTIONS});
 }
 
-TEST_F(InputTimeline, CaptureTakesPressesInsteadOfBindings)
-{
+TEST_F(InputTimeline, CaptureTakesPressesInsteadOfBindings) {
     bind(key_bindingst::sdl_key('a', 0), K::CUSTOM_A);
     binding_capture_on = true;
     key_event_to_input(key_down('a', 30, 'a'), 10);
@@ -228,8 +210,7 @@ TEST_F(InputTimeline, CaptureTakesPressesInsteadOfBindings)
     EXPECT_TRUE(held_bindings.empty());
 }
 
-TEST_F(InputTimeline, ClearingForgetsHeldInputsButNotCapture)
-{
+TEST_F(InputTimeline, ClearingForgetsHeldInputsButNotCapture) {
     binding_capture_on = true;
     key_event_to_input(key_down(LSHIFT, 50), 0);
     key_event_to_input(key_down('a', 30, 'A'), 0);
@@ -242,8 +223,7 @@ TEST_F(InputTimeline, ClearingForgetsHeldInputsButNotCapture)
     EXPECT_EQ(captured_bindings.size(), 2u);
 }
 
-TEST_F(InputTimeline, RecordingSkipsMacroKeysAndPlayback)
-{
+TEST_F(InputTimeline, RecordingSkipsMacroKeysAndPlayback) {
     bind(key_bindingst::sdl_key('r', 0), K::RECORD_MACRO);
     bind(key_bindingst::sdl_key('a', 0), K::CUSTOM_A);
     bind(key_bindingst::sdl_key('a', 0), K::PLAY_MACRO);

@@ -10,8 +10,7 @@ protected:
     void SetUp() override { interface_key_table_init(); }
 };
 
-TEST_F(InterfaceKeyTable, TokenLookupIsExact)
-{
+TEST_F(InterfaceKeyTable, TokenLookupIsExact) {
     interface_key key = interface_key::NONE;
     EXPECT_TRUE(interface_key_from_token("SELECT", key));
     EXPECT_EQ(key, interface_key::SELECT);
@@ -21,8 +20,7 @@ TEST_F(InterfaceKeyTable, TokenLookupIsExact)
     EXPECT_EQ(static_cast<int32_t>(key), 1544);
 }
 
-TEST_F(InterfaceKeyTable, TokensAndNamesOrNone)
-{
+TEST_F(InterfaceKeyTable, TokensAndNamesOrNone) {
     EXPECT_EQ(interface_key_token_or_none(0), "NONE");
     EXPECT_EQ(interface_key_token_or_none(1545), "NO BINDING");
     EXPECT_EQ(interface_key_token_or_none(-1), "NO BINDING");
@@ -37,8 +35,7 @@ TEST_F(InterfaceKeyTable, TokensAndNamesOrNone)
     EXPECT_EQ(interface_key_name_or_none(static_cast<int32_t>(interface_key::STRING_A255)), "String: Character 255");
 }
 
-TEST_F(InterfaceKeyTable, EveryKeyHasTokenAndNameThreeNamesShared)
-{
+TEST_F(InterfaceKeyTable, EveryKeyHasTokenAndNameThreeNamesShared) {
     EXPECT_EQ(interface_key_tokens.forward.size(), 1545u);
     EXPECT_EQ(interface_key_tokens.reverse.size(), 1545u);
     EXPECT_EQ(interface_key_names.forward.size(), 1545u);
@@ -55,8 +52,7 @@ TEST_F(InterfaceKeyTable, EveryKeyHasTokenAndNameThreeNamesShared)
     EXPECT_EQ(sdl_key_name_or_empty(322), "Undo");
 }
 
-TEST_F(InterfaceKeyTable, TwoWayMapKeepsFirstInsertion)
-{
+TEST_F(InterfaceKeyTable, TwoWayMapKeepsFirstInsertion) {
     two_way_mapst map;
     two_way_map_insert(map, 1, "one");
     two_way_map_insert(map, 1, "uno");
@@ -67,8 +63,7 @@ TEST_F(InterfaceKeyTable, TwoWayMapKeepsFirstInsertion)
     EXPECT_EQ(map.reverse.count("uno"), 1u);
 }
 
-TEST_F(InterfaceKeyTable, StringKeysOfCharacters)
-{
+TEST_F(InterfaceKeyTable, StringKeysOfCharacters) {
     struct {
         int32_t c;
         int32_t key;
@@ -83,8 +78,7 @@ TEST_F(InterfaceKeyTable, StringKeysOfCharacters)
     EXPECT_EQ(interface_key_char_code(interface_key::KEYBINDING_COMPLETE), -1);
 }
 
-TEST_F(InterfaceKeyTable, GroupsCoverEveryKeyButCompleteOnce)
-{
+TEST_F(InterfaceKeyTable, GroupsCoverEveryKeyButCompleteOnce) {
     std::vector<int> seen(1545, 0);
     for (const auto &g : interface_key_groups)
         for (int32_t k = static_cast<int32_t>(g.first); k <= static_cast<int32_t>(g.last); ++k)

@@ -6,8 +6,7 @@
 namespace {
 
 // Runs that code steps through by offset must stay where they are.
-TEST(InterfaceKeyEnum, FixedNumbersOfRunsAndRoles)
-{
+TEST(InterfaceKeyEnum, FixedNumbersOfRunsAndRoles) {
     EXPECT_EQ(static_cast<int32_t>(interface_key::NONE), 0);
     EXPECT_EQ(static_cast<int32_t>(interface_key::OPTIONS), 9);
     EXPECT_EQ(static_cast<int32_t>(interface_key::RECORD_MACRO), 61);
@@ -27,8 +26,7 @@ TEST(InterfaceKeyEnum, FixedNumbersOfRunsAndRoles)
     EXPECT_EQ(interface_key_offset(interface_key::OPTION1, 19), interface_key::OPTION20);
 }
 
-TEST(InterfaceKeyEnum, SetKeepsKeyOrder)
-{
+TEST(InterfaceKeyEnum, SetKeepsKeyOrder) {
     interface_key_set keys{interface_key::STRING_A000, interface_key::SELECT, interface_key::NONE};
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(*keys.begin(), interface_key::NONE);

@@ -12,23 +12,20 @@ using K = interface_key;
 class KeyBindingFile : public InputStateTest {
 protected:
     // Loads text as the bindings file and gives what the reader printed.
-    std::string load(const std::string &text)
-    {
+    std::string load(const std::string &text) {
         dir.write("interface.txt", text);
         testing::internal::CaptureStdout();
         EXPECT_TRUE(key_binding_load("interface.txt", false));
         return testing::internal::GetCapturedStdout();
     }
-    std::vector<key_bindingst> bindings_of(K key)
-    {
+    std::vector<key_bindingst> bindings_of(K key) {
         std::vector<key_bindingst> out;
         for (const auto &[b, k] : key_bindings)
             if (k == key)
                 out.push_back(b);
         return out;
     }
-    std::string display(K key)
-    {
+    std::string display(K key) {
         testing::internal::CaptureStdout();
         std::string text = binding_display_name(key);
         last_output = testing::internal::GetCapturedStdout();
@@ -39,8 +36,7 @@ protected:
     std::string last_output;
 };
 
-TEST_F(KeyBindingFile, BracketPatternFields)
-{
+TEST_F(KeyBindingFile, BracketPatternFields) {
     std::vector<std::string> cap;
     ASSERT_TRUE(match_bracket_pattern("[BIND:SELECT:REPEAT_NOT] trailing", "[BIND:*:*]", cap));
     ASSERT_EQ(cap.size(), 3u);
@@ -56,8 +52,7 @@ TEST_F(KeyBindingFile, BracketPatternFields)
     EXPECT_FALSE(match_bracket_pattern("[KEY:", "[KEY:*]", cap));
 }
 
-TEST_F(KeyBindingFile, Utf8DecodeAndEncode)
-{
+TEST_F(KeyBindingFile, Utf8DecodeAndEncode) {
     EXPECT_EQ(decode_utf8_char(""), 0);
     EXPECT_EQ(decode_utf8_char("a"), 97);
     EXPECT_EQ(decode_utf8_char("\xC3\xA9"), 233);
@@ -72,8 +67,7 @@ TEST_F(KeyBindingFile, Utf8DecodeAndEncode)
     EXPECT_EQ(encode_utf8_char(0x110000), "");
 }
 
-TEST_F(KeyBindingFile, DisplayTexts)
-{
+TEST_F(KeyBindingFile, DisplayTexts) {
     EXPECT_EQ(repeat_mode_name(7), "REPEAT_BROKEN");
     EXPECT_EQ(modifier_prefix_text(3), "Shift+Ctrl+");
     EXPECT_EQ(modifier_prefix_text(7), "Shift+Ctrl+Alt+");
@@ -84,8 +78,7 @@ TEST_F(KeyBindingFile, DisplayTexts)
     EXPECT_EQ(key_binding_text(key_bindingst::character(233)), "\xE9");
 }
 
-TEST_F(KeyBindingFile, ReaderBindsAndReports)
-{
+TEST_F(KeyBindingFile, ReaderBindsAndReports) {
     std::string out = load("[BIND:LEAVESCREEN:REPEAT_NOT]\n"
                            "[SYM:0:ESC]\n"
                            "[BIND:SELECT:REPEAT_SLOW]\n"
@@ -128,8 +121,7 @@ TEST_F(KeyBindingFile, ReaderBindsAndReports)
     EXPECT_EQ(last_output, "Missing binding displayed: HELP\n");
 }
 
-TEST_F(KeyBindingFile, MissingFileReportsAndFails)
-{
+TEST_F(KeyBindingFile, MissingFileReportsAndFails) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(key_binding_load("nowhere/interface.txt", false));
     testing::internal::GetCapturedStdout();
@@ -137,8 +129,7 @@ TEST_F(KeyBindingFile, MissingFileReportsAndFails)
     EXPECT_EQ(boxes[0], "nowhere/interface.txt not found, or I/O error encountered");
 }
 
-TEST_F(KeyBindingFile, RoundTripKeepsEveryReadableBinding)
-{
+TEST_F(KeyBindingFile, RoundTripKeepsEveryReadableBinding) {
     load("[BIND:NONE:REPEAT_FAST]\n[SYM:0:F15]\n"
          "[BIND:SELECT:REPEAT_SLOW]\n[SYM:0:Enter]\n[SYM:0:Numpad Enter]\n[BUTTON:0:2]\n"
          "[BIND:MENU_CONFIRM:REPEAT_NOT]\n[SYM:0:Enter]\n"
@@ -170,10 +161,9 @@ TEST_F(KeyBindingFile, RoundTripKeepsEveryReadableBinding)
     EXPECT_EQ(keys_bound_to(key_bindingst::sdl_key(296, 0)), interface_key_set{K::NONE});
 }
 
-TEST_F(KeyBindingFile, WriterLeavesOutWhatCannotBeReadBack)
-{
+TEST_F(KeyBindingFile, WriterLeavesOutWhatCannotBeReadBack) {
     key_bindings_file = "interface.txt";
-    key_bindings.emplace(key_bindingst::sdl_key(999, 0), K::SELECT);  // no name
+    key_bindings.emplace(key_bindingst::sdl_key(999, 0), K::SELECT); // no name
     key_bindings.emplace(key_bindingst::character('\n'), K::SELECT); // would split its line
     key_bindings.emplace(key_bindingst::sdl_key(13, 0), K::SELECT);
     key_repeat_modes[K::SELECT] = REPEAT_SLOW;
@@ -184,8 +174,7 @@ TEST_F(KeyBindingFile, WriterLeavesOutWhatCannotBeReadBack)
     EXPECT_EQ(dir.read("interface.txt"), "[BIND:SELECT:REPEAT_SLOW]\n[SYM:0:Enter]\n");
 }
 
-TEST_F(KeyBindingFile, FailedWriteLeavesRealFileAlone)
-{
+TEST_F(KeyBindingFile, FailedWriteLeavesRealFileAlone) {
     dir.write("interface.txt", "[BIND:SELECT:REPEAT_NOT]\n[SYM:0:Enter]\n");
     key_bindings_file = "interface.txt";
     key_bindings.emplace(key_bindingst::sdl_key(27, 0), K::LEAVESCREEN);
@@ -210,8 +199,7 @@ TEST_F(KeyBindingFile, FailedWriteLeavesRealFileAlone)
 
 namespace {
 
-TEST_F(KeyBindingFile, ShippedFileLoadsCleanlyWithEveryKey)
-{
+TEST_F(KeyBindingFile, ShippedFileLoadsCleanlyWithEveryKey) {
     testing::internal::CaptureStdout();
     ASSERT_TRUE(key_binding_load(std::string(KV_SOURCE_DIR) + "/data/init/interface.txt", false));
     std::string out = testing::internal::GetCapturedStdout();

@@ -10,16 +10,14 @@ namespace {
 
 using K = interface_key;
 
-list_menust<int32_t> numbered(int32_t count)
-{
+list_menust<int32_t> numbered(int32_t count) {
     list_menust<int32_t> menu;
     for (int32_t i = 0; i < count; ++i)
         menu.add("row " + std::to_string(i), i);
     return menu;
 }
 
-TEST(ListMenu, GapsShowAsBlankLinesAndAreSkipped)
-{
+TEST(ListMenu, GapsShowAsBlankLinesAndAreSkipped) {
     test_screen_grid grid(30, 10);
     list_menust<int32_t> menu;
     menu.add("zero", 0);
@@ -35,8 +33,7 @@ TEST(ListMenu, GapsShowAsBlankLinesAndAreSkipped)
     EXPECT_EQ(menu.selection, 2);
 }
 
-TEST(ListMenu, ScrollingWrapsOnlyOnSingleStepsOrFromTheEnd)
-{
+TEST(ListMenu, ScrollingWrapsOnlyOnSingleStepsOrFromTheEnd) {
     auto menu = numbered(20);
     menu.scroll(-1);
     EXPECT_EQ(menu.selection, 19);
@@ -54,8 +51,7 @@ TEST(ListMenu, ScrollingWrapsOnlyOnSingleStepsOrFromTheEnd)
     EXPECT_EQ(menu.selection, 19);
 }
 
-TEST(ListMenu, ViewMovesByHalfPages)
-{
+TEST(ListMenu, ViewMovesByHalfPages) {
     test_screen_grid grid(20, 22);
     auto menu = numbered(50);
     struct {
@@ -65,14 +61,14 @@ TEST(ListMenu, ViewMovesByHalfPages)
     for (const auto &tc : cases) {
         menu.selection = tc.selection;
         menu.render(0, 19, 1, 20);
-        EXPECT_EQ(grid.row_text(1, 0, 8), "row " + std::to_string(tc.first_shown) + (tc.first_shown < 10 ? "   " : "  "))
+        EXPECT_EQ(grid.row_text(1, 0, 8),
+                  "row " + std::to_string(tc.first_shown) + (tc.first_shown < 10 ? "   " : "  "))
             << tc.selection;
     }
     EXPECT_EQ(menu.page_size, 20);
 }
 
-TEST(ListMenu, CutsTextColoursRowsAndHighlightsSelection)
-{
+TEST(ListMenu, CutsTextColoursRowsAndHighlightsSelection) {
     test_screen_grid grid(30, 6);
     list_menust<int32_t> menu;
     menu.add("a long row text", 0);
@@ -89,19 +85,21 @@ TEST(ListMenu, CutsTextColoursRowsAndHighlightsSelection)
     EXPECT_EQ(grid.tile(2, 0)[3], 0);
 }
 
-TEST(ListMenu, TooSmallRectangleDrawsNothingAndEnds)
-{
+TEST(ListMenu, OneRowRectangleShowsTheSelectedRowAndEnds) {
     test_screen_grid grid(20, 5);
     auto menu = numbered(10);
     menu.selection = 5;
     menu.render(0, 9, 2, 2);
-    EXPECT_EQ(grid.row_text(2, 0, 10), "          ");
+    EXPECT_EQ(grid.row_text(2, 0, 10), "row 5     ");
+    menu.selection = 9;
+    menu.render(0, 9, 2, 2);
+    EXPECT_EQ(grid.row_text(2, 0, 10), "row 9     ");
+    // An empty rectangle draws nothing.
     menu.render(0, 9, 3, 2);
-    SUCCEED();
+    EXPECT_EQ(grid.row_text(3, 0, 10), "..........");
 }
 
-TEST(ListMenu, RemovingRows)
-{
+TEST(ListMenu, RemovingRows) {
     auto menu = numbered(3);
     menu.selection = 1;
     menu.remove_selected();
@@ -116,8 +114,7 @@ TEST(ListMenu, RemovingRows)
 
 class KeyDisplay : public InputStateTest {};
 
-TEST_F(KeyDisplay, PrintsBindingInHighlightAndKeepsColours)
-{
+TEST_F(KeyDisplay, PrintsBindingInHighlightAndKeepsColours) {
     test_screen_grid grid(20, 3);
     key_binding_text_add(K::LEAVESCREEN, "ESC");
     screen_state.cursor_x = 1;
@@ -141,8 +138,7 @@ TEST_F(KeyDisplay, PrintsBindingInHighlightAndKeepsColours)
     EXPECT_EQ(grid.row_text(1, 0, 5), ".ESC?");
 }
 
-TEST(TextField, TypingReplacesThenAppendsAndShowsTheEnd)
-{
+TEST(TextField, TypingReplacesThenAppendsAndShowsTheEnd) {
     text_fieldst field{"old", false};
     field.feed({K::STRING_A104, K::STRING_A105});
     EXPECT_EQ(field.text, "hi");

@@ -11,8 +11,7 @@ using K = interface_key;
 
 class Macros : public InputStateTest {
 protected:
-    std::string quietly(const std::function<void()> &f)
-    {
+    std::string quietly(const std::function<void()> &f) {
         testing::internal::CaptureStdout();
         f();
         return testing::internal::GetCapturedStdout();
@@ -20,8 +19,7 @@ protected:
     ScopedWorkDir dir;
 };
 
-TEST_F(Macros, PlaybackQueuesGroupsOneDelayPerKey)
-{
+TEST_F(Macros, PlaybackQueuesGroupsOneDelayPerKey) {
     init_txt_options.macro_ms = 15;
     recorded_macro = {{K::CUSTOM_A}, {K::CUSTOM_B, K::CUSTOM_C}, {K::CUSTOM_D}};
     macro_play(1000);
@@ -34,8 +32,7 @@ TEST_F(Macros, PlaybackQueuesGroupsOneDelayPerKey)
     EXPECT_EQ(input_get_frame_keys(1045), interface_key_set{K::CUSTOM_D});
 }
 
-TEST_F(Macros, RepeatedPlaybackQueuesBackToBack)
-{
+TEST_F(Macros, RepeatedPlaybackQueuesBackToBack) {
     init_txt_options.macro_ms = 10;
     recorded_macro = {{K::CUSTOM_A}, {K::CUSTOM_B}};
     for (int n = 0; n < 3; ++n)
@@ -45,14 +42,13 @@ TEST_F(Macros, RepeatedPlaybackQueuesBackToBack)
     for (uint32_t t = 0; t <= 40; ++t)
         for (auto keys = input_get_frame_keys(t); !keys.empty(); keys = input_get_frame_keys(t))
             got.push_back({t, keys});
-    std::vector<std::pair<uint32_t, interface_key_set>> want = {
-        {0, {K::CUSTOM_A}}, {10, {K::CUSTOM_B}}, {10, {K::CUSTOM_A}},
-        {20, {K::CUSTOM_B}}, {20, {K::CUSTOM_A}}, {30, {K::CUSTOM_B}}};
+    std::vector<std::pair<uint32_t, interface_key_set>> want = {{0, {K::CUSTOM_A}},  {10, {K::CUSTOM_B}},
+                                                                {10, {K::CUSTOM_A}}, {20, {K::CUSTOM_B}},
+                                                                {20, {K::CUSTOM_A}}, {30, {K::CUSTOM_B}}};
     EXPECT_EQ(got, want);
 }
 
-TEST_F(Macros, FileRoundTripAndPlaysBackInOrder)
-{
+TEST_F(Macros, FileRoundTripAndPlaysBackInOrder) {
     recorded_macro = {{K::CURSOR_UP}, {K::SELECT, K::STRING_A065}, {K::LEAVESCREEN}};
     ASSERT_TRUE(macro_store("Walk a/b"));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/init/macros/Walk a_b.mak"));
@@ -76,37 +72,36 @@ TEST_F(Macros, FileRoundTripAndPlaysBackInOrder)
     EXPECT_EQ(played, saved);
 }
 
-TEST_F(Macros, ReaderFormsAndMessages)
-{
+TEST_F(Macros, ReaderFormsAndMessages) {
     dir.write("data/init/macros/a.mak", "Test\n\t\tCURSOR_UP\n\t\tCURSOR_UP\n\tEnd of group\nEnd of macro\n");
     dir.write("data/init/macros/b.mak", "Compact\n\tSELECT\n\t3\tCURSOR_DOWN\n\tx\tCURSOR_DOWN\n\t2\t\n"
                                         "\n\t\tNOPE\n\tEnd of group\n\t\tHELP\nEnd of macro\n");
     std::string out = quietly([] { macro_list_files(); });
     EXPECT_EQ(macro_table.at("Test"), macrost{{K::CURSOR_UP}});
-    EXPECT_EQ(macro_table.at("Compact"), (macrost{{K::SELECT}, {K::CURSOR_DOWN}, {K::CURSOR_DOWN}, {K::CURSOR_DOWN},
-                                                  {K::HELP}}));
+    EXPECT_EQ(macro_table.at("Compact"),
+              (macrost{{K::SELECT}, {K::CURSOR_DOWN}, {K::CURSOR_DOWN}, {K::CURSOR_DOWN}, {K::HELP}}));
     EXPECT_EQ(out, "Quantity not numeric or Unexpected tab(s) while loading macro: x\tCURSOR_DOWN\n"
                    "Binding missing while loading macro: 2\t\n"
                    "Binding name unknown while loading macro: NOPE\n");
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Macros, DamagedFilesAreReportedAndNotStored)
-{
+TEST_F(Macros, DamagedFilesAreReportedAndNotStored) {
     dir.write("data/init/macros/a.mak", "Short\n\t\tSELECT\n");
     dir.write("data/init/macros/b.mak", "NoBreak\n\t\tSELECT\nEnd of macro");
     dir.write("data/init/macros/c.mak", "Long\n\t\t" + std::string(120, 'X') + "\nEnd of macro\n");
     dir.write("data/init/macros/d.mak", "Good\nEnd of macro\n");
     dir.write("data/init/macros/e.mak", "Huge\n\t99999999\tSELECT\nEnd of macro\n");
+    dir.write("data/init/macros/f.mak", "\n\t\tSELECT\nEnd of macro\n");
     std::vector<std::string> names;
-    quietly([&] { names = macro_list_files(); });
+    std::string out = quietly([&] { names = macro_list_files(); });
+    EXPECT_NE(out.find("Macro without a name, not loaded: data/init/macros/f.mak"), std::string::npos);
     EXPECT_EQ(names, (std::vector<std::string>{"Good", "Huge"}));
     EXPECT_TRUE(macro_table.at("Huge").empty());
     EXPECT_EQ(boxes, std::vector<std::string>(3, "I/O error while loading macro"));
 }
 
-TEST_F(Macros, TableWinsOverFileAndDeleteUsesSanitisedName)
-{
+TEST_F(Macros, TableWinsOverFileAndDeleteUsesSanitisedName) {
     recorded_macro = {{K::SELECT}};
     ASSERT_TRUE(macro_store("m"));
     dir.write("data/init/macros/m.mak", "m\n\t\tHELP\n\tEnd of group\nEnd of macro\n");
@@ -122,8 +117,7 @@ TEST_F(Macros, TableWinsOverFileAndDeleteUsesSanitisedName)
     EXPECT_EQ(recorded_macro, macrost{{K::SELECT}});
 }
 
-TEST_F(Macros, NamesStayInsideTheMacroFolder)
-{
+TEST_F(Macros, NamesStayInsideTheMacroFolder) {
     EXPECT_EQ(sanitize_file_name("a/b\\c:d*e?f\"g<h>i|j", '_'), "a_b_c_d_e_f_g_h_i_j");
     EXPECT_EQ(sanitize_file_name("\x01\x7F\x80\xFF", '_'), "_\x7F__");
     recorded_macro = {{K::SELECT}};
@@ -135,8 +129,7 @@ TEST_F(Macros, NamesStayInsideTheMacroFolder)
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/init/macros/...mak"));
 }
 
-TEST_F(Macros, OverlongNameIsCutSoItLoadsAgain)
-{
+TEST_F(Macros, OverlongNameIsCutSoItLoadsAgain) {
     recorded_macro = {{K::SELECT}};
     const std::string long_name(150, 'n');
     ASSERT_TRUE(macro_store(long_name));
@@ -149,8 +142,7 @@ TEST_F(Macros, OverlongNameIsCutSoItLoadsAgain)
     EXPECT_EQ(macro_storable_name("a\nb\r"), "ab");
 }
 
-TEST_F(Macros, FailedWriteIsReported)
-{
+TEST_F(Macros, FailedWriteIsReported) {
     recorded_macro = {{K::SELECT}};
     std::filesystem::create_directories(dir.path() / "data/init/macros");
     std::filesystem::create_symlink("/dev/full", dir.path() / "data/init/macros/full.mak");

@@ -8,8 +8,7 @@ namespace {
 
 using K = interface_key;
 
-TEST(TextEntry, AppliesKeysAsFlagsAllow)
-{
+TEST(TextEntry, AppliesKeysAsFlagsAllow) {
     struct {
         const char *text;
         int32_t max_length;
@@ -42,8 +41,7 @@ TEST(TextEntry, AppliesKeysAsFlagsAllow)
     }
 }
 
-TEST(TextEntry, BufferForm)
-{
+TEST(TextEntry, BufferForm) {
     char buffer[77] = "ab";
     interface_key_set keys{K::STRING_A099};
     EXPECT_TRUE(interface_string_entry_cstr(buffer, keys));
