@@ -28,10 +28,6 @@ std::string repeat_prefix_digits;
 
 namespace {
 
-// --- Stand-ins for subsystems that are not built yet. Each is called where
-// the real operation belongs, so replacing it is a one-line change.
-
-
 // TOGGLE_TTF: 0 (or anything unknown) becomes 1, 1 becomes 0, and the size
 // threshold (2) becomes the opposite of what is shown now.
 void toggle_truetype_setting() {
