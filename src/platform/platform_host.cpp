@@ -346,6 +346,6 @@ void platform_hostst::main_loop() {
         if (quiet)
             control_channel.push({CONTROL_RESUME, 0});
         pace_frames();
-        sound_update();
+        sound_update(); // does nothing while sound is off
     }
 }
