@@ -27,6 +27,7 @@
 #include "platform/sound.h"
 #include "platform/text_files.h"
 #include "platform/texture_store.h"
+#include "platform/viewscreen_movieplayer.h"
 #include "world/next_ids.h"
 
 namespace {
@@ -106,6 +107,16 @@ bool game_startup() {
     lookup_tables_build();
 
     open_first_screen();
+
+    // The last added plays first; each closes when its movie ends.
+    if (!(init_txt_options.media_flags & INIT_MEDIA_FLAG_INTRO_OFF)) {
+        for (int32_t page : {36, 35, 34}) {
+            auto *player = new viewscreen_movieplayerst();
+            screen_stack_add(player, SCREEN_ADD_TOP);
+            text_page_load(player->autoplay_file, page);
+            player->autoplay = true;
+        }
+    }
 
     platform_host.text_files.clear();
     register_speech_files(platform_host.text_files);

@@ -24,6 +24,7 @@
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
 #include "platform/text_files.h"
+#include "platform/viewscreen_movieplayer.h"
 #include "support/temp_dir.h"
 #include "world/next_ids.h"
 
@@ -95,6 +96,36 @@ TEST_F(GameStartup, PlainStartOpensTheTitleWithEverythingInPlace) {
     EXPECT_EQ(screen_stack.top()->parent, &screen_stack.root);
     EXPECT_EQ(session.run_frames(2), 2);
     EXPECT_NE(session.grid_text().find("Kravmor"), std::string::npos);
+}
+
+TEST_F(GameStartup, IntroMoviesStandAboveTheTitleAndPlayInTurn) {
+    // INTRO:NO only ever sets the switch, so the line itself is changed.
+    std::string init = work.read("data/init/init.txt");
+    const size_t at = init.find("[INTRO:NO]");
+    ASSERT_NE(at, std::string::npos);
+    work.write("data/init/init.txt", init.replace(at, 10, "[INTRO:YES]"));
+    // The option files are read once per process: when another test read them
+    // first, the switch is cleared by hand.
+    init_txt_options.media_flags &= ~INIT_MEDIA_FLAG_INTRO_OFF;
+    start();
+    ASSERT_EQ(init_txt_options.media_flags & INIT_MEDIA_FLAG_INTRO_OFF, 0);
+
+    // Pages 34, 35, 36 from the top down, the title below them.
+    viewscreenst *screen = screen_stack.top();
+    for (const char *file : {"data/movies/opening_1.cmv", "data/movies/opening_2.cmv", "data/movies/opening_3.cmv"}) {
+        auto *player = dynamic_cast<viewscreen_movieplayerst *>(screen);
+        ASSERT_NE(player, nullptr) << file;
+        EXPECT_EQ(player->autoplay_file, file);
+        EXPECT_TRUE(player->autoplay);
+        screen = screen->parent;
+    }
+    EXPECT_NE(dynamic_cast<viewscreen_titlest *>(screen), nullptr);
+
+    // We ship no intro movies: each playback ends at once and the title shows.
+    for (int i = 0; i < 20 && !dynamic_cast<viewscreen_titlest *>(screen_stack.top()); ++i)
+        session.run_frames(1);
+    EXPECT_NE(dynamic_cast<viewscreen_titlest *>(screen_stack.top()), nullptr);
+    EXPECT_FALSE(session.ended());
 }
 
 TEST_F(GameStartup, GenWhoseRegionFolderExistsEndsAtTheFirstFrame) {
