@@ -7,7 +7,7 @@
 #include <string>
 
 void viewscreen_titlest::feed_input(const interface_key_set &keys) {
-    if (keys.count(interface_key::LEAVESCREEN) || keys.count(interface_key::OPTIONS))
+    if (keys.count(interface_key::LEAVESCREEN))
         request_close();
 }
 

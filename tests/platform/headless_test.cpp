@@ -55,12 +55,7 @@ TEST_F(HeadlessSession, LeavingTheTitleEndsTheProgram) {
 }
 
 TEST_F(HeadlessSession, OptionsMenuQuitEndsTheProgram) {
-    // The title takes OPTIONS itself, so the menu is opened on a plain screen.
-    screen_stack_add(new viewscreenst(), SCREEN_ADD_TOP);
-    struct plain_screen : viewscreenst {
-        bool claims_key(interface_key) override { return false; }
-    };
-    screen_stack_add(new plain_screen(), SCREEN_ADD_TOP);
+    // The title leaves OPTIONS to the frame, which opens the menu above it.
     session.send_keys({"OPTIONS"});
     session.run_frames(1);
     std::string grid = session.grid_text();
