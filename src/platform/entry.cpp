@@ -78,6 +78,18 @@ void stop_waiting_simulation(std::thread &simulation) {
     simulation.join();
 }
 
+// A display server that has just seen a client go (Xvfb in particular) may
+// refuse the next connection for a moment, so the video start is retried.
+bool start_video() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            SDL_Delay(100);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+    }
+    return false;
+}
+
 int sdl_failure(std::thread &simulation) {
     show_fatal_message("SDL initialization failure", SDL_GetError());
     stop_waiting_simulation(simulation);
@@ -98,7 +110,7 @@ int kv_main(int argc, char **argv) {
     simulation = std::thread(simulation_thread_entry, nullptr);
 
     platform_read_init_txt(argc > 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!start_video())
         return sdl_failure(simulation);
     uint32_t period = timer_period_acquire(platform_timer_period_begin);
     interface_key_table_init();
