@@ -57,14 +57,14 @@ void put_on_timeline(interface_key key, uint32_t now) {
 
 } // namespace
 
-std::vector<scripted_keyst> script_keys_parse(const std::string &spec, uint32_t start) {
+std::vector<scripted_keyst> script_keys_parse(const std::string &text, uint32_t start) {
     std::vector<scripted_keyst> keys;
     size_t pos = 0;
-    while (pos <= spec.size()) {
-        size_t comma = spec.find(',', pos);
+    while (pos <= text.size()) {
+        size_t comma = text.find(',', pos);
         if (comma == std::string::npos)
-            comma = spec.size();
-        std::string item = spec.substr(pos, comma - pos);
+            comma = text.size();
+        std::string item = text.substr(pos, comma - pos);
         pos = comma + 1;
         if (item.empty())
             continue;
@@ -91,9 +91,9 @@ void script_keys_schedule(const std::vector<scripted_keyst> &keys) {
 }
 
 void script_keys_schedule_from_env(uint32_t start) {
-    const char *spec = std::getenv("KV_SCRIPT_KEYS");
-    if (spec && *spec)
-        script_keys_schedule(script_keys_parse(spec, start));
+    const char *text = std::getenv("KV_SCRIPT_KEYS");
+    if (text && *text)
+        script_keys_schedule(script_keys_parse(text, start));
 }
 
 bool script_keys_due(uint32_t now) {

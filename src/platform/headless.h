@@ -37,7 +37,7 @@ struct scripted_keyst {
     uint32_t due = 0;
     interface_key key{};
 };
-std::vector<scripted_keyst> script_keys_parse(const std::string &spec, uint32_t start);
+std::vector<scripted_keyst> script_keys_parse(const std::string &text, uint32_t start);
 // The game reads KV_SCRIPT_KEYS at start (for tests of the whole program).
 void script_keys_schedule_from_env(uint32_t start);
 void script_keys_schedule(const std::vector<scripted_keyst> &keys);

@@ -40,10 +40,10 @@ TEST(AbstractBuildings, AllocatorsGiveTypedBuildingsWithStartValues) {
     }
 
     EXPECT_FALSE(hall->name.has_name);
-    for (const auto &spec : hall->item_specs) {
-        EXPECT_EQ(spec.race, -1);
-        EXPECT_EQ(spec.item_type, -1);
-        EXPECT_EQ(spec.mat_index, -1);
+    for (const auto &wanted : hall->item_specs) {
+        EXPECT_EQ(wanted.race, -1);
+        EXPECT_EQ(wanted.item_type, -1);
+        EXPECT_EQ(wanted.mat_index, -1);
     }
     EXPECT_EQ(temple->deity_hfid, -1);
     EXPECT_EQ(temple->religion_id, -1);
