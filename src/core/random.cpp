@@ -1,18 +1,14 @@
 #include "core/random.h"
 
 #include "core/logs.h"
-
-#include <chrono>
+#include "platform/platform_os.h"
 
 random_stackst random_stack;
 uint32_t fast_random_state = 0;
 
-static uint32_t steady_clock_ticks() {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-uint32_t (*random_tick_source)() = steady_clock_ticks;
+// The platform's monotonic tick count: it does not restart near 0 each run, and
+// follows the clock that tests inject.
+uint32_t (*random_tick_source)() = platform_tick_count;
 
 namespace {
 constexpr int N = RANDOM_STATE_WORDS;

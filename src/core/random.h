@@ -34,8 +34,9 @@ void random_seed_from_clock(uint32_t ticks);
 // The same with the platform's millisecond tick count (random_tick_source).
 void random_seed_from_clock();
 
-// Millisecond tick source for seeding. Defaults to a monotonic clock; the
-// platform layer may install its own (tests install a fixed one).
+// Millisecond tick source for seeding. Defaults to the platform tick count (a
+// monotonic clock that follows an injected test clock); the platform layer or a
+// test may install its own.
 extern uint32_t (*random_tick_source)();
 
 // The next raw state word of the current state.

@@ -10,6 +10,7 @@
 #include "platform/platform_host.h"
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -88,9 +89,13 @@ bool viewscreen_textviewerst::claims_key(interface_key key) {
 }
 
 void viewscreen_textviewerst::logic_step() {
-    // As every menu screen: ask for a redraw. Keeping the game song going
-    // belongs to the sound module, which menu screens will call once it exists.
+    // As every menu screen: frames wait for their credit, each is drawn, and
+    // in colony play the game song keeps going (it does nothing while sound
+    // is off, the song did not load or it already plays).
+    platform_host.clear_flag(HOST_FLAG_RUN_FREE);
     platform_host.set_flag(HOST_FLAG_RENDER);
+    if (game_mode == 0)
+        sound_play_song(sound_song_game);
 }
 
 void viewscreen_textviewerst::open_help() {

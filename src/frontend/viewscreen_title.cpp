@@ -3,6 +3,7 @@
 #include "interface/interface_key.h"
 #include "platform/platform_host.h"
 #include "platform/screen_state.h"
+#include "platform/sound.h"
 
 #include <string>
 
@@ -13,7 +14,10 @@ void viewscreen_titlest::feed_input(const interface_key_set &keys) {
 
 void viewscreen_titlest::logic_step() {
     ++frames;
+    platform_host.clear_flag(HOST_FLAG_RUN_FREE);
     platform_host.set_flag(HOST_FLAG_RENDER);
+    // While the title shows, the title song plays (nothing while sound is off).
+    sound_play_song(sound_song_title);
 }
 
 void viewscreen_titlest::render_screen() {

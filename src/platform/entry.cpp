@@ -11,6 +11,7 @@
 #include "interface/interface_key_table.h"
 #include "interface/key_binding.h"
 #include "interface/macro.h"
+#include "platform/file_damage.h"
 #include "platform/init_options.h"
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
@@ -78,6 +79,18 @@ void stop_waiting_simulation(std::thread &simulation) {
     simulation.join();
 }
 
+// A display server that has just seen a client go (Xvfb in particular) may
+// refuse the next connection for a moment, so the video start is retried.
+bool start_video() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            SDL_Delay(100);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+    }
+    return false;
+}
+
 int sdl_failure(std::thread &simulation) {
     show_fatal_message("SDL initialization failure", SDL_GetError());
     stop_waiting_simulation(simulation);
@@ -87,6 +100,8 @@ int sdl_failure(std::thread &simulation) {
 } // namespace
 
 int kv_main(int argc, char **argv) {
+    // Before any thread or file: a damaged save file is shown in a box.
+    install_file_damage_handler();
     std::thread simulation;
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE) != 0)
         return sdl_failure(simulation);
@@ -98,7 +113,7 @@ int kv_main(int argc, char **argv) {
     simulation = std::thread(simulation_thread_entry, nullptr);
 
     platform_read_init_txt(argc > 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!start_video())
         return sdl_failure(simulation);
     uint32_t period = timer_period_acquire(platform_timer_period_begin);
     interface_key_table_init();

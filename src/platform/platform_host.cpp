@@ -20,6 +20,7 @@
 #include "platform/sound.h"
 #include "platform/texture_catalog.h"
 #include "platform/truetype.h"
+#include "platform/window_event.h"
 
 platform_hostst platform_host;
 std::atomic<int32_t> game_running{1};
@@ -214,7 +215,94 @@ bool mouse_off() {
     return (init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_OFF) != 0;
 }
 
+window_eventst to_window_event(const SDL_Event &event) {
+    window_eventst out;
+    switch (event.type) {
+    case SDL_ACTIVEEVENT:
+        out.type = WINDOW_EVENT_ACTIVE;
+        out.became_visible = (event.active.state & SDL_APPACTIVE) && event.active.gain;
+        break;
+    case SDL_MOUSEMOTION:
+        out.type = WINDOW_EVENT_MOUSE_MOTION;
+        break;
+    case SDL_VIDEORESIZE:
+        out.type = WINDOW_EVENT_RESIZE;
+        out.width = event.resize.w;
+        out.height = event.resize.h;
+        break;
+    case SDL_VIDEOEXPOSE:
+        out.type = WINDOW_EVENT_EXPOSE;
+        break;
+    default:
+        if (sdl_event_to_input_event(event, out.input))
+            out.type = WINDOW_EVENT_INPUT;
+        break;
+    }
+    return out;
+}
+
 } // namespace
+
+void platform_hostst::show_system_cursor(bool shown) {
+    SDL_ShowCursor(shown ? 1 : 0);
+    system_cursor_shown = shown;
+}
+
+void platform_hostst::handle_window_event(const window_eventst &event, uint32_t now) {
+    switch (event.type) {
+    case WINDOW_EVENT_ACTIVE:
+        input_clear();
+        if (event.became_visible) {
+            set_flag(HOST_FLAG_RENDER);
+            ++screen_state.full_redraw_count;
+        }
+        break;
+    case WINDOW_EVENT_MOUSE_MOTION:
+        last_mouse_move = now;
+        if (!(init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_PICTURE))
+            show_system_cursor(true);
+        break;
+    case WINDOW_EVENT_RESIZE:
+        if (!fullscreen && renderer)
+            renderer->resize(event.width, event.height);
+        break;
+    case WINDOW_EVENT_EXPOSE:
+        ++screen_state.full_redraw_count;
+        set_flag(HOST_FLAG_RENDER);
+        break;
+    case WINDOW_EVENT_INPUT:
+        switch (event.input.type) {
+        case INPUT_EVENT_KEY_DOWN:
+            if (now - last_mouse_move > 5000)
+                show_system_cursor(false);
+            key_event_to_input(event.input, now);
+            break;
+        case INPUT_EVENT_KEY_UP:
+        case INPUT_EVENT_QUIT: // closing the window becomes the OPTIONS key
+            key_event_to_input(event.input, now);
+            break;
+        case INPUT_EVENT_MOUSE_DOWN:
+        case INPUT_EVENT_MOUSE_UP: {
+            if (mouse_off())
+                break;
+            bool pressed = event.input.type == INPUT_EVENT_MOUSE_DOWN;
+            if (event.input.button == SDL_BUTTON_LEFT) {
+                mouse_left_click = pressed;
+                mouse_left_held = pressed;
+            } else if (event.input.button == SDL_BUTTON_RIGHT) {
+                mouse_right_click = pressed;
+                mouse_right_held = pressed;
+            } else {
+                key_event_to_input(event.input, now); // middle button and wheel
+            }
+            break;
+        }
+        }
+        break;
+    case WINDOW_EVENT_OTHER:
+        break;
+    }
+}
 
 int platform_hostst::run(std::string line) {
     command_line = std::move(line);
@@ -238,12 +326,12 @@ int platform_hostst::run(std::string line) {
 }
 
 void platform_hostst::main_loop() {
-    SDL_ShowCursor(0);
+    show_system_cursor(false);
     if (renderer) {
         SDL_Surface *surface = SDL_GetVideoSurface();
         renderer->resize(surface ? surface->w : 0, surface ? surface->h : 0);
     }
-    uint32_t last_mouse_move = 0;
+    last_mouse_move = 0;
     while (game_running.load() != 0) {
         uint32_t now = platform_ticks();
         bool quiet = false;
@@ -274,55 +362,7 @@ void platform_hostst::main_loop() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             quieten();
-            switch (event.type) {
-            case SDL_ACTIVEEVENT:
-                input_clear();
-                if ((event.active.state & SDL_APPACTIVE) && event.active.gain) {
-                    set_flag(HOST_FLAG_RENDER);
-                    ++screen_state.full_redraw_count;
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (now - last_mouse_move > 5000)
-                    SDL_ShowCursor(0);
-                sdl_event_feed_input(event, now);
-                break;
-            case SDL_KEYUP:
-            case SDL_QUIT:
-                sdl_event_feed_input(event, now);
-                break;
-            case SDL_MOUSEMOTION:
-                last_mouse_move = now;
-                if (!(init_txt_options.input_flags & INIT_INPUT_FLAG_MOUSE_PICTURE))
-                    SDL_ShowCursor(1);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                if (mouse_off())
-                    break;
-                bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    mouse_left_click = pressed;
-                    mouse_left_held = pressed;
-                } else if (event.button.button == SDL_BUTTON_RIGHT) {
-                    mouse_right_click = pressed;
-                    mouse_right_held = pressed;
-                } else {
-                    sdl_event_feed_input(event, now);
-                }
-                break;
-            }
-            case SDL_VIDEORESIZE:
-                if (!fullscreen && renderer)
-                    renderer->resize(event.resize.w, event.resize.h);
-                break;
-            case SDL_VIDEOEXPOSE:
-                ++screen_state.full_redraw_count;
-                set_flag(HOST_FLAG_RENDER);
-                break;
-            default:
-                break;
-            }
+            handle_window_event(to_window_event(event), now);
         }
 
         if (!mouse_off()) {

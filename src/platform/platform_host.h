@@ -16,6 +16,7 @@
 #include "platform/text_files.h"
 
 class renderer;
+struct window_eventst;
 
 // Main thread to simulation thread.
 struct control_messagest {
@@ -76,6 +77,11 @@ public:
     // Main thread: one-time start-up, renderer choice, main loop. Exit code.
     int run(std::string command_line);
     void main_loop();
+    // Main thread, with the simulation thread held: acts on one window event
+    // of the main loop's pass that began at now.
+    void handle_window_event(const window_eventst &event, uint32_t now);
+    // Shows or hides the system mouse cursor.
+    void show_system_cursor(bool shown);
     // One pacing step: credit simulation frames, maybe draw a graphics frame,
     // sleep until the next graphics frame is due.
     void pace_frames();
@@ -117,6 +123,11 @@ public:
     // keys and the FPS overlay.
     std::atomic<float> fps_cap{100.0f};
     std::atomic<float> gfps{20.0f};
+
+    // Main thread: the tick of the last mouse movement and whether the system
+    // cursor is shown.
+    uint32_t last_mouse_move = 0;
+    bool system_cursor_shown = true;
 
     // Pacing state, main thread.
     uint32_t last_pace_tick = 0;

@@ -1,4 +1,5 @@
 #include "core/random.h"
+#include "platform/platform_os.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,17 @@ TEST(Random, WrapperSeedsFromTickSource) {
     random_tick_source = old;
     uint32_t a = random_next();
     random_seed_from_clock(1234);
+    EXPECT_EQ(random_next(), a);
+}
+
+// By default the seed comes from the platform tick count, so a test clock
+// given to the platform makes the seed reproducible too.
+TEST(Random, DefaultTickSourceIsThePlatformTickCount) {
+    platform_set_clock([] { return 987654u; }, nullptr);
+    random_seed_from_clock();
+    platform_set_clock(nullptr, nullptr);
+    uint32_t a = random_next();
+    random_seed_from_clock(987654);
     EXPECT_EQ(random_next(), a);
 }
 

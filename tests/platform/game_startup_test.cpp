@@ -224,3 +224,43 @@ TEST(GameStartupProgram, LogsItsStartOpensTheTitleAndEndsWhenItCloses) {
               std::string::npos);
     EXPECT_NE(work.read("err.txt").find("World generation is not available yet."), std::string::npos);
 }
+
+namespace {
+
+// The headless driver as a developer runs it: the grid of the top screen after
+// the given keys and frames.
+std::string run_kvscreen(const ScopedWorkDir &work, const std::string &arguments) {
+    std::string command = std::string(KV_GAME_DIR) + "/kvscreen --dir '" + work.path().string() + "' " + arguments +
+                          " 2>/dev/null";
+    std::string out;
+    if (FILE *pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(GameStartupProgram, HeadlessDriverShowsTheFirstScreenThenOurHelpOnHelp) {
+    ScopedWorkDir work;
+    fs::copy(fs::path(KV_GAME_DIR) / "data", work.path() / "data", fs::copy_options::recursive);
+
+    std::string first = run_kvscreen(work, "--frames 2");
+    EXPECT_NE(first.find("Kravmor"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Kravmor Help"), std::string::npos);
+    EXPECT_EQ(work.read("gamelog.txt"), "*** STARTING NEW GAME ***\r\n");
+
+    // HELP on the first screen opens the general help page in the text viewer.
+    std::string help = run_kvscreen(work, "--keys HELP --frames 2");
+    EXPECT_NE(help.find("Kravmor Help"), std::string::npos) << help;
+    EXPECT_NE(help.find("Welcome to Kravmor."), std::string::npos) << help;
+    // The page's links and its key names (IKEY) come through.
+    EXPECT_NE(help.find("Playing as an adventurer"), std::string::npos) << help;
+    EXPECT_NE(help.find("The help key, F1, opens"), std::string::npos) << help;
+    EXPECT_EQ(work.read("gamelog.txt"), "*** STARTING NEW GAME ***\r\n*** STARTING NEW GAME ***\r\n");
+    EXPECT_EQ(work.read("errorlog.txt"), "");
+}

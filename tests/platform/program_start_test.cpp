@@ -72,6 +72,20 @@ TEST_F(ProgramStart, TheBuiltProgramExitsWithZeroWhenTheTitleCloses) {
     EXPECT_EQ(run_binary("KV_SCRIPT_KEYS=LEAVESCREEN@300"), 0) << work.read("err.txt");
 }
 
+// The same on a real X display (Xvfb under the test script), with the 2D and
+// the OpenGL renderer.
+class ProgramStartOnDisplay : public ProgramStart, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(ProgramStartOnDisplay, TheBuiltProgramExitsWithZeroWhenTheTitleCloses) {
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no X display (DISPLAY is not set)";
+    std::ofstream(work.path() / "data/init/init.txt", std::ios::app) << "[PRINT_MODE:" << GetParam() << "]\n";
+    EXPECT_EQ(run_binary("SDL_VIDEODRIVER=x11 KV_SCRIPT_KEYS=LEAVESCREEN@500"), 0) << work.read("err.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintModes, ProgramStartOnDisplay, ::testing::Values("2D", "STANDARD"));
+
 TEST_F(ProgramStart, AVideoFailureEndsWithANonZeroCode) {
     EXPECT_NE(run_binary("SDL_VIDEODRIVER=no_such_driver"), 0);
     EXPECT_NE(work.read("err.txt").find("SDL initialization failure: "), std::string::npos);

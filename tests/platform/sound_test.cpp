@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "core/viewscreen_textviewer.h"
+#include "frontend/viewscreen_title.h"
+#include "platform/screen_stack.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -167,6 +170,39 @@ TEST_F(SoundTest, SongsStartOnceAndSlotsOutsideTheTablesAreIgnored) {
     // A reload of a slot replaces what it held.
     sound_load_slot("data/sound/missing.wav", 7);
     EXPECT_FALSE(sound_slot_loaded(7));
+}
+
+// The title keeps the title song playing; a menu screen such as the text
+// viewer keeps the game song playing in colony play only.
+TEST_F(SoundTest, ScreensKeepTheirSongsPlaying) {
+    const int32_t saved_mode = game_mode;
+    viewscreen_titlest title;
+    viewscreen_textviewerst viewer;
+
+    // Sound off: nothing starts.
+    title.logic_step();
+    EXPECT_EQ(sound_state.current_song, -1);
+
+    scoped_audio_driver driver("dummy");
+    sound_init();
+    ASSERT_TRUE(sound_state.sound_on);
+    write_wav("data/sound/tune.wav");
+    sound_load_song("data/sound/tune.wav", sound_song_title);
+    sound_load_song("data/sound/tune.wav", sound_song_game);
+    if (!sound_song_loaded(sound_song_title))
+        GTEST_SKIP() << "the mixer cannot read WAV music here";
+
+    title.logic_step();
+    EXPECT_EQ(sound_state.current_song, sound_song_title);
+    game_mode = -1; // no game in play
+    viewer.logic_step();
+    EXPECT_EQ(sound_state.current_song, sound_song_title);
+    game_mode = 0; // colony play
+    viewer.logic_step();
+    EXPECT_EQ(sound_state.current_song, sound_song_game);
+    title.logic_step();
+    EXPECT_EQ(sound_state.current_song, sound_song_title);
+    game_mode = saved_mode;
 }
 
 TEST_F(SoundTest, VolumeIsClampedToTheMasterRange) {
