@@ -11,6 +11,7 @@
 #include "interface/interface_key_table.h"
 #include "interface/key_binding.h"
 #include "interface/macro.h"
+#include "platform/file_damage.h"
 #include "platform/init_options.h"
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
@@ -99,6 +100,8 @@ int sdl_failure(std::thread &simulation) {
 } // namespace
 
 int kv_main(int argc, char **argv) {
+    // Before any thread or file: a damaged save file is shown in a box.
+    install_file_damage_handler();
     std::thread simulation;
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE) != 0)
         return sdl_failure(simulation);
