@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/language_name_text.h"
 #include "core/save_helpers.h"
 #include "core/sorted_vector.h"
 #include "simulation/calendar.h"
@@ -205,4 +206,45 @@ void agreement_check_progress(const agreementst &agreement, int32_t group_id, in
         }
         return -1;
     });
+}
+
+void agreement_condition_text(std::string &out, int32_t code, int32_t agreement_id, int32_t detail_id) {
+    switch (code) {
+    case agreement_too_slow_expected_none:
+        out += "We should have made it there by now.";
+        return;
+    case agreement_too_slow:
+        out += "We should be making better progress.";
+        return;
+    case agreement_wrong_way:
+        out += "We are going the wrong way.";
+        return;
+    case agreement_arrived:
+    case agreement_arrived_again:
+        out += "We have arrived at our destination.";
+        return;
+    case agreement_overthrown:
+        out += "The oppressor has been overthrown!";
+        return;
+    case agreement_abandoned: {
+        const world_sitest *site = nullptr;
+        if (const agreementst *agreement = sorted_find(world.agreements, agreement_id))
+            if (const agreement_detailst *detail = sorted_find(agreement->details, detail_id))
+                if (detail->type == 0 && detail->body.size() >= 8 && detail->body[agreement_body_kind] == 0)
+                    site = find_site(detail->body[agreement_body_site_id]);
+        if (!site) {
+            out += "We must go back.";
+            return;
+        }
+        out += "We must not abandon ";
+        language_name_translated_string(out, site->name, true);
+        out += "!";
+        return;
+    }
+    case agreement_no_performance:
+        out += "We haven't performed for some time.";
+        return;
+    default:
+        return;
+    }
 }

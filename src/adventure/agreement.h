@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "adventure/adventure_fwd.h"
@@ -76,6 +77,7 @@ enum agreement_condition : int32_t {
     agreement_wrong_way = 32,
     agreement_arrived = 33,
     agreement_overthrown = 34,
+    agreement_arrived_again = 40, // says the same as arrived
     agreement_abandoned = 35,
     agreement_no_performance = 52,
 };
@@ -86,3 +88,7 @@ void agreement_check_arrival(const agreementst &agreement, int32_t group_id, int
                              int32_t &subject_id, int32_t x, int32_t y);
 void agreement_check_progress(const agreementst &agreement, int32_t group_id, int32_t &code, int32_t &detail_id,
                               int32_t &subject_id, int32_t x, int32_t y);
+
+// Appends the line a group's members say for a code of the checks above;
+// nothing for a code without one.
+void agreement_condition_text(std::string &out, int32_t code, int32_t agreement_id, int32_t detail_id);

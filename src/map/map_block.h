@@ -6,6 +6,10 @@
 #include "map/map_fwd.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "map/block_events.h"
 
 struct local_blockst {
     // Map coordinates of the block's first tile (x and y are multiples of 16).
@@ -22,6 +26,9 @@ struct local_blockst {
     // World-square offsets that designation bits 17-20 select: code mod 3
     // moves x (0 west, 2 east), code / 3 moves y (0 north, 2 south).
     uint8_t region_offset[9] = {};
+    // Per-tile events: spoor (made when first left) and material spatter.
+    std::unique_ptr<block_square_event_spoorst> spoor;
+    std::vector<std::unique_ptr<block_square_event_material_spatterst>> material_spatter;
 
     // The world square that holds tile (tx, ty) of this block (0-15 each),
     // clamped to the world.

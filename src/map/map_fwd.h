@@ -9,6 +9,8 @@ struct local_columnst;
 struct local_map_gridst;
 struct area_maskst;
 struct vehiclest;
+struct spoor_entryst;
+struct top_spatterst;
 
 // Tiles per block side: a block is 16 x 16 tiles of one z level.
 inline constexpr int32_t map_block_size = 16;

@@ -18,3 +18,12 @@ int32_t get_tile_layer_material(int16_t x, int16_t y, int16_t z);
 // True only where no block holds the tile and z + map origin z lies above
 // the level stored for its block column.
 bool map_tile_is_above_column_level(int16_t x, int16_t y, int16_t z);
+
+// Leaves the spoor of a creature (race, caste) moving from (from x, from y)
+// to (to x, to y) on level z. Soft floors take spoor from every creature by
+// its caste's chance; other floors only where blood or the like lies thick
+// enough, or on the few types that always show tracks. Draws random words
+// in a fixed order. `value` is the caller's word for the spoor's owner; what
+// the spoor entry keeps of it is settled with the map's spoor events.
+void map_add_creature_spoor(int32_t flags, int32_t value, int16_t race, int16_t caste, int16_t from_x,
+                            int16_t from_y, int16_t to_x, int16_t to_y, int16_t z);

@@ -117,7 +117,14 @@ int kv_main(int argc, char **argv) {
         return sdl_failure(simulation);
     uint32_t period = timer_period_acquire(platform_timer_period_begin);
     interface_key_table_init();
-    key_binding_load("data/init/interface.txt");
+    // There are no built-in bindings: without the file the program ends after
+    // the reader's box, with a failure code rather than an abort.
+    if (!key_binding_load("data/init/interface.txt", false)) {
+        SDL_Quit();
+        platform_timer_period_end(period);
+        stop_waiting_simulation(simulation);
+        return 1;
+    }
 
     int result = platform_host.run(rebuild_command_line(argc, argv));
 

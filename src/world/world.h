@@ -65,6 +65,12 @@ struct worldst {
 
     std::unique_ptr<regionst> region; // the generated world; null when none
 
+    // The tile's leading material spatter: the first spatter of its block that
+    // lies on it; mat_type -1 when none or without a block.
+    top_spatterst get_top_spatter_at(int16_t x, int16_t y, int16_t z) const;
+    // Leaves the spoor entry on the tile through its block; nothing without a block.
+    void set_spoor_at(int16_t x, int16_t y, int16_t z, const spoor_entryst &entry);
+
     // Empties every list (the next ids stay as they are).
     void clear();
 };

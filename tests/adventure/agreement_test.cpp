@@ -225,3 +225,49 @@ TEST_F(Agreements, DestroyTakesItOffTheWorldList) {
     agreement_destroy(raw);
     EXPECT_TRUE(world.agreements.empty());
 }
+
+TEST_F(Agreements, ConditionLines) {
+    struct Case {
+        int32_t code;
+        const char *line;
+    } cases[] = {
+        {30, "We should have made it there by now."},
+        {31, "We should be making better progress."},
+        {32, "We are going the wrong way."},
+        {33, "We have arrived at our destination."},
+        {40, "We have arrived at our destination."},
+        {34, "The oppressor has been overthrown!"},
+        {52, "We haven't performed for some time."},
+        {35, "We must go back."}, // no such agreement
+        {0, ""},
+        {41, ""},
+    };
+    for (const Case &c : cases) {
+        std::string out = "> ";
+        agreement_condition_text(out, c.code, 1, 44);
+        EXPECT_EQ(out, std::string("> ") + c.line) << c.code;
+    }
+}
+
+TEST_F(Agreements, AbandonLineNamesTheSiteWhileItExists) {
+    auto a = std::make_unique<agreementst>(with_detail(0, 5, 8, 3));
+    a->id = 1;
+    world.agreements.push_back(std::move(a));
+    std::string out;
+    agreement_condition_text(out, 35, 1, 44);
+    EXPECT_EQ(out, "We must go back."); // site 8 does not exist
+
+    add_site(8, 0, 0, 1, 1); // an unnamed site writes no name
+    out.clear();
+    agreement_condition_text(out, 35, 1, 44);
+    EXPECT_EQ(out, "We must not abandon !");
+
+    out.clear();
+    agreement_condition_text(out, 35, 1, 45); // no such detail
+    EXPECT_EQ(out, "We must go back.");
+
+    world.agreements[0]->details[0]->body[agreement_body_kind] = 2; // not a holding
+    out.clear();
+    agreement_condition_text(out, 35, 1, 44);
+    EXPECT_EQ(out, "We must go back.");
+}

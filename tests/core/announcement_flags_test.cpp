@@ -116,6 +116,10 @@ TEST(AnnouncementFlagsFile, EntriesOfALine) {
     EXPECT_EQ(total, 1);
     EXPECT_EQ(dir.read("errorlog.txt"), "Unrecognized Announcement Token: NOT_A_TYPE\r\n");
 
+    // An entry right after a closed unknown type is not skipped.
+    flags = parse("[NOT_A_TYPE][CHOP_TREE:D_D]");
+    EXPECT_EQ(flags[317], 0x10);
+
     // Unclosed entries and bare types.
     flags = parse("[ERA_CHANGE:BOX:P");
     EXPECT_EQ(flags[1], 0x3);

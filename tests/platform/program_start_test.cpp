@@ -91,4 +91,11 @@ TEST_F(ProgramStart, AVideoFailureEndsWithANonZeroCode) {
     EXPECT_NE(work.read("err.txt").find("SDL initialization failure: "), std::string::npos);
 }
 
+TEST_F(ProgramStart, AMissingBindingsFileEndsWithACodeNotACrash) {
+    fs::remove(work.path() / "data/init/interface.txt");
+    EXPECT_EQ(run_binary("KV_SCRIPT_KEYS=LEAVESCREEN@300"), 1);
+    const std::string said = work.read("out.txt") + work.read("err.txt");
+    EXPECT_NE(said.find("data/init/interface.txt not found, or I/O error encountered"), std::string::npos) << said;
+}
+
 } // namespace

@@ -16,8 +16,11 @@
 #include "interface/interface_key_table.h"
 #include "interface/key_binding.h"
 #include "interface/keybinding_screen.h"
+#include "interface/macro.h"
+#include "interface/macro_screens.h"
 #include "interface/viewscreen_options.h"
 #include "platform/headless.h"
+#include "platform/init_options.h"
 #include "platform/platform_os.h"
 #include "platform/screen_stack.h"
 #include "platform/sdl_input.h"
@@ -291,9 +294,72 @@ protected:
         session.run_frames(3);
     }
 
+    // A key pressed with Ctrl held.
+    void ctrl_tap(SDLKey sym) {
+        uint32_t now = platform_ticks();
+        sdl_event_feed_input(key_event(SDL_KEYDOWN, SDLK_LCTRL, 2), now);
+        sdl_event_feed_input(key_event(SDL_KEYDOWN, sym, 1), now);
+        sdl_event_feed_input(key_event(SDL_KEYUP, sym, 1), now);
+        sdl_event_feed_input(key_event(SDL_KEYUP, SDLK_LCTRL, 2), now);
+        session.run_frames(3);
+    }
+
+    // Runs frames until the test holds or about three seconds have passed.
+    template <typename Test> bool run_until(Test test) {
+        for (int i = 0; i < 600 && !test(); ++i) {
+            SDL_Delay(5);
+            session.run_frames(1);
+        }
+        return test();
+    }
+
     ScopedWorkDir work;
     headless_sessionst session;
 };
+
+TEST_F(DefaultFilesProgram, MacroRecordedSavedLoadedAndPlayedWithTheDefaultKeys) {
+    ctrl_tap(SDLK_r);
+    ASSERT_TRUE(macro_recording_on);
+    tap(SDLK_ESCAPE, 27); // opens the options menu
+    ASSERT_NE(dynamic_cast<viewscreen_optionst *>(screen_stack.top()), nullptr);
+    tap(SDLK_ESCAPE, 27); // and closes it
+    ctrl_tap(SDLK_r);
+    ASSERT_FALSE(macro_recording_on);
+    const interface_key_set escape{K::LEAVESCREEN, K::OPTIONS};
+    ASSERT_GE(recorded_macro.size(), 2u);
+    EXPECT_EQ(recorded_macro[0], escape);
+    EXPECT_EQ(recorded_macro[1], escape);
+    for (const interface_key_set &group : recorded_macro)
+        EXPECT_FALSE(group.count(K::RECORD_MACRO));
+    const macrost recorded = recorded_macro;
+
+    // Ctrl+S names it by typing; Enter stores it.
+    ctrl_tap(SDLK_s);
+    ASSERT_NE(dynamic_cast<MacroScreenSave *>(screen_stack.top()), nullptr);
+    tap(SDLK_m, 'm');
+    tap(SDLK_1, '1');
+    tap(SDLK_RETURN, '\r');
+    EXPECT_NE(dynamic_cast<viewscreen_titlest *>(screen_stack.top()), nullptr);
+    EXPECT_EQ(work.read("data/init/macros/m1.mak").rfind("m1\n\t\t", 0), 0u);
+
+    // Forgotten in memory, then chosen again from the file with Ctrl+L.
+    macro_table.clear();
+    recorded_macro.clear();
+    ctrl_tap(SDLK_l);
+    ASSERT_NE(dynamic_cast<MacroScreenLoad *>(screen_stack.top()), nullptr);
+    EXPECT_NE(session.grid_text().find("m1"), std::string::npos);
+    tap(SDLK_RETURN, '\r');
+    EXPECT_EQ(recorded_macro, recorded);
+    ASSERT_NE(dynamic_cast<viewscreen_titlest *>(screen_stack.top()), nullptr);
+
+    // Ctrl+P plays it: the options menu opens, then closes two macro delays
+    // later (one per key of the first group); long enough to see it open.
+    init_txt_options.macro_ms = 300;
+    ctrl_tap(SDLK_p);
+    EXPECT_TRUE(run_until([] { return dynamic_cast<viewscreen_optionst *>(screen_stack.top()) != nullptr; }));
+    EXPECT_TRUE(run_until([] { return dynamic_cast<viewscreen_titlest *>(screen_stack.top()) != nullptr; }));
+    EXPECT_FALSE(session.ended());
+}
 
 TEST_F(DefaultFilesProgram, EscapeEnterAndArrowsWorkTheStandInScreens) {
     // Escape gives both the options key and LEAVESCREEN; the title leaves the
