@@ -186,15 +186,20 @@ int block_pixel(int c, int x, int y) {
     }
 }
 
-// Largest point size whose line fits the glyph height.
+// Rows of a glyph above the baseline; the rest take descenders.
+constexpr int BASELINE = 9;
+
+// Largest point size whose capitals, descenders and advance fit the glyph.
 TTF_Font *open_fitting_font(const std::string &path) {
     for (int pt = 16; pt >= 6; --pt) {
         TTF_Font *font = TTF_OpenFont(path.c_str(), pt);
         if (font == nullptr)
             return nullptr;
-        int adv = 0;
-        TTF_GlyphMetrics(font, 'M', nullptr, nullptr, nullptr, nullptr, &adv);
-        if (TTF_FontHeight(font) <= GLYPH_H + 1 && adv <= GLYPH_W)
+        TTF_SetFontHinting(font, TTF_HINTING_MONO);
+        int cap = 0, adv = 0, low = 0;
+        TTF_GlyphMetrics(font, 'M', nullptr, nullptr, nullptr, &cap, &adv);
+        TTF_GlyphMetrics(font, 'g', nullptr, nullptr, &low, nullptr, nullptr);
+        if (cap <= BASELINE - 1 && -low <= GLYPH_H - BASELINE && adv <= GLYPH_W)
             return font;
         TTF_CloseFont(font);
     }
@@ -205,12 +210,17 @@ void draw_text_glyph(picture &sheet, int ox, int oy, TTF_Font *font, uint16_t co
     if (TTF_GlyphIsProvided(font, code) == 0)
         return;
     SDL_Color white = {255, 255, 255, 0};
-    SDL_Surface *s = TTF_RenderGlyph_Blended(font, code, white);
+    // A one-character line keeps the glyph at its place on the baseline (a lone glyph's
+    // picture is cut to its ink, which loses where it sits).
+    const Uint16 text[2] = {code, 0};
+    SDL_Surface *s = TTF_RenderUNICODE_Blended(font, text, white);
     if (s == nullptr)
         return;
+    int advance = 0;
+    TTF_GlyphMetrics(font, code, nullptr, nullptr, nullptr, nullptr, &advance);
     SDL_LockSurface(s);
-    const int dx = (GLYPH_W - s->w) / 2;
-    const int dy = (GLYPH_H - s->h) / 2;
+    const int dx = (GLYPH_W - std::max(advance, 1)) / 2;
+    const int dy = BASELINE - TTF_FontAscent(font);
     for (int y = 0; y < s->h; ++y) {
         for (int x = 0; x < s->w; ++x) {
             Uint32 p = *reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * 4);
@@ -236,7 +246,6 @@ bool art_make_tile_sheet(const std::string &ttf_path, const std::string &png_pat
         std::fprintf(stderr, "cannot open font %s\n", ttf_path.c_str());
         return false;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_MONO);
     picture sheet(16 * GLYPH_W, 16 * GLYPH_H);
     for (int c = 0; c < 256; ++c) {
         const int ox = (c % 16) * GLYPH_W, oy = (c / 16) * GLYPH_H;

@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,8 +17,10 @@
 #include "platform/init_options.h"
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
+#include "platform/renderer_offscreen.h"
 #include "platform/screen_stack.h"
 #include "platform/screen_state.h"
+#include "platform/texture_store.h"
 
 renderer_headless::renderer_headless(int32_t columns, int32_t rows) : fixed_columns_(columns), fixed_rows_(rows) {}
 
@@ -272,4 +275,35 @@ std::string headless_sessionst::grid_text(bool colour) {
         out += '\n';
     }
     return out;
+}
+
+bool headless_sessionst::write_bmp(const std::string &path) {
+    if (!tiles_loaded_) {
+        // The session starts without fonts; the picture needs the real one. Loading an
+        // unreadable sheet would end the program, so look at it first.
+        const std::string &sheet = init_txt_options.small_font_path;
+        SDL_Surface *probe = IMG_Load(sheet.c_str());
+        if (probe == nullptr) {
+            std::fprintf(stderr, "Tileset not found: %s\n", sheet.c_str());
+            return false;
+        }
+        SDL_FreeSurface(probe);
+        int32_t tile_width = 0, tile_height = 0;
+        texture_store_load_tileset(sheet, init_txt_options.small_font, 16, 16, tile_width, tile_height);
+        init_txt_options.small_font_tile_width = tile_width;
+        init_txt_options.small_font_tile_height = tile_height;
+        tiles_loaded_ = true;
+    }
+    draw_top_screen();
+    // The picture is drawn with the windowed font whatever the session thinks of full screen.
+    const bool fullscreen = platform_host.fullscreen;
+    platform_host.fullscreen = false;
+    renderer_offscreen picture(screen_state.columns, screen_state.rows);
+    picture.draw();
+    platform_host.fullscreen = fullscreen;
+    if (!picture.save_bmp(path)) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
 }

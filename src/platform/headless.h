@@ -67,8 +67,13 @@ public:
     // Draws the top screen and returns its grid, one line per row, trailing
     // blanks cut; with colour, ANSI colour escapes around each run.
     std::string grid_text(bool colour = false);
+    // Draws the top screen and saves its grid as a BMP picture, one tile of the windowed tile
+    // sheet (data/art, as init.txt names it) per grid tile. False, with a message on stderr,
+    // when the tile sheet cannot be read or the file cannot be written.
+    bool write_bmp(const std::string &path);
 
 private:
     bool ended_ = false;
     bool started_ = false;
+    bool tiles_loaded_ = false;
 };

@@ -304,6 +304,47 @@ void platform_hostst::handle_window_event(const window_eventst &event, uint32_t 
     }
 }
 
+void platform_hostst::quiet_simulation(bool &quiet) {
+    // Input, window events, the mouse and the renderer are touched only while
+    // the simulation thread is held; once per pass is enough.
+    if (quiet)
+        return;
+    control_channel.push({CONTROL_PAUSE, 0});
+    async_wait();
+    quiet = true;
+}
+
+void platform_hostst::carry_out_render_commands(bool &quiet) {
+    int32_t command = 0;
+    while (render_commands.try_pop(command)) {
+        // A movie holds the grid: zoom and full-screen requests are dropped.
+        if (!grid_overrides.empty())
+            continue;
+        quiet_simulation(quiet);
+        if (!renderer)
+            continue;
+        if (command == RENDER_TOGGLE_FULLSCREEN)
+            renderer->set_fullscreen();
+        else
+            renderer->zoom(command);
+    }
+}
+
+void platform_hostst::track_mouse_tile(bool &quiet) {
+    if (mouse_off())
+        return;
+    int32_t x = -1, y = -1;
+    bool inside = false;
+    if ((SDL_GetAppState() & SDL_APPMOUSEFOCUS) && renderer)
+        inside = renderer->get_mouse_tile(x, y);
+    if (x != screen_state.mouse_x || y != screen_state.mouse_y || inside != mouse_in_grid) {
+        quiet_simulation(quiet);
+        screen_state.mouse_x = x;
+        screen_state.mouse_y = y;
+        mouse_in_grid = inside;
+    }
+}
+
 int platform_hostst::run(std::string line) {
     command_line = std::move(line);
     sim_count_lock.wait();
@@ -335,51 +376,18 @@ void platform_hostst::main_loop() {
     while (game_running.load() != 0) {
         uint32_t now = platform_ticks();
         bool quiet = false;
-        // Input, window events, the mouse and the renderer are touched only
-        // while the simulation thread is held.
-        auto quieten = [&] {
-            if (quiet)
-                return;
-            control_channel.push({CONTROL_PAUSE, 0});
-            async_wait();
-            quiet = true;
-        };
-
-        int32_t command = 0;
-        while (render_commands.try_pop(command)) {
-            // A movie holds the grid: zoom and full-screen requests are dropped.
-            if (!grid_overrides.empty())
-                continue;
-            quieten();
-            if (!renderer)
-                continue;
-            if (command == RENDER_TOGGLE_FULLSCREEN)
-                renderer->set_fullscreen();
-            else
-                renderer->zoom(command);
-        }
+        carry_out_render_commands(quiet);
 
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            quieten();
+            quiet_simulation(quiet);
             handle_window_event(to_window_event(event), now);
         }
 
-        if (!mouse_off()) {
-            int32_t x = -1, y = -1;
-            bool inside = false;
-            if ((SDL_GetAppState() & SDL_APPMOUSEFOCUS) && renderer)
-                inside = renderer->get_mouse_tile(x, y);
-            if (x != screen_state.mouse_x || y != screen_state.mouse_y || inside != mouse_in_grid) {
-                quieten();
-                screen_state.mouse_x = x;
-                screen_state.mouse_y = y;
-                mouse_in_grid = inside;
-            }
-        }
+        track_mouse_tile(quiet);
 
         if (script_keys_due(now)) {
-            quieten();
+            quiet_simulation(quiet);
             script_keys_deliver(now);
         }
 

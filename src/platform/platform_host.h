@@ -80,6 +80,11 @@ public:
     // Main thread, with the simulation thread held: acts on one window event
     // of the main loop's pass that began at now.
     void handle_window_event(const window_eventst &event, uint32_t now);
+    // Parts of one main-loop pass; quiet tells whether the simulation thread
+    // is already held in this pass.
+    void quiet_simulation(bool &quiet);
+    void carry_out_render_commands(bool &quiet);
+    void track_mouse_tile(bool &quiet);
     // Shows or hides the system mouse cursor.
     void show_system_cursor(bool shown);
     // One pacing step: credit simulation frames, maybe draw a graphics frame,

@@ -58,6 +58,21 @@ void renderer_offscreen::draw() {
     render();
 }
 
+void renderer_offscreen::render_grid_at(int32_t tile_x, int32_t tile_y) {
+    const int32_t saved_x = origin_x, saved_y = origin_y;
+    origin_x = tile_x * tile_width;
+    origin_y = tile_y * tile_height;
+    {
+        texture_store_guard guard(texture_store.lock);
+        for (int32_t x = 0; x < array_columns(); ++x)
+            for (int32_t y = 0; y < array_rows(); ++y)
+                update_tile(x, y);
+    }
+    origin_x = saved_x;
+    origin_y = saved_y;
+    render(); // the TrueType texts gathered above, at their places
+}
+
 bool renderer_offscreen::save_bmp(const std::string &path) {
     return window_surface != nullptr && SDL_SaveBMP(window_surface, path.c_str()) == 0;
 }

@@ -17,6 +17,10 @@ public:
 
     // Draws every tile and the TrueType texts into the surface.
     void draw();
+    // Draws the whole screen grid into the surface with screen tile (i, j) at tile
+    // (tile_x + i, tile_y + j), leaving the rest of the picture as it was (exports of maps
+    // larger than the screen draw them a screen at a time). What falls outside is clipped.
+    void render_grid_at(int32_t tile_x, int32_t tile_y);
     bool save_bmp(const std::string &path);
     // Pixel (x, y) as red | green << 8 | blue << 16 | alpha << 24.
     uint32_t pixel(int32_t x, int32_t y);

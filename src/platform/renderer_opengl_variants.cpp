@@ -62,9 +62,13 @@ renderer_accum_buffer::renderer_accum_buffer() : renderer_once(true) {}
 
 void renderer_accum_buffer::init_textures() {
     renderer_once::init_textures();
+    set_whole_grid_fallback(accumulation_bits() <= 0, "no accumulation buffer");
+}
+
+int32_t renderer_accum_buffer::accumulation_bits() {
     GLint bits = 0;
     glGetIntegerv(GL_ACCUM_RED_BITS, &bits);
-    set_whole_grid_fallback(bits <= 0, "no accumulation buffer");
+    return bits;
 }
 
 void renderer_accum_buffer::draw_arrays(int32_t vertex_count) {

@@ -37,6 +37,8 @@ public:
 protected:
     void init_textures() override;
     void draw_arrays(int32_t vertex_count) override;
+    // Red bits of the context's accumulation buffer; 0 when it has none.
+    virtual int32_t accumulation_bits();
 };
 
 // Keeps the picture in a framebuffer object and copies it to the window every frame.

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,12 +18,55 @@
 #include "interface/keybinding_screen.h"
 #include "interface/viewscreen_options.h"
 #include "platform/headless.h"
+#include "platform/init_options.h"
+#include "platform/platform_host.h"
 #include "platform/screen_stack.h"
+#include "platform/texture_store.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// An uncompressed BMP as written by the tool: size and pixels as red | green << 8 | blue << 16.
+struct bmp_picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels; // top row first
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+bool read_bmp(const fs::path &path, bmp_picture &out) {
+    std::ifstream in(path, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (int k = 3; k >= 0; --k)
+            v = v << 8 | static_cast<uint8_t>(data[at + k]);
+        return v;
+    };
+    if (data.size() < 54 || data.compare(0, 2, "BM") != 0 || u32(30) != 0)
+        return false;
+    const uint32_t offset = u32(10);
+    const int32_t width = static_cast<int32_t>(u32(18)), height = static_cast<int32_t>(u32(22));
+    const int bytes = (static_cast<uint8_t>(data[28]) | static_cast<uint8_t>(data[29]) << 8) / 8;
+    if (width <= 0 || height == 0 || (bytes != 3 && bytes != 4))
+        return false;
+    const int rows = height < 0 ? -height : height;
+    const size_t stride = (static_cast<size_t>(width) * bytes + 3) / 4 * 4;
+    if (data.size() < offset + stride * rows)
+        return false;
+    out.width = width;
+    out.height = rows;
+    out.pixels.assign(static_cast<size_t>(width) * rows, 0);
+    for (int y = 0; y < rows; ++y) {
+        const size_t line = offset + stride * (height < 0 ? y : rows - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t *p = reinterpret_cast<const uint8_t *>(data.data() + line + static_cast<size_t>(x) * bytes);
+            out.pixels[static_cast<size_t>(y) * width + x] = p[2] | p[1] << 8 | p[0] << 16;
+        }
+    }
+    return true;
+}
 
 class HeadlessSession : public ::testing::Test {
 protected:
@@ -79,6 +127,53 @@ TEST_F(HeadlessSession, ColourOutputWrapsRunsInEscapes) {
     EXPECT_NE(grid.find("\x1b[97;40mKravmor"), std::string::npos);
 }
 
+TEST_F(HeadlessSession, PictureOfTheTitleUsesTheTileSheet) {
+    session.run_frames(1);
+    const std::string grid = session.grid_text();
+    ASSERT_TRUE(session.write_bmp("title.bmp"));
+    bmp_picture picture;
+    ASSERT_TRUE(read_bmp(work.path() / "title.bmp", picture));
+    EXPECT_EQ(picture.width, 80 * 8);
+    EXPECT_EQ(picture.height, 25 * 12);
+
+    // The K of the title line: its glyph's pixels in bright white, the rest black.
+    const size_t at = grid.find("Kravmor");
+    ASSERT_NE(at, std::string::npos);
+    const int row = static_cast<int>(std::count(grid.begin(), grid.begin() + at, '\n'));
+    const int column = static_cast<int>(at - (grid.rfind('\n', at) + 1));
+    auto byte = [](float v) { return static_cast<uint32_t>(v * 255.0f); };
+    auto colour = [&](int index) {
+        return byte(platform_host.palette[index][0]) | byte(platform_host.palette[index][1]) << 8 |
+               byte(platform_host.palette[index][2]) << 16;
+    };
+    const int32_t glyph = init_txt_options.small_font[static_cast<uint8_t>('K')];
+    int ink = 0, mismatches = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool on = (texture_pixel_rgba(glyph, x, y) >> 24) >= 128;
+            ink += on;
+            const uint32_t want = colour(on ? 15 : 0);
+            const uint32_t got = picture.at(column * 8 + x, row * 12 + y);
+            bool near = true;
+            for (int k = 0; k < 3; ++k)
+                near = near && std::abs(int((got >> (8 * k)) & 0xFF) - int((want >> (8 * k)) & 0xFF)) <= 1;
+            if (!near && mismatches++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " of K is " << std::hex << got << ", not " << want;
+        }
+    EXPECT_GT(ink, 10);
+    // A blank tile is the background only.
+    EXPECT_EQ(picture.at(4, 6), colour(0));
+}
+
+TEST_F(HeadlessSession, PictureWithoutATileSheetIsRefused) {
+    session.run_frames(1);
+    fs::remove(work.path() / init_txt_options.small_font_path);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(session.write_bmp("title.bmp"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Tileset not found"), std::string::npos);
+    EXPECT_FALSE(fs::exists(work.path() / "title.bmp"));
+}
+
 TEST(HeadlessText, CodePage437MapsToUnicode) {
     std::string out;
     for (uint8_t c : {uint8_t(0), uint8_t('A'), uint8_t(1), uint8_t(176), uint8_t(219), uint8_t(227), uint8_t(255)})
@@ -125,6 +220,19 @@ TEST(KvscreenTool, PrintsOnlyTheGrid) {
     EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 30);
     EXPECT_EQ(grid.substr(0, 2), "\n\n");
     EXPECT_NE(grid.find(std::string(41, ' ') + "Kravmor\n"), std::string::npos);
+}
+
+TEST(KvscreenTool, WritesAPictureOfTheGrid) {
+    ScopedWorkDir work;
+    fs::create_directory(work.path() / "game");
+    fs::copy(fs::path(KV_GAME_DIR) / "data", work.path() / "game/data", fs::copy_options::recursive);
+    // A relative picture name is meant from where the tool was started, not the game folder.
+    std::string grid = run_tool("--dir game --grid 90x30 --bmp title.bmp");
+    EXPECT_NE(grid.find("Kravmor"), std::string::npos);
+    bmp_picture picture;
+    ASSERT_TRUE(read_bmp(work.path() / "title.bmp", picture));
+    EXPECT_EQ(picture.width, 90 * 8);
+    EXPECT_EQ(picture.height, 30 * 12);
 }
 
 } // namespace

@@ -252,6 +252,31 @@ TEST_F(OffscreenRenderer, DrawsKnownTilesInPlaceAndColour) {
     EXPECT_EQ(bmp.substr(0, 2), "BM");
 }
 
+TEST_F(OffscreenRenderer, GridDrawnAtATileOffsetLeavesTheRestOfThePicture) {
+    test_screen_grid grid(80, 25);
+    screen_state.fg = 6;
+    screen_state.bg = 2;
+    screen_state.bright = 0;
+    screen_state.cursor_x = 1;
+    screen_state.cursor_y = 2;
+    const char block[] = {static_cast<char>(219), 0};
+    screen_add_string(block);
+
+    // A picture twice the screen each way, drawn as its lower right quarter.
+    renderer_offscreen r(160, 50);
+    ASSERT_EQ(r.surface_width(), 1280);
+    ASSERT_EQ(r.surface_height(), 600);
+    r.render_grid_at(80, 25);
+    expect_colour(r.pixel((80 + 1) * 8 + 3, (25 + 2) * 12 + 5), 6, "block at its offset");
+    expect_colour(r.pixel((80 + 2) * 8 + 3, (25 + 2) * 12 + 5), 0, "next tile, colour 0");
+    EXPECT_EQ(r.pixel(1 * 8 + 3, 2 * 12 + 5) & 0xFFFFFF, 0u) << "the top left quarter is not drawn";
+
+    // A piece reaching past the picture is clipped; the earlier piece stays.
+    r.render_grid_at(150, 40);
+    expect_colour(r.pixel((150 + 1) * 8 + 3, (40 + 2) * 12 + 5), 6, "block of the clipped piece");
+    expect_colour(r.pixel((80 + 1) * 8 + 3, (25 + 2) * 12 + 5), 6, "block of the first piece");
+}
+
 TEST_F(OffscreenRenderer, TextTilesShowGlyphsOverBackground) {
     test_screen_grid grid(80, 25);
     screen_state.fg = 7;

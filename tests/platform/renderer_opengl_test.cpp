@@ -36,6 +36,8 @@ const mode_case gl_modes[] = {
     {"ACCUM_BUFFER", INIT_DISPLAY_FLAG_ACCUM_BUFFER, INIT_DISPLAY_FLAG_PARTIAL, 0, renderer_kind::accum_buffer},
     {"FRAME_BUFFER", INIT_DISPLAY_FLAG_FRAME_BUFFER, INIT_DISPLAY_FLAG_PARTIAL, 0, renderer_kind::framebuffer},
     {"VBO", INIT_DISPLAY_FLAG_VBO, -1, 0, renderer_kind::vbo},
+    // SHADER only sets its bit: the standard renderer draws.
+    {"SHADER", INIT_DISPLAY_FLAG_SHADER, -1, 0, renderer_kind::opengl},
 };
 
 void PrintTo(const mode_case &m, std::ostream *os) {
@@ -470,6 +472,37 @@ TEST_F(RendererFallbacks, FramebufferWithoutFramebufferObjectsDrawsTheWholeGrid)
     static_cast<renderer_opengl *>(r)->reload_textures();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("framebuffer objects not available"), std::string::npos) << err;
+
+    model_reset(5);
+    model_set(2, 2, glyph_solid, 3, 5, 1);
+    frame(r);
+    model_set(3, 3, glyph_solid, 4, 5, 1);
+    frame(r);
+    frame(r);
+    EXPECT_RGB_NEAR(tile_centre(2, 2), palette_bytes(11));
+    EXPECT_RGB_NEAR(tile_centre(3, 3), palette_bytes(12));
+    EXPECT_RGB_NEAR(tile_centre(60, 20), palette_bytes(5));
+}
+
+namespace {
+
+// A context without an accumulation buffer, whatever the display offers.
+class accum_buffer_without_bits : public renderer_accum_buffer {
+protected:
+    int32_t accumulation_bits() override { return 0; }
+};
+
+} // namespace
+
+TEST_F(RendererFallbacks, AccumulationBufferMissingDrawsTheWholeGrid) {
+    init_txt_options.set_display_flag(INIT_DISPLAY_FLAG_ACCUM_BUFFER);
+    init_txt_options.set_display_flag(INIT_DISPLAY_FLAG_PARTIAL);
+    testing::internal::CaptureStderr();
+    platform_host.renderer = std::make_unique<accum_buffer_without_bits>();
+    renderer *r = platform_host.renderer.get();
+    r->resize(640, 300);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no accumulation buffer"), std::string::npos) << err;
 
     model_reset(5);
     model_set(2, 2, glyph_solid, 3, 5, 1);

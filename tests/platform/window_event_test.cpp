@@ -1,5 +1,6 @@
-// The main loop's window events, fed directly: mouse buttons, window close,
-// focus, resize, expose and the system cursor.
+// The steps of one main-loop pass, driven directly: window events (mouse
+// buttons, window close, focus, resize, expose, the system cursor), render
+// commands and the mouse tile, with the pause they send the simulation thread.
 
 #include "interface/input_test_support.h"
 
@@ -17,6 +18,9 @@ namespace {
 class size_renderer : public renderer {
 public:
     std::vector<std::pair<int32_t, int32_t>> sizes;
+    std::vector<int32_t> commands; // zoom commands, and 3 for set_fullscreen
+    void set_fullscreen() override { commands.push_back(RENDER_TOGGLE_FULLSCREEN); }
+    void zoom(int32_t command) override { commands.push_back(command); }
     void update_tile(int32_t, int32_t) override {}
     void update_all() override {}
     void render() override {}
@@ -158,6 +162,97 @@ TEST_F(WindowEvents, KeysHideTheCursorFiveSecondsAfterTheMouseLastMoved) {
     platform_host.handle_window_event(plain_event(WINDOW_EVENT_MOUSE_MOTION), 16000);
     EXPECT_FALSE(platform_host.system_cursor_shown);
     EXPECT_EQ(platform_host.last_mouse_move, 16000u);
+}
+
+std::vector<control_messagest> take_controls() {
+    std::vector<control_messagest> out;
+    control_messagest message;
+    while (platform_host.control_channel.try_pop(message))
+        out.push_back(message);
+    return out;
+}
+
+class MainLoopPass : public WindowEvents {
+protected:
+    void SetUp() override {
+        WindowEvents::SetUp();
+        game_running = 1;
+        take_controls();
+        int32_t stale = 0;
+        while (platform_host.render_commands.try_pop(stale)) {
+        }
+        platform_host.grid_overrides.clear();
+        // The simulation thread's answer to the pause, ready before it is asked.
+        platform_host.reply_channel.push({REPLY_DONE, 0, 0});
+    }
+    void TearDown() override {
+        replyst left;
+        while (platform_host.reply_channel.try_pop(left)) {
+        }
+        platform_host.grid_overrides.clear();
+        WindowEvents::TearDown();
+    }
+};
+
+TEST_F(MainLoopPass, RenderCommandsReachTheRendererAfterOnePause) {
+    for (int32_t c : {RENDER_ZOOM_IN, RENDER_TOGGLE_FULLSCREEN, RENDER_FIT_GRID})
+        platform_host.post_render_command(c);
+    bool quiet = false;
+    platform_host.carry_out_render_commands(quiet);
+    EXPECT_TRUE(quiet);
+    EXPECT_EQ(fake->commands, (std::vector<int32_t>{RENDER_ZOOM_IN, RENDER_TOGGLE_FULLSCREEN, RENDER_FIT_GRID}));
+    auto controls = take_controls();
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(controls[0].code, CONTROL_PAUSE);
+}
+
+TEST_F(MainLoopPass, RenderCommandsDuringAGridOverrideAreLost) {
+    platform_host.grid_overrides.push_back({80, 25});
+    platform_host.post_render_command(RENDER_ZOOM_OUT);
+    platform_host.post_render_command(RENDER_TOGGLE_FULLSCREEN);
+    bool quiet = false;
+    platform_host.carry_out_render_commands(quiet);
+    EXPECT_FALSE(quiet);
+    EXPECT_TRUE(take_controls().empty());
+    EXPECT_TRUE(fake->commands.empty());
+    // Lost, not delayed: nothing is left for the next pass.
+    platform_host.grid_overrides.clear();
+    platform_host.carry_out_render_commands(quiet);
+    EXPECT_TRUE(fake->commands.empty());
+}
+
+TEST_F(MainLoopPass, AChangedMouseTileIsStoredWhileTheSimulationIsHeld) {
+    // Without the pointer over the window the tile is (-1, -1), outside.
+    screen_state.mouse_x = 5;
+    screen_state.mouse_y = 6;
+    platform_host.mouse_in_grid = true;
+    bool quiet = false;
+    platform_host.track_mouse_tile(quiet);
+    EXPECT_TRUE(quiet);
+    EXPECT_EQ(screen_state.mouse_x, -1);
+    EXPECT_EQ(screen_state.mouse_y, -1);
+    EXPECT_FALSE(platform_host.mouse_in_grid.load());
+    EXPECT_EQ(take_controls().size(), 1u);
+
+    // Unchanged: no pause.
+    quiet = false;
+    platform_host.track_mouse_tile(quiet);
+    EXPECT_FALSE(quiet);
+    EXPECT_TRUE(take_controls().empty());
+}
+
+TEST_F(MainLoopPass, MouseOffKeepsTheLastMouseTile) {
+    init_txt_options.input_flags = INIT_INPUT_FLAG_MOUSE_OFF;
+    screen_state.mouse_x = 5;
+    screen_state.mouse_y = 6;
+    platform_host.mouse_in_grid = true;
+    bool quiet = false;
+    platform_host.track_mouse_tile(quiet);
+    EXPECT_FALSE(quiet);
+    EXPECT_EQ(screen_state.mouse_x, 5);
+    EXPECT_EQ(screen_state.mouse_y, 6);
+    EXPECT_TRUE(platform_host.mouse_in_grid.load());
+    EXPECT_TRUE(take_controls().empty());
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 // UTF-8 text.
 //
 //   kvscreen [--dir FOLDER] [--keys TOKEN,TOKEN,...] [--frames N] [--colour]
-//            [--grid COLUMNSxROWS]
+//            [--grid COLUMNSxROWS] [--bmp FILE]
 //
 // The keys go in before the frames run, each as its own input event. The
-// folder defaults to the current one (a copy of the game folder).
+// folder defaults to the current one (a copy of the game folder). With --bmp
+// the grid is also drawn with the folder's tile sheet into a BMP picture (a
+// relative FILE is taken from where kvscreen was started).
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +37,7 @@ std::vector<std::string> split_commas(const std::string &text) {
 
 int usage() {
     std::fprintf(stderr, "usage: kvscreen [--dir FOLDER] [--keys TOKEN,...] [--frames N] [--colour] "
-                         "[--grid COLUMNSxROWS]\n");
+                         "[--grid COLUMNSxROWS] [--bmp FILE]\n");
     return 2;
 }
 
@@ -47,6 +49,7 @@ int main(int argc, char **argv) {
     int frames = 1;
     bool colour = false;
     int columns = 80, rows = 25;
+    std::string bmp;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
@@ -59,6 +62,8 @@ int main(int argc, char **argv) {
         } else if (arg == "--grid" && has_value) {
             if (std::sscanf(argv[++i], "%dx%d", &columns, &rows) != 2)
                 return usage();
+        } else if (arg == "--bmp" && has_value) {
+            bmp = argv[++i];
         } else if (arg == "--colour" || arg == "--color") {
             colour = true;
         } else {
@@ -68,6 +73,13 @@ int main(int argc, char **argv) {
     if (columns < 80 || columns > 256 || rows < 25 || rows > 256) {
         std::fprintf(stderr, "kvscreen: the grid must be 80-256 columns by 25-256 rows\n");
         return 2;
+    }
+
+    // The session changes into the folder; the picture's name is meant from here.
+    if (!bmp.empty() && bmp[0] != '/') {
+        char here[4096];
+        if (getcwd(here, sizeof here) != nullptr)
+            bmp = std::string(here) + "/" + bmp;
     }
 
     // Start-up messages go to standard error, so standard output holds the grid only.
@@ -87,8 +99,22 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "kvscreen: unknown key token skipped\n");
     // The first frame runs the first screen's logic; keys are taken after it.
     session.run_frames(frames);
+    bool pictured = true;
+    if (!bmp.empty()) {
+        std::fflush(stdout);
+        saved_stdout = dup(1);
+        dup2(2, 1);
+        pictured = session.write_bmp(bmp);
+        std::fflush(stdout);
+        dup2(saved_stdout, 1);
+        close(saved_stdout);
+    }
     std::fputs(session.grid_text(colour).c_str(), stdout);
     if (session.ended())
         std::fprintf(stderr, "kvscreen: the program ended\n");
+    if (!pictured) {
+        std::fprintf(stderr, "kvscreen: no picture written to %s\n", bmp.c_str());
+        return 1;
+    }
     return 0;
 }
