@@ -245,7 +245,6 @@ bool announcement_storest::read_save(compressed_filest &file) {
     // Each id stands for a report record further on.
     if (!file_read_count(file, count, 4 + report_min_bytes))
         return false;
-    reports.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         auto report = std::make_unique<reportst>();
         if (!file.read_int32(report->id))

@@ -77,9 +77,26 @@ bool file_read_flagarray(compressed_filest &file, flagarrayst &flags) {
         return ok;
     }
     // Same size: the storage is kept.
-    if (flags.byte_count() != n)
-        flags.bits.assign(static_cast<size_t>(n), 0);
-    return file.read_bytes(flags.bits.data(), n);
+    if (flags.byte_count() == n)
+        return file.read_bytes(flags.bits.data(), n);
+    // Otherwise the bytes are taken as they arrive, so a count that only a
+    // highly compressed body could hold allocates no more than the file gives.
+    std::vector<uint8_t> bytes;
+    bytes.reserve(std::min<size_t>(static_cast<size_t>(n), 4096));
+    uint8_t block[4096];
+    int32_t left = n;
+    while (left > 0) {
+        int32_t take = std::min<int32_t>(left, static_cast<int32_t>(sizeof block));
+        if (!file.read_bytes(block, take)) {
+            // Cut short: the array keeps the whole blocks that arrived.
+            flags.bits = std::move(bytes);
+            return false;
+        }
+        bytes.insert(bytes.end(), block, block + take);
+        left -= take;
+    }
+    flags.bits = std::move(bytes);
+    return true;
 }
 
 // ---------------------------------------------------------------- language names

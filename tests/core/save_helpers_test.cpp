@@ -117,6 +117,24 @@ TEST_F(SaveHelpers, BadCountsAreDamageAndAllocateNothing) {
     EXPECT_EQ(damage_reports, 3);
 }
 
+TEST_F(SaveHelpers, FlagArrayGrowsOnlyAsItsBytesArrive) {
+    // Zeros compress so well that a count of 800,000 passes the size check of
+    // a compressed body that holds only 500,000 bytes: the array must not
+    // take the stored count on trust.
+    std::string content = le32(800000) + std::string(500000, '\0');
+    read_content(
+        content,
+        [&](compressed_filest &f) {
+            flagarrayst flags;
+            flagarray_allocate(flags, 2);
+            EXPECT_FALSE(file_read_flagarray(f, flags));
+            EXPECT_LE(flags.byte_count(), 500000);
+            EXPECT_LT(flags.bits.capacity(), 800000u);
+        },
+        true);
+    EXPECT_EQ(damage_reports, 0);
+}
+
 TEST_F(SaveHelpers, FlagArrays) {
     flagarrayst flags;
     flagarray_allocate(flags, 3);
