@@ -7,42 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "support/save_bytes.h"
 #include "support/temp_dir.h"
+#include "support/zlib_bytes.h"
 
 namespace {
 
-std::string le32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff);
-    return s;
-}
-
-int32_t get32(const std::string &s, size_t at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-std::string zlib9(const std::string &plain) {
-    uLongf len = compressBound(plain.size());
-    std::string out(len, '\0');
-    compress2(reinterpret_cast<Bytef *>(out.data()), &len, reinterpret_cast<const Bytef *>(plain.data()), plain.size(),
-              9);
-    out.resize(len);
-    return out;
-}
-
-std::string inflate_all(const std::string &z) {
-    std::string out(1 << 20, '\0');
-    uLongf len = out.size();
-    EXPECT_EQ(
-        uncompress(reinterpret_cast<Bytef *>(out.data()), &len, reinterpret_cast<const Bytef *>(z.data()), z.size()),
-        Z_OK);
-    out.resize(len);
-    return out;
-}
+using save_bytes::get32;
+using save_bytes::le32;
+using zlib_bytes::inflate_all;
+using zlib_bytes::zlib9;
 
 // Splits a chunked file body into its inflated chunks, checking the framing.
 std::vector<std::string> chunks_of(const std::string &file) {

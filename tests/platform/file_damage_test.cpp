@@ -5,19 +5,11 @@
 #include <string>
 
 #include "core/compressed_file.h"
+#include "support/save_bytes.h"
 #include "support/scripted_answers.h"
 #include "support/temp_dir.h"
 
-namespace {
-
-std::string le32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff);
-    return s;
-}
-
-} // namespace
+using save_bytes::le32;
 
 TEST(FileDamage, InstallMakesTheBoxTheStreamHandler) {
     compressed_file_damage_handler before = set_compressed_file_damage_handler(nullptr);

@@ -25,6 +25,7 @@
 #include "platform/screen_state.h"
 #include "platform/text_files.h"
 #include "platform/viewscreen_movieplayer.h"
+#include "support/program_output.h"
 #include "support/temp_dir.h"
 #include "world/next_ids.h"
 
@@ -230,17 +231,9 @@ namespace {
 // The headless driver as a developer runs it: the grid of the top screen after
 // the given keys and frames.
 std::string run_kvscreen(const ScopedWorkDir &work, const std::string &arguments) {
-    std::string command = std::string(KV_GAME_DIR) + "/kvscreen --dir '" + work.path().string() + "' " + arguments +
-                          " 2>/dev/null";
-    std::string out;
-    if (FILE *pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
+    std::string command =
+        std::string(KV_GAME_DIR) + "/kvscreen --dir '" + work.path().string() + "' " + arguments + " 2>/dev/null";
+    return program_output(command);
 }
 
 } // namespace

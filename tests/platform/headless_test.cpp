@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
-#include <cstdio>
-#include <filesystem>
 
 #include "frontend/viewscreen_title.h"
 #include "interface/interface_key.h"
@@ -22,6 +22,7 @@
 #include "platform/platform_host.h"
 #include "platform/screen_stack.h"
 #include "platform/texture_store.h"
+#include "support/program_output.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -202,15 +203,7 @@ namespace {
 
 std::string run_tool(const std::string &arguments) {
     std::string command = std::string(KV_GAME_DIR) + "/kvscreen " + arguments + " 2>/dev/null";
-    std::string out;
-    if (FILE *pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
+    return program_output(command);
 }
 
 TEST(KvscreenTool, PrintsOnlyTheGrid) {

@@ -460,7 +460,22 @@ TEST_F(RendererPartial, FullRedrawOfTheLargestGridDoublesTheRingKeepingEveryEntr
     }
 }
 
-class RendererFallbacks : public GlTest {};
+class RendererFallbacks : public GlTest {
+protected:
+    // Frames that change one tile each, then none: the first tile, the second and an untouched
+    // one all show, as they do when every frame draws the whole grid.
+    void expect_whole_grid_drawn(renderer *r) {
+        model_reset(5);
+        model_set(2, 2, glyph_solid, 3, 5, 1);
+        frame(r);
+        model_set(3, 3, glyph_solid, 4, 5, 1);
+        frame(r);
+        frame(r);
+        EXPECT_RGB_NEAR(tile_centre(2, 2), palette_bytes(11));
+        EXPECT_RGB_NEAR(tile_centre(3, 3), palette_bytes(12));
+        EXPECT_RGB_NEAR(tile_centre(60, 20), palette_bytes(5));
+    }
+};
 
 TEST_F(RendererFallbacks, FramebufferWithoutFramebufferObjectsDrawsTheWholeGrid) {
     init_txt_options.set_display_flag(INIT_DISPLAY_FLAG_FRAME_BUFFER);
@@ -473,15 +488,7 @@ TEST_F(RendererFallbacks, FramebufferWithoutFramebufferObjectsDrawsTheWholeGrid)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("framebuffer objects not available"), std::string::npos) << err;
 
-    model_reset(5);
-    model_set(2, 2, glyph_solid, 3, 5, 1);
-    frame(r);
-    model_set(3, 3, glyph_solid, 4, 5, 1);
-    frame(r);
-    frame(r);
-    EXPECT_RGB_NEAR(tile_centre(2, 2), palette_bytes(11));
-    EXPECT_RGB_NEAR(tile_centre(3, 3), palette_bytes(12));
-    EXPECT_RGB_NEAR(tile_centre(60, 20), palette_bytes(5));
+    expect_whole_grid_drawn(r);
 }
 
 namespace {
@@ -504,15 +511,7 @@ TEST_F(RendererFallbacks, AccumulationBufferMissingDrawsTheWholeGrid) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("no accumulation buffer"), std::string::npos) << err;
 
-    model_reset(5);
-    model_set(2, 2, glyph_solid, 3, 5, 1);
-    frame(r);
-    model_set(3, 3, glyph_solid, 4, 5, 1);
-    frame(r);
-    frame(r);
-    EXPECT_RGB_NEAR(tile_centre(2, 2), palette_bytes(11));
-    EXPECT_RGB_NEAR(tile_centre(3, 3), palette_bytes(12));
-    EXPECT_RGB_NEAR(tile_centre(60, 20), palette_bytes(5));
+    expect_whole_grid_drawn(r);
 }
 
 TEST_F(RendererFallbacks, VertexBufferWithoutTheExtensionUsesClientArrays) {

@@ -20,8 +20,13 @@ inline std::string le32(int32_t v) {
         s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff);
     return s;
 }
-inline std::string le16(int16_t v) {
-    return le32(v).substr(0, 2);
+inline std::string le16(int16_t v) { return le32(v).substr(0, 2); }
+// The little-endian word at byte `at`.
+inline int32_t get32(const std::string &s, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
+    return static_cast<int32_t>(v);
 }
 inline std::string words(std::initializer_list<int32_t> values) {
     std::string s;
