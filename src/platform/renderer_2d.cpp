@@ -16,9 +16,7 @@
 SDL_Surface *(*renderer_2d_ttf_surface_hook)(int32_t handle) = nullptr;
 bool (*renderer_2d_ttf_load_font_hook)(int32_t tile_height, int32_t tile_width) = nullptr;
 
-namespace {
-
-void font_tile_size(int32_t &w, int32_t &h) {
+void renderer_2d_base::font_tile_size(int32_t &w, int32_t &h) {
     if (platform_host.fullscreen) {
         w = init_txt_options.large_font_tile_width;
         h = init_txt_options.large_font_tile_height;
@@ -29,8 +27,6 @@ void font_tile_size(int32_t &w, int32_t &h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
 }
-
-} // namespace
 
 renderer_2d_base::~renderer_2d_base() {
     free_tile_cache();

@@ -51,6 +51,8 @@ public:
     void resize_tiles(int32_t columns, int32_t rows);
 
 protected:
+    // The font tile of the present mode (the large font full screen), at least 1 x 1.
+    static void font_tile_size(int32_t &w, int32_t &h);
     void free_tile_cache();
     // Pointer position in window pixels.
     virtual void read_pointer(int32_t &x, int32_t &y);

@@ -10,15 +10,7 @@
 #include "platform/texture_store.h"
 
 renderer_offscreen::renderer_offscreen(int32_t columns, int32_t rows) {
-    if (platform_host.fullscreen) {
-        font_tile_width = init_txt_options.large_font_tile_width;
-        font_tile_height = init_txt_options.large_font_tile_height;
-    } else {
-        font_tile_width = init_txt_options.small_font_tile_width;
-        font_tile_height = init_txt_options.small_font_tile_height;
-    }
-    font_tile_width = std::max(font_tile_width, 1);
-    font_tile_height = std::max(font_tile_height, 1);
+    font_tile_size(font_tile_width, font_tile_height);
     tile_width = font_tile_width;
     tile_height = font_tile_height;
     origin_x = 0;

@@ -8,45 +8,23 @@
 
 #include "core/compressed_file.h"
 #include "platform/screen_grid.h"
+#include "support/save_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-int damage_reports = 0;
-void count_damage(const char *) {
-    ++damage_reports;
-}
+int &damage_reports = save_bytes::DamageCounter::reports();
 
 class AnnouncementStore : public ::testing::Test {
 protected:
-    void SetUp() override {
-        damage_reports = 0;
-        old_ = set_compressed_file_damage_handler(count_damage);
-    }
-    void TearDown() override { set_compressed_file_damage_handler(old_); }
-
-    // Writes with `write`, then reads the same file back with `read`.
+    // Writes s.dat with `write`, then reads the same file back with `read`.
     void round_trip(bool compressed, const std::function<void(compressed_filest &)> &write,
                     const std::function<void(compressed_filest &)> &read) {
-        {
-            compressed_filest f;
-            f.reset_small_buffers();
-            ASSERT_TRUE(f.open("s.dat", false));
-            f.compressed = compressed;
-            ASSERT_TRUE(f.write_save_header(current_save_version));
-            write(f);
-            ASSERT_TRUE(f.flush_chunk());
-        }
-        compressed_filest f;
-        f.reset_small_buffers();
-        ASSERT_TRUE(f.open("s.dat", true));
-        int32_t version = 0;
-        ASSERT_TRUE(f.read_save_header(version));
-        read(f);
+        save_bytes::round_trip_file("s.dat", compressed, write, read);
     }
 
     ScopedWorkDir dir;
-    compressed_file_damage_handler old_ = nullptr;
+    save_bytes::DamageCounter damage_;
 };
 
 reportst *add_report(announcement_storest &store, const std::string &text, bool listed) {

@@ -9,6 +9,7 @@
 #include "history/incident.h"
 #include "items/artifact.h"
 #include "platform/text_files.h"
+#include "support/save_bytes.h"
 #include "support/temp_dir.h"
 #include "units/activity.h"
 #include "world/next_ids.h"
@@ -16,24 +17,10 @@
 
 namespace {
 
-// Writes with `write`, then reads the file back with `read`.
+// Writes r.dat with `write`, then reads the file back with `read`.
 void round_trip(const std::function<void(compressed_filest &)> &write,
                 const std::function<void(compressed_filest &)> &read) {
-    {
-        compressed_filest f;
-        f.reset_small_buffers();
-        ASSERT_TRUE(f.open("r.dat", false));
-        f.compressed = false;
-        ASSERT_TRUE(f.write_save_header(current_save_version));
-        write(f);
-        ASSERT_TRUE(f.flush_chunk());
-    }
-    compressed_filest f;
-    f.reset_small_buffers();
-    ASSERT_TRUE(f.open("r.dat", true));
-    int32_t version = 0;
-    ASSERT_TRUE(f.read_save_header(version));
-    read(f);
+    save_bytes::round_trip_file("r.dat", false, write, read);
 }
 
 class participants_eventst : public activity_eventst {

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "control_channel_support.h"
 #include "platform/platform_host.h"
 #include "platform/platform_os.h"
 
@@ -18,14 +19,6 @@ uint32_t fake_ticks() {
 }
 void fake_sleep(uint32_t ms) {
     sleeps.push_back(ms);
-}
-
-std::vector<control_messagest> take_controls() {
-    std::vector<control_messagest> out;
-    control_messagest message;
-    while (platform_host.control_channel.try_pop(message))
-        out.push_back(message);
-    return out;
 }
 
 class FramePacing : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "control_channel_support.h"
 #include "interface/interface_key.h"
 #include "platform/platform_host.h"
 #include "platform/renderer.h"
@@ -162,14 +163,6 @@ TEST_F(WindowEvents, KeysHideTheCursorFiveSecondsAfterTheMouseLastMoved) {
     platform_host.handle_window_event(plain_event(WINDOW_EVENT_MOUSE_MOTION), 16000);
     EXPECT_FALSE(platform_host.system_cursor_shown);
     EXPECT_EQ(platform_host.last_mouse_move, 16000u);
-}
-
-std::vector<control_messagest> take_controls() {
-    std::vector<control_messagest> out;
-    control_messagest message;
-    while (platform_host.control_channel.try_pop(message))
-        out.push_back(message);
-    return out;
 }
 
 class MainLoopPass : public WindowEvents {

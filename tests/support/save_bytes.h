@@ -70,6 +70,28 @@ inline void read_content(const std::string &content, const std::function<void(co
     read(f);
 }
 
+// Writes the save file at path in the working folder with `write` (raw or compressed body), then
+// reads it back with `read`. The file stays for the caller to look at.
+inline void round_trip_file(const std::string &path, bool compressed,
+                            const std::function<void(compressed_filest &)> &write,
+                            const std::function<void(compressed_filest &)> &read) {
+    {
+        compressed_filest f;
+        f.reset_small_buffers();
+        ASSERT_TRUE(f.open(path, false));
+        f.compressed = compressed;
+        ASSERT_TRUE(f.write_save_header(current_save_version));
+        write(f);
+        ASSERT_TRUE(f.flush_chunk());
+    }
+    compressed_filest f;
+    f.reset_small_buffers();
+    ASSERT_TRUE(f.open(path, true));
+    int32_t version = 0;
+    ASSERT_TRUE(f.read_save_header(version));
+    read(f);
+}
+
 // Counts damage reports instead of exiting while it lives.
 class DamageCounter {
 public:
