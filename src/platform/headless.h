@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interface/interface_key_set.h"
+#include "platform/code_page_437.h"
 #include "platform/renderer.h"
 
 // Keeps the screen arrays at a fixed grid (or one fitted to the window with an
@@ -46,8 +47,6 @@ bool script_keys_due(uint32_t now);
 // is held (or not running).
 void script_keys_deliver(uint32_t now);
 
-// Code page 437 to Unicode; 0 shows as a blank.
-char32_t cp437_to_unicode(uint8_t c);
 void append_utf8(std::string &out, char32_t code_point);
 
 class headless_sessionst {

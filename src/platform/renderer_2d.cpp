@@ -1,7 +1,6 @@
 #include "platform/renderer_2d.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "platform/platform_host.h"
 #include "platform/screen_state.h"
 #include "platform/texture_store.h"
+#include "platform/window_start.h"
 
 SDL_Surface *(*renderer_2d_ttf_surface_hook)(int32_t handle) = nullptr;
 bool (*renderer_2d_ttf_load_font_hook)(int32_t tile_height, int32_t tile_width) = nullptr;
@@ -250,32 +250,7 @@ bool renderer_2d_base::get_mouse_tile(int32_t &x, int32_t &y) {
 }
 
 renderer_2d::renderer_2d() {
-    SDL_EnableKeyRepeat(0, 0);
-    SDL_WM_SetCaption("Kravmor", nullptr);
-    if (SDL_Surface *icon = IMG_Load("data/art/icon.png")) {
-        SDL_WM_SetIcon(icon, nullptr);
-        SDL_FreeSurface(icon);
-    }
-    if (init_txt_options.fullscreen_width == 0 || init_txt_options.fullscreen_height == 0) {
-        const SDL_VideoInfo *info = SDL_GetVideoInfo();
-        if (info != nullptr) {
-            init_txt_options.fullscreen_width = info->current_w;
-            init_txt_options.fullscreen_height = info->current_h;
-        }
-    }
-    bool ok = platform_host.fullscreen
-                  ? init_video_mode(init_txt_options.fullscreen_width, init_txt_options.fullscreen_height)
-                  : init_video_mode(init_txt_options.windowed_width, init_txt_options.windowed_height);
-    if (!ok && platform_host.fullscreen) {
-        platform_host.fullscreen = false;
-        show_fatal_message("SDL initialization failure, trying windowed mode", SDL_GetError());
-        if (init_video_mode(init_txt_options.windowed_width, init_txt_options.windowed_height))
-            return;
-    } else if (ok) {
-        return;
-    }
-    show_fatal_message("SDL initialization failure", SDL_GetError());
-    std::exit(1);
+    window_start([this](int32_t width, int32_t height) { return init_video_mode(width, height); });
 }
 
 bool sdl_video_start() {

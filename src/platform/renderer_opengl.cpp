@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "platform/screen_state.h"
 #include "platform/texture_catalog.h"
 #include "platform/texture_store.h"
+#include "platform/window_start.h"
 
 gl_set_video_mode_fn gl_set_video_mode = SDL_SetVideoMode;
 
@@ -45,32 +45,7 @@ void delete_frame_fence() {
 renderer_opengl::renderer_opengl() : renderer_opengl(false) {}
 
 renderer_opengl::renderer_opengl(bool accum_bits) : want_accum_bits_(accum_bits) {
-    SDL_EnableKeyRepeat(0, 0);
-    SDL_WM_SetCaption("Kravmor", nullptr);
-    if (SDL_Surface *icon = IMG_Load("data/art/icon.png")) {
-        SDL_WM_SetIcon(icon, nullptr);
-        SDL_FreeSurface(icon);
-    }
-    if (init_txt_options.fullscreen_width == 0 || init_txt_options.fullscreen_height == 0) {
-        const SDL_VideoInfo *info = SDL_GetVideoInfo();
-        if (info) {
-            init_txt_options.fullscreen_width = info->current_w;
-            init_txt_options.fullscreen_height = info->current_h;
-        }
-    }
-
-    bool ok = platform_host.fullscreen.load()
-                  ? init_video_mode(init_txt_options.fullscreen_width, init_txt_options.fullscreen_height)
-                  : init_video_mode(init_txt_options.windowed_width, init_txt_options.windowed_height);
-    if (!ok && platform_host.fullscreen.load()) {
-        platform_host.fullscreen = false;
-        show_fatal_message("SDL initialization failure, trying windowed mode", SDL_GetError());
-        ok = init_video_mode(init_txt_options.windowed_width, init_txt_options.windowed_height);
-    }
-    if (!ok) {
-        show_fatal_message("SDL initialization failure", SDL_GetError());
-        std::exit(1);
-    }
+    window_start([this](int32_t width, int32_t height) { return init_video_mode(width, height); });
     // The host points at this renderer only after construction; the first real upload comes with
     // the main loop's first resize.
     texture_catalog_upload();

@@ -30,6 +30,20 @@ SDL_Surface *make_canonical(int w, int h) {
     return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, RMASK, GMASK, BMASK, AMASK);
 }
 
+// The stored value of the pixel at p, bpp bytes wide (three bytes little-endian).
+Uint32 raw_pixel(const Uint8 *p, int bpp) {
+    switch (bpp) {
+    case 1:
+        return *p;
+    case 2:
+        return *reinterpret_cast<const Uint16 *>(p);
+    case 3:
+        return p[0] | p[1] << 8 | p[2] << 16;
+    default:
+        return *reinterpret_cast<const Uint32 *>(p);
+    }
+}
+
 } // namespace
 
 uint32_t surface_pixel_rgba(SDL_Surface *s, int32_t x, int32_t y) {
@@ -39,22 +53,7 @@ uint32_t surface_pixel_rgba(SDL_Surface *s, int32_t x, int32_t y) {
     if (must_lock)
         SDL_LockSurface(s);
     const int bpp = s->format->BytesPerPixel;
-    const Uint8 *p = static_cast<const Uint8 *>(s->pixels) + y * s->pitch + x * bpp;
-    Uint32 pixel;
-    switch (bpp) {
-    case 1:
-        pixel = *p;
-        break;
-    case 2:
-        pixel = *reinterpret_cast<const Uint16 *>(p);
-        break;
-    case 3:
-        pixel = p[0] | p[1] << 8 | p[2] << 16;
-        break;
-    default:
-        pixel = *reinterpret_cast<const Uint32 *>(p);
-        break;
-    }
+    const Uint32 pixel = raw_pixel(static_cast<const Uint8 *>(s->pixels) + y * s->pitch + x * bpp, bpp);
     if (must_lock)
         SDL_UnlockSurface(s);
     Uint8 r, g, b, a;
@@ -273,22 +272,8 @@ bool surface_has_alpha(SDL_Surface *surface) {
     bool found = false;
     for (int x = 0; x < surface->w && !found; ++x) {
         for (int y = 0; y < surface->h; ++y) {
-            const Uint8 *p = static_cast<const Uint8 *>(surface->pixels) + y * surface->pitch + x * bpp;
-            Uint32 pixel;
-            switch (bpp) {
-            case 1:
-                pixel = *p;
-                break;
-            case 2:
-                pixel = *reinterpret_cast<const Uint16 *>(p);
-                break;
-            case 3:
-                pixel = p[0] | p[1] << 8 | p[2] << 16;
-                break;
-            default:
-                pixel = *reinterpret_cast<const Uint32 *>(p);
-                break;
-            }
+            const Uint32 pixel =
+                raw_pixel(static_cast<const Uint8 *>(surface->pixels) + y * surface->pitch + x * bpp, bpp);
             Uint8 r, g, b, a;
             SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
             if (a != 255) {

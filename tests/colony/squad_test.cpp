@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_world.h"
 #include "world/next_ids.h"
 #include "world/world.h"
 
 namespace {
 
-class Squads : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world.clear();
-        next_id_table_reset();
-    }
-    void TearDown() override {
-        world.clear();
-        next_id_table_reset();
-    }
-};
+class Squads : public FreshWorld {};
 
 } // namespace
 

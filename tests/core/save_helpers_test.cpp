@@ -5,70 +5,24 @@
 #include <functional>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/save_bytes.h"
 
 namespace {
 
-using Writer = std::function<void(compressed_filest &)>;
-using Reader = std::function<void(compressed_filest &)>;
+// These tests read raw bodies unless they ask for compressed ones.
+void read_content(const std::string &content, const std::function<void(compressed_filest &)> &read,
+                  bool compressed = false) {
+    save_bytes::read_content(content, read, compressed);
+}
+using save_bytes::content_of;
+using save_bytes::le16;
+using save_bytes::le32;
 
-// The logical content a writer produces (raw mode, header stripped).
-std::string content_of(const Writer &write) {
-    ScopedWorkDir dir;
-    {
-        compressed_filest f;
-        f.reset_small_buffers();
-        EXPECT_TRUE(f.open("w.dat", false));
-        f.compressed = false;
-        EXPECT_TRUE(f.write_save_header(current_save_version));
-        write(f);
-    }
-    return dir.read("w.dat").substr(8);
-}
-
-// Runs a reader over the given logical content in either body form.
-void read_content(const std::string &content, const Reader &read, bool compressed = false) {
-    ScopedWorkDir dir;
-    {
-        compressed_filest f;
-        f.reset_small_buffers();
-        ASSERT_TRUE(f.open("r.dat", false));
-        f.compressed = compressed;
-        ASSERT_TRUE(f.write_save_header(current_save_version));
-        ASSERT_TRUE(f.write_bytes(content.data(), static_cast<int32_t>(content.size())));
-        ASSERT_TRUE(f.flush_chunk());
-    }
-    compressed_filest f;
-    f.reset_small_buffers();
-    ASSERT_TRUE(f.open("r.dat", true));
-    int32_t version = 0;
-    ASSERT_TRUE(f.read_save_header(version));
-    read(f);
-}
-
-std::string le32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff);
-    return s;
-}
-std::string le16(int16_t v) {
-    return le32(v).substr(0, 2);
-}
-
-int damage_reports = 0;
-void count_damage(const char *) {
-    ++damage_reports;
-}
+int &damage_reports = save_bytes::DamageCounter::reports();
 
 class SaveHelpers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        damage_reports = 0;
-        old_ = set_compressed_file_damage_handler(count_damage);
-    }
-    void TearDown() override { set_compressed_file_damage_handler(old_); }
-    compressed_file_damage_handler old_ = nullptr;
+    save_bytes::DamageCounter damage_;
 };
 
 } // namespace

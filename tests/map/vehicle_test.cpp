@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_world.h"
 #include "support/save_bytes.h"
 #include "world/next_ids.h"
 #include "world/world.h"
@@ -10,17 +11,7 @@ using namespace save_bytes;
 
 namespace {
 
-class Vehicles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world.clear();
-        next_id_table_reset();
-    }
-    void TearDown() override {
-        world.clear();
-        next_id_table_reset();
-    }
-};
+class Vehicles : public FreshWorld {};
 
 } // namespace
 

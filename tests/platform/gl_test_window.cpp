@@ -1,7 +1,6 @@
 #include "gl_test_window.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/renderer_factory.h"
 #include "platform/screen_state.h"
 #include "platform/texture_store.h"
+#include "support/bmp24.h"
 #include "support/temp_dir.h"
 
 namespace gl_test {
@@ -35,34 +35,11 @@ int model_columns = 0, model_rows = 0;
 
 // A 24-bit BMP font sheet: magenta is the transparent ground (the image has no alpha).
 void write_font_sheet(const std::string &path) {
-    const int w = 16 * tile_w, h = 16 * tile_h;
-    const int row = (w * 3 + 3) & ~3;
-    const uint32_t size = 54 + row * h;
-    std::vector<uint8_t> b(size, 0);
-    auto put32 = [&](int at, uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            b[at + k] = (v >> (8 * k)) & 0xFF;
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, w);
-    put32(22, h);
-    b[26] = 1;
-    b[28] = 24;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int ch = (y / tile_h) * 16 + x / tile_w;
-            bool white = ch == glyph_solid || (ch == glyph_left_half && x % tile_w < tile_w / 2);
-            uint8_t *p = &b[54 + (h - 1 - y) * row + x * 3];
-            p[0] = 255;             // blue
-            p[1] = white ? 255 : 0; // green
-            p[2] = 255;             // red
-        }
-    }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(b.data()), b.size());
+    write_bmp24(path, 16 * tile_w, 16 * tile_h, [](int x, int y) -> uint32_t {
+        const int ch = (y / tile_h) * 16 + x / tile_w;
+        const bool white = ch == glyph_solid || (ch == glyph_left_half && x % tile_w < tile_w / 2);
+        return white ? 0xFFFFFF : 0xFF00FF;
+    });
 }
 
 } // namespace

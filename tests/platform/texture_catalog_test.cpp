@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/renderer.h"
 #include "platform/screen_state.h"
 #include "platform/texture_store.h"
+#include "support/bmp24.h"
 
 TEST(TextureCatalogPack, TwoSmallPicturesShareOneShelf) {
     std::vector<catalog_itemst> items = {{12, 12, 1}, {12, 12, 2}};
@@ -75,30 +75,7 @@ namespace {
 const uint32_t picture_rgb[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF}, {0xFFFF00, 0x00FFFF, 0x0A141E}};
 
 void write_picture(const std::string &path) {
-    const int w = 3, h = 2, row = (w * 3 + 3) & ~3;
-    const uint32_t size = 54 + row * h;
-    std::vector<uint8_t> b(size, 0);
-    auto put32 = [&](int at, uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            b[at + k] = (v >> (8 * k)) & 0xFF;
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, w);
-    put32(22, h);
-    b[26] = 1;
-    b[28] = 24;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t *p = &b[54 + (h - 1 - y) * row + x * 3];
-            p[0] = picture_rgb[y][x] & 0xFF;
-            p[1] = (picture_rgb[y][x] >> 8) & 0xFF;
-            p[2] = (picture_rgb[y][x] >> 16) & 0xFF;
-        }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(b.data()), b.size());
+    write_bmp24(path, 3, 2, [](int x, int y) { return picture_rgb[y][x]; });
 }
 
 class TextureCatalogUpload : public gl_test::GlTest {

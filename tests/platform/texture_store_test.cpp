@@ -1,44 +1,14 @@
 #include "platform/texture_store.h"
+#include "support/bmp24.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Writes a 24-bit BMP (no alpha channel) of w x h pixels from an RGB function.
-template <typename F> void write_bmp24(const std::string &path, int w, int h, F rgb) {
-    const int row = (w * 3 + 3) & ~3;
-    const uint32_t size = 54 + row * h;
-    std::vector<uint8_t> b(size, 0);
-    auto put32 = [&](int at, uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            b[at + k] = (v >> (8 * k)) & 0xFF;
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, w);
-    put32(22, h);
-    b[26] = 1;
-    b[28] = 24;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint32_t c = rgb(x, y); // 0xRRGGBB
-            uint8_t *p = &b[54 + (h - 1 - y) * row + x * 3];
-            p[0] = c & 0xFF;
-            p[1] = (c >> 8) & 0xFF;
-            p[2] = (c >> 16) & 0xFF;
-        }
-    }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(b.data()), b.size());
-}
 
 uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return r | g << 8 | b << 16 | static_cast<uint32_t>(a) << 24;

@@ -3,36 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/init_options.h"
 #include "platform/texture_store.h"
+#include "support/bmp24.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 // A w x h 24-bit BMP of one colour.
 void write_bmp(const std::string &path, int w, int h) {
-    const int row = (w * 3 + 3) & ~3;
-    const uint32_t size = 54 + row * h;
-    std::vector<uint8_t> b(size, 0x80);
-    auto put32 = [&](int at, uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            b[at + k] = (v >> (8 * k)) & 0xFF;
-    };
-    std::fill(b.begin(), b.begin() + 54, 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, w);
-    put32(22, h);
-    b[26] = 1;
-    b[28] = 24;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(b.data()), b.size());
+    write_bmp24(path, w, h, [](int, int) { return 0x808080u; });
 }
 
 struct seen_entryst {

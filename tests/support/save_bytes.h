@@ -20,7 +20,9 @@ inline std::string le32(int32_t v) {
         s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff);
     return s;
 }
-inline std::string le16(int16_t v) { return le32(v).substr(0, 2); }
+inline std::string le16(int16_t v) {
+    return le32(v).substr(0, 2);
+}
 inline std::string words(std::initializer_list<int32_t> values) {
     std::string s;
     for (int32_t v : values)
@@ -42,14 +44,15 @@ inline std::string content_of(const std::function<void(compressed_filest &)> &wr
     return dir.read("w.dat").substr(8);
 }
 
-// Runs the reader over the content, compressed in zlib chunks.
-inline void read_content(const std::string &content, const std::function<void(compressed_filest &)> &read) {
+// Runs the reader over the content, compressed in zlib chunks or (compressed false) raw.
+inline void read_content(const std::string &content, const std::function<void(compressed_filest &)> &read,
+                         bool compressed = true) {
     ScopedWorkDir dir;
     {
         compressed_filest f;
         f.reset_small_buffers();
         ASSERT_TRUE(f.open("r.dat", false));
-        f.compressed = true;
+        f.compressed = compressed;
         ASSERT_TRUE(f.write_save_header(current_save_version));
         ASSERT_TRUE(f.write_bytes(content.data(), static_cast<int32_t>(content.size())));
         ASSERT_TRUE(f.flush_chunk());
