@@ -1,7 +1,7 @@
 #include "core/text_context.h"
 
 #include "core/save_helpers.h"
-#include "raws/creature_raw.h"
+#include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
 #include "raws/caste_lookups.h"
-#include "raws/creature_raw.h"
+#include "raws/creatures/creature_raw.h"
 #include "world/region.h"
 #include "world/world.h"
 
@@ -109,7 +109,7 @@ int32_t spoor_base_flags(int32_t caller_flags) {
 void map_add_creature_spoor(int32_t flags, int32_t /*value*/, int16_t race, int16_t caste, int16_t from_x,
                             int16_t from_y, int16_t to_x, int16_t to_y, int16_t z) {
     const int16_t t = get_tiletype_at(to_x, to_y, z);
-    const creature_raw_listst &raws = world.creature_raws;
+    const creature_raw_listst &raws = world.raws.creatures;
     const caste_rawst *caste_raw = get_caste_raw(raws, race, caste);
 
     if (is_soft_floor(t)) {

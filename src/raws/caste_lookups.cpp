@@ -1,6 +1,6 @@
 #include "raws/caste_lookups.h"
 
-#include "raws/creature_raw.h"
+#include "raws/creatures/creature_raw.h"
 
 caste_rawst *get_caste_raw(const creature_raw_listst &raws, int16_t race, int16_t caste) {
     if (race < 0 || static_cast<size_t>(race) >= raws.all.size() || !raws.all[static_cast<size_t>(race)])

@@ -40,4 +40,5 @@ void worldst::clear() {
     historical_figures.clear();
     entities.clear();
     region.reset();
+    generation_records.clear();
 }

@@ -15,8 +15,9 @@
 #include "items/items_fwd.h"
 #include "jobs/job.h"
 #include "map/map_fwd.h"
-#include "raws/creature_raw.h"
+#include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
+#include "raws/loader/raw_store.h"
 #include "simulation/simulation_fwd.h"
 #include "units/units_fwd.h"
 #include "world/world_fwd.h"
@@ -58,9 +59,10 @@ struct worldst {
 
     announcement_storest announcements; // reports, the announcement list and pending boxes
 
-    creature_raw_listst creature_raws;
-    std::vector<std::unique_ptr<inorganic_rawst>> inorganic_raws;
-    // Inorganic materials that a tile without geology may be made of (indices into inorganic_raws).
+    raw_storest raws; // every definition of the raws, by kind
+    // One record per batch of generated definitions, in order of generation; owning.
+    std::vector<std::unique_ptr<raw_generation_recordst>> generation_records;
+    // Inorganic materials that a tile without geology may be made of (indices into raws.inorganics).
     std::vector<int32_t> inorganic_materials;
 
     std::unique_ptr<regionst> region; // the generated world; null when none

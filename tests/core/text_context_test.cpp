@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "raws/creature_raw.h"
+#include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 
 TEST(TextContext, FreshContextHasNothingChosen) {

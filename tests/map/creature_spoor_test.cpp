@@ -6,7 +6,7 @@
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
 #include "map/tile_values.h"
-#include "raws/creature_raw.h"
+#include "raws/creatures/creature_raw.h"
 #include "world/world.h"
 
 namespace {
@@ -22,7 +22,7 @@ class CreatureSpoor : public ::testing::Test {
 protected:
     void SetUp() override {
         world.clear();
-        world.creature_raws.all.clear();
+        world.raws.creatures.all.clear();
         loaded_map.allocate_grids(32, 32, 2);
         block.x = 16;
         block.z = 1;
@@ -40,15 +40,15 @@ protected:
             c->body.body_parts.push_back(std::move(part));
         }
         creature->caste.push_back(std::move(c));
-        world.creature_raws.all.push_back(std::move(creature));
+        world.raws.creatures.all.push_back(std::move(creature));
         random_seed_from_clock(1);
     }
     void TearDown() override {
         loaded_map.free_grids();
-        world.creature_raws.all.clear();
+        world.raws.creatures.all.clear();
         world.clear();
     }
-    caste_rawst &caste() { return *world.creature_raws.all[0]->caste[0]; }
+    caste_rawst &caste() { return *world.raws.creatures.all[0]->caste[0]; }
     const spoor_entryst *spoor_at(int tx, int ty) const {
         if (!block.spoor || !(block.spoor->marked[static_cast<size_t>(tx)] & (1u << ty)))
             return nullptr;

@@ -7,7 +7,7 @@
 #include "map/tile_layers.h"
 #include "map/tile_lookups.h"
 #include "raws/caste_lookups.h"
-#include "raws/creature_raw.h"
+#include "raws/creatures/creature_raw.h"
 #include "world/region.h"
 #include "world/world.h"
 

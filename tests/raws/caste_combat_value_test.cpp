@@ -2,7 +2,7 @@
 
 #include "history/historical_figure.h"
 #include "raws/caste_lookups.h"
-#include "raws/creature_raw.h"
+#include "raws/creatures/creature_raw.h"
 
 TEST(CasteCombatValue, StoredValueUnlessModifiersGiven) {
     creature_raw_listst raws;

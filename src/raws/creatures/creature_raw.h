@@ -10,14 +10,7 @@
 #include <vector>
 
 #include "core/save_helpers.h"
-
-struct body_part_rawst {
-    flagarrayst flags; // flag 10: STANCE
-};
-
-struct caste_bodyst {
-    std::vector<std::unique_ptr<body_part_rawst>> body_parts;
-};
+#include "raws/creatures/body.h"
 
 inline constexpr int32_t caste_misc_value_count = 26;
 
@@ -42,3 +35,6 @@ struct creature_raw_listst {
     std::vector<creature_rawst *> alphabetical; // not owning
     std::vector<std::unique_ptr<creature_rawst>> all;
 };
+
+// Reads the CREATURE objects of one file into the store.
+void creature_parse_object(const std::vector<std::string> &lines, bool generated, creature_raw_listst &store);

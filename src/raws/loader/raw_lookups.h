@@ -1,0 +1,65 @@
+#pragma once
+// Finding a definition by token in the lists of a raw group (first, second or
+// third list). Tokens match as whole, case-sensitive strings; which end a list
+// is searched from decides which of two equal tokens is found.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+template <typename T> using raw_listt = std::vector<std::unique_ptr<T>>;
+
+// Index of the last record with this token, or -1.
+template <typename T> int32_t raw_list_index_from_back(const raw_listt<T> &list, const std::string &token) {
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i]->id == token) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+// Index of the first record with this token, or -1.
+template <typename T> int32_t raw_list_index_from_front(const raw_listt<T> &list, const std::string &token) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->id == token) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+// The last record of the group's first list with this token, or null.
+template <typename G> auto *raw_list_find(const G &group, const std::string &token) {
+    int32_t i = raw_list_index_from_back(group.first(), token);
+    return i < 0 ? nullptr : group.first()[i].get();
+}
+
+// Index of the last record of the first list, as int16, or -1.
+template <typename G> int16_t raw_list_index_last(const G &group, const std::string &token) {
+    return static_cast<int16_t>(raw_list_index_from_back(group.first(), token));
+}
+
+// Index of the first record of the second list, or -1.
+template <typename G> int32_t raw_list_index_second(const G &group, const std::string &token) {
+    return raw_list_index_from_front(group.second(), token);
+}
+
+// Index of the first record of the third list, or -1.
+template <typename G> int32_t token_list_index(const G &group, const std::string &token) {
+    return raw_list_index_from_front(group.third(), token);
+}
+
+// The last record of the group's second list with this token, or null.
+template <typename G> auto *raw_list_find_second(const G &group, const std::string &token) {
+    int32_t i = raw_list_index_from_back(group.second(), token);
+    return i < 0 ? nullptr : group.second()[i].get();
+}
+
+// A single list seen as a group whose first list it is.
+template <typename T> struct raw_single_groupt {
+    const raw_listt<T> &list;
+    const raw_listt<T> &first() const { return list; }
+};
+template <typename T> raw_single_groupt<T> raw_group_of(const raw_listt<T> &list) { return {list}; }

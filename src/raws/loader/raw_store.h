@@ -1,0 +1,83 @@
+#pragma once
+// The raw store: every definition read from a raw folder or made by world
+// generation, one owned list per kind. A definition's index in its list is its
+// identity (records and saves refer to definitions by index), so the store only
+// ever appends, removes with the order kept, or is emptied whole.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "raws/creatures/creature_raw.h"
+#include "raws/raws_fwd.h"
+
+// The first, second and third list of a group share the lookups of
+// raw_lookups.h (which need the record types complete).
+struct body_raw_groupst {
+    std::vector<std::unique_ptr<body_templatest>> templates;
+    std::vector<std::unique_ptr<body_glossst>> glosses;
+    const auto &first() const { return templates; }
+    const auto &second() const { return glosses; }
+};
+
+struct language_raw_groupst {
+    std::vector<std::unique_ptr<word_defst>> words;
+    std::vector<std::unique_ptr<symbol_defst>> symbols;
+    std::vector<std::unique_ptr<translation_defst>> translations;
+    // 62 rows each, rebuilt whole from the symbols.
+    std::vector<std::unique_ptr<word_selectorst>> primary_word_selectors;
+    std::vector<std::unique_ptr<word_selectorst>> secondary_word_selectors;
+    const auto &first() const { return words; }
+    const auto &second() const { return symbols; }
+    const auto &third() const { return translations; }
+};
+
+struct descriptor_raw_groupst {
+    std::vector<std::unique_ptr<descriptor_colorst>> colors;
+    std::vector<std::unique_ptr<descriptor_shapest>> shapes;
+    std::vector<std::unique_ptr<descriptor_patternst>> patterns;
+    const auto &first() const { return colors; }
+    const auto &second() const { return shapes; }
+    const auto &third() const { return patterns; }
+};
+
+// One batch of generated definitions: for each kind the size of its list
+// before the batch (first) and after it (end).
+struct raw_generation_recordst {
+    int32_t inorganics_first = 0, inorganics_end = 0;
+    int32_t plants_first = 0, plants_end = 0;
+    int32_t itemdefs_first = 0, itemdefs_end = 0;
+    int32_t creatures_first = 0, creatures_end = 0;
+    int32_t entities_first = 0, entities_end = 0;
+    int32_t reactions_first = 0, reactions_end = 0;
+    int32_t interactions_first = 0, interactions_end = 0;
+    int32_t translations_first = 0, translations_end = 0;
+};
+
+// The lists in the order the world declares them (not the loading order).
+struct raw_storest {
+    raw_storest();
+    ~raw_storest();
+    raw_storest(const raw_storest &) = delete;
+    raw_storest &operator=(const raw_storest &) = delete;
+
+    std::vector<std::unique_ptr<material_templatest>> material_templates;
+    std::vector<std::unique_ptr<inorganic_rawst>> inorganics;
+    std::vector<std::unique_ptr<plant_rawst>> plants;
+    std::vector<std::unique_ptr<tissue_templatest>> tissue_templates;
+    std::vector<std::unique_ptr<body_detail_planst>> body_detail_plans;
+    body_raw_groupst bodies;
+    std::vector<std::unique_ptr<creature_variationst>> creature_variations;
+    creature_raw_listst creatures;
+    std::unique_ptr<itemdef_listst> itemdefs; // never null
+    std::vector<std::unique_ptr<entity_rawst>> entities;
+    language_raw_groupst language;
+    descriptor_raw_groupst descriptors;
+    std::vector<std::unique_ptr<reaction_rawst>> reactions;
+    std::vector<std::unique_ptr<reaction_categoryst>> reaction_categories;
+    std::vector<std::unique_ptr<building_defst>> building_defs;
+    std::vector<std::unique_ptr<interaction_rawst>> interactions;
+
+    // Deletes every definition of every list (graphics are emptied by their owner).
+    void clear();
+};
