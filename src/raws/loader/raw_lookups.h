@@ -3,6 +3,7 @@
 // third list). Tokens match as whole, case-sensitive strings; which end a list
 // is searched from decides which of two equal tokens is found.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,3 +64,38 @@ template <typename T> struct raw_single_groupt {
     const raw_listt<T> &first() const { return list; }
 };
 template <typename T> raw_single_groupt<T> raw_group_of(const raw_listt<T> &list) { return {list}; }
+
+void raw_errorlog(const std::string &message, size_t line_index);
+
+// The store never holds a token twice in one list, so indices stay the same
+// across save and load. A repeated token is logged as "Duplicate Object: " +
+// kind name ("creature", "word", "color" ...) + " " + token; line_index is the
+// header's line in the parser's list.
+
+// Kinds whose lookup searches from the back (the later definition wins): the
+// new definition takes the earlier one's index. Returns the record now stored.
+template <typename T>
+T *raw_store_add_replacing(raw_listt<T> &list, std::unique_ptr<T> record, const char *kind_name, size_t line_index) {
+    int32_t i = raw_list_index_from_back(list, record->id);
+    if (i < 0) {
+        list.push_back(std::move(record));
+        return list.back().get();
+    }
+    raw_errorlog(std::string("Duplicate Object: ") + kind_name + " " + record->id, line_index);
+    list[i] = std::move(record);
+    return list[i].get();
+}
+
+// Kinds whose lookup searches from the front (the first definition wins): a
+// repeated token is refused and null returned; the parser then has nothing
+// current until the next header.
+template <typename T>
+T *raw_store_add_keeping_first(raw_listt<T> &list, std::unique_ptr<T> record, const char *kind_name,
+                               size_t line_index) {
+    if (raw_list_index_from_front(list, record->id) >= 0) {
+        raw_errorlog(std::string("Duplicate Object: ") + kind_name + " " + record->id, line_index);
+        return nullptr;
+    }
+    list.push_back(std::move(record));
+    return list.back().get();
+}
