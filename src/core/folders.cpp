@@ -384,3 +384,27 @@ void text_file_read_lines(std::vector<std::string> &lines, const std::string &pa
         lines.push_back(line);
     }
 }
+
+bool text_file_read_numbered_lines(std::vector<std::string> &lines, std::vector<int32_t> &numbers,
+                                   const std::string &path) {
+    lines.clear();
+    numbers.clear();
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    int32_t number = 0;
+    while (std::getline(in, line)) {
+        // Counted past the int32 range only by a file of billions of lines;
+        // the number then stays at its top rather than wrapping.
+        if (number < INT32_MAX)
+            ++number;
+        size_t end = line.find_last_not_of(" \t\r\n\v\f");
+        if (end == std::string::npos)
+            continue;
+        line.erase(end + 1);
+        lines.push_back(line);
+        numbers.push_back(number);
+    }
+    return true;
+}

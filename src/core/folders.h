@@ -111,3 +111,10 @@ bool save_game_to_region(const region_save_targetst &target,
 // space removed, skipping lines that are then empty. A file that does not open
 // leaves the list empty.
 void text_file_read_lines(std::vector<std::string> &lines, const std::string &path);
+
+// The same lines as text_file_read_lines, with each kept line's number in the
+// file beside it in `numbers` (from 1, blank lines counted), so a reader can
+// say where a problem stands. False, with both lists empty, when the file does
+// not open.
+bool text_file_read_numbered_lines(std::vector<std::string> &lines, std::vector<int32_t> &numbers,
+                                   const std::string &path);

@@ -5,6 +5,7 @@
 #include "core/string_helpers.h"
 #include "platform/init_options.h"
 #include "platform/texture_store.h"
+#include "raws/loader/raw_loader.h"
 
 std::vector<std::unique_ptr<tile_pagest>> tile_pages;
 std::vector<int32_t> tile_page_textures;
@@ -27,20 +28,6 @@ const char *const role_words[] = {"DEFAULT", "LAW_ENFORCE", "TAX_ESCORT", "ANIMA
 const char *const entity_link_words[] = {"MEMBER", "FORMER_MEMBER", "MERCENARY", "FORMER_MERCENARY",
                                          "SLAVE",  "FORMER_SLAVE",  "PRISONER",  "FORMER_PRISONER",
                                          "ENEMY",  "CRIMINAL"};
-
-// The first "[OBJECT:KIND]" after the name line decides what the file holds.
-std::string raw_file_object_kind(const std::vector<std::string> &lines) {
-    static const std::string head = "[OBJECT:";
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const size_t at = lines[i].find(head);
-        if (at == std::string::npos)
-            continue;
-        std::string kind;
-        string_read_field_at(kind, lines[i], static_cast<int32_t>(at + head.size()), ':');
-        return kind;
-    }
-    return {};
-}
 
 // The next field of the token whose word was read, or false (position kept)
 // once the token has ended.
@@ -223,8 +210,7 @@ void graphics_raws_load(const std::string &folder) {
         std::vector<std::string> lines;
         text_file_read_lines(lines, path);
         errorlog_pending_header = "*** Error(s) found in the file \"" + path + "\"";
-        if (raw_file_object_kind(lines) == "GRAPHICS")
-            tile_page_parse_token(lines, folder);
+        raw_file_object_type(lines, "GRAPHICS", folder);
         errorlog_pending_header.clear();
     }
     // The renderer rebuilds its catalog once the main thread serves this.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "adventure/adventure_fwd.h"
@@ -62,6 +63,22 @@ struct worldst {
     raw_storest raws; // every definition of the raws, by kind
     // One record per batch of generated definitions, in order of generation; owning.
     std::vector<std::unique_ptr<raw_generation_recordst>> generation_records;
+    // The raw loader's steps (raws/loader/raw_loader.cpp). The caller sets the
+    // stage and the count to 0 before a load and calls load_raw_files once per
+    // frame until the stage is 18.
+    int32_t raw_load_stage = 0;      // 0 before the first step, 1-17 the file groups, 18 done
+    int32_t raw_load_lists_done = 0; // groups listed so far, and 1 more at the end (progress)
+    std::vector<std::string> raw_file_names; // the current group's files, in listing order
+    int32_t raw_file_cursor = 0;             // next name of raw_file_names to read
+    // One step: the first empties the world and the raws and checks the book
+    // text files; each later one reads one object file or moves on one group.
+    // root ends with "/" ("raw/", or a save's raw folder).
+    void load_raw_files(const std::string &root);
+    // Lists the plain files of pattern into raw_file_names, cursor at 0.
+    void list_raw_files(const std::string &pattern);
+    // Empties the world, every raw list and the graphics tile pages.
+    void clear_world_and_raws();
+
     // Inorganic materials that a tile without geology may be made of (indices into raws.inorganics).
     std::vector<int32_t> inorganic_materials;
 

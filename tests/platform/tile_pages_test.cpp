@@ -144,7 +144,9 @@ TEST_F(TilePages, LoadsRawFolderAndRefusesBadPages) {
     EXPECT_EQ(tile_page_find("NOT_LISTED"), nullptr);
     EXPECT_EQ(dir.read("errorlog.txt"),
               "*** Error(s) found in the file \"raw/graphics/graphics_a.txt\"\r\nUNSET:Unrecognized Tile Page Token: "
-              "SIZE\r\n");
+              "SIZE\r\n"
+              "*** Error(s) found in the file \"raw/graphics/graphics_b.txt\"\r\n"
+              "No [OBJECT:GRAPHICS] header, only [OBJECT:CREATURE]\r\n");
 
     tile_pagest &good = *tile_page_find("GOOD");
     ASSERT_TRUE(tile_page_load(good, "raw/"));

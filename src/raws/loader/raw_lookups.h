@@ -11,10 +11,16 @@
 
 template <typename T> using raw_listt = std::vector<std::unique_ptr<T>>;
 
+struct creature_rawst;
+
+// A definition's token: its `id`, for creatures their `creature_id`.
+template <typename T> const std::string &raw_token(const T &record) { return record.id; }
+const std::string &raw_token(const creature_rawst &creature);
+
 // Index of the last record with this token, or -1.
 template <typename T> int32_t raw_list_index_from_back(const raw_listt<T> &list, const std::string &token) {
     for (size_t i = list.size(); i-- > 0;) {
-        if (list[i]->id == token) {
+        if (raw_token(*list[i]) == token) {
             return static_cast<int32_t>(i);
         }
     }
@@ -24,7 +30,7 @@ template <typename T> int32_t raw_list_index_from_back(const raw_listt<T> &list,
 // Index of the first record with this token, or -1.
 template <typename T> int32_t raw_list_index_from_front(const raw_listt<T> &list, const std::string &token) {
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i]->id == token) {
+        if (raw_token(*list[i]) == token) {
             return static_cast<int32_t>(i);
         }
     }
@@ -76,12 +82,12 @@ void raw_errorlog(const std::string &message, size_t line_index);
 // new definition takes the earlier one's index. Returns the record now stored.
 template <typename T>
 T *raw_store_add_replacing(raw_listt<T> &list, std::unique_ptr<T> record, const char *kind_name, size_t line_index) {
-    int32_t i = raw_list_index_from_back(list, record->id);
+    int32_t i = raw_list_index_from_back(list, raw_token(*record));
     if (i < 0) {
         list.push_back(std::move(record));
         return list.back().get();
     }
-    raw_errorlog(std::string("Duplicate Object: ") + kind_name + " " + record->id, line_index);
+    raw_errorlog(std::string("Duplicate Object: ") + kind_name + " " + raw_token(*record), line_index);
     list[i] = std::move(record);
     return list[i].get();
 }
@@ -92,8 +98,8 @@ T *raw_store_add_replacing(raw_listt<T> &list, std::unique_ptr<T> record, const 
 template <typename T>
 T *raw_store_add_keeping_first(raw_listt<T> &list, std::unique_ptr<T> record, const char *kind_name,
                                size_t line_index) {
-    if (raw_list_index_from_front(list, record->id) >= 0) {
-        raw_errorlog(std::string("Duplicate Object: ") + kind_name + " " + record->id, line_index);
+    if (raw_list_index_from_front(list, raw_token(*record)) >= 0) {
+        raw_errorlog(std::string("Duplicate Object: ") + kind_name + " " + raw_token(*record), line_index);
         return nullptr;
     }
     list.push_back(std::move(record));

@@ -45,3 +45,7 @@ void raw_storest::clear() {
     inorganics.clear();
     material_templates.clear();
 }
+
+const std::string &raw_token(const creature_rawst &creature) {
+    return creature.creature_id;
+}
