@@ -10,6 +10,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/creatures/descriptor.h"
 #include "raws/language/language_raws.h"
+#include "raws/language/word_selector.h"
 #include "raws/loader/raw_store.h"
 #include "support/temp_dir.h"
 
