@@ -8,9 +8,9 @@
 namespace {
 
 // The item kinds a definition header may name, after "ITEM_".
-constexpr std::string_view itemdef_header_kinds[] = {"AMMO", "ARMOR",     "FOOD",  "GLOVES", "HELM",
-                                                     "INSTRUMENT", "PANTS", "SHIELD", "SHOES", "SIEGEAMMO",
-                                                     "TOOL", "TOY",       "TRAPCOMP", "WEAPON"};
+constexpr std::string_view itemdef_header_kinds[] = {"AMMO",       "ARMOR", "FOOD",     "GLOVES", "HELM",
+                                                     "INSTRUMENT", "PANTS", "SHIELD",   "SHOES",  "SIEGEAMMO",
+                                                     "TOOL",       "TOY",   "TRAPCOMP", "WEAPON"};
 
 } // namespace
 

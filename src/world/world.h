@@ -66,8 +66,8 @@ struct worldst {
     // The raw loader's steps (raws/loader/raw_loader.cpp). The caller sets the
     // stage and the count to 0 before a load and calls load_raw_files once per
     // frame until the stage is 18.
-    int32_t raw_load_stage = 0;      // 0 before the first step, 1-17 the file groups, 18 done
-    int32_t raw_load_lists_done = 0; // groups listed so far, and 1 more at the end (progress)
+    int32_t raw_load_stage = 0;              // 0 before the first step, 1-17 the file groups, 18 done
+    int32_t raw_load_lists_done = 0;         // groups listed so far, and 1 more at the end (progress)
     std::vector<std::string> raw_file_names; // the current group's files, in listing order
     int32_t raw_file_cursor = 0;             // next name of raw_file_names to read
     // One step: the first empties the world and the raws and checks the book

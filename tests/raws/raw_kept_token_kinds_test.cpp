@@ -37,8 +37,7 @@ protected:
 
 TEST_F(RawKeptTokenKinds, TokensAreKeptAsWrittenOutsideTextIgnored) {
     inorganic_parse_object({"[INORGANIC:IGNORED_ON_NAME_LINE]", "[INORGANIC:GRANITE] a stone [IS_STONE]",
-                            "  [STATE_NAME_ADJ:ALL_SOLID:granite][USE_MATERIAL_TEMPLATE:STONE_TEMPLATE]", "[]",
-                            "[:X]"},
+                            "  [STATE_NAME_ADJ:ALL_SOLID:granite][USE_MATERIAL_TEMPLATE:STONE_TEMPLATE]", "[]", "[:X]"},
                            false);
     ASSERT_EQ(world.raws.inorganics.size(), 1u);
     EXPECT_EQ(world.raws.inorganics[0]->id, "GRANITE");
@@ -112,8 +111,8 @@ TEST_F(RawKeptTokenKinds, GeneratedLayersReadBackEqual) {
         EXPECT_EQ(layers[0], (raw_layert{k.first_line, "[OBJECT:" + object_type + "]", "[" + header + ":MADE_1]",
                                          "[GENERATED]", "[A:1:2]", "[B]"}))
             << header;
-        EXPECT_EQ(layers[1], (raw_layert{k.first_line, "[OBJECT:" + object_type + "]", "[" + header + ":MADE_2]",
-                                         "[GENERATED]"}))
+        EXPECT_EQ(layers[1],
+                  (raw_layert{k.first_line, "[OBJECT:" + object_type + "]", "[" + header + ":MADE_2]", "[GENERATED]"}))
             << header;
 
         world.clear_world_and_raws();

@@ -124,3 +124,20 @@ TEST(RawStoreAdd, RepeatedWordIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RawStoreRemove, ClosesTheGapKeepingTheOrder) {
+    raw_listt<word_defst> words;
+    raw_lookups_add(words, {"A", "B", "C"});
+    const word_defst *b = words[1].get();
+    std::unique_ptr<word_defst> taken = raw_store_remove(words, b);
+    EXPECT_EQ(taken.get(), b);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0]->id, "A");
+    EXPECT_EQ(words[1]->id, "C");
+    EXPECT_EQ(raw_store_remove(words, b), nullptr);
+    EXPECT_EQ(words.size(), 2u);
+}
+
+} // namespace

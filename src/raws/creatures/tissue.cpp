@@ -6,7 +6,6 @@ void tissue_template_parse_object(const std::vector<std::string> &lines,
                                   std::vector<std::unique_ptr<tissue_templatest>> &store) {
     raw_read_kept_token_objects(lines, store, "tissue_template", raw_duplicate_rule::replace, false,
                                 [](const std::string &name) {
-                                    return name == "TISSUE_TEMPLATE" ? std::make_unique<tissue_templatest>()
-                                                                     : nullptr;
+                                    return name == "TISSUE_TEMPLATE" ? std::make_unique<tissue_templatest>() : nullptr;
                                 });
 }

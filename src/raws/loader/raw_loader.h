@@ -24,8 +24,7 @@ inline constexpr int32_t raw_load_stage_done = 18;
 const std::vector<raw_file_groupst> &raw_file_groups();
 
 // The text files that must exist below the root, tested in this order.
-inline constexpr const char *raw_book_text_files[3] = {"objects/text/book_instruction.txt",
-                                                       "objects/text/book_art.txt",
+inline constexpr const char *raw_book_text_files[3] = {"objects/text/book_instruction.txt", "objects/text/book_art.txt",
                                                        "objects/text/secret_death.txt"};
 
 // Longest object file path read (root + "objects/" + name); a longer one is

@@ -14,7 +14,9 @@ template <typename T> using raw_listt = std::vector<std::unique_ptr<T>>;
 struct creature_rawst;
 
 // A definition's token: its `id`, for creatures their `creature_id`.
-template <typename T> const std::string &raw_token(const T &record) { return record.id; }
+template <typename T> const std::string &raw_token(const T &record) {
+    return record.id;
+}
 const std::string &raw_token(const creature_rawst &creature);
 
 // Index of the last record with this token, or -1.
@@ -104,4 +106,18 @@ T *raw_store_add_keeping_first(raw_listt<T> &list, std::unique_ptr<T> record, co
     }
     list.push_back(std::move(record));
     return list.back().get();
+}
+
+// Takes record out of its list, searching from the back for its address, and
+// closes the gap with the order of the others kept. Null when the list does
+// not hold it.
+template <typename T> std::unique_ptr<T> raw_store_remove(raw_listt<T> &list, const T *record) {
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i].get() == record) {
+            std::unique_ptr<T> taken = std::move(list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return taken;
+        }
+    }
+    return nullptr;
 }

@@ -39,7 +39,9 @@ void raw_log_header_without_id(const std::string &header, size_t line_index);
 void raw_log_generated_outside_generated_raws(const std::string &id, size_t line_index);
 
 template <typename T>
-concept raw_has_generated_mark = requires(T record) { record.generated = true; };
+concept raw_has_generated_mark = requires(T record) {
+    record.generated = true;
+};
 
 // Reads the objects of one file or layer into store. make(header name) gives a
 // new record for a header token of the kind and null for any other token.
