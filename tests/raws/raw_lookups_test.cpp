@@ -3,15 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "buildings/building_def.h"
+#include "history/entity_raw.h"
+#include "items/itemdef.h"
+#include "jobs/reaction_raw.h"
 #include "raws/creatures/body.h"
+#include "raws/creatures/body_detail_plan.h"
 #include "raws/creatures/creature_raw.h"
+#include "raws/creatures/creature_variation.h"
 #include "raws/creatures/descriptor.h"
+#include "raws/creatures/tissue.h"
+#include "raws/inorganic_raw.h"
+#include "raws/interactions/interaction_raw.h"
 #include "raws/language/language_raws.h"
 #include "raws/language/word_selector.h"
 #include "raws/loader/raw_store.h"
+#include "raws/materials/material_template.h"
+#include "raws/plants/plant_raw.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -138,6 +151,62 @@ TEST(RawStoreRemove, ClosesTheGapKeepingTheOrder) {
     EXPECT_EQ(words[1]->id, "C");
     EXPECT_EQ(raw_store_remove(words, b), nullptr);
     EXPECT_EQ(words.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// Each kind's lookup on a list holding "TWICE" at 1 and 2.
+TEST(RawStoreIndexByToken, EachKindSearchesFromItsEnd) {
+    raw_storest store;
+    const auto fill = [](auto &list) {
+        using record_t = typename std::remove_reference_t<decltype(list)>::value_type::element_type;
+        for (const char *token : {"ONCE", "TWICE", "TWICE"}) {
+            list.push_back(std::make_unique<record_t>());
+            if constexpr (std::is_same_v<record_t, creature_rawst>)
+                list.back()->creature_id = token;
+            else
+                list.back()->id = token;
+        }
+    };
+    fill(store.material_templates);
+    fill(store.inorganics);
+    fill(store.plants);
+    fill(store.tissue_templates);
+    fill(store.body_detail_plans);
+    fill(store.bodies.templates);
+    fill(store.bodies.glosses);
+    fill(store.creature_variations);
+    fill(store.creatures.all);
+    fill(store.itemdefs->all);
+    fill(store.entities);
+    fill(store.language.words);
+    fill(store.language.symbols);
+    fill(store.language.translations);
+    fill(store.descriptors.colors);
+    fill(store.descriptors.shapes);
+    fill(store.descriptors.patterns);
+    fill(store.reactions);
+    fill(store.building_defs);
+    fill(store.interactions);
+
+    const std::set<std::string> from_front = {"entity", "word",          "symbol",   "translation",
+                                              "shape",  "color_pattern", "reaction", "interaction"};
+    std::set<std::string> names;
+    for (int32_t n = 0; n < raw_kind_count; ++n) {
+        const auto kind = static_cast<raw_kind>(n);
+        const std::string name = raw_kind_name(kind);
+        names.insert(name);
+        const bool back = from_front.count(name) == 0;
+        EXPECT_EQ(raw_kind_found_from_back(kind), back) << name;
+        EXPECT_EQ(store.index_by_token(kind, "TWICE"), back ? 2 : 1) << name;
+        EXPECT_EQ(store.index_by_token(kind, "ONCE"), 0) << name;
+        EXPECT_EQ(store.index_by_token(kind, "TWIC"), -1) << name;
+    }
+    EXPECT_EQ(names.size(), 20u);
+    EXPECT_EQ(std::string(raw_kind_name(raw_kind::creaturebody)), "creaturebody");
+    EXPECT_EQ(std::string(raw_kind_name(raw_kind::color_pattern)), "color_pattern");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "raws/language/word_selector.h"
 #include "raws/materials/material_template.h"
 #include "raws/plants/plant_raw.h"
+#include "raws/loader/raw_lookups.h"
 
 raw_storest::raw_storest() : itemdefs(std::make_unique<itemdef_listst>()) {}
 raw_storest::~raw_storest() = default;
@@ -48,4 +49,76 @@ void raw_storest::clear() {
 
 const std::string &raw_token(const creature_rawst &creature) {
     return creature.creature_id;
+}
+
+const char *raw_kind_name(raw_kind kind) {
+    static const char *const names[raw_kind_count] = {
+        "material_template", "inorganic", "plant",       "tissue_template", "body_detail_plan", "creaturebody",
+        "creaturebodygloss", "creature_variation",        "creature",        "item",            "entity",
+        "word",              "symbol",    "translation", "color",           "shape",            "color_pattern",
+        "reaction",          "building",  "interaction"};
+    const auto n = static_cast<int32_t>(kind);
+    return n >= 0 && n < raw_kind_count ? names[n] : "";
+}
+
+bool raw_kind_found_from_back(raw_kind kind) {
+    switch (kind) {
+    case raw_kind::entity:
+    case raw_kind::word:
+    case raw_kind::symbol:
+    case raw_kind::translation:
+    case raw_kind::shape:
+    case raw_kind::color_pattern:
+    case raw_kind::reaction:
+    case raw_kind::interaction:
+        return false;
+    default:
+        return true;
+    }
+}
+
+int32_t raw_storest::index_by_token(raw_kind kind, const std::string &token) const {
+    switch (kind) {
+    case raw_kind::material_template:
+        return raw_list_index_from_back(material_templates, token);
+    case raw_kind::inorganic:
+        return raw_list_index_from_back(inorganics, token);
+    case raw_kind::plant:
+        return static_cast<int16_t>(raw_list_index_from_back(plants, token));
+    case raw_kind::tissue_template:
+        return raw_list_index_from_back(tissue_templates, token);
+    case raw_kind::body_detail_plan:
+        return raw_list_index_from_back(body_detail_plans, token);
+    case raw_kind::creaturebody:
+        return raw_list_index_from_back(bodies.templates, token);
+    case raw_kind::creaturebodygloss:
+        return raw_list_index_from_back(bodies.glosses, token);
+    case raw_kind::creature_variation:
+        return raw_list_index_from_back(creature_variations, token);
+    case raw_kind::creature:
+        return static_cast<int16_t>(raw_list_index_from_back(creatures.all, token));
+    case raw_kind::item:
+        return raw_list_index_from_back(itemdefs->all, token);
+    case raw_kind::entity:
+        return raw_list_index_from_front(entities, token);
+    case raw_kind::word:
+        return raw_list_index_from_front(language.words, token);
+    case raw_kind::symbol:
+        return raw_list_index_from_front(language.symbols, token);
+    case raw_kind::translation:
+        return raw_list_index_from_front(language.translations, token);
+    case raw_kind::color:
+        return static_cast<int16_t>(raw_list_index_from_back(descriptors.colors, token));
+    case raw_kind::shape:
+        return raw_list_index_from_front(descriptors.shapes, token);
+    case raw_kind::color_pattern:
+        return raw_list_index_from_front(descriptors.patterns, token);
+    case raw_kind::reaction:
+        return raw_list_index_from_front(reactions, token);
+    case raw_kind::building:
+        return raw_list_index_from_back(building_defs, token);
+    case raw_kind::interaction:
+        return raw_list_index_from_front(interactions, token);
+    }
+    return -1;
 }

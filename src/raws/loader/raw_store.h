@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "raws/creatures/creature_raw.h"
@@ -54,6 +55,38 @@ struct raw_generation_recordst {
     int32_t translations_first = 0, translations_end = 0;
 };
 
+// The kinds of definitions that are found by token, in the order of the
+// store's lists; their names are those of the duplicate lines.
+enum class raw_kind : int32_t {
+    material_template,
+    inorganic,
+    plant,
+    tissue_template,
+    body_detail_plan,
+    creaturebody,
+    creaturebodygloss,
+    creature_variation,
+    creature,
+    item,
+    entity,
+    word,
+    symbol,
+    translation,
+    color,
+    shape,
+    color_pattern,
+    reaction,
+    building,
+    interaction,
+};
+inline constexpr int32_t raw_kind_count = 20;
+
+// "material_template", "inorganic" ... "interaction".
+const char *raw_kind_name(raw_kind kind);
+// Whether the kind's lookup searches from the last definition (so the later
+// of two equal tokens is found); the others search from the first.
+bool raw_kind_found_from_back(raw_kind kind);
+
 // The lists in the order the world declares them (not the loading order).
 struct raw_storest {
     raw_storest();
@@ -80,4 +113,8 @@ struct raw_storest {
 
     // Deletes every definition of every list (graphics are emptied by their owner).
     void clear();
+
+    // The kind's lookup by token: its direction, and for plants, creatures and
+    // colours an int16 index. -1 when no definition has the token.
+    int32_t index_by_token(raw_kind kind, const std::string &token) const;
 };
