@@ -126,6 +126,7 @@ TEST_F(RawLoader, MissingBookTextFileIsFatalNamingTheFirstOneMissing) {
     world.load_raw_files("raw/");
     ASSERT_EQ(raw_loader_test_fatal_texts.size(), 1u);
     EXPECT_EQ(raw_loader_test_fatal_texts[0], "raw/objects/text/book_art.txt NOT FOUND");
+    EXPECT_EQ(dir.read("errorlog.txt"), "raw/objects/text/book_art.txt NOT FOUND\r\n");
     // Only a returning handler gets here: the load has ended with nothing loaded.
     EXPECT_EQ(world.raw_load_stage, 18);
     EXPECT_TRUE(world.raws.plants.empty());

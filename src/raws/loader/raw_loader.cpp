@@ -250,7 +250,9 @@ void worldst::load_raw_files(const std::string &root) {
             std::vector<std::string> found;
             list_file_names(root + text_file, found);
             if (found.empty()) {
-                raw_loader_fatal_handler(root + text_file + " NOT FOUND");
+                const std::string missing = root + text_file + " NOT FOUND";
+                errorlog_string(missing);
+                raw_loader_fatal_handler(missing);
                 // Only a test's handler comes back: the load ends empty.
                 raw_file_names.clear();
                 raw_file_cursor = 0;

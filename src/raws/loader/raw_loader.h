@@ -31,9 +31,10 @@ inline constexpr const char *raw_book_text_files[3] = {"objects/text/book_instru
 // refused with a line in the error log.
 inline constexpr size_t raw_file_path_max_length = 399;
 
-// What cannot go on: a missing book text file. The default shows text in a box
-// captioned "FATAL ERROR" and ends the program with exit code 1. A handler
-// that returns (tests) ends the load with nothing loaded.
+// What cannot go on: a missing book text file, logged and then handed to this
+// handler. The default shows the text in a box captioned "FATAL ERROR" and
+// ends the program with exit code 1. A handler that returns (tests) ends the
+// load with nothing loaded.
 using raw_fatal_error_handler = void (*)(const std::string &text);
 raw_fatal_error_handler set_raw_fatal_error_handler(raw_fatal_error_handler handler);
 [[noreturn]] void raw_fatal_error_message_box(const std::string &text);
