@@ -193,12 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
         RawDispatchCase{"EmptyFile", "", 0}, RawDispatchCase{"NameLineOnly", "name\n", 0}),
     [](const ::testing::TestParamInfo<RawDispatchCase> &info) { return std::string(info.param.name); });
 
-TEST_F(RawLoader, CreatureFileWhoseOnlyHeaderIsBodyIsSkippedWithOneLine) {
-    write_books();
-    dir.write("raw/objects/creature_x.txt", "creature_x\n[OBJECT:BODY]\n[CREATURE:X]\n");
-    EXPECT_EQ(load(), 19);
-    EXPECT_EQ(dir.read("errorlog.txt"), "*** Error(s) found in the file \"raw/objects/creature_x.txt\"\r\n"
-                                        "No [OBJECT:CREATURE] header, only [OBJECT:BODY]\r\n");
+// Files of the groups whose parsers others own: skipped with one line when
+// their header is not after the name line.
+TEST_F(RawLoader, SkippedFilesOfOtherGroups) {
+    struct Case {
+        const char *file;
+        const char *contents;
+        const char *line;
+    };
+    for (const Case &c : {Case{"creature_x.txt", "creature_x\n[OBJECT:BODY]\n[CREATURE:X]\n",
+                               "No [OBJECT:CREATURE] header, only [OBJECT:BODY]"},
+                          Case{"language_x.txt", "[OBJECT:LANGUAGE]\n[WORD:X]\n",
+                               "No [OBJECT:LANGUAGE] header after the first line, which is not read for tokens"}}) {
+        ScopedWorkDir inner;
+        for (const char *name : raw_book_text_files)
+            inner.write(std::string("raw/") + name, "text\n");
+        inner.write(std::string("raw/objects/") + c.file, c.contents);
+        EXPECT_EQ(load(), 19);
+        EXPECT_EQ(inner.read("errorlog.txt"),
+                  std::string("*** Error(s) found in the file \"raw/objects/") + c.file + "\"\r\n" + c.line + "\r\n");
+    }
 }
 
 // Each bad file gives one line under its header; with the lint switch the line
