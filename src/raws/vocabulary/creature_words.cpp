@@ -4,6 +4,8 @@
 
 namespace {
 
+// Tables packed several tokens to a line.
+// clang-format off
 constexpr vocab_tokenst creature_location_hint_tokens[] = {
     {"IN_WATER", 0}, {"IN_MAGMA", 1}, {"NO_WATER", 2}, {"NO_MAGMA", 3},
 };
@@ -74,6 +76,8 @@ constexpr vocab_tokenst creature_timbre_tokens[] = {
     {"MUDDY", 54}, {"RICH", 55}, {"DULL", 56}, {"FLOATING", 57}, {"RINGING", 58}, {"RESONANT", 59}, {"SWEET", 60},
     {"RIPPLING", 61}, {"SPARKLING", 62},
 };
+
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,8 @@
 
 namespace {
 
+// Tables packed several tokens to a line.
+// clang-format off
 constexpr vocab_tokenst culture_responsibility_tokens[] = {
     {"LAW_MAKING", 0}, {"LAW_ENFORCEMENT", 1}, {"RECEIVE_DIPLOMATS", 2}, {"MEET_WORKERS", 3},
     {"MANAGE_PRODUCTION", 4}, {"TRADE", 5}, {"ACCOUNTING", 6}, {"ESTABLISH_COLONY_TRADE_AGREEMENTS", 7},
@@ -113,6 +115,8 @@ constexpr vocab_tokenst culture_symbol_noun_tokens[] = {
     {"BATTLE", 8}, {"SIEGE", 9}, {"ROAD", 10}, {"BRIDGE", 11}, {"TUNNEL", 12}, {"WALL", 13}, {"LIBRARY", 14},
     {"FESTIVAL", 15},
 };
+
+// clang-format on
 
 } // namespace
 

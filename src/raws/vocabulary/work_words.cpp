@@ -5,6 +5,8 @@
 
 namespace {
 
+// Tables packed several tokens to a line.
+// clang-format off
 constexpr vocab_tokenst work_profession_tokens[] = {
     {"MINER", 0}, {"WOODWORKER", 1}, {"CARPENTER", 2}, {"BOWYER", 3}, {"WOODCUTTER", 4}, {"STONEWORKER", 5},
     {"ENGRAVER", 6}, {"MASON", 7}, {"RANGER", 8}, {"ANIMAL_CARETAKER", 9}, {"ANIMAL_TRAINER", 10}, {"HUNTER", 11},
@@ -93,7 +95,8 @@ constexpr vocab_tokenst work_item_type_tokens[] = {
     {"TRAPPARTS", 66}, {"TRAPCOMP", 67}, {"DRINK", 68}, {"POWDER_MISC", 69}, {"CHEESE", 70}, {"FOOD", 71},
     {"LIQUID_MISC", 72}, {"COIN", 73}, {"GLOB", 74}, {"ROCK", 75}, {"PIPE_SECTION", 76}, {"HATCH_COVER", 77},
     {"GRATE", 78}, {"QUERN", 79}, {"MILLSTONE", 80}, {"SPLINT", 81}, {"CRUTCH", 82}, {"TRACTION_BENCH", 83},
-    {"ORTHOPEDIC_CAST", 84}, {"TOOL", 85}, {"SLAB", 86}, {"EGG", 87}, {"BOOK", 88}, {"SHEET", 89}, {"BRANCH", 90}, {"NONE", -1, true},
+    {"ORTHOPEDIC_CAST", 84}, {"TOOL", 85}, {"SLAB", 86}, {"EGG", 87}, {"BOOK", 88}, {"SHEET", 89}, {"BRANCH", 90},
+    {"NONE", -1, true},
 };
 
 constexpr vocab_tokenst work_material_state_tokens[] = {
@@ -136,6 +139,8 @@ constexpr vocab_tablest work_profession_table{work_profession_tokens, "Unit Type
 constexpr vocab_tablest work_skill_table{work_skill_tokens, "Skill"};
 constexpr vocab_tablest work_item_type_table{work_item_type_tokens, "Item"};
 constexpr vocab_tablest work_material_state_table{work_material_state_tokens, "Material State"};
+
+// clang-format on
 
 } // namespace
 

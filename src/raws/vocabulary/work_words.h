@@ -12,7 +12,7 @@
 int32_t profession_from_token(const std::string &token); // 0-128; logs as "Unit Type"
 // Writers replace out; out of range they write "NONE".
 void profession_token(int16_t profession, std::string &out);
-int32_t token_to_labor(const std::string &token); // 0-82
+int32_t token_to_labor(const std::string &token);   // 0-82
 int32_t skill_from_token(const std::string &token); // 0-134
 void skill_token(int16_t skill, std::string &out);
 // 0-90, STONE read as BOULDER (4); "NONE" gives -1 silently. A non-empty

@@ -17,8 +17,12 @@ struct culture_casest {
     std::string line; // logged, or ""
 };
 
-int32_t culture_texture_logged(const std::string &t) { return token_to_creature_texture(t, true); }
-int32_t culture_texture_quiet(const std::string &t) { return token_to_creature_texture(t, false); }
+int32_t culture_texture_logged(const std::string &t) {
+    return token_to_creature_texture(t, true);
+}
+int32_t culture_texture_quiet(const std::string &t) {
+    return token_to_creature_texture(t, false);
+}
 
 } // namespace
 

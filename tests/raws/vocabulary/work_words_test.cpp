@@ -18,10 +18,18 @@ struct work_casest {
     std::string line; // logged, or ""
 };
 
-int32_t work_item(const std::string &t) { return token_to_item_type(t, ""); }
-int32_t work_item_extract(const std::string &t) { return token_to_item_type(t, "EXTRACT_STORAGE"); }
-int32_t work_material(const std::string &t) { return token_to_builtin_material_type(t, ""); }
-int32_t work_material_reagent(const std::string &t) { return token_to_builtin_material_type(t, "REAGENT"); }
+int32_t work_item(const std::string &t) {
+    return token_to_item_type(t, "");
+}
+int32_t work_item_extract(const std::string &t) {
+    return token_to_item_type(t, "EXTRACT_STORAGE");
+}
+int32_t work_material(const std::string &t) {
+    return token_to_builtin_material_type(t, "");
+}
+int32_t work_material_reagent(const std::string &t) {
+    return token_to_builtin_material_type(t, "REAGENT");
+}
 
 } // namespace
 
@@ -134,7 +142,7 @@ TEST(WorkWords, OneFieldMaterialTokens) {
 }
 
 TEST(WorkWords, SkillLevelTotalExperience) {
-    const std::pair<int32_t, int32_t> cases[] = {{-5, 0},    {0, 0},      {1, 500},          {2, 1100},
+    const std::pair<int32_t, int32_t> cases[] = {{-5, 0},   {0, 0},    {1, 500},    {2, 1100},
                                                  {3, 1800}, {6, 4500}, {11, 11000}, {3000, 451350000}};
     for (const auto &[level, want] : cases)
         EXPECT_EQ(skill_level_total_experience(level), want) << level;
