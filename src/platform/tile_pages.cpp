@@ -6,6 +6,7 @@
 #include "platform/init_options.h"
 #include "platform/texture_store.h"
 #include "raws/loader/raw_loader.h"
+#include "raws/vocabulary/culture_words.h"
 
 std::vector<std::unique_ptr<tile_pagest>> tile_pages;
 std::vector<int32_t> tile_page_textures;
@@ -17,18 +18,6 @@ bool graphics_on() {
     return init_txt_options.display_flag(INIT_DISPLAY_FLAG_GRAPHICS);
 }
 
-int32_t find_word(const char *const *words, int32_t count, const std::string &token) {
-    for (int32_t i = 0; i < count; ++i)
-        if (token == words[i])
-            return i;
-    return -1;
-}
-
-const char *const role_words[] = {"DEFAULT", "LAW_ENFORCE", "TAX_ESCORT", "ANIMATED", "ADVENTURER", "GHOST"};
-const char *const entity_link_words[] = {"MEMBER", "FORMER_MEMBER", "MERCENARY", "FORMER_MERCENARY",
-                                         "SLAVE",  "FORMER_SLAVE",  "PRISONER",  "FORMER_PRISONER",
-                                         "ENEMY",  "CRIMINAL"};
-
 // The next field of the token whose word was read, or false (position kept)
 // once the token has ended.
 bool read_token_field(std::string &out, const std::string &line, int32_t &position) {
@@ -39,17 +28,6 @@ bool read_token_field(std::string &out, const std::string &line, int32_t &positi
 }
 
 } // namespace
-
-int32_t token_to_creature_texture_role(const std::string &token, bool log) {
-    const int32_t n = find_word(role_words, 6, token);
-    if (n < 0 && log)
-        errorlog_string("Unrecognized Creature Texture Token: " + token);
-    return n;
-}
-
-int32_t token_to_entity_link(const std::string &token) {
-    return find_word(entity_link_words, 10, token);
-}
 
 tile_pagest *tile_page_find(const std::string &name) {
     for (auto &page : tile_pages)
@@ -136,7 +114,7 @@ void tile_page_parse_token(const std::vector<std::string> &lines, const std::str
                     page = nullptr;
                 }
             } else if (!creature.empty()) {
-                const int32_t role_number = token_to_creature_texture_role(word, false);
+                const int32_t role_number = token_to_creature_texture(word, false);
                 const int32_t field_count = role_number >= 0 ? 4 : 5;
                 std::string fields[5];
                 bool complete = true;
@@ -154,7 +132,7 @@ void tile_page_parse_token(const std::vector<std::string> &lines, const std::str
                         entry.kind = creature_graphics_kind::role;
                         entry.number = role_number;
                     } else {
-                        entry.role = token_to_creature_texture_role(fields[4], true);
+                        entry.role = token_to_creature_texture(fields[4], true);
                         keep = entry.role >= 0;
                         const int32_t link = token_to_entity_link(word);
                         const int32_t profession = graphics_raw_hooks.profession_from_token

@@ -61,12 +61,6 @@ struct graphics_raw_hooksst {
 };
 extern graphics_raw_hooksst graphics_raw_hooks;
 
-// Role words: 0 DEFAULT, 1 LAW_ENFORCE, 2 TAX_ESCORT, 3 ANIMATED, 4 ADVENTURER,
-// 5 GHOST. -1 otherwise, with "Unrecognized Creature Texture Token: " logged
-// when log is set.
-int32_t token_to_creature_texture_role(const std::string &token, bool log);
-// Entity link words 0 MEMBER to 9 CRIMINAL; -1, silently, otherwise.
-int32_t token_to_entity_link(const std::string &token);
 
 // Reloads every tile page and creature picture of a raw folder (ending in "/").
 // Nothing happens unless graphics are on.
