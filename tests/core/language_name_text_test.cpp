@@ -65,8 +65,8 @@ protected:
         std::vector<std::string> texts;
         for (int32_t i = 0; i < 30; ++i)
             texts.push_back("n" + std::to_string(i));
-        add_translation("PLAIN", texts);
         language_finish_stage();
+        add_translation("PLAIN", texts); // finished already: the stage would rebuild its texts from tokens
     }
     static const word_selectorst &row(int32_t r, bool primary) {
         return primary ? *world.raws.language.primary_word_selectors.at(r)

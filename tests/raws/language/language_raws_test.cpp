@@ -89,7 +89,7 @@ TEST_F(LanguageRaws, GeneratedTextSetsTheGeneratedFlags) {
 // tokens were read twice.
 TEST_F(LanguageRaws, HeaderWithoutIdLeavesNothingCurrent) {
     for (const char *header : {"[SYMBOL:]", "[SYMBOL]", "[SYMBOL]RIVER"}) {
-        world.clear();
+        world.raws.clear();
         std::remove("errorlog.txt");
         parse(std::string("[SYMBOL:WATER][S_WORD:A]\n") + header + "\n[S_WORD:B]\n[SYMBOL:STONE][S_WORD:C]");
         ASSERT_EQ(language().symbols.size(), 2u) << header;
@@ -176,7 +176,7 @@ TEST_F(LanguageRaws, GeneratedEntriesWriteLayersThatReadBackTheSame) {
     };
     EXPECT_EQ(layers, want);
 
-    world.clear();
+    world.raws.clear();
     for (const auto &layer : layers)
         language_parse_object(layer, true);
     ASSERT_EQ(language().words.size(), 1u);

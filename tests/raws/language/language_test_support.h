@@ -16,8 +16,14 @@ class LanguageTest : public FreshWorld {
 protected:
     ScopedWorkDir dir;
 
+    // The world's own clear leaves the raws alone.
+    void SetUp() override {
+        FreshWorld::SetUp();
+        world.raws.clear();
+    }
     void TearDown() override {
         errorlog_pending_header.clear();
+        world.raws.clear();
         FreshWorld::TearDown();
     }
 

@@ -180,10 +180,11 @@ TEST_F(WordSelectors, PicksRepeatUnderAFixedSeed) {
     auto run = [&] {
         std::vector<std::pair<int32_t, int16_t>> picks;
         random_push_seed(777);
+        const int32_t slots[] = {0, 1, 3, 5}; // the slots these words stand in
         for (int32_t i = 0; i < 200; ++i) {
             int32_t word = -1;
             int16_t part = -1;
-            word_selector_pick(primary(WORD_SELECTOR_FIGURE), i % 6, word, part);
+            word_selector_pick(primary(WORD_SELECTOR_FIGURE), slots[i % 4], word, part);
             picks.emplace_back(word, part);
         }
         random_pop();
@@ -192,7 +193,8 @@ TEST_F(WordSelectors, PicksRepeatUnderAFixedSeed) {
     auto first = run();
     EXPECT_EQ(first, run());
     for (const auto &[word, part] : first)
-        EXPECT_TRUE(word >= 3 && word < 30) << word;
+        EXPECT_TRUE(word >= 3 && word < 30) << word; // the domestic words are left out
+    EXPECT_EQ(dir.read("errorlog.txt"), "");
     // A slot with one candidate takes it without a draw.
     word_selectorst one;
     one.fill({4});
