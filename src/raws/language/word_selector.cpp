@@ -117,9 +117,118 @@ std::vector<int32_t> word_selector_gather(const std::vector<int32_t> &symbols) {
     return list;
 }
 
-void word_selector_add(word_selectorst &selector, word_selector_slot slot, int32_t word, part_of_speech part) {
-    selector.words[static_cast<size_t>(slot)].push_back(word);
-    selector.forms[static_cast<size_t>(slot)].push_back(static_cast<int32_t>(part));
+// Calls place(slot, form) for each place the word takes in a selector, in
+// the order the selector lists them.
+template <class F> void word_selector_places(const word_defst &word, F &&place) {
+    using slot = word_selector_slot;
+    using pos = part_of_speech;
+    const int32_t f = word.flags;
+    if (f & WORD_FRONT_COMPOUND_NOUN_SING)
+        place(slot::front_compound, pos::noun_singular);
+    if (f & WORD_FRONT_COMPOUND_NOUN_PLUR)
+        place(slot::front_compound, pos::noun_plural);
+    if (f & WORD_FRONT_COMPOUND_ADJ)
+        place(slot::front_compound, pos::adjective);
+    if (f & WORD_FRONT_COMPOUND_PREFIX)
+        place(slot::front_compound, pos::prefix);
+    if (f & WORD_REAR_COMPOUND_NOUN_SING)
+        place(slot::rear_compound, pos::noun_singular);
+    if (f & WORD_REAR_COMPOUND_NOUN_PLUR)
+        place(slot::rear_compound, pos::noun_plural);
+    if (f & WORD_REAR_COMPOUND_ADJ)
+        place(slot::rear_compound, pos::adjective);
+    if (f & WORD_THE_NOUN_SING)
+        place(slot::the_noun, pos::noun_singular);
+    if (f & WORD_THE_NOUN_PLUR)
+        place(slot::the_noun, pos::noun_plural);
+    if (!word.form(pos::adjective).empty())
+        place(slot::adjective, pos::adjective);
+    if (f & WORD_THE_COMPOUND_NOUN_SING)
+        place(slot::the_compound, pos::noun_singular);
+    if (f & WORD_THE_COMPOUND_NOUN_PLUR)
+        place(slot::the_compound, pos::noun_plural);
+    if (f & WORD_THE_COMPOUND_ADJ)
+        place(slot::the_compound, pos::adjective);
+    if (f & WORD_THE_COMPOUND_PREFIX)
+        place(slot::the_compound, pos::prefix);
+    if (f & WORD_OF_NOUN_SING)
+        place(slot::of_noun, pos::noun_singular);
+    if (f & WORD_OF_NOUN_PLUR)
+        place(slot::of_noun, pos::noun_plural);
+    if (f & WORD_STANDARD_VERB) {
+        place(slot::front_compound, pos::verb_form_1);
+        place(slot::front_compound, pos::verb_form_4);
+        place(slot::rear_compound, pos::verb_form_1);
+        place(slot::rear_compound, pos::verb_form_2);
+        place(slot::rear_compound, pos::verb_form_3);
+        place(slot::rear_compound, pos::verb_form_4);
+    }
+    if (!word.form(pos::verb_form_5).empty())
+        place(slot::of_noun, pos::verb_form_5);
+}
+
+// Every word's places in a selector, worked out once for a run of fills so
+// that filling reads one compact table instead of every word record.
+struct word_selector_place_tablest {
+    std::vector<uint32_t> first; // per word, its first entry; one more at the end
+    std::vector<uint8_t> slots, forms;
+    std::vector<std::array<uint32_t, WORD_SELECTOR_SLOT_COUNT>> slot_counts; // per word
+
+    explicit word_selector_place_tablest(const std::vector<std::unique_ptr<word_defst>> &words) {
+        first.reserve(words.size() + 1);
+        slot_counts.resize(words.size());
+        for (size_t w = 0; w < words.size(); ++w) {
+            first.push_back(static_cast<uint32_t>(slots.size()));
+            word_selector_places(*words[w], [&](word_selector_slot s, part_of_speech part) {
+                slots.push_back(static_cast<uint8_t>(s));
+                forms.push_back(static_cast<uint8_t>(part));
+                ++slot_counts[w][static_cast<size_t>(s)];
+            });
+        }
+        first.push_back(static_cast<uint32_t>(slots.size()));
+    }
+    size_t word_count() const { return slot_counts.size(); }
+};
+
+void word_selector_fill_from(word_selectorst &selector, const std::vector<int32_t> &word_list,
+                             const word_selector_place_tablest &table) {
+    auto listed = [&](int32_t w) { return w >= 0 && static_cast<size_t>(w) < table.word_count(); };
+    std::array<size_t, WORD_SELECTOR_SLOT_COUNT> counts{};
+    for (int32_t w : word_list)
+        if (listed(w))
+            for (size_t s = 0; s < counts.size(); ++s)
+                counts[s] += table.slot_counts[static_cast<size_t>(w)][s];
+    for (size_t s = 0; s < counts.size(); ++s) {
+        selector.words[s].clear();
+        selector.forms[s].clear();
+        selector.words[s].reserve(counts[s]);
+        selector.forms[s].reserve(counts[s]);
+    }
+    for (int32_t w : word_list) {
+        if (!listed(w))
+            continue;
+        for (uint32_t e = table.first[static_cast<size_t>(w)]; e < table.first[static_cast<size_t>(w) + 1]; ++e) {
+            selector.words[table.slots[e]].push_back(w);
+            selector.forms[table.slots[e]].push_back(table.forms[e]);
+        }
+    }
+}
+
+void word_selector_build_from(word_selectorst &primary, word_selectorst &secondary,
+                              const std::vector<int32_t> &primary_symbols,
+                              const std::vector<int32_t> &secondary_symbols,
+                              const std::vector<int32_t> &excluded_symbols, const word_selector_place_tablest &table) {
+    std::vector<int32_t> primary_list = word_selector_gather(primary_symbols);
+    std::vector<int32_t> secondary_list = word_selector_gather(secondary_symbols);
+    for (int32_t symbol : excluded_symbols) {
+        if (!word_selector_valid_symbol(symbol))
+            continue;
+        const std::vector<int32_t> &words = world.raws.language.symbols[static_cast<size_t>(symbol)]->words;
+        word_list_remove_symbol_words(primary_list, words);
+        word_list_remove_symbol_words(secondary_list, words);
+    }
+    word_selector_fill_from(primary, primary_list, table);
+    word_selector_fill_from(secondary, secondary_list, table);
 }
 
 // Appends the runs of a-z in text that the list does not hold yet.
@@ -141,61 +250,7 @@ void word_selector_collect_runs(const std::string &text, std::vector<std::string
 } // namespace
 
 void word_selectorst::fill(const std::vector<int32_t> &word_list) {
-    for (size_t s = 0; s < words.size(); ++s) {
-        words[s].clear();
-        forms[s].clear();
-    }
-    const auto &all = world.raws.language.words;
-    using slot = word_selector_slot;
-    using pos = part_of_speech;
-    for (int32_t w : word_list) {
-        if (w < 0 || static_cast<size_t>(w) >= all.size())
-            continue;
-        const word_defst &word = *all[static_cast<size_t>(w)];
-        const int32_t f = word.flags;
-        if (f & WORD_FRONT_COMPOUND_NOUN_SING)
-            word_selector_add(*this, slot::front_compound, w, pos::noun_singular);
-        if (f & WORD_FRONT_COMPOUND_NOUN_PLUR)
-            word_selector_add(*this, slot::front_compound, w, pos::noun_plural);
-        if (f & WORD_FRONT_COMPOUND_ADJ)
-            word_selector_add(*this, slot::front_compound, w, pos::adjective);
-        if (f & WORD_FRONT_COMPOUND_PREFIX)
-            word_selector_add(*this, slot::front_compound, w, pos::prefix);
-        if (f & WORD_REAR_COMPOUND_NOUN_SING)
-            word_selector_add(*this, slot::rear_compound, w, pos::noun_singular);
-        if (f & WORD_REAR_COMPOUND_NOUN_PLUR)
-            word_selector_add(*this, slot::rear_compound, w, pos::noun_plural);
-        if (f & WORD_REAR_COMPOUND_ADJ)
-            word_selector_add(*this, slot::rear_compound, w, pos::adjective);
-        if (f & WORD_THE_NOUN_SING)
-            word_selector_add(*this, slot::the_noun, w, pos::noun_singular);
-        if (f & WORD_THE_NOUN_PLUR)
-            word_selector_add(*this, slot::the_noun, w, pos::noun_plural);
-        if (!word.form(pos::adjective).empty())
-            word_selector_add(*this, slot::adjective, w, pos::adjective);
-        if (f & WORD_THE_COMPOUND_NOUN_SING)
-            word_selector_add(*this, slot::the_compound, w, pos::noun_singular);
-        if (f & WORD_THE_COMPOUND_NOUN_PLUR)
-            word_selector_add(*this, slot::the_compound, w, pos::noun_plural);
-        if (f & WORD_THE_COMPOUND_ADJ)
-            word_selector_add(*this, slot::the_compound, w, pos::adjective);
-        if (f & WORD_THE_COMPOUND_PREFIX)
-            word_selector_add(*this, slot::the_compound, w, pos::prefix);
-        if (f & WORD_OF_NOUN_SING)
-            word_selector_add(*this, slot::of_noun, w, pos::noun_singular);
-        if (f & WORD_OF_NOUN_PLUR)
-            word_selector_add(*this, slot::of_noun, w, pos::noun_plural);
-        if (f & WORD_STANDARD_VERB) {
-            word_selector_add(*this, slot::front_compound, w, pos::verb_form_1);
-            word_selector_add(*this, slot::front_compound, w, pos::verb_form_4);
-            word_selector_add(*this, slot::rear_compound, w, pos::verb_form_1);
-            word_selector_add(*this, slot::rear_compound, w, pos::verb_form_2);
-            word_selector_add(*this, slot::rear_compound, w, pos::verb_form_3);
-            word_selector_add(*this, slot::rear_compound, w, pos::verb_form_4);
-        }
-        if (!word.form(pos::verb_form_5).empty())
-            word_selector_add(*this, slot::of_noun, w, pos::verb_form_5);
-    }
+    word_selector_fill_from(*this, word_list, word_selector_place_tablest(world.raws.language.words));
 }
 
 void language_init_word_selectors(int32_t flag, int32_t symbol_first, int32_t symbol_end, int32_t translation_first,
@@ -227,11 +282,12 @@ void language_init_word_selectors(int32_t flag, int32_t symbol_first, int32_t sy
                 row = std::make_unique<word_selectorst>();
     }
     const word_selector_row_table &rows = word_selector_rows();
+    const word_selector_place_tablest places(language.words);
     for (size_t i = 0; i < rows.size(); ++i) {
-        word_selector_build(*language.primary_word_selectors[i], *language.secondary_word_selectors[i],
-                            word_selector_symbol_indices(rows[i].primary),
-                            word_selector_symbol_indices(rows[i].secondary),
-                            word_selector_symbol_indices(rows[i].excluded));
+        word_selector_build_from(*language.primary_word_selectors[i], *language.secondary_word_selectors[i],
+                                 word_selector_symbol_indices(rows[i].primary),
+                                 word_selector_symbol_indices(rows[i].secondary),
+                                 word_selector_symbol_indices(rows[i].excluded), places);
     }
 }
 
@@ -243,17 +299,8 @@ void language_finish_stage() {
 
 void word_selector_build(word_selectorst &primary, word_selectorst &secondary, const std::vector<int32_t> &primary_symbols,
                          const std::vector<int32_t> &secondary_symbols, const std::vector<int32_t> &excluded_symbols) {
-    std::vector<int32_t> primary_list = word_selector_gather(primary_symbols);
-    std::vector<int32_t> secondary_list = word_selector_gather(secondary_symbols);
-    for (int32_t symbol : excluded_symbols) {
-        if (!word_selector_valid_symbol(symbol))
-            continue;
-        const std::vector<int32_t> &words = world.raws.language.symbols[static_cast<size_t>(symbol)]->words;
-        word_list_remove_symbol_words(primary_list, words);
-        word_list_remove_symbol_words(secondary_list, words);
-    }
-    primary.fill(primary_list);
-    secondary.fill(secondary_list);
+    word_selector_build_from(primary, secondary, primary_symbols, secondary_symbols, excluded_symbols,
+                             word_selector_place_tablest(world.raws.language.words));
 }
 
 void word_list_remove_symbol_words(std::vector<int32_t> &word_list, const std::vector<int32_t> &symbol_words) {
