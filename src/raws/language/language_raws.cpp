@@ -270,7 +270,8 @@ void language_parse_object(const std::vector<std::string> &lines, bool generated
             if (is_word || is_symbol || is_translation) {
                 current.interpret(generated);
                 // "[WORD]" has no id: the text after its "]" is not one.
-                bool has_id = position < length && line[position] == ':' && token_read_next_field(id, line, position, ':');
+                bool has_id =
+                    position < length && line[position] == ':' && token_read_next_field(id, line, position, ':');
                 if (!has_id) {
                     // Nothing is current, so the tokens up to the next header
                     // reach no entry (the previous one is already read).

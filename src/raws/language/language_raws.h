@@ -15,7 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-
 // The form of a word: an index into word_defst::forms. Names keep it as int16,
 // word selectors as int32.
 enum class part_of_speech : int32_t {
@@ -118,8 +117,7 @@ void language_parse_object(const std::vector<std::string> &lines, bool generated
 // parser's line index of each raw token (for the line-number suffix of the
 // error lines).
 void language_parse_word_tokens(word_defst &word, bool generated, const std::vector<size_t> *token_lines = nullptr);
-void language_parse_word_tokens(symbol_defst &symbol, bool generated,
-                                const std::vector<size_t> *token_lines = nullptr);
+void language_parse_word_tokens(symbol_defst &symbol, bool generated, const std::vector<size_t> *token_lines = nullptr);
 void language_parse_word_tokens(translation_defst &translation, bool generated,
                                 const std::vector<size_t> *token_lines = nullptr);
 

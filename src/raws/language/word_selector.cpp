@@ -29,9 +29,8 @@ using word_selector_row_table = std::array<word_selector_row_defst, WORD_SELECTO
 word_selector_row_table word_selector_make_rows() {
     const std::vector<const char *> six = {"DOMESTIC", "EVIL", "HOLY", "UGLY", "SUBORDINATE", "NEGATIVE"};
     const std::vector<const char *> six_but_domestic = {"EVIL", "HOLY", "UGLY", "SUBORDINATE", "NEGATIVE"};
-    const char *const landscapes[] = {"NAME_SWAMP",  "NAME_DESERT",  "NAME_FOREST", "NAME_MOUNTAINS",
-                                      "NAME_LAKE",   "NAME_OCEAN",   "NAME_GLACIER", "NAME_TUNDRA",
-                                      "NAME_GRASSLAND", "NAME_HILLS"};
+    const char *const landscapes[] = {"NAME_SWAMP", "NAME_DESERT",  "NAME_FOREST", "NAME_MOUNTAINS", "NAME_LAKE",
+                                      "NAME_OCEAN", "NAME_GLACIER", "NAME_TUNDRA", "NAME_GRASSLAND", "NAME_HILLS"};
     word_selector_row_table rows;
     rows[WORD_SELECTOR_FIGURE] = {{}, {}, {"DOMESTIC", "UGLY", "SUBORDINATE", "EVIL"}};
     rows[WORD_SELECTOR_ARTIFACT] = rows[WORD_SELECTOR_FIGURE];
@@ -297,8 +296,9 @@ void language_finish_stage() {
                                  static_cast<int32_t>(language.translations.size()));
 }
 
-void word_selector_build(word_selectorst &primary, word_selectorst &secondary, const std::vector<int32_t> &primary_symbols,
-                         const std::vector<int32_t> &secondary_symbols, const std::vector<int32_t> &excluded_symbols) {
+void word_selector_build(word_selectorst &primary, word_selectorst &secondary,
+                         const std::vector<int32_t> &primary_symbols, const std::vector<int32_t> &secondary_symbols,
+                         const std::vector<int32_t> &excluded_symbols) {
     word_selector_build_from(primary, secondary, primary_symbols, secondary_symbols, excluded_symbols,
                              word_selector_place_tablest(world.raws.language.words));
 }

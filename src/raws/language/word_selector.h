@@ -115,8 +115,9 @@ void language_finish_stage();
 // Builds one row: the words of the valid primary (secondary) symbol indices,
 // each once, or every word when that leaves none; then the words of the
 // excluded symbols are removed from both, and the two selectors filled.
-void word_selector_build(word_selectorst &primary, word_selectorst &secondary, const std::vector<int32_t> &primary_symbols,
-                         const std::vector<int32_t> &secondary_symbols, const std::vector<int32_t> &excluded_symbols);
+void word_selector_build(word_selectorst &primary, word_selectorst &secondary,
+                         const std::vector<int32_t> &primary_symbols, const std::vector<int32_t> &secondary_symbols,
+                         const std::vector<int32_t> &excluded_symbols);
 
 // Removes, for each entry of symbol_words, one occurrence of it from the back
 // of word_list; the order of what stays is kept.

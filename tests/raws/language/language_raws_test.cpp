@@ -19,16 +19,16 @@ TEST_F(LanguageRaws, WordTokensSetFormsFlagsAndDistance) {
         int32_t flags;
     } cases[] = {
         {"[NOUN:tarn:tarns]", {"tarn", "tarns"}, 0, 0},
-        {"[NOUN:tarn]", {"tarn", ""}, 0, 0},                      // singular only: no plural
-        {"[NOUN]", {}, 0, 0},                                     // no singular: nothing
+        {"[NOUN:tarn]", {"tarn", ""}, 0, 0},                     // singular only: no plural
+        {"[NOUN]", {}, 0, 0},                                    // no singular: nothing
         {"[NOUN:tarn:tarns][NOUN::x]", {"tarn", "tarns"}, 0, 0}, // a missing first field changes nothing
         {"[ADJ:grey][PREFIX:grey]", {"", "", "grey", "grey"}, 0, 0},
         {"[VERB:a:b:c:d:e]", {"", "", "", "", "a", "b", "c", "d", "e"}, 0, 0},
-        {"[VERB:a:b:c:d]", {}, 0, 0},     // four fields: no form changes
-        {"[VERB:a:b::d:e]", {}, 0, 0},    // an empty one likewise
-        {"[ADJ_DIST:300]", {}, 44, 0},    // low 8 bits
+        {"[VERB:a:b:c:d]", {}, 0, 0},  // four fields: no form changes
+        {"[VERB:a:b::d:e]", {}, 0, 0}, // an empty one likewise
+        {"[ADJ_DIST:300]", {}, 44, 0}, // low 8 bits
         {"[ADJ_DIST:7]", {}, 7, 0},
-        {"[ADJ_DIST: -3x]", {}, -3, 0},   // blanks and sign, stops at the letter
+        {"[ADJ_DIST: -3x]", {}, -3, 0}, // blanks and sign, stops at the letter
         {"[ADJ_DIST]", {}, 0, 0},
         {"[FRONT_COMPOUND_NOUN_SING][OF_NOUN_PLUR][STANDARD_VERB]", {}, 0, 0x1 | 0x4000 | 0x8000},
         {"[THE_COMPOUND_PREFIX]\n[REAR_COMPOUND_ADJ]", {}, 0, 0x1000 | 0x40},
@@ -133,8 +133,8 @@ TEST_F(LanguageRaws, SymbolFinalisingResolvesWordsUnderItsHeader) {
     EXPECT_EQ(language().symbols[0]->words, (std::vector<int32_t>{1, 0, 1}));
     EXPECT_TRUE(language().symbols[0]->word_tokens.empty());
     EXPECT_EQ(errorlog_pending_header, "");
-    EXPECT_EQ(log_lines(), (std::vector<std::string>{"*** Error(s) finalizing the symbol S",
-                                                     "Unrecognized word token: NONE"}));
+    EXPECT_EQ(log_lines(),
+              (std::vector<std::string>{"*** Error(s) finalizing the symbol S", "Unrecognized word token: NONE"}));
 }
 
 TEST_F(LanguageRaws, TranslationFinalisingKeepsTheLaterTextAndItsWordCount) {
@@ -150,8 +150,8 @@ TEST_F(LanguageRaws, TranslationFinalisingKeepsTheLaterTextAndItsWordCount) {
     EXPECT_EQ(t.word_text(7), "seven");
     EXPECT_EQ(t.word_text(9), ""); // T_WORD without its text
     EXPECT_TRUE(t.word_tokens.empty() && t.texts.empty());
-    EXPECT_EQ(log_lines(), (std::vector<std::string>{"*** Error(s) finalizing the translation T",
-                                                     "Unrecognized word token: GONE"}));
+    EXPECT_EQ(log_lines(),
+              (std::vector<std::string>{"*** Error(s) finalizing the translation T", "Unrecognized word token: GONE"}));
 
     // Words made later (world generation) have no text until the next stage.
     parse("[WORD:NEW]", true);
@@ -205,8 +205,8 @@ TEST_F(LanguageRaws, AppendFormChecksWordAndPartOfSpeech) {
 TEST_F(LanguageRaws, DamagedTextNeverStopsTheReader) {
     const std::vector<std::string> lines = {
         "name",
-        "[WORD:A",                       // unclosed header
-        "[NOUN:x",                       // unclosed token
+        "[WORD:A", // unclosed header
+        "[NOUN:x", // unclosed token
         std::string("[WORD:B]\0[ADJ:y]", 16),
         "[",
         "[[[::]]]",

@@ -29,23 +29,22 @@ protected:
 };
 
 TEST_F(WordSelectors, FillOffersAWordInEveryPlaceItsFlagsAllow) {
-    int32_t both = add_word("BOTH", WORD_FRONT_COMPOUND_NOUN_SING | WORD_FRONT_COMPOUND_NOUN_PLUR | WORD_STANDARD_VERB,
-                            false);
+    int32_t both =
+        add_word("BOTH", WORD_FRONT_COMPOUND_NOUN_SING | WORD_FRONT_COMPOUND_NOUN_PLUR | WORD_STANDARD_VERB, false);
     int32_t adjective = add_word("PLAIN", 0, true, true);
-    int32_t many = add_word("MANY",
-                            WORD_FRONT_COMPOUND_ADJ | WORD_FRONT_COMPOUND_PREFIX | WORD_REAR_COMPOUND_NOUN_SING |
-                                WORD_REAR_COMPOUND_NOUN_PLUR | WORD_REAR_COMPOUND_ADJ | WORD_THE_NOUN_SING |
-                                WORD_THE_NOUN_PLUR | WORD_THE_COMPOUND_NOUN_SING | WORD_THE_COMPOUND_NOUN_PLUR |
-                                WORD_THE_COMPOUND_ADJ | WORD_THE_COMPOUND_PREFIX | WORD_OF_NOUN_SING |
-                                WORD_OF_NOUN_PLUR,
-                            false);
+    int32_t many =
+        add_word("MANY",
+                 WORD_FRONT_COMPOUND_ADJ | WORD_FRONT_COMPOUND_PREFIX | WORD_REAR_COMPOUND_NOUN_SING |
+                     WORD_REAR_COMPOUND_NOUN_PLUR | WORD_REAR_COMPOUND_ADJ | WORD_THE_NOUN_SING | WORD_THE_NOUN_PLUR |
+                     WORD_THE_COMPOUND_NOUN_SING | WORD_THE_COMPOUND_NOUN_PLUR | WORD_THE_COMPOUND_ADJ |
+                     WORD_THE_COMPOUND_PREFIX | WORD_OF_NOUN_SING | WORD_OF_NOUN_PLUR,
+                 false);
     word_selectorst s;
     s.fill({both, 77, -1, adjective, many}); // indices outside the word list are skipped
 
     EXPECT_EQ(slot_words(s, slot::front_compound), (std::vector<int32_t>{both, both, both, both, many, many}));
-    EXPECT_EQ(slot_forms(s, slot::front_compound),
-              forms({pos::noun_singular, pos::noun_plural, pos::verb_form_1, pos::verb_form_4, pos::adjective,
-                     pos::prefix}));
+    EXPECT_EQ(slot_forms(s, slot::front_compound), forms({pos::noun_singular, pos::noun_plural, pos::verb_form_1,
+                                                          pos::verb_form_4, pos::adjective, pos::prefix}));
     EXPECT_EQ(slot_words(s, slot::rear_compound), (std::vector<int32_t>{both, both, both, both, many, many, many}));
     EXPECT_EQ(slot_forms(s, slot::rear_compound),
               forms({pos::verb_form_1, pos::verb_form_2, pos::verb_form_3, pos::verb_form_4, pos::noun_singular,
