@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
+
+#include "core/language_name_text.h"
+#include "core/save_helpers.h"
 
 #include "raws/language/language_test_support.h"
 #include "raws/loader/raw_lint.h"
@@ -221,6 +225,38 @@ TEST_F(LanguageRaws, DamagedTextNeverStopsTheReader) {
     EXPECT_EQ(word(1).forms[2], "y");
     ASSERT_EQ(language().symbols.size(), 1u);
     EXPECT_EQ(language().symbols[0]->word_tokens[0].size(), 100000u);
+}
+
+} // namespace
+
+namespace {
+
+// Truncated and byte-flipped language text goes through reading, the stage and
+// name making without harm.
+TEST_F(LanguageRaws, MangledTextLoadsWithoutHarm) {
+    const std::string fixture = "[OBJECT:LANGUAGE]\n"
+                                "[WORD:BRINE][NOUN:brine:brines][ADJ:briny][FRONT_COMPOUND_NOUN_SING][ADJ_DIST:4]\n"
+                                "[WORD:KELP][NOUN:kelp:STP][VERB:k1:k2:k3:k4:k5][STANDARD_VERB][THE_NOUN_SING]\n"
+                                "[SYMBOL:NAME_OCEAN][S_WORD:BRINE][S_WORD:KELP]\n"
+                                "[SYMBOL:DOMESTIC][S_WORD:KELP]\n"
+                                "[TRANSLATION:SEA][T_WORD:BRINE:sal][T_WORD:KELP:vorm]\n";
+    std::mt19937 bytes(2024);
+    for (int32_t round = 0; round < 120; ++round) {
+        world.raws.clear();
+        std::string text = fixture.substr(0, bytes() % (fixture.size() + 1));
+        for (int32_t flips = static_cast<int32_t>(bytes() % 6); flips > 0 && !text.empty(); --flips)
+            text[bytes() % text.size()] = static_cast<char>(bytes() % 256);
+        parse(text, round % 2 == 1);
+        language_finish_stage();
+        for (int32_t row = 0; row < WORD_SELECTOR_ROW_COUNT; row += 20) {
+            language_namest name;
+            language_name_generate_by_pattern(name, -1, static_cast<int16_t>(row % 48), row);
+            std::string out;
+            language_name_translated_string(out, name);
+            language_name_native_string(name, out);
+        }
+    }
+    SUCCEED();
 }
 
 } // namespace
