@@ -166,37 +166,40 @@ template <class F> void word_selector_places(const word_defst &word, F &&place) 
         place(slot::of_noun, pos::verb_form_5);
 }
 
-// Every word's places in a selector, worked out once for a run of fills so
-// that filling reads one compact table instead of every word record.
+// Every word's places in a selector, worked out once for the 124 fills of
+// the language stage, so that they read one compact table instead of every
+// word record each time.
 struct word_selector_place_tablest {
     std::vector<uint32_t> first; // per word, its first entry; one more at the end
     std::vector<uint8_t> slots, forms;
-    std::vector<std::array<uint32_t, WORD_SELECTOR_SLOT_COUNT>> slot_counts; // per word
 
     explicit word_selector_place_tablest(const std::vector<std::unique_ptr<word_defst>> &words) {
         first.reserve(words.size() + 1);
-        slot_counts.resize(words.size());
-        for (size_t w = 0; w < words.size(); ++w) {
+        for (const auto &word : words) {
             first.push_back(static_cast<uint32_t>(slots.size()));
-            word_selector_places(*words[w], [&](word_selector_slot s, part_of_speech part) {
+            word_selector_places(*word, [&](word_selector_slot s, part_of_speech part) {
                 slots.push_back(static_cast<uint8_t>(s));
                 forms.push_back(static_cast<uint8_t>(part));
-                ++slot_counts[w][static_cast<size_t>(s)];
             });
         }
         first.push_back(static_cast<uint32_t>(slots.size()));
     }
-    size_t word_count() const { return slot_counts.size(); }
+    template <class F> void places(int32_t w, F &&place) const {
+        for (uint32_t e = first[static_cast<size_t>(w)]; e < first[static_cast<size_t>(w) + 1]; ++e)
+            place(static_cast<word_selector_slot>(slots[e]), static_cast<part_of_speech>(forms[e]));
+    }
 };
 
-void word_selector_fill_from(word_selectorst &selector, const std::vector<int32_t> &word_list,
-                             const word_selector_place_tablest &table) {
-    auto listed = [&](int32_t w) { return w >= 0 && static_cast<size_t>(w) < table.word_count(); };
+// Fills the selector from the listed words; places(w, f) calls f(slot, form)
+// for each place of word w. Counted first, so each list is allocated once.
+template <class P>
+void word_selector_fill_with(word_selectorst &selector, const std::vector<int32_t> &word_list, size_t word_count,
+                             P &&places) {
+    auto listed = [&](int32_t w) { return w >= 0 && static_cast<size_t>(w) < word_count; };
     std::array<size_t, WORD_SELECTOR_SLOT_COUNT> counts{};
     for (int32_t w : word_list)
         if (listed(w))
-            for (size_t s = 0; s < counts.size(); ++s)
-                counts[s] += table.slot_counts[static_cast<size_t>(w)][s];
+            places(w, [&](word_selector_slot s, part_of_speech) { ++counts[static_cast<size_t>(s)]; });
     for (size_t s = 0; s < counts.size(); ++s) {
         selector.words[s].clear();
         selector.forms[s].clear();
@@ -206,19 +209,25 @@ void word_selector_fill_from(word_selectorst &selector, const std::vector<int32_
     for (int32_t w : word_list) {
         if (!listed(w))
             continue;
-        for (uint32_t e = table.first[static_cast<size_t>(w)]; e < table.first[static_cast<size_t>(w) + 1]; ++e) {
-            selector.words[table.slots[e]].push_back(w);
-            selector.forms[table.slots[e]].push_back(table.forms[e]);
-        }
+        places(w, [&](word_selector_slot s, part_of_speech part) {
+            selector.words[static_cast<size_t>(s)].push_back(w);
+            selector.forms[static_cast<size_t>(s)].push_back(static_cast<int32_t>(part));
+        });
     }
 }
 
-void word_selector_build_from(word_selectorst &primary, word_selectorst &secondary,
-                              const std::vector<int32_t> &primary_symbols,
-                              const std::vector<int32_t> &secondary_symbols,
-                              const std::vector<int32_t> &excluded_symbols, const word_selector_place_tablest &table) {
-    std::vector<int32_t> primary_list = word_selector_gather(primary_symbols);
-    std::vector<int32_t> secondary_list = word_selector_gather(secondary_symbols);
+void word_selector_fill_from_table(word_selectorst &selector, const std::vector<int32_t> &word_list,
+                                   const word_selector_place_tablest &table) {
+    word_selector_fill_with(selector, word_list, table.first.size() - 1,
+                            [&](int32_t w, auto &&place) { table.places(w, place); });
+}
+
+// The word lists of one row: the gathered words less the excluded symbols' words.
+void word_selector_row_lists(std::vector<int32_t> &primary_list, std::vector<int32_t> &secondary_list,
+                             const std::vector<int32_t> &primary_symbols, const std::vector<int32_t> &secondary_symbols,
+                             const std::vector<int32_t> &excluded_symbols) {
+    primary_list = word_selector_gather(primary_symbols);
+    secondary_list = word_selector_gather(secondary_symbols);
     for (int32_t symbol : excluded_symbols) {
         if (!word_selector_valid_symbol(symbol))
             continue;
@@ -226,8 +235,6 @@ void word_selector_build_from(word_selectorst &primary, word_selectorst &seconda
         word_list_remove_symbol_words(primary_list, words);
         word_list_remove_symbol_words(secondary_list, words);
     }
-    word_selector_fill_from(primary, primary_list, table);
-    word_selector_fill_from(secondary, secondary_list, table);
 }
 
 // Appends the runs of a-z in text that the list does not hold yet.
@@ -249,7 +256,10 @@ void word_selector_collect_runs(const std::string &text, std::vector<std::string
 } // namespace
 
 void word_selectorst::fill(const std::vector<int32_t> &word_list) {
-    word_selector_fill_from(*this, word_list, word_selector_place_tablest(world.raws.language.words));
+    const auto &all = world.raws.language.words;
+    word_selector_fill_with(*this, word_list, all.size(), [&](int32_t w, auto &&place) {
+        word_selector_places(*all[static_cast<size_t>(w)], place);
+    });
 }
 
 void language_init_word_selectors(int32_t flag, int32_t symbol_first, int32_t symbol_end, int32_t translation_first,
@@ -283,10 +293,12 @@ void language_init_word_selectors(int32_t flag, int32_t symbol_first, int32_t sy
     const word_selector_row_table &rows = word_selector_rows();
     const word_selector_place_tablest places(language.words);
     for (size_t i = 0; i < rows.size(); ++i) {
-        word_selector_build_from(*language.primary_word_selectors[i], *language.secondary_word_selectors[i],
-                                 word_selector_symbol_indices(rows[i].primary),
-                                 word_selector_symbol_indices(rows[i].secondary),
-                                 word_selector_symbol_indices(rows[i].excluded), places);
+        std::vector<int32_t> primary_list, secondary_list;
+        word_selector_row_lists(primary_list, secondary_list, word_selector_symbol_indices(rows[i].primary),
+                                word_selector_symbol_indices(rows[i].secondary),
+                                word_selector_symbol_indices(rows[i].excluded));
+        word_selector_fill_from_table(*language.primary_word_selectors[i], primary_list, places);
+        word_selector_fill_from_table(*language.secondary_word_selectors[i], secondary_list, places);
     }
 }
 
@@ -299,8 +311,10 @@ void language_finish_stage() {
 void word_selector_build(word_selectorst &primary, word_selectorst &secondary,
                          const std::vector<int32_t> &primary_symbols, const std::vector<int32_t> &secondary_symbols,
                          const std::vector<int32_t> &excluded_symbols) {
-    word_selector_build_from(primary, secondary, primary_symbols, secondary_symbols, excluded_symbols,
-                             word_selector_place_tablest(world.raws.language.words));
+    std::vector<int32_t> primary_list, secondary_list;
+    word_selector_row_lists(primary_list, secondary_list, primary_symbols, secondary_symbols, excluded_symbols);
+    primary.fill(primary_list);
+    secondary.fill(secondary_list);
 }
 
 void word_list_remove_symbol_words(std::vector<int32_t> &word_list, const std::vector<int32_t> &symbol_words) {
