@@ -236,9 +236,9 @@ void agreement_condition_text(std::string &out, int32_t code, int32_t agreement_
             out += "We must go back.";
             return;
         }
-        out += "We must not abandon ";
-        language_name_translated_string(out, site->name, true);
-        out += "!";
+        std::string site_name;
+        language_name_translated_string(site_name, site->name, 1);
+        out += "We must not abandon " + site_name + "!";
         return;
     }
     case agreement_no_performance:
