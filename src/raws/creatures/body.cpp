@@ -16,11 +16,23 @@ namespace {
 // Template flags by their template number; a caste part takes the same token's
 // number from token_to_body_part_flag.
 const char *const body_template_flag_tokens[body_template_flag_count] = {
-    "HEAD",      "UPPERBODY", "LOWERBODY", "SIGHT",  "EMBEDDED", "INTERNAL",       "CIRCULATION",
-    "SKELETON",  "LIMB",      "GRASP",     "STANCE", "GUTS",     "BREATHE",        "SMALL",
-    "THROAT",    "JOINT",     "THOUGHT",   "NERVOUS", "RIGHT",   "LEFT",           "HEAR",
-    "SMELL",     "FLIER",     "DIGIT",     "MOUTH",  "APERTURE", "SOCKET",         "TOTEMABLE",
-    "UNDER_PRESSURE", "VERMIN_BUTCHER_ITEM", "CONNECTOR", "PREVENTS_PARENT_COLLAPSE", "GELDABLE",
+    "HEAD",           "UPPERBODY",
+    "LOWERBODY",      "SIGHT",
+    "EMBEDDED",       "INTERNAL",
+    "CIRCULATION",    "SKELETON",
+    "LIMB",           "GRASP",
+    "STANCE",         "GUTS",
+    "BREATHE",        "SMALL",
+    "THROAT",         "JOINT",
+    "THOUGHT",        "NERVOUS",
+    "RIGHT",          "LEFT",
+    "HEAR",           "SMELL",
+    "FLIER",          "DIGIT",
+    "MOUTH",          "APERTURE",
+    "SOCKET",         "TOTEMABLE",
+    "UNDER_PRESSURE", "VERMIN_BUTCHER_ITEM",
+    "CONNECTOR",      "PREVENTS_PARENT_COLLAPSE",
+    "GELDABLE",
 };
 
 const char *const body_contype_tokens[] = {"UPPERBODY", "LOWERBODY", "HEAD", "GRASP", "STANCE"};
@@ -121,16 +133,22 @@ void body_part_token(body_templatest &body, body_template_partst &part, const st
 
 } // namespace
 
-body_template_partst::body_template_partst() { flagarray_allocate(flags, body_part_flag_bytes); }
+body_template_partst::body_template_partst() {
+    flagarray_allocate(flags, body_part_flag_bytes);
+}
 
-body_part_layer_rawst::body_part_layer_rawst() { flagarray_allocate(layer_flags, 1); }
+body_part_layer_rawst::body_part_layer_rawst() {
+    flagarray_allocate(layer_flags, 1);
+}
 
 body_part_rawst::body_part_rawst(bool bare) {
     if (!bare)
         flagarray_allocate(flags, body_part_flag_bytes);
 }
 
-body_part_rawst::~body_part_rawst() { clear_layers(); }
+body_part_rawst::~body_part_rawst() {
+    clear_layers();
+}
 
 void body_part_rawst::clear_layers() {
     while (!layers.empty())
@@ -141,7 +159,9 @@ void body_part_rawst::clear_layers() {
     equipment_slot_index = -1;
 }
 
-caste_bodyst::~caste_bodyst() { clear(); }
+caste_bodyst::~caste_bodyst() {
+    clear();
+}
 
 void caste_bodyst::clear() {
     for (auto &list : gaits)

@@ -18,7 +18,7 @@ inline constexpr int32_t body_part_flag_bytes = 6;
 // One BP entry of a template.
 struct body_template_partst {
     std::string token;
-    std::string con;      // token of the part to hang under; empty for none
+    std::string con; // token of the part to hang under; empty for none
     std::string category;
     std::string con_cat;  // category of the parts to hang under; empty for none
     int16_t contype = -1; // 0 UPPERBODY, 1 LOWERBODY, 2 HEAD, 3 GRASP, 4 STANCE
@@ -73,8 +73,8 @@ struct body_part_layer_rawst {
 struct body_part_rawst {
     std::string token;
     std::string category;
-    int16_t con_part_id = -1; // parent part; -1 for a root
-    flagarrayst flags;        // 6 bytes, numbered by token_to_body_part_flag
+    int16_t con_part_id = -1;                                   // parent part; -1 for a root
+    flagarrayst flags;                                          // 6 bytes, numbered by token_to_body_part_flag
     std::vector<std::unique_ptr<body_part_layer_rawst>> layers; // outermost first
     int32_t total_thickness = 0;
     int32_t thickness_plain = 0;

@@ -44,8 +44,8 @@ int16_t detail_plan_int16(const std::string &field) {
                                                     std::numeric_limits<int16_t>::max()));
 }
 
-void detail_plan_add_layer_row(body_detail_planst &plan, int16_t kind, const std::string &value, const std::string &tissue,
-                        int32_t thickness, bool over) {
+void detail_plan_add_layer_row(body_detail_planst &plan, int16_t kind, const std::string &value,
+                               const std::string &tissue, int32_t thickness, bool over) {
     plan.layer_selector_kinds.push_back(kind);
     plan.layer_selector_values.push_back(value);
     plan.layer_tissues.push_back(tissue);
@@ -60,7 +60,7 @@ void detail_plan_add_layer_row(body_detail_planst &plan, int16_t kind, const std
 // The tissue list of a layer token: tissue:thickness pairs, each optionally
 // refined by a position word and relation:kind:value triples.
 void detail_plan_read_layers(body_detail_planst &plan, int16_t kind, const std::string &value, bool over,
-                      const std::string &line, int32_t &pos) {
+                             const std::string &line, int32_t &pos) {
     int32_t budget = body_detail_plan_layer_budget;
     std::string first, second, third;
     while (budget > 0 && detail_plan_read_field(first, line, pos)) {

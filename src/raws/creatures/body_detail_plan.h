@@ -26,11 +26,11 @@ struct body_detail_planst {
     std::vector<std::string> layer_selector_values;
     std::vector<std::string> layer_tissues; // may be ARG1-ARG5
     std::vector<int32_t> layer_thicknesses;
-    std::vector<int16_t> layer_positions;              // -1 none
-    std::vector<int16_t> layer_relation_target_kinds;  // -1 none
+    std::vector<int16_t> layer_positions;             // -1 none
+    std::vector<int16_t> layer_relation_target_kinds; // -1 none
     std::vector<std::string> layer_relation_target_values;
-    std::vector<int16_t> layer_relation_types;         // -1 none
-    std::vector<uint8_t> layer_over;                   // 0 under the existing layers, 1 over them
+    std::vector<int16_t> layer_relation_types; // -1 none
+    std::vector<uint8_t> layer_over;           // 0 under the existing layers, 1 over them
 
     // BP_RELSIZE rows.
     std::vector<int16_t> relsize_selector_kinds;

@@ -70,8 +70,8 @@ void descriptor_pattern_token(descriptor_patternst &pattern, const std::string &
     }
 }
 
-void descriptor_color_token(descriptor_colorst &color, const std::string &token, const std::string &line,
-                            int32_t &pos, size_t li) {
+void descriptor_color_token(descriptor_colorst &color, const std::string &token, const std::string &line, int32_t &pos,
+                            size_t li) {
     std::string field;
     if (token == "WORD") {
         if (descriptor_read_field(field, line, pos))
@@ -94,8 +94,8 @@ void descriptor_color_token(descriptor_colorst &color, const std::string &token,
     }
 }
 
-void descriptor_shape_token(descriptor_shapest &shape, const std::string &token, const std::string &line,
-                            int32_t &pos, size_t li) {
+void descriptor_shape_token(descriptor_shapest &shape, const std::string &token, const std::string &line, int32_t &pos,
+                            size_t li) {
     std::string field;
     if (token == "WORD") {
         if (descriptor_read_field(field, line, pos))
@@ -143,8 +143,7 @@ void descriptor_colorst::finalize() {
         b = descriptor_round_channel(b);
     }
     const bool chromatic = std::fabs(R - G) >= 0.1f || std::fabs(B - G) >= 0.1f || std::fabs(R - B) >= 0.1f ||
-                           R > 1.9f * G || R > 1.9f * B || G > 1.9f * R || G > 1.9f * B || B > 1.9f * R ||
-                           B > 1.9f * G;
+                           R > 1.9f * G || R > 1.9f * B || G > 1.9f * R || G > 1.9f * B || B > 1.9f * R || B > 1.9f * G;
     // Rounding must not turn a chromatic colour grey: drop the weakest channels.
     if (chromatic && r == g && g == b) {
         if (r == 0)
@@ -193,7 +192,9 @@ void descriptor_colorst::finalize() {
     descriptor_resolve_words(word_tokens, word_ids);
 }
 
-void descriptor_shapest::finalize() { descriptor_resolve_words(word_tokens, word_ids); }
+void descriptor_shapest::finalize() {
+    descriptor_resolve_words(word_tokens, word_ids);
+}
 
 void descriptor_patternst::finalize() {
     for (const std::string &token : color_tokens) {

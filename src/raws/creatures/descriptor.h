@@ -13,8 +13,8 @@ struct descriptor_colorst {
     std::vector<std::string> word_tokens; // emptied by finalize
     std::vector<int32_t> word_ids;        // into the language's words
     std::string name;
-    int8_t display_fore = 0;   // 0-7, set by finalize
-    int8_t display_bright = 0; // 0 or 1, set by finalize
+    int8_t display_fore = 0;            // 0-7, set by finalize
+    int8_t display_bright = 0;          // 0 or 1, set by finalize
     float red = 0, green = 0, blue = 0; // 0-1
 
     // Matches the colour against the display palette and resolves the words.
@@ -42,8 +42,8 @@ struct descriptor_shapest {
 // One COLOR_PATTERN object, or the one-colour pattern every COLOR makes.
 struct descriptor_patternst {
     std::string id;
-    std::vector<int16_t> color_ids; // into the colour list
-    int16_t pattern_type = 0;       // token_to_pattern; -1 for an unknown PATTERN
+    std::vector<int16_t> color_ids;        // into the colour list
+    int16_t pattern_type = 0;              // token_to_pattern; -1 for an unknown PATTERN
     std::vector<std::string> color_tokens; // emptied by finalize
 
     void finalize();

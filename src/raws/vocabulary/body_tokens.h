@@ -38,18 +38,18 @@ int16_t body_part_relation_inverse(int16_t relation);
 // logs context + ":" (when context is not empty) + the message + token.
 void token_to_hair_shapings(std::vector<int16_t> &list, const std::string &token, const std::string &context);
 
-// Number to token, for writing raw text back: the first token of the value,
-// or "NONE" outside the table.
-const char *body_part_flag_token(int32_t flag);
-const char *body_part_position_token(int32_t position);
-const char *body_part_relation_token(int32_t relation);
-const char *body_part_group_token(int32_t group);
-const char *physical_attribute_token(int32_t attribute);
-const char *mental_attribute_token(int32_t attribute);
-const char *appearance_modifier_token(int32_t modifier);
-const char *appearance_rate_scale_token(int32_t scale);
-const char *replacement_method_token(int32_t method);
-const char *pattern_token(int32_t pattern);
-const char *tissue_shape_token(int32_t shape);
-const char *genetic_model_token(int32_t model);
-const char *word_property_token(int32_t property);
+// Number to token, for writing raw text back: out becomes the value's token
+// (never an alias), or "NONE" outside the table.
+void body_part_flag_token(int32_t flag, std::string &out);
+void body_part_position_token(int32_t position, std::string &out);
+void body_part_relation_token(int32_t relation, std::string &out);
+void body_part_group_token(int32_t group, std::string &out);
+void physical_attribute_token(int32_t attribute, std::string &out);
+void mental_attribute_token(int32_t attribute, std::string &out);
+void appearance_modifier_token(int32_t modifier, std::string &out);
+void appearance_rate_scale_token(int32_t scale, std::string &out);
+void replacement_method_token(int32_t method, std::string &out);
+void pattern_token(int32_t pattern, std::string &out);
+void tissue_shape_token(int32_t shape, std::string &out);
+void genetic_model_token(int32_t model, std::string &out);
+void word_property_token(int32_t property, std::string &out);

@@ -13,8 +13,7 @@ struct DetailPlanTest : ::testing::Test {
     std::vector<std::unique_ptr<body_detail_planst>> plans;
     const body_detail_planst &parse(const std::string &tokens) {
         plans.clear();
-        body_detail_plan_parse_object(raw_test_file("[OBJECT:BODY_DETAIL_PLAN]\n[BODY_DETAIL_PLAN:P]" + tokens),
-                                      plans);
+        body_detail_plan_parse_object(raw_test_file("[OBJECT:BODY_DETAIL_PLAN]\n[BODY_DETAIL_PLAN:P]" + tokens), plans);
         return *plans.at(0);
     }
 };
@@ -100,12 +99,23 @@ TEST_F(DetailPlanTest, FieldCountsAndLookups) {
         {"[BP_POSITION:BY_TOKEN:EYE]", {"P: BP_POSITION needs 3 tokens: BY_TOKEN:EYE:"}, 0, 0, 0, 0},
         {"[BP_POSITION:BY_FOO:EYE:MIDDLE]",
          {"Unrecognized Body Part Group Token: BY_FOO", "Unrecognized Body Part Position Token: MIDDLE"},
-         0, 0, 0, 0},
+         0,
+         0,
+         0,
+         0},
         {"[BP_RELATION:BY_TOKEN:EYELID:AROUND:BY_TOKEN:EYE:50]", {}, 0, 0, 0, 1},
         {"[BP_RELATION:BY_TOKEN:EYELID:ATOP:BY_TOKEN:EYE:50]",
-         {"Unrecognized Body Part Relation Token: ATOP"}, 0, 0, 0, 0},
+         {"Unrecognized Body Part Relation Token: ATOP"},
+         0,
+         0,
+         0,
+         0},
         {"[BP_RELATION:BY_TOKEN:EYELID:AROUND:BY_TOKEN]",
-         {"P: BP_RELATION needs 6 tokens: BY_TOKEN:EYELID:AROUND:BY_TOKEN::"}, 0, 0, 0, 0},
+         {"P: BP_RELATION needs 6 tokens: BY_TOKEN:EYELID:AROUND:BY_TOKEN::"},
+         0,
+         0,
+         0,
+         0},
         {"[BP_LAYERS:BY_TOKEN]", {"P: BP_LAYERS needs 2 tokens: BY_TOKEN:"}, 0, 0, 0, 0},
         {"[BP_LAYERS:BYTOKN:X:SKIN:1]", {"Unrecognized Body Part Group Token: BYTOKN"}, 0, 0, 0, 0},
         {"[SKIN_COLOR:RED]", {"P:Unrecognized Body Detail Plan Token: SKIN_COLOR"}, 0, 0, 0, 0},

@@ -112,8 +112,8 @@ TEST_F(BodyTest, TokensWithoutTemplateOrPart) {
     EXPECT_FALSE(flagarray_is_set(store().templates[0]->parts[0]->flags, 9));
     EXPECT_TRUE(store().templates[1]->parts.empty()); // a BP short of its plural adds nothing
     EXPECT_EQ(store().templates[2]->parts.size(), 1u);
-    EXPECT_EQ(raw_test_log_lines(dir), (Lines{"A:Unrecognized Creature Body Token: LIMB",
-                                              "B:Unrecognized Creature Body Token: GRASP"}));
+    EXPECT_EQ(raw_test_log_lines(dir),
+              (Lines{"A:Unrecognized Creature Body Token: LIMB", "B:Unrecognized Creature Body Token: GRASP"}));
 }
 
 TEST_F(BodyTest, EmptyIdLeavesNoCurrentTemplate) {

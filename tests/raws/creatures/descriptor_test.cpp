@@ -19,9 +19,9 @@ namespace {
 // Sixteen display colours of our own: dark hues at half strength, bright ones
 // at full, two greys.
 const float descriptor_test_palette[16][3] = {
-    {0, 0, 0},     {0, 0, .5f},    {0, .5f, 0}, {0, .5f, .5f}, {.5f, 0, 0}, {.5f, 0, .5f},
-    {.5f, .5f, 0}, {.75f, .75f, .75f}, {.5f, .5f, .5f}, {0, 0, 1},   {0, 1, 0},   {0, 1, 1},
-    {1, 0, 0},     {1, 0, 1},      {1, 1, 0},   {1, 1, 1},
+    {0, 0, 0},     {0, 0, .5f},        {0, .5f, 0},     {0, .5f, .5f}, {.5f, 0, 0}, {.5f, 0, .5f},
+    {.5f, .5f, 0}, {.75f, .75f, .75f}, {.5f, .5f, .5f}, {0, 0, 1},     {0, 1, 0},   {0, 1, 1},
+    {1, 0, 0},     {1, 0, 1},          {1, 1, 0},       {1, 1, 1},
 };
 
 struct DescriptorTest : ::testing::Test {
@@ -126,8 +126,8 @@ TEST_F(DescriptorTest, PaletteMatching) {
     };
     for (const Case &c : cases) {
         store() = {};
-        descriptor_parse_object(raw_test_file("[COLOR:C][RGB:" + std::to_string(c.r) + ":" + std::to_string(c.g) +
-                                              ":" + std::to_string(c.b) + "]"));
+        descriptor_parse_object(raw_test_file("[COLOR:C][RGB:" + std::to_string(c.r) + ":" + std::to_string(c.g) + ":" +
+                                              std::to_string(c.b) + "]"));
         descriptors_finalize();
         const descriptor_colorst &color = *store().colors.at(0);
         EXPECT_EQ(color.display_fore, c.fore) << c.r << "," << c.g << "," << c.b;

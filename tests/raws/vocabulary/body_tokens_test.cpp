@@ -11,9 +11,13 @@ TEST(BodyTokens, FlagNumbersKeepTheirGaps) {
     EXPECT_EQ(token_to_body_part_flag("UNDER_PRESSURE", true), 30);
     EXPECT_EQ(token_to_body_part_flag("TOTEMABLE", true), 27);
     EXPECT_EQ(token_to_body_part_flag("HEAD", true), 0);
-    for (int32_t gap : {28, 29, 31, 34, 35, 37})
-        EXPECT_STREQ(body_part_flag_token(gap), "NONE") << gap;
-    EXPECT_STREQ(body_part_flag_token(38), "GELDABLE");
+    std::string out;
+    for (int32_t gap : {28, 29, 31, 34, 35, 37}) {
+        body_part_flag_token(gap, out);
+        EXPECT_EQ(out, "NONE") << gap;
+    }
+    body_part_flag_token(38, out);
+    EXPECT_EQ(out, "GELDABLE");
     EXPECT_EQ(raw_test_log_lines(dir), Lines{});
 }
 
@@ -84,13 +88,34 @@ TEST(BodyTokens, PlainParsersAndTheSilentNone) {
 }
 
 TEST(BodyTokens, WritersInvertTheParsers) {
-    for (int32_t v = 0; v < 24; ++v)
-        EXPECT_EQ(token_to_appearance_modifier(appearance_modifier_token(v)), v);
-    for (int32_t v = 0; v < 13; ++v)
-        EXPECT_EQ(token_to_mental_attribute(mental_attribute_token(v)), v);
-    EXPECT_STREQ(body_part_group_token(1), "TOKEN");
-    EXPECT_STREQ(pattern_token(6), "NONE");
-    EXPECT_STREQ(pattern_token(-1), "NONE");
+    ScopedWorkDir dir;
+    std::string out;
+    for (int32_t v = 0; v < 24; ++v) {
+        appearance_modifier_token(v, out);
+        EXPECT_EQ(token_to_appearance_modifier(out), v);
+    }
+    for (int32_t v = 0; v < 13; ++v) {
+        mental_attribute_token(v, out);
+        EXPECT_EQ(token_to_mental_attribute(out), v);
+    }
+    struct Case {
+        void (*write)(int32_t, std::string &);
+        int32_t value;
+        const char *want;
+    } cases[] = {
+        {body_part_group_token, 1, "TOKEN"}, // never an alias
+        {pattern_token, 6, "NONE"},
+        {pattern_token, -1, "NONE"},
+        {genetic_model_token, -1, "NONE"},
+        {genetic_model_token, 1, "DOMINANT_LESS"},
+        {body_part_relation_token, 7, "CLEANED_BY"},
+    };
+    for (const Case &c : cases) {
+        out = "old";
+        c.write(c.value, out);
+        EXPECT_EQ(out, c.want) << c.value;
+    }
+    EXPECT_EQ(raw_test_log_lines(dir), Lines{});
 }
 
 TEST(BodyTokens, RelationInverse) {
@@ -111,8 +136,7 @@ TEST(BodyTokens, HairShapings) {
         {"STANDARD_BEARD_SHAPINGS", "", {0, 1, 2, 4}, ""},
         {"STANDARD_SIDEBURNS_SHAPINGS", "", {0, 1, 4}, ""},
         {"BRAIDED", "", {1}, ""},
-        {"MOHAWK", "TISSUE_STYLE_UNIT", {},
-         "TISSUE_STYLE_UNIT:Unrecognized Tissue Layer Shapings Token: MOHAWK"},
+        {"MOHAWK", "TISSUE_STYLE_UNIT", {}, "TISSUE_STYLE_UNIT:Unrecognized Tissue Layer Shapings Token: MOHAWK"},
         {"MOHAWK", "", {}, "Unrecognized Tissue Layer Shapings Token: MOHAWK"},
     };
     for (const Case &c : cases) {
