@@ -285,3 +285,37 @@ TEST_F(BodyTest, ClearEmptiesTheBodyButKeepsTotals) {
     EXPECT_EQ(part.equipment_slot_index, -1);
     EXPECT_EQ(body_part_rawst(true).flags.byte_count(), 0);
 }
+
+TEST_F(BodyTest, ConnectionRulesInTheirOrder) {
+    body_parse_object(raw_test_file("[BODY:TOES][BP:TOE:toe:STP][CON:FT][CON_CAT:PAD][CONTYPE:STANCE]\n"
+                                    "[BODY:SELF][BP:FT:foot:feet][CON:FT]\n"
+                                    "[BODY:PADS][BP:PD:pad:STP][CATEGORY:PAD][CON_CAT:PAD]"),
+                      store());
+    struct Case {
+        const char *templ;
+        std::vector<int16_t> parents; // of the parts added
+        Lines singular;
+    } cases[] = {
+        // Two feet share the token: the toe is added twice, named after each.
+        {"TOES", {0, 1}, {"toe, left foot", "toe, right foot"}},
+        // A CON naming the part's own token and nothing else: no carrier, no root.
+        {"SELF", {}, {}},
+        // CON_CAT equal to the part's own category is not used.
+        {"PADS", {}, {}},
+    };
+    for (const Case &c : cases) {
+        caste_bodyst body;
+        add_part(body, "FT", "left foot", -1, {});
+        add_part(body, "FT", "right foot", -1, {});
+        body.body_parts[1]->category = "PAD";
+        EXPECT_TRUE(caste_body_add_template(body, c.templ));
+        std::vector<int16_t> parents;
+        Lines singular;
+        for (size_t i = 2; i < body.body_parts.size(); ++i) {
+            parents.push_back(body.body_parts[i]->con_part_id);
+            singular.push_back(body.body_parts[i]->names_singular.at(0));
+        }
+        EXPECT_EQ(parents, c.parents) << c.templ;
+        EXPECT_EQ(singular, c.singular) << c.templ;
+    }
+}
