@@ -40,7 +40,7 @@ const char *const body_contype_tokens[] = {"UPPERBODY", "LOWERBODY", "HEAD", "GR
 const int32_t body_contype_parent_flags[] = {1, 2, 0, 9, 10};
 
 // Part ids are int16.
-constexpr size_t body_part_limit = std::numeric_limits<int16_t>::max();
+constexpr size_t body_caste_part_limit = std::numeric_limits<int16_t>::max();
 
 int32_t body_template_flag_number(const std::string &token) {
     for (int32_t i = 0; i < body_template_flag_count; ++i)
@@ -51,7 +51,7 @@ int32_t body_template_flag_number(const std::string &token) {
 
 // The next field of the token being read; false (position kept) once the
 // token has ended, so a short token never reads into the next one.
-bool body_read_field(std::string &out, const std::string &line, int32_t &position) {
+bool body_raw_read_field(std::string &out, const std::string &line, int32_t &position) {
     out.clear();
     if (position >= static_cast<int32_t>(line.size()) || line[static_cast<size_t>(position)] == ']')
         return false;
@@ -83,23 +83,23 @@ void body_gloss_replace(std::string &name, const std::string &old_text, const st
     name = std::move(out);
 }
 
-void body_part_token(body_templatest &body, body_template_partst &part, const std::string &token,
+void body_template_part_token(body_templatest &body, body_template_partst &part, const std::string &token,
                      const std::string &line, int32_t &pos, size_t li) {
     std::string field;
     int32_t flag = body_template_flag_number(token);
     if (flag >= 0) {
         flagarray_set(part.flags, flag);
     } else if (token == "CON") {
-        if (body_read_field(field, line, pos))
+        if (body_raw_read_field(field, line, pos))
             part.con = field;
     } else if (token == "CON_CAT") {
-        if (body_read_field(field, line, pos))
+        if (body_raw_read_field(field, line, pos))
             part.con_cat = field;
     } else if (token == "CATEGORY") {
-        if (body_read_field(field, line, pos))
+        if (body_raw_read_field(field, line, pos))
             part.category = field;
     } else if (token == "CONTYPE") {
-        if (!body_read_field(field, line, pos))
+        if (!body_raw_read_field(field, line, pos))
             return;
         for (int16_t i = 0; i < 5; ++i) {
             if (field == body_contype_tokens[i]) {
@@ -109,10 +109,10 @@ void body_part_token(body_templatest &body, body_template_partst &part, const st
         }
         raw_errorlog(body.id + ":" + part.token + ":" + "Unrecognized Creature Bodypart CONTYPE Token: " + field, li);
     } else if (token == "DEFAULT_RELSIZE") {
-        if (body_read_field(field, line, pos))
+        if (body_raw_read_field(field, line, pos))
             part.default_relsize = std::max(string_to_int(field), 0);
     } else if (token == "NUMBER") {
-        if (!body_read_field(field, line, pos))
+        if (!body_raw_read_field(field, line, pos))
             return;
         int32_t n = string_to_int(field);
         if (n > 32) {
@@ -122,8 +122,8 @@ void body_part_token(body_templatest &body, body_template_partst &part, const st
         part.number = std::max(n, 1);
     } else if (token == "INDIVIDUAL_NAME") {
         std::string plural;
-        bool one = body_read_field(field, line, pos);
-        bool many = body_read_field(plural, line, pos);
+        bool one = body_raw_read_field(field, line, pos);
+        bool many = body_raw_read_field(plural, line, pos);
         if (one && many)
             body_name_pair_add(part.names_singular, part.names_plural, field, plural);
     } else {
@@ -198,26 +198,26 @@ void body_parse_object(const std::vector<std::string> &lines, body_raw_groupst &
                 part = nullptr;
                 body = nullptr;
                 auto made = std::make_unique<body_templatest>();
-                if (body_read_field(made->id, line, pos))
+                if (body_raw_read_field(made->id, line, pos))
                     body = raw_store_add_replacing(store.templates, std::move(made), "creaturebody", li);
                 else if (raw_lint_line_numbers)
                     raw_errorlog("BODY with an empty token: ignored until the next object", li);
             } else if (token == "BODYGLOSS") {
                 auto gloss = std::make_unique<body_glossst>();
-                bool complete = body_read_field(gloss->id, line, pos);
-                complete = body_read_field(gloss->old_singular, line, pos) && complete;
-                complete = body_read_field(gloss->new_singular, line, pos) && complete;
-                complete = body_read_field(gloss->old_plural, line, pos) && complete;
-                complete = body_read_field(gloss->new_plural, line, pos) && complete;
+                bool complete = body_raw_read_field(gloss->id, line, pos);
+                complete = body_raw_read_field(gloss->old_singular, line, pos) && complete;
+                complete = body_raw_read_field(gloss->new_singular, line, pos) && complete;
+                complete = body_raw_read_field(gloss->old_plural, line, pos) && complete;
+                complete = body_raw_read_field(gloss->new_plural, line, pos) && complete;
                 if (complete)
                     raw_store_add_replacing(store.glosses, std::move(gloss), "creaturebodygloss", li);
             } else if (!body) {
                 continue;
             } else if (token == "BP") {
                 std::string singular, plural;
-                bool complete = body_read_field(field, line, pos);
-                complete = body_read_field(singular, line, pos) && complete;
-                complete = body_read_field(plural, line, pos) && complete;
+                bool complete = body_raw_read_field(field, line, pos);
+                complete = body_raw_read_field(singular, line, pos) && complete;
+                complete = body_raw_read_field(plural, line, pos) && complete;
                 if (!complete)
                     continue;
                 body->parts.push_back(std::make_unique<body_template_partst>());
@@ -227,7 +227,7 @@ void body_parse_object(const std::vector<std::string> &lines, body_raw_groupst &
             } else if (!part) {
                 raw_errorlog(body->id + ":" + "Unrecognized Creature Body Token: " + token, li);
             } else {
-                body_part_token(*body, *part, token, line, pos, li);
+                body_template_part_token(*body, *part, token, line, pos, li);
             }
         }
     }
@@ -259,7 +259,7 @@ bool caste_body_add_template(caste_bodyst &body, const std::string &token) {
         if (carriers.empty() && tp->con.empty() && tp->con_cat.empty() && tp->contype == -1)
             carriers.push_back(-1);
         for (int16_t carrier : carriers) {
-            if (parts.size() >= body_part_limit) {
+            if (parts.size() >= body_caste_part_limit) {
                 errorlog_string(templ->id + ":" + tp->token + ": body part limit reached, part not added");
                 return true;
             }
