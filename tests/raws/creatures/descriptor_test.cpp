@@ -9,6 +9,7 @@
 #include "raws/creatures/descriptor.h"
 #include "raws/creatures/raw_test_log.h"
 #include "raws/language/language_raws.h"
+#include "raws/loader/raw_lint.h"
 #include "raws/loader/raw_store.h"
 #include "world/world.h"
 
@@ -225,4 +226,13 @@ TEST_F(DescriptorTest, PickPair) {
         const auto &x = *store().colors.at(a), &y = *store().colors.at(b);
         EXPECT_NE(x.display_fore * 2 + x.display_bright, y.display_fore * 2 + y.display_bright);
     }
+}
+
+TEST_F(DescriptorTest, LintPlacesTheEmptyIdLine) {
+    raw_lint_line_numbers = true;
+    raw_current_line_numbers = {0, 4, 9};
+    descriptor_parse_object(raw_test_file("[COLOR:A]\n[SHAPE]"));
+    raw_lint_line_numbers = false;
+    raw_current_line_numbers.clear();
+    EXPECT_EQ(raw_test_log_lines(dir), Lines{"SHAPE with an empty token: ignored until the next object (line 9)"});
 }
