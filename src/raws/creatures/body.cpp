@@ -84,7 +84,7 @@ void body_gloss_replace(std::string &name, const std::string &old_text, const st
 }
 
 void body_template_part_token(body_templatest &body, body_template_partst &part, const std::string &token,
-                     const std::string &line, int32_t &pos, size_t li) {
+                              const std::string &line, int32_t &pos, size_t li) {
     std::string field;
     int32_t flag = body_template_flag_number(token);
     if (flag >= 0) {
