@@ -1,0 +1,30 @@
+#pragma once
+// The error-log lines a raw test produced, without the line ends.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+inline std::vector<std::string> raw_test_log_lines(const ScopedWorkDir &dir) {
+    std::vector<std::string> lines;
+    std::istringstream in(dir.read("errorlog.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The lines a raw parser gets: the file's name first, then the text's lines.
+inline std::vector<std::string> raw_test_file(const std::string &text) {
+    std::vector<std::string> lines{"test_file"};
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
