@@ -16,6 +16,7 @@ TEST(BuildingRefRecord, WritesTheBuildingIdThenTheFourWords) {
         {{nullptr, {0, 0, 0, 9}}, save_bytes::words({-1, 0, 0, 0, 9})}, // no building: -1
     };
     for (const auto &c : cases)
-        EXPECT_EQ(save_bytes::content_of([&](compressed_filest &f) { EXPECT_TRUE(building_ref_record_write(c.record, f)); }),
-                  c.bytes);
+        EXPECT_EQ(
+            save_bytes::content_of([&](compressed_filest &f) { EXPECT_TRUE(building_ref_record_write(c.record, f)); }),
+            c.bytes);
 }

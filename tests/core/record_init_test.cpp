@@ -224,15 +224,16 @@ TEST(RecordInit, NestedRawEntryOnlyForPlantMaterials) {
         int32_t mat_type, index, sub, entry, value; // value -1: null
         int32_t lookups;
     } cases[] = {
-        {419, 1, 1, 0, 10, 2}, {618, 1, 1, 1, 11, 2}, {500, 1, 1, 1, 11, 2},
-        {418, 1, 1, 0, -1, 0}, {619, 1, 1, 0, -1, 0}, {-1, 1, 1, 0, -1, 0}, // not a plant material: nothing indexed
-        {419, 2, 0, 0, -1, 0}, {419, -1, 0, 0, -1, 0},                      // raw outside the list
-        {419, 0, 0, 0, -1, 1}, {419, 1, 2, 0, -1, 1}, {419, 1, -1, 0, -1, 1}, // sub-record outside
-        {419, 1, 0, 0, -1, 2}, {419, 1, 1, 2, -1, 2}, {419, 1, 1, -3, -1, 2}, // entry outside
+        {419, 1, 1, 0, 10, 2}, {618, 1, 1, 1, 11, 2},  {500, 1, 1, 1, 11, 2},
+        {418, 1, 1, 0, -1, 0}, {619, 1, 1, 0, -1, 0},  {-1, 1, 1, 0, -1, 0},   // not a plant material: nothing indexed
+        {419, 2, 0, 0, -1, 0}, {419, -1, 0, 0, -1, 0},                         // raw outside the list
+        {419, 0, 0, 0, -1, 1}, {419, 1, 2, 0, -1, 1},  {419, 1, -1, 0, -1, 1}, // sub-record outside
+        {419, 1, 0, 0, -1, 2}, {419, 1, 1, 2, -1, 2},  {419, 1, 1, -3, -1, 2}, // entry outside
     };
     for (const auto &c : cases) {
         lookups = 0;
-        const record_init_test_entryst *found = raws_get_nested_entry(raws, c.mat_type, c.index, c.sub, c.entry, subs, entries);
+        const record_init_test_entryst *found =
+            raws_get_nested_entry(raws, c.mat_type, c.index, c.sub, c.entry, subs, entries);
         EXPECT_EQ(found ? found->value : -1, c.value) << c.mat_type << " " << c.index << " " << c.sub << " " << c.entry;
         EXPECT_EQ(lookups, c.lookups) << c.mat_type << " " << c.index << " " << c.sub << " " << c.entry;
     }

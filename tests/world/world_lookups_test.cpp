@@ -36,7 +36,7 @@ struct world_lookups_case {
     int32_t id;
     bool found;
 };
-const world_lookups_case world_lookups_cases[] = {{-1, false}, {0, true}, {3, true}, {4, false},
+const world_lookups_case world_lookups_cases[] = {{-1, false}, {0, true},  {3, true},  {4, false},
                                                   {7, true},   {8, false}, {-5, false}};
 
 template <class Find> void world_lookups_check(Find find) {
