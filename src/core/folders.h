@@ -6,7 +6,7 @@
 // its own under data/save (`worldst::save_folder`).
 //
 // Listings take a pattern: a folder part without wildcards, "/", then a name
-// pattern with `*` and `?` matched the way the original platform matched them
+// pattern with `*` and `?` matched as Windows matches them, case-insensitively
 // (see `wildcard_match`). Names come back sorted case-insensitively, so a
 // folder lists in the same order whatever order the file system hands out.
 // Listings append to the given list; they never empty it first.

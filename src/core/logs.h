@@ -18,6 +18,6 @@ void errorlog_string(const std::string &text);
 // An empty string writes nothing.
 void gamelog_string(const std::string &text);
 
-// Appends text to an open C stream the way a text-mode stream on the original
-// platform does: every line feed goes to disk as carriage return + line feed.
+// Appends text to an open C stream with Windows line ends: every line feed goes
+// to disk as carriage return + line feed, so the logs read the same everywhere.
 void write_text_mode(std::FILE *file, const std::string &text);

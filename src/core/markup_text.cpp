@@ -178,8 +178,10 @@ private:
                     markup_script_hooks.apply_colour(doc_.script_context, f[1], f[2]);
                 ly_.color = markup_colour(screen_state.fg, screen_state.bg, screen_state.bright);
             } else {
-                // Out-of-range numbers are kept to their three bits so they never
-                // spill into the neighbouring field of the colour byte.
+                // Out-of-range numbers keep their low three bits, so a colour never
+                // indexes past the palette nor spills into the next field of the
+                // colour byte; any brightness counts as 1, since 254 and 255 would
+                // mark a TrueType tile.
                 screen_state.fg = static_cast<uint8_t>(string_to_int(f[0]) & 7);
                 screen_state.bg = static_cast<uint8_t>(string_to_int(f[1]) & 7);
                 screen_state.bright = string_to_int(f[2]) != 0 ? 1 : 0;

@@ -113,7 +113,8 @@ int32_t random_weighted_index(const std::vector<int32_t> &weights) {
     for (size_t i = 0; i < weights.size(); i++) {
         if (r < weights[i])
             return static_cast<int32_t>(i);
-        // Wrapping like the 32-bit original, without signed overflow.
+        // The remainder wraps modulo 2^32, as the weights' total does; unsigned
+        // arithmetic keeps that defined.
         r = static_cast<int32_t>(static_cast<uint32_t>(r) - static_cast<uint32_t>(weights[i]));
     }
     errorlog("Biased index vector computation error");

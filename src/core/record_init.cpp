@@ -21,6 +21,11 @@ id_block_recordst &id_block_record_reset(id_block_recordst &record) {
     return record;
 }
 
+figure_knowledgest &figure_knowledge_init(figure_knowledgest &record) {
+    record = figure_knowledgest{};
+    return record;
+}
+
 zero_record_24st &zero_record_24_init(zero_record_24st &record) {
     record.bytes.fill(0);
     return record;

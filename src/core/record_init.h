@@ -5,6 +5,7 @@
 // as the initialisers; the initialisers exist for records that are reused.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,19 @@ struct id_block_recordst {
 id_block_recordst &id_block_record_init(id_block_recordst &record);
 // The ids and the count only; the entries and the 42 words stay.
 id_block_recordst &id_block_record_reset(id_block_recordst &record);
+
+// The knowledge sub-record of a historical figure's info block.
+// Stand-in: the start values only; the historical figure code replaces it
+// with the record's named lists (known sites, incidents, written contents,
+// forms) and keeps this initialiser.
+struct figure_knowledgest {
+    std::vector<int32_t> known_site_ids; // ascending
+    int32_t id = -1;
+    std::array<int32_t, 36> words{};
+    const void *first = nullptr;
+    const void *second = nullptr;
+};
+figure_knowledgest &figure_knowledge_init(figure_knowledgest &record);
 
 // Read by the entity, unit and random-object readers.
 struct zero_record_24st {
@@ -131,3 +145,37 @@ struct activity_spotst {
 // int32, three int16, four int32.
 bool activity_spot_write(compressed_filest &file, const activity_spotst &record);
 bool activity_spot_read(compressed_filest &file, activity_spotst &record);
+
+// ---------------------------------------------------------------- queries
+
+// Material types 419 to 618 are the plant materials.
+inline constexpr int32_t plant_material_type_first = 419;
+inline constexpr int32_t plant_material_type_last = 618;
+
+// raws[index], its sub-list [sub_index], and that list's entry [entry_index],
+// for a plant material type; null for any other material type (nothing is
+// then indexed) or for an index outside its list. `sub_lists` gives a raw's
+// list of sub-records and `entries` a sub-record's list of entries, each a
+// vector of owned records.
+template <class Raw, class SubLists, class Entries>
+auto raws_get_nested_entry(const std::vector<std::unique_ptr<Raw>> &raws, int32_t mat_type, int32_t index,
+                           int32_t sub_index, int32_t entry_index, SubLists sub_lists, Entries entries)
+    -> decltype(entries(*sub_lists(*raws[0])[0])[0].get()) {
+    if (mat_type < plant_material_type_first || mat_type > plant_material_type_last)
+        return nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= raws.size() || !raws[index])
+        return nullptr;
+    const auto &subs = sub_lists(*raws[index]);
+    if (sub_index < 0 || static_cast<size_t>(sub_index) >= subs.size() || !subs[sub_index])
+        return nullptr;
+    const auto &list = entries(*subs[sub_index]);
+    if (entry_index < 0 || static_cast<size_t>(entry_index) >= list.size())
+        return nullptr;
+    return list[entry_index].get();
+}
+
+// The count word of a record of the conversation and local-map code (the id
+// block's `count` among them).
+template <class Record> int32_t record_get_count(const Record &record) {
+    return record.count;
+}

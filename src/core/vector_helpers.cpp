@@ -70,6 +70,17 @@ int32_t vector_string_index_or_add(string_list &list, const std::string &text) {
     return static_cast<int32_t>(list.size() - 1);
 }
 
+int32_t string_vector_find_last(const string_list &list, const std::string &text) {
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i] == text)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+void string_vector_clear(string_list &list) {
+    list.clear();
+}
+
 void vector_copy_strings(string_list &target, const string_list &source) {
     if (&target != &source)
         target = source;

@@ -102,11 +102,15 @@ void vector_push_new_cstring(string_list &list, const char *text);
 void vector_insert_new_string_at(string_list &list, int32_t index, const std::string &text);
 // Index of the last equal string; when none, appends it and returns the new last index.
 int32_t vector_string_index_or_add(string_list &list, const std::string &text);
+// Index of the last equal string, or -1.
+int32_t string_vector_find_last(const string_list &list, const std::string &text);
 void vector_copy_strings(string_list &target, const string_list &source);
 // Empties the list, keeping its storage.
 void vector_delete_strings(string_list &list);
 // Empties the list and releases its storage.
 void vector_free_strings(string_list &list);
+// Empties the list, keeping its storage (the raw loader's name for it).
+void string_vector_clear(string_list &list);
 
 // The int32 count, then each string with an int16 length (a string longer than
 // 9,999 bytes is saved empty).

@@ -4,6 +4,7 @@
 #include "platform/platform_host.h"
 #include "platform/screen_state.h"
 #include "platform/sound.h"
+#include "platform/tile_pages.h"
 
 #include <string>
 
@@ -14,6 +15,13 @@ void viewscreen_titlest::feed_input(const interface_key_set &keys) {
 
 void viewscreen_titlest::logic_step() {
     ++frames;
+    // Stand-in: the title loads the graphics of the default raws once, on the
+    // simulation thread; the arena's loading stages (its stage 18, with the
+    // arena's raw folder) and the world creation screen replace this call.
+    if (!graphics_loaded) {
+        graphics_loaded = true;
+        graphics_raws_load("raw/");
+    }
     platform_host.clear_flag(HOST_FLAG_RUN_FREE);
     platform_host.set_flag(HOST_FLAG_RENDER);
     // While the title shows, the title song plays (nothing while sound is off).

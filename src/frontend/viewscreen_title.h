@@ -17,4 +17,6 @@ public:
 
     // Logic steps run so far.
     int32_t frames = 0;
+    // The graphics raws of the default raw folder have been loaded.
+    bool graphics_loaded = false;
 };

@@ -171,7 +171,9 @@ text_page_failure text_page_find(std::string &out, int32_t n, const string_list 
                                  const int32_t (&expected)[text_page_checked_count]) {
     if (index_lines.empty())
         return text_page_failure::index_unreadable;
-    for (size_t i = 1; i < index_lines.size(); ++i) {
+    // Line 0, the index's own name, is looked at like the others: with no
+    // number in it, it reads as page 0.
+    for (size_t i = 0; i < index_lines.size(); ++i) {
         const std::string &line = index_lines[i];
         if (line.empty() || text_page_line_number(line) != n)
             continue;

@@ -60,7 +60,8 @@ enum class text_page_failure : uint8_t {
     page_altered,
 };
 
-// Finds page n in index lines already read and unscrambled. `expected` holds
+// Finds page n in index lines already read and unscrambled, from line 0 on
+// (the name line has no number, so it reads as page 0). `expected` holds
 // the checksums of pages 1 to 53 (expected[n - 1]). Only the first line with
 // the number counts; "\" in the page text becomes "/".
 text_page_failure text_page_find(std::string &out, int32_t n, const string_list &index_lines,

@@ -91,8 +91,8 @@ const std::string &value_at(const std::vector<std::string> &values, size_t i) {
     return i < values.size() ? values[i] : empty;
 }
 
-// Colours index the 8-entry palette (and a 0/1 brightness); anything else
-// would reach past the palette when drawn.
+// Colours index the palette (and a 0/1 brightness): a colour past 7 would
+// reach past its 16 entries, and a brightness of 254 or 255 marks a TrueType tile.
 void read_colour_triple(const std::vector<std::string> &values, size_t first, int16_t (&colour)[3]) {
     colour[0] = static_cast<int16_t>(std::clamp(read_number(value_at(values, first)), 0, 7));
     colour[1] = static_cast<int16_t>(std::clamp(read_number(value_at(values, first + 1)), 0, 7));

@@ -4,6 +4,7 @@
 #include "platform/entry.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <thread>
 
@@ -66,6 +67,32 @@ void platform_read_init_txt(bool started_with_arguments) {
 
 namespace {
 
+void entry_stop_signal_handler(int number) {
+    stop_signal_received.store(number);
+}
+
+void entry_install_stop_signal(int number) {
+    struct sigaction current {};
+    if (sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+        return;
+    struct sigaction action {};
+    action.sa_handler = entry_stop_signal_handler;
+    sigemptyset(&action.sa_mask);
+    // One signal asks; a second one, should the first not get through, ends
+    // the program the default way.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigaction(number, &action, nullptr);
+}
+
+} // namespace
+
+void platform_install_stop_signals() {
+    entry_install_stop_signal(SIGINT);
+    entry_install_stop_signal(SIGTERM);
+}
+
+namespace {
+
 // Ends a simulation thread that is still waiting for its first frames: with
 // no screen on the stack its first frame ends the game.
 void stop_waiting_simulation(std::thread &simulation) {
@@ -102,6 +129,7 @@ int sdl_failure(std::thread &simulation) {
 int kv_main(int argc, char **argv) {
     // Before any thread or file: a damaged save file is shown in a box.
     install_file_damage_handler();
+    platform_install_stop_signals();
     std::thread simulation;
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE) != 0)
         return sdl_failure(simulation);

@@ -19,3 +19,10 @@ uint32_t timer_period_acquire(bool (*begin)(uint32_t period_ms));
 void platform_install_input_clock();
 // Reads init.txt and colors.txt into the options and the host.
 void platform_read_init_txt(bool started_with_arguments);
+
+// SIGINT and SIGTERM end the program cleanly: the handler only records the
+// signal (stop_signal_received) and the main loop closes the program. A signal
+// ignored when the program started (a background job's SIGINT) stays ignored;
+// a second signal of the same kind ends the program at once. Installed before
+// SDL starts its video, which then leaves both signals alone.
+void platform_install_stop_signals();

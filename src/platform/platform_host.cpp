@@ -366,6 +366,15 @@ int platform_hostst::run(std::string line) {
     return 0;
 }
 
+std::atomic<int32_t> stop_signal_received{0};
+static_assert(std::atomic<int32_t>::is_always_lock_free, "set from a signal handler");
+
+void platform_close_for_stop_signal() {
+    // An empty stack ends the simulation thread at its next frame anyway.
+    if (viewscreenst *top = screen_stack.top())
+        top->close_state = CLOSE_PROGRAM;
+}
+
 void platform_hostst::main_loop() {
     show_system_cursor(false);
     if (renderer) {
@@ -389,6 +398,11 @@ void platform_hostst::main_loop() {
         if (script_keys_due(now)) {
             quiet_simulation(quiet);
             script_keys_deliver(now);
+        }
+
+        if (stop_signal_received.exchange(0) != 0) {
+            quiet_simulation(quiet);
+            platform_close_for_stop_signal();
         }
 
         if (quiet)

@@ -183,6 +183,13 @@ extern platform_hostst platform_host;
 // 1 at start; set to 0 only by the quit reply. The main loop runs while it is not 0.
 extern std::atomic<int32_t> game_running;
 
+// The number of a SIGINT or SIGTERM received and not yet acted on, else 0.
+// Set by the signal handler; the main loop closes the program at its next pass.
+extern std::atomic<int32_t> stop_signal_received;
+// With the simulation thread held: asks the top screen to end the program, as
+// a screen closing with state 1 does, so the usual quit path joins the threads.
+void platform_close_for_stop_signal();
+
 // Records one frame in a frame-time window and recomputes its rate: the average
 // over the last 10 seconds, taken over at least the last 51 frames.
 void fps_counter_tick(std::deque<int32_t> &window, int32_t &sum, int32_t &last_tick, int32_t &rate);

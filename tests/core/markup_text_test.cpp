@@ -42,6 +42,7 @@ struct layout_case {
     std::vector<std::string> source;
     int32_t columns;
     std::vector<std::string> expected;
+    std::string colour_bytes = {}; // colours() of the first line; not checked when empty
 };
 
 const layout_case layout_cases[] = {
@@ -78,6 +79,19 @@ const layout_case layout_cases[] = {
      {"ab " + std::string(25, 'x') + " cd"},
      14,
      {"ab", std::string(10, 'x'), std::string(10, 'x'), "xxxxx cd"}},
+    // [C:fg:bg:bright] gives fg + 8 x bg, plus 64 when bright.
+    {"colour in range", {"[C:3:0:0]a"}, 80, {"a"}, "3 "},
+    {"colour with a background", {"[C:5:2:0]a"}, 80, {"a"}, "21 "},
+    {"bright colour", {"[C:7:7:1]a"}, 80, {"a"}, "127 "},
+    {"black on black", {"[C:0:0:0]a"}, 80, {"a"}, "0 "},
+    // Numbers out of range keep their low three bits and any brightness counts
+    // as 1: a colour past 7 would index beyond the palette and a brightness of
+    // 254 or 255 would mark a TrueType tile.
+    {"foreground past the palette", {"[C:9:0:0]a"}, 80, {"a"}, "1 "},
+    {"background past the palette", {"[C:2:8:0]a"}, 80, {"a"}, "2 "},
+    {"brightness 255 is bright", {"[C:1:0:255]a"}, 80, {"a"}, "65 "},
+    {"negative numbers", {"[C:-1:-1:-1]a"}, 80, {"a"}, "127 "},
+    {"numbers that are not numbers", {"[C:x:y:z]a"}, 80, {"a"}, "0 "},
 };
 
 void PrintTo(const layout_case &c, std::ostream *os) {
@@ -93,6 +107,9 @@ TEST_P(MarkupLayout, GivesTheExpectedLines) {
     EXPECT_EQ(doc.links.size(), doc.lines.size());
     for (const auto &line : doc.lines)
         EXPECT_EQ(line->text.size(), line->colors.size());
+    if (!c.colour_bytes.empty() && !doc.lines.empty()) {
+        EXPECT_EQ(colours(doc.lines[0]->colors), c.colour_bytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkupLayout, ::testing::ValuesIn(layout_cases),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,4 +167,83 @@ TEST(RecordInit, ActivitySavePairs) {
     EXPECT_TRUE(event.has_participants());
     event.with = false;
     EXPECT_FALSE(event.has_participants());
+}
+
+TEST(RecordInit, FigureKnowledgeStartsEmpty) {
+    int32_t marker = 0;
+    figure_knowledgest k;
+    k.known_site_ids = {2, 5};
+    k.id = 8;
+    k.words.fill(3);
+    k.first = &marker;
+    k.second = &marker;
+    figure_knowledgest &same = figure_knowledge_init(k);
+    EXPECT_EQ(&same, &k);
+    EXPECT_TRUE(k.known_site_ids.empty());
+    EXPECT_EQ(k.id, -1);
+    for (int32_t w : k.words)
+        EXPECT_EQ(w, 0);
+    EXPECT_EQ(k.first, nullptr);
+    EXPECT_EQ(k.second, nullptr);
+}
+
+namespace {
+
+struct record_init_test_entryst {
+    int32_t value = 0;
+};
+struct record_init_test_subst {
+    std::vector<std::unique_ptr<record_init_test_entryst>> entries;
+};
+struct record_init_test_rawst {
+    std::vector<std::unique_ptr<record_init_test_subst>> subs;
+};
+
+} // namespace
+
+TEST(RecordInit, NestedRawEntryOnlyForPlantMaterials) {
+    // Two raws; raw 1 has two sub-records, the second holding entries 10 and 11.
+    std::vector<std::unique_ptr<record_init_test_rawst>> raws;
+    for (int r = 0; r < 2; ++r)
+        raws.push_back(std::make_unique<record_init_test_rawst>());
+    for (int s = 0; s < 2; ++s)
+        raws[1]->subs.push_back(std::make_unique<record_init_test_subst>());
+    for (int32_t v : {10, 11})
+        raws[1]->subs[1]->entries.push_back(std::make_unique<record_init_test_entryst>(v));
+
+    int32_t lookups = 0;
+    auto subs = [&](const record_init_test_rawst &r) -> const auto & {
+        ++lookups;
+        return r.subs;
+    };
+    auto entries = [&](const record_init_test_subst &s) -> const auto & {
+        ++lookups;
+        return s.entries;
+    };
+    const struct {
+        int32_t mat_type, index, sub, entry, value; // value -1: null
+        int32_t lookups;
+    } cases[] = {
+        {419, 1, 1, 0, 10, 2}, {618, 1, 1, 1, 11, 2},  {500, 1, 1, 1, 11, 2},
+        {418, 1, 1, 0, -1, 0}, {619, 1, 1, 0, -1, 0},  {-1, 1, 1, 0, -1, 0},   // not a plant material: nothing indexed
+        {419, 2, 0, 0, -1, 0}, {419, -1, 0, 0, -1, 0},                         // raw outside the list
+        {419, 0, 0, 0, -1, 1}, {419, 1, 2, 0, -1, 1},  {419, 1, -1, 0, -1, 1}, // sub-record outside
+        {419, 1, 0, 0, -1, 2}, {419, 1, 1, 2, -1, 2},  {419, 1, 1, -3, -1, 2}, // entry outside
+    };
+    for (const auto &c : cases) {
+        lookups = 0;
+        const record_init_test_entryst *found =
+            raws_get_nested_entry(raws, c.mat_type, c.index, c.sub, c.entry, subs, entries);
+        EXPECT_EQ(found ? found->value : -1, c.value) << c.mat_type << " " << c.index << " " << c.sub << " " << c.entry;
+        EXPECT_EQ(lookups, c.lookups) << c.mat_type << " " << c.index << " " << c.sub << " " << c.entry;
+    }
+}
+
+TEST(RecordInit, RecordCountIsTheCountWord) {
+    id_block_recordst r;
+    EXPECT_EQ(record_get_count(r), 0);
+    r.count = 12;
+    EXPECT_EQ(record_get_count(r), 12);
+    id_block_record_reset(r);
+    EXPECT_EQ(record_get_count(r), 0);
 }

@@ -130,3 +130,18 @@ TEST(VectorHelpers, StringListSaveFormat) {
     EXPECT_TRUE(file_read_vector_strings(got, f));
     EXPECT_EQ(got, (string_list{"ab", std::string(9999, 'a'), "", ""}));
 }
+
+TEST(VectorHelpers, StringVectorFindLastAndClear) {
+    const string_list list{"a", "b", "a", "", "B"};
+    const struct {
+        const char *text;
+        int32_t index;
+    } cases[] = {{"a", 2}, {"b", 1}, {"B", 4}, {"", 3}, {"c", -1}, {"a ", -1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(string_vector_find_last(list, c.text), c.index) << "'" << c.text << "'";
+    EXPECT_EQ(string_vector_find_last(string_list{}, "a"), -1);
+
+    string_list cleared = list;
+    string_vector_clear(cleared);
+    EXPECT_TRUE(cleared.empty());
+}

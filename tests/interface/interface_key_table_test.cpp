@@ -1,5 +1,6 @@
 #include "interface/interface_key.h"
 #include "interface/interface_key_table.h"
+#include "interface/fixed_key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,22 @@ TEST_F(InterfaceKeyTable, GroupsCoverEveryKeyButCompleteOnce) {
     EXPECT_EQ(interface_key_groups[3].name, "Holdling mode");
     EXPECT_EQ(static_cast<int32_t>(interface_key_groups[3].first), 986);
     EXPECT_EQ(static_cast<int32_t>(interface_key_groups[10].last), 1543);
+}
+
+// Every fixed display name is in the table, on its own key and nowhere else
+// (apart from the three names two furnace keys share).
+TEST_F(InterfaceKeyTable, EveryFixedDisplayNameIsExact) {
+    const std::vector<fixed_key_namest> names = fixed_key_names();
+    EXPECT_EQ(names.size(), 130u + 40u + 104u + 254u);
+    for (const auto &fixed : names) {
+        interface_key key = interface_key::NONE;
+        ASSERT_TRUE(interface_key_from_token(fixed.token, key)) << fixed.token;
+        EXPECT_EQ(interface_key_name_or_none(static_cast<int32_t>(key)), fixed.name) << fixed.token;
+        int32_t holders = 0;
+        for (const auto &[code, name] : interface_key_names.forward)
+            holders += name == fixed.name;
+        EXPECT_EQ(holders, fixed.name.rfind("Hotkey: Building, Furn, ", 0) == 0 ? 2 : 1) << fixed.name;
+    }
 }
 
 } // namespace

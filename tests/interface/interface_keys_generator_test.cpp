@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include "interface/fixed_key_names.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +45,28 @@ TEST(InterfaceKeysGenerator, CheckedInOutputsMatchTheTables) {
         const std::string made = read_file(work.path() / file);
         EXPECT_FALSE(made.empty());
         EXPECT_TRUE(made == read_file(source / file)) << "run tools/interface_keys/generate.py";
+    }
+}
+
+// The generator's own table carries every fixed display name on its key, so
+// a regenerated key table cannot drift from them.
+TEST(InterfaceKeysGenerator, TableCarriesTheFixedDisplayNames) {
+    std::ifstream in(fs::path(KV_SOURCE_DIR) / "tools/interface_keys/keys.tsv");
+    ASSERT_TRUE(in);
+    std::map<std::string, std::string> table;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        table[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    ASSERT_EQ(table.size(), 1545u);
+    for (const auto &fixed : fixed_key_names()) {
+        auto it = table.find(fixed.token);
+        ASSERT_NE(it, table.end()) << fixed.token;
+        EXPECT_EQ(it->second, fixed.name) << fixed.token;
     }
 }
 

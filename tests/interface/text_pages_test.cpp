@@ -135,7 +135,9 @@ const find_case find_cases[] = {
     {"changed text", {"7~sevem"}, 7, text_page_failure::page_altered, ""},
     {"first line with the number decides", {"7~bad", "7~seven"}, 7, text_page_failure::page_altered, ""},
     {"pages above the checked range are not checked", {"60~anything"}, 60, text_page_failure::none, "anything"},
-    {"page 0 is not checked", {"x~zero"}, 0, text_page_failure::none, "zero"},
+    // Line 0 is a page line like the others: the index's own name reads as page 0.
+    {"the name line is page 0", {"x~zero"}, 0, text_page_failure::none, ""},
+    {"the name line comes before a later page 0", {"0~zero"}, 0, text_page_failure::none, ""},
     {"absent page", {"7~seven"}, 8, text_page_failure::page_missing, ""},
 };
 

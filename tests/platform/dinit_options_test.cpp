@@ -242,6 +242,31 @@ TEST(DInitTxt, NumberKeysAndTheirClamps) {
         {"[NICKNAME_ADVENTURE:CENTRALIZE]", [](const dinit_optionsst &o) { return o.nickname_mode[1]; }, 1},
         {"[NICKNAME_LEGENDS:REPLACE_ALL]", [](const dinit_optionsst &o) { return o.nickname_mode[2]; }, 2},
         {"[NICKNAME_LEGENDS:FIRST]", [](const dinit_optionsst &o) { return o.nickname_mode[2]; }, 0},
+        // Colours index the 16-colour palette and a brightness above 1 would read
+        // as a TrueType tile: 9, 8, 3 are kept as 7, 7, 1.
+        {"[SKY:178:9:8:3]", [](const dinit_optionsst &o) { return int32_t(o.sky_colour[0]); }, 7},
+        {"[SKY:178:9:8:3]", [](const dinit_optionsst &o) { return int32_t(o.sky_colour[1]); }, 7},
+        {"[SKY:178:9:8:3]", [](const dinit_optionsst &o) { return int32_t(o.sky_colour[2]); }, 1},
+        {"[SKY:178:6:5:1]", [](const dinit_optionsst &o) { return int32_t(o.sky_colour[0]); }, 6},
+        {"[SKY:178:6:5:1]", [](const dinit_optionsst &o) { return int32_t(o.sky_colour[1]); }, 5},
+        {"[CHASM:250:9:8:3]", [](const dinit_optionsst &o) { return int32_t(o.chasm_colour[0]); }, 7},
+        {"[CHASM:250:9:8:3]", [](const dinit_optionsst &o) { return int32_t(o.chasm_colour[1]); }, 7},
+        {"[CHASM:250:9:8:3]", [](const dinit_optionsst &o) { return int32_t(o.chasm_colour[2]); }, 1},
+        {"[CHASM:250:2:-1:0]", [](const dinit_optionsst &o) { return int32_t(o.chasm_colour[1]); }, 0},
+        {"[WOUND_COLOR_INHIBITED:9:8:3]",
+         [](const dinit_optionsst &o) { return int32_t(o.wound_colours[DINIT_WOUND_INHIBITED][0]); }, 7},
+        {"[WOUND_COLOR_INHIBITED:9:8:3]",
+         [](const dinit_optionsst &o) { return int32_t(o.wound_colours[DINIT_WOUND_INHIBITED][1]); }, 7},
+        {"[WOUND_COLOR_INHIBITED:9:8:3]",
+         [](const dinit_optionsst &o) { return int32_t(o.wound_colours[DINIT_WOUND_INHIBITED][2]); }, 1},
+        {"[WOUND_COLOR_MISSING:4:1:1]",
+         [](const dinit_optionsst &o) { return int32_t(o.wound_colours[DINIT_WOUND_MISSING][1]); }, 1},
+        // A step cost below 1 breaks the path search; a missing value keeps its cost.
+        {"[PATH_COST:0:1:5:25]", [](const dinit_optionsst &o) { return o.path_costs[0]; }, 1},
+        {"[PATH_COST:3:-8:5:25]", [](const dinit_optionsst &o) { return o.path_costs[1]; }, 1},
+        {"[PATH_COST:3:4]", [](const dinit_optionsst &o) { return o.path_costs[1]; }, 4},
+        {"[PATH_COST:3:4]", [](const dinit_optionsst &o) { return o.path_costs[2]; }, 5},
+        {"[PATH_COST:3:4]", [](const dinit_optionsst &o) { return o.path_costs[3]; }, 25},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.get(read_lines({c.line})), c.expected) << c.line;

@@ -228,4 +228,33 @@ TEST(KvscreenTool, WritesAPictureOfTheGrid) {
     EXPECT_EQ(picture.height, 30 * 12);
 }
 
+// With graphics on, the title loads the graphics raws of the default raw folder:
+// a tile page of our own loads without a word in the error log, and a word the
+// page does not know is logged under the file's header.
+TEST(KvscreenTool, TitleLoadsGraphicsRawsWhenGraphicsAreOn) {
+    const struct {
+        const char *page_lines;
+        const char *errorlog;
+    } cases[] = {
+        {"[TILE_PAGE:KV_TEST_PAGE]\n\t[FILE:kv_test_page.png]\n\t[TILE_DIM:8:12]\n\t[PAGE_DIM:4:2]\n", ""},
+        {"[TILE_PAGE:KV_TEST_PAGE]\n\t[FILE:kv_test_page.png]\n\t[SIZE:2]\n",
+         "*** Error(s) found in the file \"raw/graphics/graphics_kv_test.txt\"\r\n"
+         "KV_TEST_PAGE:Unrecognized Tile Page Token: SIZE\r\n"},
+    };
+    for (const auto &c : cases) {
+        ScopedWorkDir work;
+        fs::copy(fs::path(KV_GAME_DIR) / "data", work.path() / "data", fs::copy_options::recursive);
+        fs::copy(fs::path(KV_GAME_DIR) / "raw", work.path() / "raw", fs::copy_options::recursive);
+        {
+            std::ofstream init(work.path() / "data/init/init.txt", std::ios::app);
+            init << "\n[GRAPHICS:YES]\n";
+        }
+        work.write("raw/graphics/graphics_kv_test.txt",
+                   std::string("graphics_kv_test\n\n[OBJECT:GRAPHICS]\n\n") + c.page_lines);
+        const std::string grid = run_tool("--dir '" + work.path().string() + "' --frames 3 --grid 80x25");
+        EXPECT_NE(grid.find("Kravmor"), std::string::npos);
+        EXPECT_EQ(work.read("errorlog.txt"), c.errorlog) << c.page_lines;
+    }
+}
+
 } // namespace

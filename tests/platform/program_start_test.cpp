@@ -3,13 +3,17 @@
 // when that screen closes with state 1.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "frontend/viewscreen_title.h"
 #include "platform/entry.h"
@@ -96,6 +100,58 @@ TEST_F(ProgramStart, AMissingBindingsFileEndsWithACodeNotACrash) {
     EXPECT_EQ(run_binary("KV_SCRIPT_KEYS=LEAVESCREEN@300"), 1);
     const std::string said = work.read("out.txt") + work.read("err.txt");
     EXPECT_NE(said.find("data/init/interface.txt not found, or I/O error encountered"), std::string::npos) << said;
+}
+
+// SIGTERM (kill) and SIGINT (Ctrl-C in a terminal) end the running program at
+// once and cleanly, with code 0; the window's close button keeps opening the
+// options menu.
+TEST_F(ProgramStart, StopSignalsEndTheProgramCleanly) {
+    for (int number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(number);
+        fs::remove(work.path() / "gamelog.txt");
+        const std::string program = (work.path() / "kravmor").string();
+        const std::string folder = work.path().string();
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // Only async-signal-safe calls between fork and exec.
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            if (chdir(folder.c_str()) != 0)
+                _exit(120);
+            int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execl(program.c_str(), "kravmor", static_cast<char *>(nullptr));
+            _exit(121);
+        }
+        // Running once start-up has written its first game log line.
+        const auto started = std::chrono::steady_clock::now();
+        while (work.read("gamelog.txt").find("STARTING NEW GAME") == std::string::npos &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(kill(pid, number), 0);
+
+        const auto sent = std::chrono::steady_clock::now();
+        int status = 0;
+        pid_t done = 0;
+        while ((done = waitpid(pid, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() - sent < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            FAIL() << "still running after the signal";
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_LT(seconds, 5.0);
+    }
 }
 
 } // namespace

@@ -84,6 +84,32 @@ TEST_F(TextFilePick, BlankLinesAreNeitherCountedNorPicked) {
     EXPECT_EQ(seen, (std::set<std::string>{"one", "two", "three", "four", "five"}));
 }
 
+// Trailing white space of a line is ignored, so a line of nothing but white
+// space is empty and not counted; counts add to what the record holds.
+TEST_F(TextFilePick, CountSkipsEmptyAndWhiteSpaceLines) {
+    const struct {
+        const char *text;
+        int32_t count;
+    } cases[] = {
+        {"", 0},
+        {"a", 1},
+        {"a\nb\n", 2},
+        {"a\n\nb", 2},
+        {" \n\t\n\r\n\v\f\n", 0},
+        {"a\n   \nb\n \t \r\n", 2},
+        {"  a  \n@@1\n", 2},
+    };
+    for (const auto &c : cases) {
+        dir.write("c.txt", c.text);
+        text_filest file;
+        file.path = "c.txt";
+        file.line_count = 3;
+        text_file_count_lines(file);
+        EXPECT_EQ(file.line_count, 3 + c.count) << c.text;
+    }
+    EXPECT_EQ(dir.read("errorlog.txt"), "");
+}
+
 TEST_F(TextFilePick, PickDrawsOnceAndOnlyWhenItCanReadTheFile) {
     dir.write("s.txt", "a\nb\nc\n");
     text_filest file;

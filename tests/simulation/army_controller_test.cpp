@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "core/random.h"
 #include "simulation/army.h"
@@ -203,10 +205,37 @@ TEST_F(ArmyControllers, NoFreePositionTakesTheLastTried) {
     army_controllerst c(true);
     c.set_type(11);
     army_list_entryst entry{1, 48, 48, 50, 50, 0};
+    random_seed_from_clock(4321);
     army_controller_place_entry(c, entry);
     EXPECT_GE(entry.x, 0);
     EXPECT_LE(entry.x, 93); // clamped to the world's 96 tiles less 3
     EXPECT_EQ(entry.x2, entry.x + 2);
+
+    // The same seed drawn by hand: 1000 attempts of two draws each (h, then m)
+    // around (48, 48); the entry keeps the last position tried.
+    random_seed_from_clock(4321);
+    int32_t x = 0, y = 0;
+    for (int32_t i = 0; i < 1000; ++i) {
+        const int32_t f = std::min((i + 15) / 15, 30);
+        const uint32_t span = 2147483647u / static_cast<uint32_t>(2 * f + 1) + 1;
+        const int32_t h = static_cast<int32_t>(random_next() % 2147483647u / span);
+        const int32_t m = static_cast<int32_t>(random_next() % 2147483647u / span);
+        x = std::max(0, 48 + 3 * h - 3 * f);
+        y = std::max(0, 48 + 3 * m - 3 * f);
+        if (x >= 96) // the world's width in local tiles
+            x = 93;
+        if (y >= 96)
+            y = 93;
+    }
+    EXPECT_EQ(entry.x, x);
+    EXPECT_EQ(entry.y, y);
+    EXPECT_EQ(entry.y2, y + 2);
+    // No draw beyond the 2000.
+    const uint32_t next = random_next();
+    random_seed_from_clock(4321);
+    for (int32_t i = 0; i < 2000; ++i)
+        random_next();
+    EXPECT_EQ(random_next(), next);
 }
 
 TEST_F(ArmyControllers, FlagTopFollowsSuperiorsToType4) {
@@ -227,11 +256,18 @@ TEST_F(ArmyControllers, FlagTopFollowsSuperiorsToType4) {
     army_controller_flag_top(*l);
     EXPECT_EQ(t->payload->words[1], 1);
 
-    // A cycle without a type 4 controller ends.
+    // A cycle without a type 4 controller ends, and changes no controller's words.
     t->set_type(5);
     t->superior_id = l->id;
+    auto payload_words = [] {
+        std::vector<std::vector<int32_t>> all;
+        for (const auto &c : world.army_controllers)
+            all.push_back(c->payload ? c->payload->words : std::vector<int32_t>{});
+        return all;
+    };
+    const std::vector<std::vector<int32_t>> before = payload_words();
     army_controller_flag_top(*m);
-    SUCCEED();
+    EXPECT_EQ(payload_words(), before);
 }
 
 TEST(ArmyMembers, StartValuesAndVersionGate) {
