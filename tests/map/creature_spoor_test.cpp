@@ -37,7 +37,7 @@ protected:
             flagarray_allocate(part->flags, 4);
             if (stance)
                 flagarray_set(part->flags, 10);
-            c->body.body_parts.push_back(std::move(part));
+            c->body_info.body_parts.push_back(std::move(part));
         }
         creature->caste.push_back(std::move(c));
         world.raws.creatures.all.push_back(std::move(creature));
