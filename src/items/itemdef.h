@@ -2,6 +2,7 @@
 // Item definitions of the raws.
 // Stand-in: only the token and the lists; the item definition raws fill it in.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 struct itemdefst {
     virtual ~itemdefst() = default;
     std::string id; // the object's token
+    int16_t subtype = -1; // the number items of its kind refer to it by
 };
 
 // Every item definition in one list; the lists by item kind borrow from it.

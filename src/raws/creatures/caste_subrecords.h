@@ -5,7 +5,8 @@
 // material and graphics parsers that fill them replace each one with the real
 // record under the same name.
 
-struct material_definitionst {};   // Stand-in: replaced by the material definitions.
+#include "raws/materials/material_definition.h"
+
 struct tissue_rawst {};            // Stand-in: replaced by the tissue raws.
 struct named_graphicst {};         // Stand-in: replaced by the creature graphics entries.
 struct body_appearance_modifierst {}; // Stand-in: replaced by the appearance modifier tokens.

@@ -2,8 +2,13 @@
 // A plant definition of the raws.
 // Stand-in: only the token; the plant raws fill it in.
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "raws/materials/material_definition.h"
 
 struct plant_rawst {
     std::string id; // the object's token
+    std::vector<std::unique_ptr<material_definitionst>> materials; // material type 419 + position
 };
