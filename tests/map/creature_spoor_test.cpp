@@ -165,7 +165,7 @@ TEST_F(CreatureSpoor, HardFloorsNeedSpatterOrATrackType) {
 }
 
 TEST_F(CreatureSpoor, NoStandingPartsOrNoBlockLeavesNothing) {
-    for (auto &part : caste().body.body_parts)
+    for (auto &part : caste().body_info.body_parts)
         flagarray_clear(part->flags, 10);
     block.tiletype[7][7] = track_floor;
     leave(0, 0, 22, 7, 23, 7);
