@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/save_helpers.h"
+#include "raws/materials/material.h"
 
 struct inorganic_rawst {
     std::string id;    // the object's token
     flagarrayst flags; // inorganic flags 0-31, 4 bytes
+    materialst material;
 };

@@ -32,7 +32,7 @@ bool raw_reference_profession_bad(const creature_raw_listst &list, int16_t race,
 }
 } // namespace
 
-material_definitionst *plant_material_from_reference(const std::vector<std::unique_ptr<plant_rawst>> &plants,
+materialst *plant_material_from_reference(const std::vector<std::unique_ptr<plant_rawst>> &plants,
                                                      int16_t type, int32_t plant_index) {
     if (plant_index < 0 || static_cast<size_t>(plant_index) >= plants.size())
         return nullptr;
@@ -99,7 +99,7 @@ void material_reference_tokens(int16_t type, int32_t index, std::string &kind_to
     third.clear();
     const raw_storest &raws = world.raws;
     if (type >= 419 && type <= 618) {
-        if (const material_definitionst *m = plant_material_from_reference(raws.plants, type, index)) {
+        if (const materialst *m = plant_material_from_reference(raws.plants, type, index)) {
             kind_token = "PLANT_MAT";
             second = raws.plants[static_cast<size_t>(index)]->id;
             third = m->id;
@@ -115,7 +115,7 @@ void material_reference_tokens(int16_t type, int32_t index, std::string &kind_to
             if (figure->race >= 0 && static_cast<size_t>(figure->race) < raws.creatures.all.size())
                 creature = raws.creatures.all[static_cast<size_t>(figure->race)].get();
         }
-        const material_definitionst *m = creature_material_from_reference(raws.creatures, type, index);
+        const materialst *m = creature_material_from_reference(raws.creatures, type, index);
         if (creature && m) {
             kind_token = "CREATURE_MAT";
             second = creature->creature_id;

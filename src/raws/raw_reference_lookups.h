@@ -13,11 +13,11 @@
 struct creature_raw_listst;
 struct itemdefst;
 struct itemdef_kind_listsst;
-struct material_definitionst;
+struct materialst;
 struct plant_rawst;
 
 // Material (type - 419) of the plant; null when the plant or material is out of range.
-material_definitionst *plant_material_from_reference(const std::vector<std::unique_ptr<plant_rawst>> &plants,
+materialst *plant_material_from_reference(const std::vector<std::unique_ptr<plant_rawst>> &plants,
                                                      int16_t type, int32_t plant_index);
 // The last plant with this token and its index; null and -1 when none.
 plant_rawst *plant_raws_find_by_token(const std::vector<std::unique_ptr<plant_rawst>> &plants, const std::string &token,

@@ -5,7 +5,7 @@
 // material and graphics parsers that fill them replace each one with the real
 // record under the same name.
 
-#include "raws/materials/material_definition.h"
+#include "raws/materials/material.h"
 
 struct tissue_rawst {};            // Stand-in: replaced by the tissue raws.
 struct named_graphicst {};         // Stand-in: replaced by the creature graphics entries.

@@ -192,7 +192,7 @@ int32_t material_type_to_creature(const creature_raw_listst &list, int16_t type,
     return -1;
 }
 
-material_definitionst *creature_material_from_reference(const creature_raw_listst &list, int16_t type, int32_t index,
+materialst *creature_material_from_reference(const creature_raw_listst &list, int16_t type, int32_t index,
                                                         int32_t *local_index) {
     const int32_t race = material_type_to_creature(list, type, index);
     if (race < 0 || race > INT16_MAX)

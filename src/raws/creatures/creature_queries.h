@@ -11,7 +11,7 @@
 struct caste_rawst;
 struct creature_raw_listst;
 struct conversation_subjectst;
-struct material_definitionst;
+struct materialst;
 
 // The creature carries the biome's flag; false for a bad race or biome.
 bool creature_has_biome(const creature_raw_listst &list, int16_t race, int32_t biome);
@@ -33,7 +33,7 @@ void replace_numbered_name(const creature_raw_listst &list, int16_t race, std::s
 // Race of a creature material reference (19-218 by race, 219-418 by figure); -1.
 int32_t material_type_to_creature(const creature_raw_listst &list, int16_t type, int32_t index);
 // The material and its position in the creature's list; null when either is out of range.
-material_definitionst *creature_material_from_reference(const creature_raw_listst &list, int16_t type, int32_t index,
+materialst *creature_material_from_reference(const creature_raw_listst &list, int16_t type, int32_t index,
                                                         int32_t *local_index = nullptr);
 // Display tile, blinking to the alternate; '?' for a bad race.
 uint8_t caste_get_display_tile(const creature_raw_listst &list, int16_t race, int16_t caste, bool alternate,

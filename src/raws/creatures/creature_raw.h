@@ -249,7 +249,7 @@ struct creature_rawst {
     std::vector<uint8_t> speech_file_sex; // 255 any, 1 male, 0 female
     std::vector<int32_t> speech_file_ids;
     std::vector<std::string> speech_files;
-    std::vector<std::unique_ptr<material_definitionst>> materials; // material type 19 + position
+    std::vector<std::unique_ptr<materialst>> materials; // material type 19 + position
     std::vector<std::unique_ptr<tissue_rawst>> tissues;
     std::array<std::string, raw_profession_count> profession_name;
     std::array<std::string, raw_profession_count> profession_name_plural;
@@ -304,7 +304,7 @@ struct creature_parse_contextst {
     creature_rawst *creature = nullptr; // null before the first CREATURE and after one without an id
     std::vector<caste_attackst *> selected_attacks;
     std::vector<caste_butcher_objectst *> selected_butcher_objects;
-    std::vector<material_definitionst *> selected_materials;
+    std::vector<materialst *> selected_materials;
     std::vector<std::vector<std::unique_ptr<syndromest>> *> selected_material_syndrome_lists;
     std::vector<syndromest *> selected_material_syndromes;
     std::vector<creature_interaction_effectst *> selected_material_effects;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "raws/materials/material_definition.h"
+#include "raws/materials/material.h"
 
 struct plant_rawst {
     std::string id; // the object's token
-    std::vector<std::unique_ptr<material_definitionst>> materials; // material type 419 + position
+    std::vector<std::unique_ptr<materialst>> materials; // material type 419 + position
 };

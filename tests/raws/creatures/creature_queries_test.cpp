@@ -258,7 +258,7 @@ TEST_F(CreatureQueries, BloodPusAndConditions) {
 TEST_F(CreatureQueries, NumberedNamesAndMaterialsAndSpeech) {
     creature_rawst &a = add("A", 1);
     a.name = {"toad", "toads", "toad"};
-    a.materials.push_back(std::make_unique<material_definitionst>());
+    a.materials.push_back(std::make_unique<materialst>());
     a.speech_file_sex = {255, 1, 0};
     a.speech_file_ids = {70, 71, 72};
     a.caste[0]->speech_file_ids = {80};

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "history/historical_figure.h"
 #include "items/creature_profession_names.h"
 #include "items/itemdef.h"
 #include "items/itemdef_kinds.h"
+#include "core/random.h"
+#include "core/save_helpers.h"
+#include "raws/materials/inorganic_pick.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/plants/plant_raw.h"
@@ -23,8 +28,8 @@ protected:
     }
 };
 
-std::unique_ptr<material_definitionst> material(const std::string &id) {
-    auto m = std::make_unique<material_definitionst>();
+std::unique_ptr<materialst> material(const std::string &id) {
+    auto m = std::make_unique<materialst>();
     m->id = id;
     return m;
 }
@@ -162,4 +167,36 @@ TEST_F(RawReferenceLookups, ProfessionNamesAndTemperatures) {
                         {0, 1, 1, 0},    {-1, 0, 1, 0}};
     for (const TemperatureCase &c : temperatures)
         EXPECT_EQ(caste_temperature_check(list, c.race, c.caste, c.temperature), c.want) << c.temperature;
+}
+
+TEST(PickRandomRawByFlags, InorganicAndMaterialFlags) {
+    std::vector<std::unique_ptr<inorganic_rawst>> list;
+    for (int i = 0; i < 3; ++i) {
+        auto raw = std::make_unique<inorganic_rawst>();
+        flagarray_allocate(raw->flags, 4);
+        flagarray_allocate(raw->material.flags, 10);
+        list.push_back(std::move(raw));
+    }
+    flagarray_set(list[0]->flags, 16);         // SPECIAL
+    flagarray_set(list[1]->material.flags, 5);
+    flagarray_set(list[2]->material.flags, 5);
+    flagarray_set(list[2]->flags, 0);          // LAVA
+    random_seed_from_clock(11);
+    struct Case {
+        int32_t a, b, c, d;
+        std::vector<int32_t> allowed;
+    } cases[] = {
+        {0, -1, -1, -1, {2}},    {-1, 5, 16, -1, {1, 2}}, {-1, 5, 0, -1, {1}}, {-1, -1, -1, 5, {0}},
+        {-1, 9, -1, -1, {}},     {-1, -1, -1, -1, {0, 1, 2}}, {-1, 200, -1, -1, {}},
+    };
+    for (const Case &c : cases) {
+        for (int n = 0; n < 10; ++n) {
+            const int32_t got = pick_random_raw_by_flags(list, c.a, c.b, c.c, c.d);
+            if (c.allowed.empty())
+                EXPECT_EQ(got, -1);
+            else
+                EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), got), c.allowed.end()) << got;
+        }
+    }
+    EXPECT_EQ(pick_random_raw_by_flags({}, -1, -1, -1, -1), -1);
 }
