@@ -36,6 +36,7 @@ struct itemdef_kind_listsst {
 void itemdef_kind_lists_add(itemdef_kind_listsst &by_kind, itemdef_kind kind, itemdefst *definition);
 
 // The last definition of the kind with this subtype; null when none.
+itemdefst *itemdef_find_by_kind(const itemdef_kind_listsst &by_kind, itemdef_kind kind, int16_t subtype);
 itemdefst *itemdef_find_instrument(const itemdef_kind_listsst &by_kind, int16_t subtype);
 itemdefst *itemdef_find_toy(const itemdef_kind_listsst &by_kind, int16_t subtype);
 itemdefst *itemdef_find_weapon(const itemdef_kind_listsst &by_kind, int16_t subtype);

@@ -14,8 +14,8 @@
 namespace {
 // Built-in material types 1-18 as raw text.
 const char *const raw_reference_builtin_tokens[] = {
-    "AMBER", "CORAL",  "GLASS_GREEN", "GLASS_CLEAR", "GLASS_CRYSTAL", "WATER",    "COAL",
-    "POTASH", "ASH",   "PEARLASH",    "LYE",         "MUD",           "VOMIT",    "SALT",
+    "AMBER",   "CORAL",   "GLASS_GREEN",       "GLASS_CLEAR", "GLASS_CRYSTAL", "WATER", "COAL",
+    "POTASH",  "ASH",     "PEARLASH",          "LYE",         "MUD",           "VOMIT", "SALT",
     "FILTH_B", "FILTH_Y", "UNKNOWN_SUBSTANCE", "GRIME"};
 
 const caste_rawst *raw_reference_caste(const creature_raw_listst &list, int16_t race, int16_t caste) {
@@ -32,8 +32,8 @@ bool raw_reference_profession_bad(const creature_raw_listst &list, int16_t race,
 }
 } // namespace
 
-materialst *plant_material_from_reference(const std::vector<std::unique_ptr<plant_rawst>> &plants,
-                                                     int16_t type, int32_t plant_index) {
+materialst *plant_material_from_reference(const std::vector<std::unique_ptr<plant_rawst>> &plants, int16_t type,
+                                          int32_t plant_index) {
     if (plant_index < 0 || static_cast<size_t>(plant_index) >= plants.size())
         return nullptr;
     const int16_t local = static_cast<int16_t>(type - 419);
@@ -69,26 +69,9 @@ int16_t itemdef_subtype_from_token(const std::string &token) {
 }
 
 void item_subtype_token(const itemdef_kind_listsst &by_kind, int16_t item_type, int16_t subtype, std::string &out) {
-    using finder = itemdefst *(*)(const itemdef_kind_listsst &, int16_t);
-    finder find = nullptr;
-    switch (item_type) {
-    case 13: find = itemdef_find_instrument; break;
-    case 14: find = itemdef_find_toy; break;
-    case 24: find = itemdef_find_weapon; break;
-    case 25: find = itemdef_find_armor; break;
-    case 26: find = itemdef_find_shoes; break;
-    case 27: find = itemdef_find_shield; break;
-    case 28: find = itemdef_find_helm; break;
-    case 29: find = itemdef_find_gloves; break;
-    case 38: find = itemdef_find_ammo; break;
-    case 59: find = itemdef_find_pants; break;
-    case 64: find = itemdef_find_siegeammo; break;
-    case 67: find = itemdef_find_trapcomp; break;
-    case 71: find = itemdef_find_food; break;
-    case 85: find = itemdef_find_tool; break;
-    default: break;
-    }
-    const itemdefst *found = find ? find(by_kind, subtype) : nullptr;
+    const int32_t kind = itemdef_kind_of_item_type(item_type);
+    const itemdefst *found =
+        kind < 0 ? nullptr : itemdef_find_by_kind(by_kind, static_cast<itemdef_kind>(kind), subtype);
     out = found ? found->id : "NONE";
 }
 

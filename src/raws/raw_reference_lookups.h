@@ -17,8 +17,8 @@ struct materialst;
 struct plant_rawst;
 
 // Material (type - 419) of the plant; null when the plant or material is out of range.
-materialst *plant_material_from_reference(const std::vector<std::unique_ptr<plant_rawst>> &plants,
-                                                     int16_t type, int32_t plant_index);
+materialst *plant_material_from_reference(const std::vector<std::unique_ptr<plant_rawst>> &plants, int16_t type,
+                                          int32_t plant_index);
 // The last plant with this token and its index; null and -1 when none.
 plant_rawst *plant_raws_find_by_token(const std::vector<std::unique_ptr<plant_rawst>> &plants, const std::string &token,
                                       int16_t &index);

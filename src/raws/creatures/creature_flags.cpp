@@ -1,6 +1,5 @@
 #include "raws/creatures/creature_flags.h"
 
-
 #include "core/save_helpers.h"
 #include "raws/creatures/creature_raw.h"
 

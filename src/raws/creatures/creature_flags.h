@@ -201,7 +201,7 @@ enum creature_flag : int32_t {
     creature_flag_vermin_fish = 9,
     creature_flag_loose_clusters = 10,
     creature_flag_fanciful = 11,
-    creature_flag_first_biome = 12, // biome flags 12-62
+    creature_flag_first_biome = 12,              // biome flags 12-62
     creature_flag_first_subterranean_biome = 42, // 42-44
     creature_flag_last_biome = 62,
     creature_flag_good = 63,

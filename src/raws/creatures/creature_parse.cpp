@@ -74,8 +74,8 @@ int32_t creature_parse_collect_token(creature_parse_statest &state, const std::s
                 args.push_back(arg);
             }
             if (const creature_variationst *variation = raw_list_find(raw_group_of(variations), field))
-                creature_variation_convert(*variation, creature.raws, state.insertion, args,
-                                           &creature.raw_line_indices, line_index);
+                creature_variation_convert(*variation, creature.raws, state.insertion, args, &creature.raw_line_indices,
+                                           line_index);
             else
                 raw_errorlog(creature.creature_id + ":" + "Unrecognized Creature Variation: " + field, line_index);
         }

@@ -32,7 +32,9 @@ const caste_rawst *caste_queries_caste(const creature_rawst *creature, int16_t c
     return creature->caste[static_cast<size_t>(caste)].get();
 }
 
-bool caste_queries_has(const caste_rawst *caste, int32_t flag) { return caste && flagarray_is_set(caste->flags, flag); }
+bool caste_queries_has(const caste_rawst *caste, int32_t flag) {
+    return caste && flagarray_is_set(caste->flags, flag);
+}
 
 // Stand-in: the vocabulary's biome_type_to_creature_flag replaces this copy of
 // its mapping once it lands.
@@ -59,9 +61,8 @@ void caste_queries_write_colors(int32_t fg, int32_t bg, int32_t bright) {
 }
 
 const char *const caste_queries_multiple_birth_words[] = {
-    "twins",       "triplets",    "quadruplets",  "quintuplets",  "sextuplets",        "septuplets",   "octuplets",
-    "nonuplets",   "decaplets",   "undecaplets",  "duodecaplets", "tredecaplets",      "quattuordecaplets",
-    "quindecaplets"};
+    "twins",     "triplets",  "quadruplets", "quintuplets",  "sextuplets",   "septuplets",        "octuplets",
+    "nonuplets", "decaplets", "undecaplets", "duodecaplets", "tredecaplets", "quattuordecaplets", "quindecaplets"};
 
 void caste_queries_material(const caste_rawst *caste, const material_refst &mat, int16_t mat_state, int16_t &type,
                             int32_t &index, int16_t &state) {
@@ -193,7 +194,7 @@ int32_t material_type_to_creature(const creature_raw_listst &list, int16_t type,
 }
 
 materialst *creature_material_from_reference(const creature_raw_listst &list, int16_t type, int32_t index,
-                                                        int32_t *local_index) {
+                                             int32_t *local_index) {
     const int32_t race = material_type_to_creature(list, type, index);
     if (race < 0 || race > INT16_MAX)
         return nullptr;
@@ -282,8 +283,8 @@ void caste_set_glow_color(const creature_raw_listst &list, int16_t race, int16_t
         caste_queries_write_colors(creature->glowcolor[0], creature->glowcolor[1], creature->glowcolor[2]);
 }
 
-void creature_collect_castes(const creature_raw_listst &list, int16_t race, std::vector<int16_t> &out,
-                             int32_t world_x, bool skip_dormant, int32_t required_flag, int32_t forbidden_flag) {
+void creature_collect_castes(const creature_raw_listst &list, int16_t race, std::vector<int16_t> &out, int32_t world_x,
+                             bool skip_dormant, int32_t required_flag, int32_t forbidden_flag) {
     const creature_rawst *creature = caste_queries_creature(list, race);
     if (!creature)
         return;
@@ -330,8 +331,8 @@ void caste_get_blood_material(const creature_raw_listst &list, int16_t race, int
     caste_queries_material(c, c ? c->blood_mat : material_refst{}, c ? c->blood_state : -1, type, index, state);
 }
 
-void caste_get_pus_material(const creature_raw_listst &list, int16_t race, int16_t caste, int16_t &type,
-                            int32_t &index, int16_t &state) {
+void caste_get_pus_material(const creature_raw_listst &list, int16_t race, int16_t caste, int16_t &type, int32_t &index,
+                            int16_t &state) {
     const caste_rawst *c = caste_queries_caste(caste_queries_creature(list, race), caste);
     caste_queries_material(c, c ? c->pus_mat : material_refst{}, c ? c->pus_state : -1, type, index, state);
 }

@@ -34,7 +34,7 @@ void replace_numbered_name(const creature_raw_listst &list, int16_t race, std::s
 int32_t material_type_to_creature(const creature_raw_listst &list, int16_t type, int32_t index);
 // The material and its position in the creature's list; null when either is out of range.
 materialst *creature_material_from_reference(const creature_raw_listst &list, int16_t type, int32_t index,
-                                                        int32_t *local_index = nullptr);
+                                             int32_t *local_index = nullptr);
 // Display tile, blinking to the alternate; '?' for a bad race.
 uint8_t caste_get_display_tile(const creature_raw_listst &list, int16_t race, int16_t caste, bool alternate,
                                bool soldier);
@@ -47,15 +47,15 @@ uint8_t caste_set_remains_color(const creature_raw_listst &list, int16_t race, i
                                 uint8_t default_background);
 void caste_set_glow_color(const creature_raw_listst &list, int16_t race, int16_t caste);
 // Appends caste indices, last caste first; flags of -1 are not tested.
-void creature_collect_castes(const creature_raw_listst &list, int16_t race, std::vector<int16_t> &out,
-                             int32_t world_x, bool skip_dormant, int32_t required_flag, int32_t forbidden_flag);
+void creature_collect_castes(const creature_raw_listst &list, int16_t race, std::vector<int16_t> &out, int32_t world_x,
+                             bool skip_dormant, int32_t required_flag, int32_t forbidden_flag);
 // Away this season or, in adventure mode, at this hour at world x.
 bool caste_is_dormant_now(const caste_rawst &caste, int32_t world_x);
 // Type -1 and the index and state untouched when the caste has none or is bad.
 void caste_get_blood_material(const creature_raw_listst &list, int16_t race, int16_t caste, int16_t &type,
                               int32_t &index, int16_t &state);
-void caste_get_pus_material(const creature_raw_listst &list, int16_t race, int16_t caste, int16_t &type,
-                            int32_t &index, int16_t &state);
+void caste_get_pus_material(const creature_raw_listst &list, int16_t race, int16_t caste, int16_t &type, int32_t &index,
+                            int16_t &state);
 // Whether the caste can suffer condition code 31-38; true for other codes.
 bool caste_condition_applies(const caste_rawst &caste, int16_t code);
 // Sort comparison over pointers to record pointers: the larger second int32

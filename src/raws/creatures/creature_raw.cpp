@@ -34,9 +34,13 @@ int32_t creature_raw_temperature_test(uint16_t low, uint16_t high, uint16_t temp
 
 // ---------------------------------------------------------------- caste
 
-caste_rawst::caste_rawst() { reset(); }
+caste_rawst::caste_rawst() {
+    reset();
+}
 
-caste_rawst::~caste_rawst() { clear(); }
+caste_rawst::~caste_rawst() {
+    clear();
+}
 
 std::string *caste_rawst::name_string(int32_t n) {
     if (n < 0 || n >= caste_name_string_count)
@@ -100,8 +104,8 @@ void caste_rawst::reset() {
     for (std::string &s : profession_name_plural)
         s.clear();
 
-    for (material_refst *m : {&milkable_mat, &webber_mat, &vermin_bite_mat, &tendons_mat, &ligaments_mat, &blood_mat,
-                              &pus_mat})
+    for (material_refst *m :
+         {&milkable_mat, &webber_mat, &vermin_bite_mat, &tendons_mat, &ligaments_mat, &blood_mat, &pus_mat})
         *m = material_refst{};
     vermin_bite_state = blood_state = pus_state = -1;
     for (material_ref_textst *t : {&milkable_mat_str, &webber_mat_str, &vermin_bite_mat_str, &tendons_mat_str,
@@ -161,8 +165,8 @@ void caste_rawst::reset() {
 
     for (int32_t a = 0; a < physical_attribute_count; ++a) {
         phys_att_range[static_cast<size_t>(a)] = {200, 700, 900, 1000, 1100, 1300, 2000};
-        phys_att_rates[static_cast<size_t>(a)] = a < 4 ? std::array<int32_t, 4>{500, 3, 4, 3}
-                                                       : std::array<int32_t, 4>{500, -1, -1, -1};
+        phys_att_rates[static_cast<size_t>(a)] =
+            a < 4 ? std::array<int32_t, 4>{500, 3, 4, 3} : std::array<int32_t, 4>{500, -1, -1, -1};
         phys_att_cap_perc[static_cast<size_t>(a)] = 200;
     }
     for (int32_t a = 0; a < mental_attribute_count; ++a) {

@@ -65,7 +65,7 @@ struct caste_rawst {
     uint16_t min_temperature = 0;
     uint16_t max_temperature = 0;
     uint16_t fixed_temp = temperature_none;
-    std::array<int16_t, caste_misc_value_count> misc{0, 0, 0, 3, 1, 0, 0, 5, 0, 0, 0, 0, 0,
+    std::array<int16_t, caste_misc_value_count> misc{0, 0, 0, 3, 1, 0, 0, 5, 0, 0, 0, 0,  0,
                                                      0, 5, 0, 0, 1, 0, 0, 0, 0, 1, 3, 60, 120};
     std::array<int32_t, caste_int_value_count> int_values{};
     std::array<int16_t, personality_facet_count> personality_min{};

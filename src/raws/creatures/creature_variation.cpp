@@ -10,7 +10,9 @@ namespace {
 const std::string cv_swap_marker = "<SWAP>";
 
 // Argument numbers are written from 1; 0 or a non-number means no condition.
-int32_t cv_read_arg_index(const std::string &field) { return string_to_int(field) - 1; }
+int32_t cv_read_arg_index(const std::string &field) {
+    return string_to_int(field) - 1;
+}
 
 bool cv_condition_met(int32_t index, const std::string &value, const std::vector<std::string> &args) {
     return index < 0 || static_cast<size_t>(index) >= args.size() || args[static_cast<size_t>(index)] == value;
@@ -102,8 +104,8 @@ bool creature_variation_parse_tag(creature_variationst &variation, const std::st
     }
     if (token == "CV_REMOVE_TAG") {
         if (cv_token_read_rest(rest, line, position))
-            cv_add_entry(variation.remove_tags, variation.remove_tag_arg_indices, variation.remove_tag_arg_values,
-                         rest, -1, "");
+            cv_add_entry(variation.remove_tags, variation.remove_tag_arg_indices, variation.remove_tag_arg_values, rest,
+                         -1, "");
         return true;
     }
     const bool add_conditional = token == "CV_NEW_CTAG" || token == "CV_ADD_CTAG";
@@ -114,8 +116,8 @@ bool creature_variation_parse_tag(creature_variationst &variation, const std::st
                 cv_add_entry(variation.add_tags, variation.add_tag_arg_indices, variation.add_tag_arg_values, rest,
                              cv_read_arg_index(number), value);
             else
-                cv_add_entry(variation.remove_tags, variation.remove_tag_arg_indices,
-                             variation.remove_tag_arg_values, rest, cv_read_arg_index(number), value);
+                cv_add_entry(variation.remove_tags, variation.remove_tag_arg_indices, variation.remove_tag_arg_values,
+                             rest, cv_read_arg_index(number), value);
         }
         return true;
     }
@@ -202,8 +204,8 @@ void creature_variation_convert(const creature_variationst &variation, std::vect
         }
         for (size_t t = tokens.size(); t-- > 0;) {
             for (size_t e = remove_count; e-- > 0;) {
-                if (!met[e] || !(cv_token_matches(tokens[t], with_colon[e]) ||
-                                 cv_token_matches(tokens[t], with_bracket[e])))
+                if (!met[e] ||
+                    !(cv_token_matches(tokens[t], with_colon[e]) || cv_token_matches(tokens[t], with_bracket[e])))
                     continue;
                 tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(t));
                 if (line_indices && t < line_indices->size())

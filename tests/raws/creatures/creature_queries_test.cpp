@@ -37,7 +37,9 @@ protected:
 };
 
 // Season 0-3 and step within it.
-int32_t year_tick_at(int32_t season, int32_t step) { return season * 100800 + step * 10; }
+int32_t year_tick_at(int32_t season, int32_t step) {
+    return season * 100800 + step * 10;
+}
 } // namespace
 
 TEST_F(CreatureQueries, Biomes) {
@@ -82,22 +84,17 @@ TEST_F(CreatureQueries, BirthNouns) {
         const char *general_baby;
         const char *want;
     } cases[] = {
-        {0, 1, 1, false, "", "a cub"},
-        {0, 1, 3, false, "", "cubs"},
-        {0, 1, 1, true, "", "a boy"},
-        {0, 0, 2, false, "", "twins"},          // BABY with an empty name, no general name
-        {0, 0, 2, false, "pup", "pups"},        // then the general baby name plural
-        {0, 0, 1, false, "pup", "a pup"},
-        {0, 0, 1, false, "", "a girl"},
-        {0, -1, 1, false, "", "a child"},
-        {0, 1, 15, true, "", "quindecaplets"},
-        {0, 1, 16, true, "", "many babies"},
-        {0, 1, 0, true, "", "many babies"},
-        {5, 0, 1, false, "", "a child"},
-        {5, 0, 14, false, "", "quattuordecaplets"},
+        {0, 1, 1, false, "", "a cub"},       {0, 1, 3, false, "", "cubs"},
+        {0, 1, 1, true, "", "a boy"},        {0, 0, 2, false, "", "twins"}, // BABY with an empty name, no general name
+        {0, 0, 2, false, "pup", "pups"},                                    // then the general baby name plural
+        {0, 0, 1, false, "pup", "a pup"},    {0, 0, 1, false, "", "a girl"},
+        {0, -1, 1, false, "", "a child"},    {0, 1, 15, true, "", "quindecaplets"},
+        {0, 1, 16, true, "", "many babies"}, {0, 1, 0, true, "", "many babies"},
+        {5, 0, 1, false, "", "a child"},     {5, 0, 14, false, "", "quattuordecaplets"},
     };
     for (const Case &c : cases) {
-        a.general_baby_name = {c.general_baby, std::string(c.general_baby).empty() ? "" : std::string(c.general_baby) + "s"};
+        a.general_baby_name = {c.general_baby,
+                               std::string(c.general_baby).empty() ? "" : std::string(c.general_baby) + "s"};
         std::string out = "old";
         caste_birth_noun(list, out, c.race, c.caste, c.count, c.plain);
         EXPECT_EQ(out, c.want) << c.caste << " " << c.count;
@@ -125,7 +122,7 @@ TEST_F(CreatureQueries, TilesAndColours) {
         uint8_t want;
     } tiles[] = {
         {0, 0, false, false, 'a'}, {0, 1, false, false, 'c'}, {0, 0, true, false, 'a'}, // alternate 0 never blinks
-        {0, 0, false, true, 'a'},                                                        // soldier tile 0
+        {0, 0, false, true, 'a'},                                                       // soldier tile 0
         {0, 7, false, false, 'a'}, {3, 0, false, false, '?'}, {-1, 0, false, true, '?'},
     };
     for (const TileCase &c : tiles)
@@ -139,15 +136,36 @@ TEST_F(CreatureQueries, TilesAndColours) {
         int16_t race, caste;
         std::array<uint8_t, 3> want;
     } colours[] = {
-        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_display_color(l, r, c, 5); }, 0, 0, {2, 5, 0}},
-        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_display_color(l, r, c, 6); }, 0, 1, {6, 1, 0}},
-        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_display_color(l, r, c, 2); }, 0, 0, {2, 2, 1}},
-        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_display_color(l, r, c, 0); }, 9, 0, {4, 4, 1}},
+        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_display_color(l, r, c, 5); },
+         0,
+         0,
+         {2, 5, 0}},
+        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_display_color(l, r, c, 6); },
+         0,
+         1,
+         {6, 1, 0}},
+        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_display_color(l, r, c, 2); },
+         0,
+         0,
+         {2, 2, 1}},
+        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_display_color(l, r, c, 0); },
+         9,
+         0,
+         {4, 4, 1}},
         {caste_set_glow_color, 0, 0, {3, 3, 1}},
         {caste_set_glow_color, -1, 0, {4, 4, 1}},
-        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_remains_color(l, r, c, 7); }, 0, 0, {5, 7, 0}},
-        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_remains_color(l, r, c, 5); }, 0, 9, {5, 5, 1}},
-        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_remains_color(l, r, c, 1); }, 8, 0, {5, 1, 0}},
+        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_remains_color(l, r, c, 7); },
+         0,
+         0,
+         {5, 7, 0}},
+        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_remains_color(l, r, c, 5); },
+         0,
+         9,
+         {5, 5, 1}},
+        {[](const creature_raw_listst &l, int16_t r, int16_t c) { caste_set_remains_color(l, r, c, 1); },
+         8,
+         0,
+         {5, 1, 0}},
     };
     for (const ColourCase &c : colours) {
         c.set(list, c.race, c.caste);
@@ -170,7 +188,7 @@ TEST_F(CreatureQueries, Dormancy) {
         {0, 3, 0, 1200, {caste_flag_no_winter}, true},
         {0, 0, 0, 1200, {caste_flag_no_winter}, false},
         {0, 3, 9500, 1200, {caste_flag_no_spring}, true},
-        {0, 0, 0, 100, {caste_flag_nocturnal}, false},    // colony mode: never by the hour
+        {0, 0, 0, 100, {caste_flag_nocturnal}, false}, // colony mode: never by the hour
         {0, 0, 0, 1200, {}, false},
         {1, 0, 0, 1200, {}, true},
         {1, 0, 0, 1200, {caste_flag_diurnal}, false},
@@ -268,7 +286,9 @@ TEST_F(CreatureQueries, NumberedNamesAndMaterialsAndSpeech) {
         std::string line;
         std::string want;
     } cases[] = {
-        {0, {conversation_subject_zombie | conversation_subject_ghostly, 2}, "three NUMBERED_NAME] here",
+        {0,
+         {conversation_subject_zombie | conversation_subject_ghostly, 2},
+         "three NUMBERED_NAME] here",
          "three zombie ghostly toads here"},
         {0, {0, 1}, "a NUMBERED_NAME]", "a toad"},
         {0, {0, 1}, "a OTHER]", "a OTHER]"},
@@ -289,7 +309,7 @@ TEST_F(CreatureQueries, NumberedNamesAndMaterialsAndSpeech) {
         int32_t index;
         int32_t race;
         bool found;
-    } materials[] = {{19, 0, 0, true},   {20, 0, 0, false}, {219, 40, 0, true}, {219, 41, -1, false},
+    } materials[] = {{19, 0, 0, true},     {20, 0, 0, false},  {219, 40, 0, true},  {219, 41, -1, false},
                      {219, -1, -1, false}, {18, 0, -1, false}, {419, 0, -1, false}, {19, 3, 3, false}};
     for (const MaterialCase &c : materials) {
         EXPECT_EQ(material_type_to_creature(list, c.type, c.index), c.race) << c.type;

@@ -36,8 +36,8 @@ TEST(CasteRaw, NewCasteHasTheDefaults) {
     struct Slot {
         int slot;
         int32_t want;
-    } slots[] = {{0, 0},  {1, 1},  {2, 1},  {3, 100800}, {4, 20}, {5, -1}, {6, -1}, {7, 0},  {8, 0},  {10, 1000},
-                 {12, 50}, {16, -1}, {17, -1}, {21, 50},  {22, 0}, {23, 1}, {25, 1}, {26, 1}, {53, 0}};
+    } slots[] = {{0, 0},   {1, 1},   {2, 1},   {3, 100800}, {4, 20}, {5, -1}, {6, -1}, {7, 0},  {8, 0}, {10, 1000},
+                 {12, 50}, {16, -1}, {17, -1}, {21, 50},    {22, 0}, {23, 1}, {25, 1}, {26, 1}, {53, 0}};
     for (const Slot &s : slots)
         EXPECT_EQ(caste.int_values[s.slot], s.want) << "slot " << s.slot;
     EXPECT_EQ(caste.phys_att_range[5], (std::array<int32_t, 7>{200, 700, 900, 1000, 1100, 1300, 2000}));
@@ -125,7 +125,7 @@ TEST(CreatureRaw, NameStringsAndBadIndexAnswers) {
         bool want;
         const char *text;
     } creature_cases[] = {
-        {0, 4, false, true, "tadpole"}, {0, 2, true, true, "Toads"}, {0, 8, false, false, "Toads"},
+        {0, 4, false, true, "tadpole"}, {0, 2, true, true, "Toads"},   {0, 8, false, false, "Toads"},
         {0, 9, false, false, "Toads"},  {1, 1, false, false, "Toads"}, {-1, 1, false, false, "Toads"},
     };
     for (const Case &c : creature_cases) {

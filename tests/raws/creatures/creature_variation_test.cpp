@@ -70,13 +70,7 @@ TEST(CreatureVariation, ConvertCases) {
          0,
          {"[X:l:a:aX]"},
          1},
-        {"!ARG12 with one argument is the first followed by 2",
-         {"[CV_ADD_TAG:X:!ARG12]"},
-         {"a"},
-         {},
-         0,
-         {"[X:a2]"},
-         1},
+        {"!ARG12 with one argument is the first followed by 2", {"[CV_ADD_TAG:X:!ARG12]"}, {"a"}, {}, 0, {"[X:a2]"}, 1},
         {"an argument holding a placeholder is not searched again",
          {"[CV_ADD_TAG:X:!ARG2]"},
          {"one", "!ARG1"},
@@ -84,13 +78,7 @@ TEST(CreatureVariation, ConvertCases) {
          0,
          {"[X:!ARG1]"},
          1},
-        {"condition on a missing argument is met",
-         {"[CV_ADD_CTAG:3:YES:FLIER]"},
-         {"a", "b"},
-         {},
-         0,
-         {"[FLIER]"},
-         1},
+        {"condition on a missing argument is met", {"[CV_ADD_CTAG:3:YES:FLIER]"}, {"a", "b"}, {}, 0, {"[FLIER]"}, 1},
         {"condition not met moves nothing",
          {"[CV_ADD_CTAG:1:YES:FLIER]", "[CV_REMOVE_CTAG:1:YES:BODY]"},
          {"NO"},
@@ -105,13 +93,7 @@ TEST(CreatureVariation, ConvertCases) {
          4,
          {"[T0]", "[T1]", "[T2]", "[T3]", "[NEW_A]", "[NEW_B]", "[T4]", "[T5]", "[T6]", "[T7]", "[T8]", "[T9]"},
          6},
-        {"position past the end appends",
-         {"[CV_ADD_TAG:NEW_A]"},
-         {},
-         {"[T0]"},
-         9,
-         {"[T0]", "[NEW_A]"},
-         10},
+        {"position past the end appends", {"[CV_ADD_TAG:NEW_A]"}, {}, {"[T0]"}, 9, {"[T0]", "[NEW_A]"}, 10},
         {"conversion without target changes nothing",
          {"[CV_CONVERT_TAG]", "[CVCT_MASTER:BODY]", "[CVCT_REPLACEMENT:HUMANOID]"},
          {},
@@ -165,14 +147,13 @@ TEST(CreatureVariation, LineIndicesFollowTheTokens) {
 TEST(CreatureVariation, ParsingObjects) {
     ScopedWorkDir dir;
     std::vector<std::unique_ptr<creature_variationst>> store;
-    creature_variation_parse_object({"v", "[OBJECT:CREATURE_VARIATION]", "[CV_ADD_TAG:LOST]",
-                                     "[CREATURE_VARIATION:FIRST][CV_CONVERT_TAG][CVCT_TARGET:A]",
-                                     "[CREATURE_VARIATION:SECOND]",
-                                     // Before SECOND's first conversion: reaches no conversion.
-                                     "[CVCT_REPLACEMENT:Z]", "[CV_ADD_CTAG:2]", "[CV_REMOVE_TAG]", "[FLY]",
-                                     "[CREATURE_VARIATION:]", "[CV_ADD_TAG:ORPHAN]",
-                                     "[CREATURE_VARIATION:FIRST]", "[CV_ADD_TAG:AGAIN]"},
-                                    store);
+    creature_variation_parse_object(
+        {"v", "[OBJECT:CREATURE_VARIATION]", "[CV_ADD_TAG:LOST]",
+         "[CREATURE_VARIATION:FIRST][CV_CONVERT_TAG][CVCT_TARGET:A]", "[CREATURE_VARIATION:SECOND]",
+         // Before SECOND's first conversion: reaches no conversion.
+         "[CVCT_REPLACEMENT:Z]", "[CV_ADD_CTAG:2]", "[CV_REMOVE_TAG]", "[FLY]", "[CREATURE_VARIATION:]",
+         "[CV_ADD_TAG:ORPHAN]", "[CREATURE_VARIATION:FIRST]", "[CV_ADD_TAG:AGAIN]"},
+        store);
     ASSERT_EQ(store.size(), 2u);
     // A repeated token replaces the earlier definition at its index.
     EXPECT_EQ(store[0]->id, "FIRST");
@@ -183,7 +164,7 @@ TEST(CreatureVariation, ParsingObjects) {
     EXPECT_TRUE(store[1]->remove_tags.empty());
     EXPECT_TRUE(store[1]->convert_tags.empty());
     EXPECT_EQ(log_lines(dir), "SECOND:Unrecognized Creature Variation Token: FLY\n"
-                                        "Duplicate Object: creature_variation FIRST\n");
+                              "Duplicate Object: creature_variation FIRST\n");
 }
 
 TEST(CreatureVariation, ConversionEndsWithItsVariation) {
@@ -207,7 +188,6 @@ TEST(CreatureVariation, EmptyIdLogsOnlyUnderTheLintSwitch) {
         raw_lint_line_numbers = false;
         raw_current_line_numbers.clear();
         EXPECT_TRUE(store.empty());
-        EXPECT_EQ(log_lines(dir),
-                  lint ? "CREATURE_VARIATION without an id: its tokens are skipped (line 4)\n" : "");
+        EXPECT_EQ(log_lines(dir), lint ? "CREATURE_VARIATION without an id: its tokens are skipped (line 4)\n" : "");
     }
 }

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "core/random.h"
+#include "core/save_helpers.h"
 #include "history/historical_figure.h"
 #include "items/creature_profession_names.h"
 #include "items/itemdef.h"
 #include "items/itemdef_kinds.h"
-#include "core/random.h"
-#include "core/save_helpers.h"
-#include "raws/materials/inorganic_pick.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
+#include "raws/materials/inorganic_pick.h"
 #include "raws/plants/plant_raw.h"
 #include "raws/raw_reference_lookups.h"
 #include "world/world.h"
@@ -57,22 +57,14 @@ TEST_F(RawReferenceLookups, MaterialReferenceTokens) {
         int32_t index;
         std::array<const char *, 3> want;
     } cases[] = {
-        {7, 1, {"COAL", "CHARCOAL", ""}},
-        {7, 0, {"COAL", "COKE", ""}},
-        {7, 2, {"COAL", "NONE", ""}},
-        {-1, -1, {"NONE", "NONE", ""}},
-        {0, -1, {"NONE", "NONE", ""}},
-        {0, 0, {"INORGANIC", "GRANITE", ""}},
-        {0, 1, {"NONE", "NONE", ""}},
-        {1, 0, {"AMBER", "NONE", ""}},
-        {18, 0, {"GRIME", "NONE", ""}},
-        {19, 0, {"CREATURE_MAT", "TOAD", "SKIN"}},
-        {20, 0, {"NONE", "NONE", ""}},
-        {219, 12, {"CREATURE_MAT", "TOAD", "SKIN"}},
-        {219, 13, {"NONE", "NONE", ""}},
-        {419, 0, {"PLANT_MAT", "REED", "STRUCTURAL"}},
-        {420, 0, {"NONE", "NONE", ""}},
-        {619, 0, {"NONE", "NONE", ""}},
+        {7, 1, {"COAL", "CHARCOAL", ""}}, {7, 0, {"COAL", "COKE", ""}},
+        {7, 2, {"COAL", "NONE", ""}},     {-1, -1, {"NONE", "NONE", ""}},
+        {0, -1, {"NONE", "NONE", ""}},    {0, 0, {"INORGANIC", "GRANITE", ""}},
+        {0, 1, {"NONE", "NONE", ""}},     {1, 0, {"AMBER", "NONE", ""}},
+        {18, 0, {"GRIME", "NONE", ""}},   {19, 0, {"CREATURE_MAT", "TOAD", "SKIN"}},
+        {20, 0, {"NONE", "NONE", ""}},    {219, 12, {"CREATURE_MAT", "TOAD", "SKIN"}},
+        {219, 13, {"NONE", "NONE", ""}},  {419, 0, {"PLANT_MAT", "REED", "STRUCTURAL"}},
+        {420, 0, {"NONE", "NONE", ""}},   {619, 0, {"NONE", "NONE", ""}},
     };
     for (const Case &c : cases) {
         std::array<std::string, 3> out{"x", "y", "z"};
@@ -107,8 +99,8 @@ TEST_F(RawReferenceLookups, ItemDefinitionsBySubtype) {
     struct Case {
         int16_t type, subtype;
         const char *want;
-    } cases[] = {{24, 0, "ITEM_WEAPON_PICK"}, {85, 3, "ITEM_TOOL_JUG"}, {85, 0, "NONE"}, {0, 0, "NONE"},
-                 {13, 0, "NONE"}};
+    } cases[] = {
+        {24, 0, "ITEM_WEAPON_PICK"}, {85, 3, "ITEM_TOOL_JUG"}, {85, 0, "NONE"}, {0, 0, "NONE"}, {13, 0, "NONE"}};
     for (const Case &c : cases) {
         std::string out = "old";
         item_subtype_token(by_kind, c.type, c.subtype, out);
@@ -142,7 +134,7 @@ TEST_F(RawReferenceLookups, ProfessionNamesAndTemperatures) {
         {0, 0, 2, false, true, true, "9th"},
         {0, 0, 0, true, true, true, "Diggers"}, // falls back to the creature
         {0, 5, 0, false, false, true, "digger"},
-        {0, 0, 3, false, false, true, ""},      // creature-wide name empty: still true
+        {0, 0, 3, false, false, true, ""}, // creature-wide name empty: still true
         {0, 0, 129, false, false, false, "old"},
         {0, 0, -1, false, false, false, "old"},
         {1, 0, 0, false, false, false, "old"},
@@ -163,8 +155,8 @@ TEST_F(RawReferenceLookups, ProfessionNamesAndTemperatures) {
         int16_t race, caste;
         uint16_t temperature;
         int32_t want;
-    } temperatures[] = {{0, 0, 9999, 2}, {0, 0, 10000, 0}, {0, 0, 60001, 0}, {0, 0, 60000, 0},
-                        {0, 1, 1, 0},    {-1, 0, 1, 0}};
+    } temperatures[] = {{0, 0, 9999, 2},  {0, 0, 10000, 0}, {0, 0, 60001, 0},
+                        {0, 0, 60000, 0}, {0, 1, 1, 0},     {-1, 0, 1, 0}};
     for (const TemperatureCase &c : temperatures)
         EXPECT_EQ(caste_temperature_check(list, c.race, c.caste, c.temperature), c.want) << c.temperature;
 }
@@ -177,17 +169,17 @@ TEST(PickRandomRawByFlags, InorganicAndMaterialFlags) {
         flagarray_allocate(raw->material.flags, 10);
         list.push_back(std::move(raw));
     }
-    flagarray_set(list[0]->flags, 16);         // SPECIAL
+    flagarray_set(list[0]->flags, 16); // SPECIAL
     flagarray_set(list[1]->material.flags, 5);
     flagarray_set(list[2]->material.flags, 5);
-    flagarray_set(list[2]->flags, 0);          // LAVA
+    flagarray_set(list[2]->flags, 0); // LAVA
     random_seed_from_clock(11);
     struct Case {
         int32_t a, b, c, d;
         std::vector<int32_t> allowed;
     } cases[] = {
-        {0, -1, -1, -1, {2}},    {-1, 5, 16, -1, {1, 2}}, {-1, 5, 0, -1, {1}}, {-1, -1, -1, 5, {0}},
-        {-1, 9, -1, -1, {}},     {-1, -1, -1, -1, {0, 1, 2}}, {-1, 200, -1, -1, {}},
+        {0, -1, -1, -1, {2}}, {-1, 5, 16, -1, {1, 2}},     {-1, 5, 0, -1, {1}},   {-1, -1, -1, 5, {0}},
+        {-1, 9, -1, -1, {}},  {-1, -1, -1, -1, {0, 1, 2}}, {-1, 200, -1, -1, {}},
     };
     for (const Case &c : cases) {
         for (int n = 0; n < 10; ++n) {
