@@ -145,6 +145,14 @@ TEST(CreatureRaw, NameStringsAndBadIndexAnswers) {
         EXPECT_EQ(caste_name_string(list, out, c.race, c.caste, c.slot, false), c.want) << c.slot;
         EXPECT_EQ(out, c.text) << c.slot;
     }
+    // The name table by slot: remains at 15 and 16, the last mannerism at 34.
+    const std::vector<std::pair<int32_t, const char *>> slots{{1, "bullfrog"}, {15, "chunk"}, {16, "chunks"}};
+    for (const auto &[slot, text] : slots) {
+        EXPECT_TRUE(caste_name_string(list, out, 0, 1, slot, false)) << slot;
+        EXPECT_EQ(out, text) << slot;
+    }
+    EXPECT_TRUE(caste_name_string(list, out, 0, 0, 16, true));
+    EXPECT_EQ(out, "Chunks");
     EXPECT_EQ(caste_get_sex(list, 0, 1), 1);
     EXPECT_EQ(caste_get_sex(list, 0, 2), 255);
     EXPECT_EQ(caste_get_sex(list, 1, 0), 255);
