@@ -19,6 +19,7 @@ struct histfig_site_linkst {
 
 struct historical_figurest {
     int32_t id = -1;
+    int16_t race = -1; // index into the creature raws
     std::vector<std::unique_ptr<histfig_site_linkst>> site_links;
 
     // Takes the next figure id unless loading.

@@ -4,6 +4,7 @@
 // generated mark, in one list; the item definition raws replace them with the
 // definition classes and the lists by item kind.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct itemdefst {
     std::string item_kind;               // "WEAPON", "ARMOR" ... from the "ITEM_" header
     std::vector<std::string> raw_tokens; // every token after the header, as written
     bool generated = false;              // read from "GENERATED" in generated raws
+    int16_t subtype = -1; // the number items of its kind refer to it by
 };
 
 // Every item definition in one list; the lists by item kind borrow from it.

@@ -2,6 +2,10 @@
 
 #include "raws/creatures/creature_raw.h"
 
+namespace {
+constexpr size_t caste_threat_rating_slot = 11; // stored by finalisation
+} // namespace
+
 caste_rawst *get_caste_raw(const creature_raw_listst &raws, int16_t race, int16_t caste) {
     if (race < 0 || static_cast<size_t>(race) >= raws.all.size() || !raws.all[static_cast<size_t>(race)])
         return nullptr;
@@ -20,7 +24,7 @@ int16_t caste_get_misc_value(const creature_raw_listst &raws, int16_t race, int1
 
 caste_bodyst *caste_get_body_info(const creature_raw_listst &raws, int16_t race, int16_t caste) {
     caste_rawst *c = get_caste_raw(raws, race, caste);
-    return c ? &c->body : nullptr;
+    return c ? &c->body_info : nullptr;
 }
 
 int32_t caste_combat_value(const creature_raw_listst &raws, int16_t race, int16_t caste,
@@ -30,11 +34,11 @@ int32_t caste_combat_value(const creature_raw_listst &raws, int16_t race, int16_
         return 0;
     if (figure || static_cast<int16_t>(a) != -1 || (c & 0xffff) != 0)
         return caste_compute_combat_value(*found, figure, a, b, c);
-    return found->combat_value;
+    return found->int_values[caste_threat_rating_slot];
 }
 
 int32_t caste_compute_combat_value(const caste_rawst &caste, const historical_figurest *, int32_t, int32_t, int32_t) {
     // Stand-in until the creature raws carry bodies with attacks: the stored
     // value is what the raws computed for no figure and no modifiers.
-    return caste.combat_value;
+    return caste.int_values[caste_threat_rating_slot];
 }

@@ -10,12 +10,14 @@
 
 #include "core/save_helpers.h"
 #include "raws/loader/raw_layer.h"
+#include "raws/materials/material.h"
 
 struct inorganic_rawst {
     std::string id;    // the object's token
     flagarrayst flags; // inorganic flags 0-31, 4 bytes
     std::vector<std::string> raw_tokens; // every token after the header, as written
     bool generated = false;              // read from "GENERATED" in generated raws
+    materialst material;
 };
 
 // Reads the INORGANIC objects of one file or layer into the world's store.

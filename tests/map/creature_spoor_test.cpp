@@ -37,7 +37,7 @@ protected:
             flagarray_allocate(part->flags, 4);
             if (stance)
                 flagarray_set(part->flags, 10);
-            c->body.body_parts.push_back(std::move(part));
+            c->body_info.body_parts.push_back(std::move(part));
         }
         creature->caste.push_back(std::move(c));
         world.raws.creatures.all.push_back(std::move(creature));
@@ -165,7 +165,7 @@ TEST_F(CreatureSpoor, HardFloorsNeedSpatterOrATrackType) {
 }
 
 TEST_F(CreatureSpoor, NoStandingPartsOrNoBlockLeavesNothing) {
-    for (auto &part : caste().body.body_parts)
+    for (auto &part : caste().body_info.body_parts)
         flagarray_clear(part->flags, 10);
     block.tiletype[7][7] = track_floor;
     leave(0, 0, 22, 7, 23, 7);

@@ -105,7 +105,7 @@ TEST(CasteLookups, OutOfRangeGivesNothing) {
     EXPECT_EQ(caste_get_misc_value(raws, 0, 0, 26), 0);
     EXPECT_EQ(caste_get_misc_value(raws, 0, 0, -1), 0);
     EXPECT_EQ(caste_get_misc_value(raws, 0, 1, 0), 0);
-    EXPECT_EQ(caste_get_body_info(raws, 0, 0), &raws.all[0]->caste[0]->body);
+    EXPECT_EQ(caste_get_body_info(raws, 0, 0), &raws.all[0]->caste[0]->body_info);
     EXPECT_EQ(caste_get_body_info(raws, 0, 5), nullptr);
 }
 

@@ -8,7 +8,7 @@ TEST(CasteCombatValue, StoredValueUnlessModifiersGiven) {
     creature_raw_listst raws;
     auto creature = std::make_unique<creature_rawst>();
     auto caste = std::make_unique<caste_rawst>();
-    caste->combat_value = 37;
+    caste->int_values[11] = 37; // the stored threat rating
     creature->caste.push_back(std::move(caste));
     raws.all.push_back(std::move(creature));
     historical_figurest figure(true);

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "raws/loader/raw_layer.h"
+#include "raws/materials/material.h"
 
 struct plant_rawst {
     std::string id;                      // the object's token
     std::vector<std::string> raw_tokens; // every token after the header, as written
     bool generated = false;              // read from "GENERATED" in generated raws
+    std::vector<std::unique_ptr<materialst>> materials; // material type 419 + position
 };
 
 // Reads the PLANT objects of one file or layer into the world's store.
