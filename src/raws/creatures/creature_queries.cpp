@@ -1,5 +1,8 @@
 #include "raws/creatures/creature_queries.h"
 
+#include "raws/creatures/body.h"
+#include "raws/vocabulary/biome_tokens.h"
+
 #include "adventure/conversation_subject.h"
 #include "adventure/time_of_day.h"
 #include "core/sorted_vector.h"
@@ -13,12 +16,9 @@
 #include "simulation/calendar.h"
 #include "world/world.h"
 
-bool (*caste_queries_flagged_part_below_hook)(const caste_bodyst &, int32_t, int32_t, int32_t) = nullptr;
-
 namespace {
 constexpr int32_t caste_queries_ticks_per_season = 100800;
 constexpr int32_t caste_queries_late_season_step = 9072; // the last 1,007 steps of a season
-constexpr int32_t caste_queries_no_flag = 137;           // beyond every creature flag
 
 const creature_rawst *caste_queries_creature(const creature_raw_listst &list, int16_t race) {
     if (race < 0 || static_cast<size_t>(race) >= list.all.size())
@@ -34,18 +34,6 @@ const caste_rawst *caste_queries_caste(const creature_rawst *creature, int16_t c
 
 bool caste_queries_has(const caste_rawst *caste, int32_t flag) {
     return caste && flagarray_is_set(caste->flags, flag);
-}
-
-// Stand-in: the vocabulary's biome_type_to_creature_flag replaces this copy of
-// its mapping once it lands.
-int32_t caste_queries_biome_flag(int32_t biome) {
-    if (biome >= 0 && biome <= 29)
-        return biome + 12;
-    if (biome >= 30 && biome <= 47)
-        return biome + 15;
-    if (biome >= 48 && biome <= 50)
-        return biome - 6;
-    return caste_queries_no_flag;
 }
 
 // Stand-in: the shared name helpers' creature_caste_name (caste -1) replaces
@@ -78,7 +66,7 @@ void caste_queries_material(const caste_rawst *caste, const material_refst &mat,
 
 bool creature_has_biome(const creature_raw_listst &list, int16_t race, int32_t biome) {
     const creature_rawst *creature = caste_queries_creature(list, race);
-    const int32_t flag = caste_queries_biome_flag(biome);
+    const int32_t flag = biome_type_to_creature_flag(biome);
     return creature && flag <= creature_flag_last && flagarray_is_set(creature->flags, flag);
 }
 
@@ -347,8 +335,7 @@ bool caste_condition_applies(const caste_rawst &caste, int16_t code) {
         constexpr int32_t body_part_flag_head = 0;
         if (parts[0] && flagarray_is_set(parts[0]->flags, body_part_flag_head))
             return false;
-        return caste_queries_flagged_part_below_hook &&
-               caste_queries_flagged_part_below_hook(caste.body_info, 0, body_part_flag_head, -1);
+        return caste_body_has_flagged_part_below(caste.body_info, 0, body_part_flag_head, -1);
     }
     case 32:
         return !has(caste_flag_no_eat) || !has(caste_flag_no_drink);

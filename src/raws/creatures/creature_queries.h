@@ -62,8 +62,3 @@ bool caste_condition_applies(const caste_rawst &caste, int16_t code);
 // word first (-1), 0 when equal, 1 otherwise.
 int compare_by_second_int_desc(const void *a, const void *b);
 
-// Stand-in: null until the body code provides caste_body_has_flagged_part_below;
-// condition 31 then counts no part as lying below the first.
-struct caste_bodyst;
-extern bool (*caste_queries_flagged_part_below_hook)(const caste_bodyst &body, int32_t part, int32_t flag,
-                                                     int32_t second_flag);

@@ -67,8 +67,7 @@ std::string *caste_rawst::name_string(int32_t n) {
 }
 
 void caste_rawst::clear() {
-    // Stand-in: becomes caste_bodyst::clear once the body record has it.
-    body_info.body_parts.clear();
+    body_info.clear();
     body_appearance_modifiers.clear();
     bp_appearance_modifiers.clear();
     color_modifiers.clear();
