@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "raws/creatures/body_detail_plan.h"
-#include "raws/creatures/raw_test_log.h"
+#include "support/raw_text.h"
 #include "raws/loader/raw_lint.h"
 
 using Lines = std::vector<std::string>;

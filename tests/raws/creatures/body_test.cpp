@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "raws/creatures/body.h"
-#include "raws/creatures/raw_test_log.h"
+#include "support/raw_text.h"
 #include "raws/loader/raw_lint.h"
 #include "raws/loader/raw_store.h"
 #include "world/world.h"

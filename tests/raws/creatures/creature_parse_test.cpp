@@ -3,16 +3,10 @@
 #include "raws/creatures/creature_parse.h"
 #include "raws/creatures/creature_variation.h"
 #include "raws/loader/raw_lint.h"
+#include "support/raw_text.h"
 #include "support/temp_dir.h"
 
 namespace {
-// The error log with its line ends as plain "\n".
-std::string log_lines(const ScopedWorkDir &dir) {
-    std::string log = dir.read("errorlog.txt");
-    std::erase(log, '\r');
-    return log;
-}
-
 using token_list = std::vector<std::string>;
 
 struct CollectResult {
@@ -24,7 +18,7 @@ void collect(CollectResult &result, const token_list &lines,
              const std::vector<std::unique_ptr<creature_variationst>> &variations) {
     ScopedWorkDir dir;
     creature_parse_object(lines, false, result.store, variations);
-    result.log = log_lines(dir);
+    result.log = raw_test_log_text(dir);
 }
 
 std::vector<std::unique_ptr<creature_variationst>> fixture_variations() {

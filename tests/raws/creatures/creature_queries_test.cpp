@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/creature_list.h"
+
 #include "adventure/conversation_subject.h"
 #include "adventure/time_of_day.h"
 #include "core/save_helpers.h"
@@ -26,14 +28,7 @@ protected:
         world.historical_figures.clear();
     }
 
-    creature_rawst &add(const std::string &id, int castes = 1) {
-        auto creature = std::make_unique<creature_rawst>();
-        creature->creature_id = id;
-        for (int i = 0; i < castes; ++i)
-            creature->caste.push_back(std::make_unique<caste_rawst>());
-        list.all.push_back(std::move(creature));
-        return *list.all.back();
-    }
+    creature_rawst &add(const std::string &id, int castes = 1) { return test_add_creature(list, id, castes); }
 };
 
 // Season 0-3 and step within it.

@@ -4,17 +4,7 @@
 #include "core/save_helpers.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
-
-namespace {
-creature_rawst &add_creature(creature_raw_listst &list, const std::string &id, int castes = 1) {
-    auto creature = std::make_unique<creature_rawst>();
-    creature->creature_id = id;
-    for (int i = 0; i < castes; ++i)
-        creature->caste.push_back(std::make_unique<caste_rawst>());
-    list.all.push_back(std::move(creature));
-    return *list.all.back();
-}
-} // namespace
+#include "support/creature_list.h"
 
 TEST(CasteRaw, NewCasteHasTheDefaults) {
     caste_rawst caste;
@@ -91,9 +81,9 @@ TEST(CreatureRaw, NewCreatureHasTheDefaults) {
 
 TEST(CreatureRaw, LookupsByTokenSearchFromTheBack) {
     creature_raw_listst list;
-    add_creature(list, "TOAD");
-    add_creature(list, "NEWT");
-    add_creature(list, "TOAD");
+    test_add_creature(list, "TOAD");
+    test_add_creature(list, "NEWT");
+    test_add_creature(list, "TOAD");
     EXPECT_EQ(creature_raws_find_by_token(list, "TOAD"), 2);
     EXPECT_EQ(creature_raws_find_by_token(list, "TOA"), -1);
     int16_t race = 5;
@@ -110,7 +100,7 @@ TEST(CreatureRaw, LookupsByTokenSearchFromTheBack) {
 
 TEST(CreatureRaw, NameStringsAndBadIndexAnswers) {
     creature_raw_listst list;
-    creature_rawst &toad = add_creature(list, "TOAD", 2);
+    creature_rawst &toad = test_add_creature(list, "TOAD", 2);
     toad.name = {"toad", "toads", "toad"};
     toad.general_baby_name = {"tadpole", "tadpoles"};
     toad.caste[1]->caste_name = {"bullfrog", "bullfrogs", "bullfrog"};
@@ -166,7 +156,7 @@ TEST(CreatureRaw, NameStringsAndBadIndexAnswers) {
 
 TEST(CreatureRaw, MaxAgeAndTemperatures) {
     creature_raw_listst list;
-    creature_rawst &toad = add_creature(list, "TOAD", 2);
+    creature_rawst &toad = test_add_creature(list, "TOAD", 2);
     toad.caste[0]->int_values[5] = toad.caste[0]->int_values[6] = 10;
     random_seed_from_clock(3);
     EXPECT_EQ(caste_roll_max_age(list, 0, 0), 10);

@@ -2,16 +2,10 @@
 
 #include "raws/creatures/creature_variation.h"
 #include "raws/loader/raw_lint.h"
+#include "support/raw_text.h"
 #include "support/temp_dir.h"
 
 namespace {
-// The error log with its line ends as plain "\n".
-std::string log_lines(const ScopedWorkDir &dir) {
-    std::string log = dir.read("errorlog.txt");
-    std::erase(log, '\r');
-    return log;
-}
-
 using token_list = std::vector<std::string>;
 
 // One variation from edit tokens, as a CREATURE_VARIATION object.
@@ -163,7 +157,7 @@ TEST(CreatureVariation, ParsingObjects) {
     EXPECT_TRUE(store[1]->add_tags.empty());
     EXPECT_TRUE(store[1]->remove_tags.empty());
     EXPECT_TRUE(store[1]->convert_tags.empty());
-    EXPECT_EQ(log_lines(dir), "SECOND:Unrecognized Creature Variation Token: FLY\n"
+    EXPECT_EQ(raw_test_log_text(dir), "SECOND:Unrecognized Creature Variation Token: FLY\n"
                               "Duplicate Object: creature_variation FIRST\n");
 }
 
@@ -188,6 +182,6 @@ TEST(CreatureVariation, EmptyIdLogsOnlyUnderTheLintSwitch) {
         raw_lint_line_numbers = false;
         raw_current_line_numbers.clear();
         EXPECT_TRUE(store.empty());
-        EXPECT_EQ(log_lines(dir), lint ? "CREATURE_VARIATION without an id: its tokens are skipped (line 4)\n" : "");
+        EXPECT_EQ(raw_test_log_text(dir), lint ? "CREATURE_VARIATION without an id: its tokens are skipped (line 4)\n" : "");
     }
 }

@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "platform/platform_host.h"
 #include "raws/creatures/descriptor.h"
-#include "raws/creatures/raw_test_log.h"
+#include "support/raw_text.h"
 #include "raws/language/language_raws.h"
 #include "raws/loader/raw_lint.h"
 #include "raws/loader/raw_store.h"

@@ -3,7 +3,7 @@
 #include "raws/creatures/body.h"
 #include "raws/creatures/body_detail_plan.h"
 #include "raws/creatures/descriptor.h"
-#include "raws/creatures/raw_test_log.h"
+#include "support/raw_text.h"
 #include "raws/loader/raw_store.h"
 #include "world/world.h"
 

@@ -10,6 +10,7 @@
 #include "raws/language/language_raws.h"
 #include "raws/language/word_selector.h"
 #include "support/fresh_world.h"
+#include "support/raw_text.h"
 #include "support/temp_dir.h"
 
 class LanguageTest : public FreshWorld {
@@ -28,30 +29,13 @@ protected:
     }
 
     // The text's lines, a file name line first (never read by the parsers).
-    static std::vector<std::string> raw_lines(const std::string &text) {
-        std::vector<std::string> lines{"language_test"};
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line))
-            lines.push_back(line);
-        return lines;
-    }
+    static std::vector<std::string> raw_lines(const std::string &text) { return raw_test_file(text, "language_test"); }
     static void parse(const std::string &text, bool generated = false) {
         language_parse_object(raw_lines(text), generated);
     }
 
     // errorlog.txt as lines (the log ends lines with CR LF).
-    std::vector<std::string> log_lines() const {
-        std::vector<std::string> lines;
-        std::istringstream in(dir.read("errorlog.txt"));
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> log_lines() const { return raw_test_log_lines(dir); }
 
     static language_raw_groupst &language() { return world.raws.language; }
     static const word_defst &word(size_t i) { return *world.raws.language.words.at(i); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "raws/creatures/raw_test_log.h"
+#include "support/raw_text.h"
 #include "raws/vocabulary/body_tokens.h"
 
 using Lines = std::vector<std::string>;

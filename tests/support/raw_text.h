@@ -1,5 +1,6 @@
 #pragma once
-// The error-log lines a raw test produced, without the line ends.
+// Raw text for parser tests, and the error-log lines a test produced (without
+// their line ends).
 
 #include <sstream>
 #include <string>
@@ -20,11 +21,18 @@ inline std::vector<std::string> raw_test_log_lines(const ScopedWorkDir &dir) {
 }
 
 // The lines a raw parser gets: the file's name first, then the text's lines.
-inline std::vector<std::string> raw_test_file(const std::string &text) {
-    std::vector<std::string> lines{"test_file"};
+inline std::vector<std::string> raw_test_file(const std::string &text, const std::string &name = "test_file") {
+    std::vector<std::string> lines{name};
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line))
         lines.push_back(line);
     return lines;
+}
+
+// The whole error log with its line ends as plain "\n".
+inline std::string raw_test_log_text(const ScopedWorkDir &dir) {
+    std::string log = dir.read("errorlog.txt");
+    std::erase(log, '\r');
+    return log;
 }
