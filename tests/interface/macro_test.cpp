@@ -111,15 +111,16 @@ TEST_F(Macros, WholeMacroIsBoundedBeforeItsGroupsAreMade) {
     ASSERT_GT((flood.size() / repeated.size()) * per_line, 2000000u);
     dir.write("data/init/macros/a.mak", flood + "End of macro\n");
     // Exactly at the bound: kept whole.
-    std::string full = "Full\n";
+    std::string full;
     for (size_t n = 0; n < macro_group_max / per_line; ++n)
         full += repeated;
-    dir.write("data/init/macros/b.mak", full + "End of macro\n");
-    // One group over, by a repeat line or by a single-key line; reading stops
-    // there, so the unknown binding after it is never reported.
-    dir.write("data/init/macros/c.mak", full + "\t1\tSELECT\n\t\tNOPE\nEnd of macro\n");
-    dir.write("data/init/macros/d.mak", full + "\tSELECT\n\t\tNOPE\nEnd of macro\n");
-    dir.write("data/init/macros/e.mak", full + "\t\tSELECT\n\tEnd of group\n\t\tNOPE\nEnd of macro\n");
+    dir.write("data/init/macros/b.mak", "Full\n" + full + "End of macro\n");
+    // One group over, by a repeat line, a single-key line or a group's end;
+    // reading stops there, so the unknown binding after it is never reported.
+    dir.write("data/init/macros/c.mak", "Over1\n" + full + "\t1\tSELECT\n\t\tNOPE\nEnd of macro\n");
+    dir.write("data/init/macros/d.mak", "Over2\n" + full + "\tSELECT\n\t\tNOPE\nEnd of macro\n");
+    dir.write("data/init/macros/e.mak",
+              "Over3\n" + full + "\t\tSELECT\n\tEnd of group\n\t\tNOPE\nEnd of macro\n");
 
     std::vector<std::string> names;
     std::string out = quietly([&] { names = macro_list_files(); });
