@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/compressed_file.h"
 #include "interface/input_messages.h"
@@ -71,3 +72,33 @@ uint8_t input_cursor::take_byte() {
 }
 
 } // namespace fuzz_support
+
+// The targets work in their scratch folder, but libFuzzer reads corpus files by
+// the paths it was given, later: every path argument is made absolute before
+// libFuzzer reads its arguments and before the folder changes.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+    static std::vector<std::string> fuzz_arguments;
+    static std::vector<char *> fuzz_argument_pointers;
+    const char *const path_flags[] = {
+        "-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-features_dir=", "-merge_control_file="};
+    std::error_code ec;
+    for (int i = 0; i < *argc; ++i) {
+        std::string argument = (*argv)[i];
+        if (i > 0 && !argument.empty() && argument[0] != '-') {
+            argument = fs::absolute(argument, ec).string();
+        } else {
+            for (const char *flag : path_flags) {
+                const std::string prefix = flag;
+                if (argument.compare(0, prefix.size(), prefix) == 0 && argument.size() > prefix.size())
+                    argument = prefix + fs::absolute(argument.substr(prefix.size()), ec).string();
+            }
+        }
+        fuzz_arguments.push_back(argument);
+    }
+    for (std::string &argument : fuzz_arguments)
+        fuzz_argument_pointers.push_back(argument.data());
+    fuzz_argument_pointers.push_back(nullptr);
+    *argv = fuzz_argument_pointers.data();
+    fuzz_support::start();
+    return 0;
+}

@@ -38,12 +38,17 @@ if ! grep -qx -- "$target" "$build/targets.txt"; then
     exit 2
 fi
 
-# Seeds are remade every run from our writers and data files.
-rm -rf "$build/seeds"
-"$build/kvfuzzseeds" "$build/seeds"
+# Seeds are remade every run from our writers and data files; only this
+# target's folder is replaced, so runs of other targets can go on meanwhile.
+fresh=$(mktemp -d "$build/seeds-new.XXXXXX")
+"$build/kvfuzzseeds" "$fresh"
+mkdir -p "$build/seeds" "$fresh/$target"
+rm -rf "$build/seeds/$target"
+mv "$fresh/$target" "$build/seeds/$target"
+rm -rf "$fresh"
 corpus=$build/corpus/$target
 crashes=$build/crashes/$target
-mkdir -p "$corpus" "$crashes" "$build/seeds/$target"
+mkdir -p "$corpus" "$crashes"
 
 # Undefined behaviour already stops the run (the build does not recover from
 # it); these add its stack and keep leak checking on.
