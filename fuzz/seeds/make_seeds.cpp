@@ -127,9 +127,8 @@ void seeds_interface_txt() {
 void seeds_macro() {
     using K = interface_key;
     const macrost walk = {{K::CURSOR_UP}, {K::SELECT, K::STRING_A065}, {K::LEAVESCREEN}};
-    seeds_put("macro", "written.mak", seeds_written([&](const std::string &path) {
-                  return macro_save(path, "Walk", walk);
-              }));
+    seeds_put("macro", "written.mak",
+              seeds_written([&](const std::string &path) { return macro_save(path, "Walk", walk); }));
     // The short forms a hand-edited file may use.
     seeds_put("macro", "compact.mak",
               "Compact\n\tSELECT\n\t3\tCURSOR_DOWN\n\tx\tCURSOR_DOWN\n\t2\t\n\n\t\tNOPE\n\tEnd of group\n"
@@ -193,14 +192,13 @@ void seeds_packed_texts() {
             if (entry.path().extension() == ".txt")
                 seeds_put("help_viewer", entry.path().stem().string(),
                           seeds_packed("fuzzed", seeds_source_lines(entry.path())));
-    seeds_put("dipscript", "greeting",
-              seeds_packed("fuzzed", {packed_text_marker_line, "[DIPSCRIPT:seed_diplomat]",
-                                      "[VAR:UNIT:DIPLOMAT]", "[VAR:LONG:CHOICE]",
-                                      "[HISTORY_DIPEV:FIRSTCONTACT]", "[CONSTRUCTTOPICLIST]",
-                                      "[TEXTVIEWER:greeting:CHOICE]", "[IF:DIPSCRIPT:CHOICE:1]",
-                                      "[SETVAR:DIPEV:ASSOCIATE:GLOBAL:DIPLOMAT]", "[ELSE]",
-                                      "[ACTION:DIPLOMACYFLAG_FAILURE]", "[ENDIF]", "[TOPICDISCUSSION]",
-                                      "[DISCUSS:LONG]"}));
+    seeds_put(
+        "dipscript", "greeting",
+        seeds_packed("fuzzed",
+                     {packed_text_marker_line, "[DIPSCRIPT:seed_diplomat]", "[VAR:UNIT:DIPLOMAT]", "[VAR:LONG:CHOICE]",
+                      "[HISTORY_DIPEV:FIRSTCONTACT]", "[CONSTRUCTTOPICLIST]", "[TEXTVIEWER:greeting:CHOICE]",
+                      "[IF:DIPSCRIPT:CHOICE:1]", "[SETVAR:DIPEV:ASSOCIATE:GLOBAL:DIPLOMAT]", "[ELSE]",
+                      "[ACTION:DIPLOMACYFLAG_FAILURE]", "[ENDIF]", "[TOPICDISCUSSION]", "[DISCUSS:LONG]"}));
     seeds_put("dipscript", "bare", seeds_packed("fuzzed", {packed_text_marker_line, "[DIPSCRIPT:seed_bare]"}));
 }
 

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     actions.set_priority = [](process_priority_class) {};
     init_txt_read_file(options, "data/init/init.txt", actions);
     // A font of 8 x 12 tiles, whatever path the file names.
-    init_txt_font_loader = [](const std::string &, int32_t (&tiles)[256], int32_t &width, int32_t &height) {
+    init_txt_font_loader = [](const std::string &, int32_t(&tiles)[256], int32_t &width, int32_t &height) {
         for (int32_t i = 0; i < 256; ++i)
             tiles[i] = i;
         width = 8;

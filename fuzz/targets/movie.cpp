@@ -8,9 +8,9 @@
 #include "fuzz_support.h"
 #include "interface/interface_key.h"
 #include "platform/movie.h"
+#include "platform/screen_grid.h"
 #include "platform/screen_stack.h"
 #include "platform/viewscreen_movieplayer.h"
-#include "platform/screen_grid.h"
 
 namespace {
 

@@ -230,10 +230,10 @@ TEST_F(AnnouncementStore, IdsWithoutRoomForAnotherReportAreDamage) {
         bool damaged;
         int32_t loaded_next;
     } cases[] = {
-        {top, 0, true, 0},            // id + 1 would overflow
-        {0, top, true, 0},            // the next report would take the last id and overflow
-        {top - 1, 0, true, 0},        // raised next id would be the top
-        {-5, 0, true, 0},             // never written; later ids could meet it after a wrap
+        {top, 0, true, 0},     // id + 1 would overflow
+        {0, top, true, 0},     // the next report would take the last id and overflow
+        {top - 1, 0, true, 0}, // raised next id would be the top
+        {-5, 0, true, 0},      // never written; later ids could meet it after a wrap
         {0, -1, true, 0},
         {top - 2, 0, false, top - 1}, // the last id that still leaves room
         {7, top - 1, false, top - 1},

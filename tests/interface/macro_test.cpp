@@ -119,8 +119,7 @@ TEST_F(Macros, WholeMacroIsBoundedBeforeItsGroupsAreMade) {
     // reading stops there, so the unknown binding after it is never reported.
     dir.write("data/init/macros/c.mak", "Over1\n" + full + "\t1\tSELECT\n\t\tNOPE\nEnd of macro\n");
     dir.write("data/init/macros/d.mak", "Over2\n" + full + "\tSELECT\n\t\tNOPE\nEnd of macro\n");
-    dir.write("data/init/macros/e.mak",
-              "Over3\n" + full + "\t\tSELECT\n\tEnd of group\n\t\tNOPE\nEnd of macro\n");
+    dir.write("data/init/macros/e.mak", "Over3\n" + full + "\t\tSELECT\n\tEnd of group\n\t\tNOPE\nEnd of macro\n");
 
     std::vector<std::string> names;
     std::string out = quietly([&] { names = macro_list_files(); });
