@@ -2,6 +2,10 @@
 # Installs the Debian packages the build, the game and the tests need.
 # Safe to run again: packages already present are skipped, and apt is only
 # consulted when something is missing.
+#
+#   --fuzz      also clang, its sanitizer and libFuzzer runtimes and the
+#               symbolizer (tools/fuzz.sh)
+#   --sanitize  also what the sanitized test run needs (tools/sanitize.sh)
 set -euo pipefail
 
 packages=(
@@ -12,6 +16,17 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
+
+for option in "$@"; do
+    case "$option" in
+    --fuzz) packages+=(clang libclang-rt-dev llvm) ;;
+    --sanitize) packages+=(libasan8 libubsan1) ;;
+    *)
+        echo "setup-deps.sh: unknown option $option (--fuzz, --sanitize)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -174,7 +174,10 @@ void announcement_list_insert(announcement_storest &store, reportst *report) {
 
 reportst *announcement_storest::new_report() {
     auto report = std::make_unique<reportst>();
-    report->id = next_report_id++;
+    report->id = next_report_id;
+    // The loader leaves room below the limit; stop there rather than overflow.
+    if (next_report_id < announcement_report_id_limit)
+        ++next_report_id;
     reports.push_back(std::move(report));
     return reports.back().get();
 }
@@ -276,10 +279,17 @@ bool announcement_storest::read_save(compressed_filest &file) {
         }
         announcement_list_insert(*this, it->get());
     }
-    // New reports must never take an id that a loaded one has.
-    for (const auto &r : reports)
+    // New reports must never take an id that a loaded one has, and the next id
+    // must leave room for another report: ids at the top of the range, or
+    // negative ones (never written), mean a damaged file, not a value to wrap.
+    if (next_report_id < 0 || next_report_id >= announcement_report_id_limit)
+        return file.report_damage();
+    for (const auto &r : reports) {
+        if (r->id < 0 || r->id >= announcement_report_id_limit - 1)
+            return file.report_damage();
         if (r->id >= next_report_id)
             next_report_id = r->id + 1;
+    }
     return true;
 }
 

@@ -115,6 +115,8 @@ inline constexpr int32_t new_report_sparring = 0x4;
 inline constexpr int32_t announcement_report_cap = 3000;
 inline constexpr int32_t announcement_popup_cap = 3000;
 inline constexpr int32_t report_display_time = 100;
+// Report ids stay below this, so the next id can always be taken without overflow.
+inline constexpr int32_t announcement_report_id_limit = INT32_MAX;
 
 // The reports, the announcement list and the pending boxes of one world.
 struct announcement_storest {

@@ -126,19 +126,28 @@ void macro_load(const std::string &path) {
 
     macrost macro;
     interface_key_set group;
+    // False, with nothing added, when the macro already holds macro_group_max groups.
     auto close_group = [&]() {
-        if (!group.empty())
-            macro.push_back(group);
+        if (group.empty())
+            return true;
+        if (macro.size() >= macro_group_max)
+            return false;
+        macro.push_back(group);
         group.clear();
+        return true;
     };
+    auto refuse = [] { input_message_box("I/O error while loading macro"); };
     std::string line;
     for (;;) {
         if (!reader.next(line)) {
-            input_message_box("I/O error while loading macro");
+            refuse();
             return;
         }
         if (line == "End of macro") {
-            close_group();
+            if (!close_group()) {
+                refuse();
+                return;
+            }
             // A nameless macro could be neither listed nor chosen.
             if (name.empty())
                 say("Macro without a name, not loaded: " + path);
@@ -147,14 +156,20 @@ void macro_load(const std::string &path) {
             return;
         }
         if (line == "\tEnd of group") {
-            close_group();
+            if (!close_group()) {
+                refuse();
+                return;
+            }
         } else if (line.size() >= 2 && line[0] == '\t' && line[1] == '\t') {
             add_token(group, line.substr(2));
         } else if (!line.empty()) {
             const std::string rest = line.substr(1);
             if (rest.find('\t') == std::string::npos) {
                 add_token(group, rest);
-                close_group();
+                if (!close_group()) {
+                    refuse();
+                    return;
+                }
                 continue;
             }
             std::istringstream fields(rest);
@@ -173,9 +188,17 @@ void macro_load(const std::string &path) {
                 say("Quantity too large while loading macro: " + rest);
                 continue;
             }
+            interface_key key;
+            const bool known = interface_key_from_token(word, key);
+            // Each repetition is a group of its own: the whole macro is bounded
+            // before any of them is made, so many lines of large counts cannot
+            // fill memory.
+            if (known && count > 0 && static_cast<long>(macro.size()) + count > static_cast<long>(macro_group_max)) {
+                refuse();
+                return;
+            }
             for (long n = 0; n < count; ++n) {
-                interface_key key;
-                if (interface_key_from_token(word, key)) {
+                if (known) {
                     group.insert(key);
                     close_group();
                 } else {

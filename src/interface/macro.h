@@ -24,6 +24,9 @@ std::string repeat_prefix_text();
 inline constexpr const char *macro_folder = "data/init/macros";
 // Longest line the macro reader takes, name line included.
 inline constexpr size_t macro_line_max = 99;
+// Most key groups one macro file may expand to, far above any real recording;
+// a file that would pass it is refused whole, like a damaged one.
+inline constexpr size_t macro_group_max = 100000;
 
 // SDL tick counter in milliseconds; the platform layer installs the real one.
 extern uint32_t (*input_tick_reader)();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -219,6 +220,59 @@ TEST_F(AnnouncementStore, DamagedCountsAreRefusedBeforeAllocating) {
             });
     }
     EXPECT_EQ(damage_reports, 3);
+}
+
+TEST_F(AnnouncementStore, IdsWithoutRoomForAnotherReportAreDamage) {
+    const int32_t top = INT32_MAX;
+    const struct {
+        int32_t id;
+        int32_t next;
+        bool damaged;
+        int32_t loaded_next;
+    } cases[] = {
+        {top, 0, true, 0},     // id + 1 would overflow
+        {0, top, true, 0},     // the next report would take the last id and overflow
+        {top - 1, 0, true, 0}, // raised next id would be the top
+        {-5, 0, true, 0},      // never written; later ids could meet it after a wrap
+        {0, -1, true, 0},
+        {top - 2, 0, false, top - 1}, // the last id that still leaves room
+        {7, top - 1, false, top - 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.next));
+        damage_reports = 0;
+        round_trip(
+            false,
+            [&](compressed_filest &f) {
+                reportst r;
+                f.write_int32(1);
+                f.write_int32(c.id);
+                f.write_int32(1);
+                f.write_int32(c.id);
+                r.write_save(f);
+                f.write_int32(0); // no boxes
+                f.write_int32(c.next);
+                f.write_int32(0);
+                for (int i = 0; i < 9; ++i)
+                    f.write_int32(-1);
+            },
+            [&](compressed_filest &f) {
+                announcement_storest loaded;
+                EXPECT_EQ(loaded.read_save(f), !c.damaged);
+                if (!c.damaged) {
+                    EXPECT_EQ(loaded.next_report_id, c.loaded_next);
+                }
+            });
+        EXPECT_EQ(damage_reports, c.damaged ? 1 : 0);
+    }
+}
+
+TEST_F(AnnouncementStore, NextIdStopsAtTheTopInsteadOfOverflowing) {
+    announcement_storest store;
+    store.next_report_id = INT32_MAX - 1;
+    EXPECT_EQ(store.new_report()->id, INT32_MAX - 1);
+    EXPECT_EQ(store.new_report()->id, INT32_MAX);
+    EXPECT_EQ(store.next_report_id, INT32_MAX);
 }
 
 TEST_F(AnnouncementStore, WrapBreaksAtTheLastBlank) {

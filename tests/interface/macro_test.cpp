@@ -101,6 +101,34 @@ TEST_F(Macros, DamagedFilesAreReportedAndNotStored) {
     EXPECT_EQ(boxes, std::vector<std::string>(3, "I/O error while loading macro"));
 }
 
+TEST_F(Macros, WholeMacroIsBoundedBeforeItsGroupsAreMade) {
+    const std::string repeated = "\t10000\tCURSOR_DOWN\n";
+    const size_t per_line = 10000;
+    // A 4 KB file of such lines would expand to over two million groups.
+    std::string flood = "Flood\n";
+    while (flood.size() + repeated.size() < 4096)
+        flood += repeated;
+    ASSERT_GT((flood.size() / repeated.size()) * per_line, 2000000u);
+    dir.write("data/init/macros/a.mak", flood + "End of macro\n");
+    // Exactly at the bound: kept whole.
+    std::string full;
+    for (size_t n = 0; n < macro_group_max / per_line; ++n)
+        full += repeated;
+    dir.write("data/init/macros/b.mak", "Full\n" + full + "End of macro\n");
+    // One group over, by a repeat line, a single-key line or a group's end;
+    // reading stops there, so the unknown binding after it is never reported.
+    dir.write("data/init/macros/c.mak", "Over1\n" + full + "\t1\tSELECT\n\t\tNOPE\nEnd of macro\n");
+    dir.write("data/init/macros/d.mak", "Over2\n" + full + "\tSELECT\n\t\tNOPE\nEnd of macro\n");
+    dir.write("data/init/macros/e.mak", "Over3\n" + full + "\t\tSELECT\n\tEnd of group\n\t\tNOPE\nEnd of macro\n");
+
+    std::vector<std::string> names;
+    std::string out = quietly([&] { names = macro_list_files(); });
+    EXPECT_EQ(names, std::vector<std::string>{"Full"});
+    EXPECT_EQ(macro_table.at("Full").size(), macro_group_max);
+    EXPECT_EQ(boxes, std::vector<std::string>(4, "I/O error while loading macro"));
+    EXPECT_EQ(out.find("NOPE"), std::string::npos);
+}
+
 TEST_F(Macros, TableWinsOverFileAndDeleteUsesSanitisedName) {
     recorded_macro = {{K::SELECT}};
     ASSERT_TRUE(macro_store("m"));

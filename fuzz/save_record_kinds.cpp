@@ -1,0 +1,300 @@
+#include "save_record_kinds.h"
+
+#include <memory>
+#include <string>
+
+#include "adventure/agreement.h"
+#include "core/announcements.h"
+#include "core/compressed_file.h"
+#include "core/record_init.h"
+#include "core/save_helpers.h"
+#include "core/small_records.h"
+#include "core/vector_helpers.h"
+#include "history/cultural_identity.h"
+#include "history/dance_form.h"
+#include "history/entity.h"
+#include "items/item_ref_record.h"
+#include "map/tile_lookups.h"
+#include "map/vehicle.h"
+#include "simulation/army.h"
+#include "simulation/army_controller.h"
+#include "units/activity.h"
+#include "world/crime.h"
+
+namespace fuzz_support {
+
+namespace {
+
+bool save_kind_announcements_write(compressed_filest &f) {
+    announcement_storest store;
+    for (int i = 0; i < 3; ++i) {
+        reportst *r = store.new_report();
+        r->text = "report " + std::to_string(i);
+        if (i != 1) {
+            store.announcements.push_back(r);
+            r->flags |= report_flag_announcement;
+        }
+    }
+    store.popups.push_back(std::make_unique<popup_announcementst>());
+    store.popups.back()->text = "a box";
+    return store.write_save(f);
+}
+bool save_kind_announcements_read(compressed_filest &f, int32_t) {
+    announcement_storest store;
+    if (!store.read_save(f))
+        return false;
+    // A loaded store must take new reports and trim without trouble.
+    store.new_report();
+    store.trim();
+    return true;
+}
+
+bool save_kind_language_name_write(compressed_filest &f) {
+    language_namest name;
+    name.has_name = true;
+    name.first_name = "first";
+    name.nickname = "nick";
+    return name.write_save(f);
+}
+bool save_kind_language_name_read(compressed_filest &f, int32_t) {
+    language_namest name;
+    return name.read_save(f);
+}
+
+bool save_kind_typed_ids_write(compressed_filest &f) {
+    std::vector<std::unique_ptr<typed_id_recordst>> list;
+    for (int32_t type : {0, 7, 24}) {
+        list.push_back(std::make_unique<typed_id_recordst>());
+        list.back()->type = type;
+    }
+    return typed_id_record_list_write(f, list);
+}
+bool save_kind_typed_ids_read(compressed_filest &f, int32_t) {
+    std::vector<std::unique_ptr<typed_id_recordst>> list;
+    return typed_id_record_list_read(f, list);
+}
+
+bool save_kind_tallies_write(compressed_filest &f) {
+    std::vector<std::unique_ptr<location_tallyst>> list;
+    list.push_back(std::make_unique<location_tallyst>());
+    return location_tally_list_write(f, list);
+}
+bool save_kind_tallies_read(compressed_filest &f, int32_t) {
+    std::vector<std::unique_ptr<location_tallyst>> list;
+    return location_tally_list_read(f, list);
+}
+
+bool save_kind_location_details_write(compressed_filest &f) {
+    location_detailsst details;
+    return details.write_save(f);
+}
+bool save_kind_location_details_read(compressed_filest &f, int32_t version) {
+    location_detailsst details;
+    return details.read_save(f, version);
+}
+
+bool save_kind_creature_counts_write(compressed_filest &f) {
+    creature_count_listst list;
+    list.entries.push_back(std::make_unique<creature_count_entryst>());
+    list.ids = {1, 2, 3};
+    return list.write_save(f);
+}
+bool save_kind_creature_counts_read(compressed_filest &f, int32_t) {
+    creature_count_listst list;
+    return list.read_save(f);
+}
+
+bool save_kind_library_copies_write(compressed_filest &f) {
+    library_copy_schedulest schedule;
+    schedule.entries.push_back(std::make_unique<library_copy_entryst>());
+    return schedule.write_save(f);
+}
+bool save_kind_library_copies_read(compressed_filest &f, int32_t) {
+    library_copy_schedulest schedule;
+    return schedule.read_save(f);
+}
+
+bool save_kind_flag_array_write(compressed_filest &f) {
+    flagarrayst flags;
+    flagarray_allocate(flags, 5);
+    flagarray_set(flags, 9);
+    return file_write_flagarray(f, flags);
+}
+bool save_kind_flag_array_read(compressed_filest &f, int32_t) {
+    flagarrayst flags;
+    if (!file_read_flagarray(f, flags))
+        return false;
+    flagarray_set(flags, 1000);
+    return flagarray_is_set(flags, 3);
+}
+
+bool save_kind_strings_write(compressed_filest &f) {
+    return file_write_vector_strings(string_list{"one", "", "three"}, f);
+}
+bool save_kind_strings_read(compressed_filest &f, int32_t) {
+    string_list list;
+    return file_read_vector_strings(list, f);
+}
+
+bool save_kind_small_records_write(compressed_filest &f) {
+    six_int_recordst six;
+    five_int_recordst five;
+    return six_int_record_write(six, f) && five_int_record_write(five, f);
+}
+bool save_kind_small_records_read(compressed_filest &f, int32_t) {
+    six_int_recordst six;
+    five_int_recordst five;
+    return six_int_record_read(six, f) && five_int_record_read(five, f);
+}
+
+bool save_kind_activity_write(compressed_filest &f) {
+    activity_participantsst participants;
+    activity_spotst spot;
+    return activity_participants_write(f, participants) && activity_spot_write(f, spot);
+}
+bool save_kind_activity_read(compressed_filest &f, int32_t) {
+    activity_participantsst participants;
+    activity_spotst spot;
+    return activity_participants_read(f, participants) && activity_spot_read(f, spot);
+}
+
+bool save_kind_cultural_identity_write(compressed_filest &f) {
+    cultural_identityst identity(true);
+    identity.groups.push_back(std::make_unique<cultural_identity_groupst>());
+    identity.topics.push_back(std::make_unique<typed_id_recordst>());
+    identity.topics.back()->type = 3;
+    identity.event_ids = {4, 9};
+    return identity.write_save(f);
+}
+bool save_kind_cultural_identity_read(compressed_filest &f, int32_t version) {
+    cultural_identityst identity(true);
+    return identity.read_save(f, version);
+}
+
+bool save_kind_dance_form_write(compressed_filest &f) {
+    dance_form_sectionst section;
+    dance_form_movest move;
+    return section.write_save(f) && move.write_save(f);
+}
+bool save_kind_dance_form_read(compressed_filest &f, int32_t version) {
+    dance_form_sectionst section;
+    dance_form_movest move;
+    return section.read_save(f, version) && move.read_save(f);
+}
+
+bool save_kind_diplomacy_write(compressed_filest &f) {
+    std::vector<std::unique_ptr<entity_diplomacy_statest>> list;
+    list.push_back(std::make_unique<entity_diplomacy_statest>());
+    list.back()->ids_a = {1, 2};
+    return entity_diplomacy_list_write(list, f);
+}
+bool save_kind_diplomacy_read(compressed_filest &f, int32_t) {
+    std::vector<std::unique_ptr<entity_diplomacy_statest>> list;
+    return entity_diplomacy_list_read(list, f);
+}
+
+bool save_kind_agreement_write(compressed_filest &f) {
+    agreementst agreement;
+    agreement.parties.push_back(std::make_unique<agreement_partyst>());
+    agreement.parties.back()->figure_ids = {5};
+    agreement.details.push_back(std::make_unique<agreement_detailst>());
+    agreement.details.back()->set_type(1);
+    return agreement_write_save(agreement, f);
+}
+bool save_kind_agreement_read(compressed_filest &f, int32_t version) {
+    agreementst agreement;
+    return agreement_read_save(agreement, f, version);
+}
+
+bool save_kind_crime_write(compressed_filest &f) {
+    crimest crime(true);
+    crime.reports.push_back(std::make_unique<crime_reportst>());
+    return crime.write_save(f);
+}
+bool save_kind_crime_read(compressed_filest &f, int32_t) {
+    crimest crime(true);
+    return crime.read_save(f);
+}
+
+bool save_kind_item_ref_write(compressed_filest &f) {
+    item_ref_recordst record;
+    return item_ref_record_write(record, f);
+}
+bool save_kind_item_ref_read(compressed_filest &f, int32_t) {
+    item_ref_recordst record;
+    return item_ref_record_read(record, f);
+}
+
+bool save_kind_area_mask_write(compressed_filest &f) {
+    area_maskst mask;
+    mask.cells[24] = 1;
+    return area_mask_write(mask, f);
+}
+bool save_kind_area_mask_read(compressed_filest &f, int32_t) {
+    area_maskst mask;
+    return area_mask_read(mask, f);
+}
+
+bool save_kind_vehicle_write(compressed_filest &f) {
+    vehiclest vehicle(true);
+    return vehicle.write_save(f);
+}
+bool save_kind_vehicle_read(compressed_filest &f, int32_t) {
+    vehiclest vehicle(true);
+    return vehicle.read_save(f);
+}
+
+bool save_kind_army_member_write(compressed_filest &f) {
+    army_memberst member;
+    member.notes = {"a note"};
+    return member.write_save(f);
+}
+bool save_kind_army_member_read(compressed_filest &f, int32_t version) {
+    army_memberst member;
+    return member.read_save(f, version);
+}
+
+// The payload type goes first, as the controller's reader has it before the payload.
+bool save_kind_army_payload_write(compressed_filest &f) {
+    const int32_t type = 2;
+    std::unique_ptr<army_controller_payloadst> payload = army_controller_payload_new(type);
+    return payload != nullptr && f.write_int32(type) && army_controller_payload_write(*payload, f);
+}
+bool save_kind_army_payload_read(compressed_filest &f, int32_t version) {
+    int32_t type = 0;
+    if (!f.read_int32(type))
+        return false;
+    std::unique_ptr<army_controller_payloadst> payload;
+    return army_controller_payload_read(type, f, version, payload);
+}
+
+} // namespace
+
+const std::vector<save_record_kindst> &save_record_kinds() {
+    static const std::vector<save_record_kindst> kinds = {
+        {"announcements", save_kind_announcements_write, save_kind_announcements_read},
+        {"language_name", save_kind_language_name_write, save_kind_language_name_read},
+        {"typed_ids", save_kind_typed_ids_write, save_kind_typed_ids_read},
+        {"location_tallies", save_kind_tallies_write, save_kind_tallies_read},
+        {"location_details", save_kind_location_details_write, save_kind_location_details_read},
+        {"creature_counts", save_kind_creature_counts_write, save_kind_creature_counts_read},
+        {"library_copies", save_kind_library_copies_write, save_kind_library_copies_read},
+        {"flag_array", save_kind_flag_array_write, save_kind_flag_array_read},
+        {"strings", save_kind_strings_write, save_kind_strings_read},
+        {"small_records", save_kind_small_records_write, save_kind_small_records_read},
+        {"activity", save_kind_activity_write, save_kind_activity_read},
+        {"cultural_identity", save_kind_cultural_identity_write, save_kind_cultural_identity_read},
+        {"dance_form", save_kind_dance_form_write, save_kind_dance_form_read},
+        {"diplomacy", save_kind_diplomacy_write, save_kind_diplomacy_read},
+        {"agreement", save_kind_agreement_write, save_kind_agreement_read},
+        {"crime", save_kind_crime_write, save_kind_crime_read},
+        {"item_ref", save_kind_item_ref_write, save_kind_item_ref_read},
+        {"area_mask", save_kind_area_mask_write, save_kind_area_mask_read},
+        {"vehicle", save_kind_vehicle_write, save_kind_vehicle_read},
+        {"army_member", save_kind_army_member_write, save_kind_army_member_read},
+        {"army_payload", save_kind_army_payload_write, save_kind_army_payload_read},
+    };
+    return kinds;
+}
+
+} // namespace fuzz_support
