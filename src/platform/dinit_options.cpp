@@ -66,7 +66,7 @@ const std::vector<std::string> &tree_keys() {
 }
 
 // Key and the values after it: "[KEY:a:b]" gives KEY, {a, b}. Reading stops at "]".
-bool split_line(std::string line, std::string &key, std::vector<std::string> &values) {
+bool dinit_split_line(std::string line, std::string &key, std::vector<std::string> &values) {
     if (!line.empty() && line.back() == '\r')
         line.pop_back(); // a file saved with CR LF line ends
     if (line.size() < 2 || line[0] != '[')
@@ -239,7 +239,7 @@ int32_t dinit_tree_tile_index(const std::string &key) {
 void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
     std::string key;
     std::vector<std::string> values;
-    if (!split_line(line, key, values) || key.empty())
+    if (!dinit_split_line(line, key, values) || key.empty())
         return;
     const std::string &v = value_at(values, 0);
     const bool yes = v == "YES";

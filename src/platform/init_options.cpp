@@ -55,7 +55,7 @@ struct split_linest {
 
 // The first character is skipped whatever it is; the key runs to the first
 // ':' or ']'; the value starts two past the key and runs to the next ':' or ']'.
-bool split_line(std::string line, split_linest &out) {
+bool init_split_line(std::string line, split_linest &out) {
     if (!line.empty() && line.back() == '\r')
         line.pop_back(); // a file saved with CR LF line ends
     if (line.size() < 2)
@@ -134,7 +134,7 @@ void apply_print_mode(init_txt_optionsst &o, std::string value, const std::strin
 
 void init_txt_apply_line(init_txt_optionsst &o, const std::string &line, const init_txt_actionsst &actions) {
     split_linest f;
-    if (!split_line(line, f))
+    if (!init_split_line(line, f))
         return;
     const std::string &key = f.key;
     const std::string &value = f.value;
@@ -299,7 +299,7 @@ const char *const init_colour_names[16] = {"BLACK", "BLUE",  "GREEN",  "CYAN",  
 
 void colors_txt_apply_line(init_palette &palette, const std::string &line) {
     split_linest f;
-    if (!split_line(line, f))
+    if (!init_split_line(line, f))
         return;
     const std::string &key = f.key;
     if (key.size() < 3 || key[key.size() - 2] != '_')
