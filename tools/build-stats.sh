@@ -22,18 +22,35 @@ fi
 # A rebuilt output appears again further down the log, so the last line of each output
 # wins; one command with several outputs writes one line per output with the same hash,
 # and is counted once.
-awk -F'\t' -v count="$count" '
+dir="" root=$here
+if [ -d "$where" ]; then
+    dir=$(cd "$where" && pwd)
+    root=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)
+fi
+awk -F'\t' -v count="$count" -v dir="$dir" -v root="$root" '
 function group(path) {
     if (path ~ /(^|\/)CMakeFiles\/kvgame\.dir\//) return "library"
     if (path ~ /(^|\/)CMakeFiles\/kvtests\.dir\//) return "tests"
     if (path ~ /(^|\/)CMakeFiles\/kvbench\.dir\//) return "benchmarks"
     return "tools"
 }
-function source_of(path,   s) {
+function source_of(path,   s, batch, line, first, n) {
     s = path
     sub(/^.*CMakeFiles\/[^\/]*\.dir\//, "", s)
     gsub(/__\//, "../", s)
     sub(/\.o$/, "", s)
+    # A unity batch is named by its first file and the count of the others.
+    if (s ~ /^Unity\// && dir != "") {
+        batch = dir "/" path
+        sub(/\.o$/, "", batch)
+        n = 0
+        while ((getline line < batch) > 0) {
+            if (line !~ /^#include "/) continue
+            if (n++ == 0) { first = line; sub(/^#include "/, "", first); sub(/"$/, "", first); sub("^" root "/", "", first) }
+        }
+        close(batch)
+        if (n > 0) s = s " (" first (n > 1 ? " and " n - 1 " more" : "") ")"
+    }
     return s
 }
 NR == 1 { next }
@@ -82,3 +99,14 @@ END {
     }
 }
 ' "$log"
+
+# Headers of our own that most translation units pull in: a heavy one near the top is
+# worth a forward declaration or a split. Counts are per unity batch in a unity build.
+if [ -n "$dir" ] && [ -n "$root" ] && command -v ninja >/dev/null; then
+    echo
+    echo "Our headers in the most translation units (of $(ninja -C "$dir" -t deps 2>/dev/null | grep -c '#deps')):"
+    ninja -C "$dir" -t deps 2>/dev/null | awk -v root="$root/" '
+        / #deps / { next }
+        index($1, root) == 1 && $1 ~ /\.(h|hpp|inc)$/ { n[substr($1, length(root) + 1)]++ }
+        END { for (h in n) printf "%6d  %s\n", n[h], h }' | sort -rn | head -n 10
+fi
