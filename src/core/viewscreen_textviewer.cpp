@@ -16,7 +16,7 @@ namespace {
 
 constexpr uint8_t bright_bit = 64;
 
-void set_colour(uint8_t fg, uint8_t bg, uint8_t bright) {
+void textviewer_set_colour(uint8_t fg, uint8_t bg, uint8_t bright) {
     screen_state.fg = fg;
     screen_state.bg = bg;
     screen_state.bright = bright;
@@ -31,7 +31,7 @@ void draw_coloured(int32_t x, int32_t y, const std::string &text, const std::str
         if (screen_state.cursor_x >= screen_state.columns)
             return;
         uint8_t c = static_cast<uint8_t>(colours[k]);
-        set_colour(c & 7, (c >> 3) & 7, (c >> 6) & 1);
+        textviewer_set_colour(c & 7, (c >> 3) & 7, (c >> 6) & 1);
         screen_add_char(static_cast<uint8_t>(text[k]), 1);
     }
 }
@@ -119,17 +119,17 @@ void viewscreen_textviewerst::render_screen() {
         }
         screen_state.cursor_x = 2;
         screen_state.cursor_y = 2;
-        set_colour(4, 0, 1);
+        textviewer_set_colour(4, 0, 1);
         screen_add_string(message);
         screen_state.cursor_x = 2;
         screen_state.cursor_y = 4;
-        set_colour(7, 0, 0);
+        textviewer_set_colour(7, 0, 0);
         screen_add_string("Press ", TEXT_APPEND);
         screen_print_key_binding(interface_key::SELECT, TEXT_APPEND);
-        set_colour(7, 0, 0);
+        textviewer_set_colour(7, 0, 0);
         screen_add_string(" or ", TEXT_APPEND);
         screen_print_key_binding(interface_key::LEAVESCREEN, TEXT_APPEND);
-        set_colour(7, 0, 0);
+        textviewer_set_colour(7, 0, 0);
         screen_add_string(".");
         return;
     }
@@ -168,7 +168,7 @@ void viewscreen_textviewerst::render_screen() {
 
     if (!below && !above)
         return;
-    set_colour(3, 0, 0);
+    textviewer_set_colour(3, 0, 0);
     for (int32_t y = 1; y <= rows - 2; ++y) {
         screen_state.cursor_x = columns - 1;
         screen_state.cursor_y = y;
@@ -186,7 +186,7 @@ void viewscreen_textviewerst::render_screen() {
             --row;
         ++row;
     }
-    set_colour(2, 3, 1);
+    textviewer_set_colour(2, 3, 1);
     for (int32_t y = first; first != -1 && y <= last; ++y) {
         screen_state.cursor_x = columns - 1;
         screen_state.cursor_y = y;

@@ -29,7 +29,7 @@ int32_t comparable_value(const key_bindingst &b) {
     }
 }
 
-void say(const std::string &line) {
+void binding_say(const std::string &line) {
     std::cout << line << '\n' << std::flush;
 }
 
@@ -48,7 +48,7 @@ size_t read_block(const std::vector<std::string> &lines, size_t i, interface_key
         if (match_bracket_pattern(line, "[SYM:*:*]", cap)) {
             int32_t code = sdl_key_code_from_name(cap[2]);
             if (code < 0) {
-                say("Unknown SDLKey: " + cap[2]);
+                binding_say("Unknown SDLKey: " + cap[2]);
                 continue;
             }
             auto mods = static_cast<uint8_t>(std::atoi(cap[1].c_str()));
@@ -56,7 +56,7 @@ size_t read_block(const std::vector<std::string> &lines, size_t i, interface_key
         } else if (match_bracket_pattern(line, "[KEY:*]", cap)) {
             auto c = static_cast<uint16_t>(decode_utf8_char(cap[1]));
             if (c == 0) {
-                say("Broken unicode: " + line);
+                binding_say("Broken unicode: " + line);
                 continue;
             }
             // Characters from 256 up have no byte of their own to show.
@@ -64,7 +64,7 @@ size_t read_block(const std::vector<std::string> &lines, size_t i, interface_key
         } else if (match_bracket_pattern(line, "[BUTTON:*:*]", cap)) {
             auto button = static_cast<uint8_t>(std::atoi(cap[2].c_str()));
             if (button == 0) {
-                say("Broken button (should be [BUTTON:#:#]): " + line);
+                binding_say("Broken button (should be [BUTTON:#:#]): " + line);
                 continue;
             }
             auto mods = static_cast<uint8_t>(std::atoi(cap[1].c_str()));
@@ -238,7 +238,7 @@ void key_binding_text_add(interface_key key, std::string text) {
 std::string binding_display_name(interface_key key) {
     auto it = key_binding_texts.find(key);
     if (it == key_binding_texts.end() || it->second.empty()) {
-        say("Missing binding displayed: " + interface_key_token_or_none(static_cast<int32_t>(key)));
+        binding_say("Missing binding displayed: " + interface_key_token_or_none(static_cast<int32_t>(key)));
         return "?";
     }
     return *it->second.begin();
@@ -261,7 +261,7 @@ bool key_binding_writable(const key_bindingst &binding) {
 }
 
 bool key_binding_load(const std::string &path, bool abort_if_missing) {
-    say("Loading bindings from " + path);
+    binding_say("Loading bindings from " + path);
     key_bindings_file = path;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -288,7 +288,7 @@ bool key_binding_load(const std::string &path, bool abort_if_missing) {
         }
         interface_key key;
         if (!interface_key_from_token(cap[1], key)) {
-            say("Unknown binding: " + cap[1]);
+            binding_say("Unknown binding: " + cap[1]);
             ++i;
             continue;
         }
@@ -298,7 +298,7 @@ bool key_binding_load(const std::string &path, bool abort_if_missing) {
         else if (cap[2] == "REPEAT_SLOW")
             mode = REPEAT_SLOW;
         else if (cap[2] != "REPEAT_NOT")
-            say("Broken repeat request: " + cap[2]);
+            binding_say("Broken repeat request: " + cap[2]);
         key_repeat_modes[key] = mode;
         i = read_block(lines, i + 1, key);
     }
@@ -306,7 +306,7 @@ bool key_binding_load(const std::string &path, bool abort_if_missing) {
 }
 
 bool key_binding_save() {
-    say("Saving bindings to " + key_bindings_file);
+    binding_say("Saving bindings to " + key_bindings_file);
     const std::string partial = key_bindings_file + ".partial";
     std::FILE *out = std::fopen(partial.c_str(), "wb");
     if (!out) {
@@ -333,7 +333,7 @@ bool key_binding_save() {
         auto [first, last] = by_key.equal_range(key);
         for (auto it = first; it != last; ++it) {
             if (!key_binding_writable(it->second)) {
-                say("Binding not written, the file cannot hold it: " +
+                binding_say("Binding not written, the file cannot hold it: " +
                     interface_key_token_or_none(static_cast<int32_t>(key)) + " " + key_binding_text(it->second));
                 continue;
             }

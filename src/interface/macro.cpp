@@ -25,7 +25,7 @@ namespace {
 // A damaged count must not fill memory: one group per repetition.
 constexpr long macro_repeat_max = 10000;
 
-void say(const std::string &line) {
+void macro_say(const std::string &line) {
     std::cout << line << '\n' << std::flush;
 }
 
@@ -62,7 +62,7 @@ void add_token(interface_key_set &group, const std::string &token) {
     if (interface_key_from_token(token, key))
         group.insert(key);
     else
-        say("Binding name unknown while loading macro: " + token);
+        macro_say("Binding name unknown while loading macro: " + token);
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void macro_load(const std::string &path) {
             }
             // A nameless macro could be neither listed nor chosen.
             if (name.empty())
-                say("Macro without a name, not loaded: " + path);
+                macro_say("Macro without a name, not loaded: " + path);
             else
                 macro_table[name] = macro;
             return;
@@ -176,16 +176,16 @@ void macro_load(const std::string &path) {
             long count;
             std::string word;
             if (!(fields >> count)) {
-                say("Quantity not numeric or Unexpected tab(s) while loading macro: " + rest);
+                macro_say("Quantity not numeric or Unexpected tab(s) while loading macro: " + rest);
                 continue;
             }
             fields >> word;
             if (word.empty()) {
-                say("Binding missing while loading macro: " + rest);
+                macro_say("Binding missing while loading macro: " + rest);
                 continue;
             }
             if (count > macro_repeat_max) {
-                say("Quantity too large while loading macro: " + rest);
+                macro_say("Quantity too large while loading macro: " + rest);
                 continue;
             }
             interface_key key;
@@ -202,7 +202,7 @@ void macro_load(const std::string &path) {
                     group.insert(key);
                     close_group();
                 } else {
-                    say("Binding name unknown while loading macro: " + rest);
+                    macro_say("Binding name unknown while loading macro: " + rest);
                 }
             }
         }

@@ -170,68 +170,68 @@ int16_t max_abs_int16(int16_t a, int16_t b) {
 namespace {
 
 constexpr int tiletype_count = tiletype_last_code + 1;
-using tiletype_set = std::array<bool, tiletype_count>;
+using lookup_tiletype_set = std::array<bool, tiletype_count>;
 
-struct code_range {
+struct lookup_code_range {
     int16_t low, high;
-    constexpr code_range(int16_t single) : low(single), high(single) {}
-    constexpr code_range(int16_t l, int16_t h) : low(l), high(h) {}
+    constexpr lookup_code_range(int16_t single) : low(single), high(single) {}
+    constexpr lookup_code_range(int16_t l, int16_t h) : low(l), high(h) {}
 };
 
-constexpr tiletype_set make_set(std::initializer_list<code_range> ranges) {
-    tiletype_set set{};
-    for (const code_range &r : ranges)
+constexpr lookup_tiletype_set make_set(std::initializer_list<lookup_code_range> ranges) {
+    lookup_tiletype_set set{};
+    for (const lookup_code_range &r : ranges)
         for (int code = r.low; code <= r.high; ++code)
             set[code] = true;
     return set;
 }
 
-constexpr tiletype_set minus(tiletype_set set, std::initializer_list<code_range> ranges) {
-    for (const code_range &r : ranges)
+constexpr lookup_tiletype_set minus(lookup_tiletype_set set, std::initializer_list<lookup_code_range> ranges) {
+    for (const lookup_code_range &r : ranges)
         for (int code = r.low; code <= r.high; ++code)
             set[code] = false;
     return set;
 }
 
-constexpr tiletype_set open_set = make_set(
+constexpr lookup_tiletype_set open_set = make_set(
     {{1, 6},     19,         {25, 27},   32,         {34, 47},   {49, 63},   65,         67,         70,
      {72, 73},   {75, 76},   {89, 91},   94,         {107, 117}, {127, 131}, 134,        {147, 148}, {151, 157},
      {167, 170}, {175, 184}, 227,        {229, 241}, {254, 258}, 260,        263,        {322, 323}, {332, 356},
      {361, 368}, 377,        {383, 386}, {388, 412}, 432,        {437, 445}, {465, 472}, {489, 490}, {511, 694}});
-constexpr tiletype_set passable_set = minus(open_set, {1, 32, 35, 42, 65, 67, 94, 116, 156, {322, 323}, 356, 432, 490});
-constexpr tiletype_set floor_set = make_set(
+constexpr lookup_tiletype_set passable_set = minus(open_set, {1, 32, 35, 42, 65, 67, 94, 116, 156, {322, 323}, 356, 432, 490});
+constexpr lookup_tiletype_set floor_set = make_set(
     {{4, 6},     19,  {25, 27},   34,  {36, 41},   {43, 47},   {49, 63},   70,  {72, 73},  {75, 76}, 227, {229, 241},
      {254, 258}, 263, {332, 355}, 377, {383, 386}, {388, 412}, {437, 445}, 489, {511, 694}});
-constexpr tiletype_set open_space_set = make_set({1, 32, 35, 42});
-constexpr tiletype_set flow_surface_set = make_set(
+constexpr lookup_tiletype_set open_space_set = make_set({1, 32, 35, 42});
+constexpr lookup_tiletype_set flow_surface_set = make_set(
     {1,  5,   26,         32,  35,         37,         40,         {42, 47},   50,         53,  56,  59,
      62, 257, {332, 355}, 377, {383, 386}, {390, 397}, {401, 412}, {437, 440}, {442, 445}, 489, 512, {515, 604}});
-constexpr tiletype_set natural_floor_set =
+constexpr lookup_tiletype_set natural_floor_set =
     make_set({19, {254, 256}, 258, {332, 355}, {383, 386}, {390, 397}, {401, 412}, {437, 440}, {442, 445}});
-constexpr tiletype_set rock_floor_set = make_set({{332, 343}, {437, 440}});
-constexpr tiletype_set pebbles_set = make_set({{401, 412}, {442, 445}});
-constexpr tiletype_set grass_set = make_set({{344, 347}, {383, 386}, {390, 397}});
-constexpr tiletype_set shrub_set = make_set({34, 389});
-constexpr tiletype_set sapling_set = make_set({227, 388});
-constexpr tiletype_set up_stair_set = make_set({4, 27, 38, 41, 51, 54, 57, 60, 63, 513});
-constexpr tiletype_set down_stair_set = make_set({5, 26, 37, 40, 50, 53, 56, 59, 62, 512});
-constexpr tiletype_set up_down_stair_set = make_set({6, 25, 36, 39, 49, 52, 55, 58, 61, 511});
-constexpr tiletype_set ramp_set = make_set({3, 75, 117, 157, {229, 237}, 241, {465, 472}, 514, {605, 694}});
-constexpr tiletype_set plain_wall_set = make_set({215, 327, 331, 360, 436});
-constexpr tiletype_set rough_wall_set = make_set({215, 327, 331, 436});
-constexpr tiletype_set rough_wall_variant_set = make_set({{172, 174}, {324, 326}, {328, 330}, {433, 435}});
-constexpr tiletype_set smooth_set = make_set({{265, 321}, {413, 431}, {446, 464}, {492, 510}});
-constexpr tiletype_set constructed_set = make_set({{489, 514}, {590, 604}, {680, 694}});
-constexpr tiletype_set tree_part_set = make_set({{91, 148}, {151, 170}, {175, 200}});
-constexpr tiletype_set tree_trunk_set = make_set({93, {95, 106}, 133, {135, 146}, {185, 200}});
-constexpr tiletype_set ice_set =
+constexpr lookup_tiletype_set rock_floor_set = make_set({{332, 343}, {437, 440}});
+constexpr lookup_tiletype_set pebbles_set = make_set({{401, 412}, {442, 445}});
+constexpr lookup_tiletype_set grass_set = make_set({{344, 347}, {383, 386}, {390, 397}});
+constexpr lookup_tiletype_set shrub_set = make_set({34, 389});
+constexpr lookup_tiletype_set sapling_set = make_set({227, 388});
+constexpr lookup_tiletype_set up_stair_set = make_set({4, 27, 38, 41, 51, 54, 57, 60, 63, 513});
+constexpr lookup_tiletype_set down_stair_set = make_set({5, 26, 37, 40, 50, 53, 56, 59, 62, 512});
+constexpr lookup_tiletype_set up_down_stair_set = make_set({6, 25, 36, 39, 49, 52, 55, 58, 61, 511});
+constexpr lookup_tiletype_set ramp_set = make_set({3, 75, 117, 157, {229, 237}, 241, {465, 472}, 514, {605, 694}});
+constexpr lookup_tiletype_set plain_wall_set = make_set({215, 327, 331, 360, 436});
+constexpr lookup_tiletype_set rough_wall_set = make_set({215, 327, 331, 436});
+constexpr lookup_tiletype_set rough_wall_variant_set = make_set({{172, 174}, {324, 326}, {328, 330}, {433, 435}});
+constexpr lookup_tiletype_set smooth_set = make_set({{265, 321}, {413, 431}, {446, 464}, {492, 510}});
+constexpr lookup_tiletype_set constructed_set = make_set({{489, 514}, {590, 604}, {680, 694}});
+constexpr lookup_tiletype_set tree_part_set = make_set({{91, 148}, {151, 170}, {175, 200}});
+constexpr lookup_tiletype_set tree_trunk_set = make_set({93, {95, 106}, 133, {135, 146}, {185, 200}});
+constexpr lookup_tiletype_set ice_set =
     make_set({{25, 27}, 47, 83, 241, {254, 256}, 258, {356, 360}, {446, 464}, {575, 589}, {665, 679}});
-constexpr tiletype_set material_group_a_set = make_set(
+constexpr lookup_tiletype_set material_group_a_set = make_set(
     {43, {55, 57}, 65, 79, {172, 174}, 215, 233, {303, 321}, {332, 335}, 398, {401, 404}, {515, 529}, {605, 619}});
-constexpr tiletype_set surface_stop_extra_set =
+constexpr lookup_tiletype_set surface_stop_extra_set =
     make_set({{79, 83}, 491, 65, {322, 323}, {356, 359}, 432, 490, {71, 76}, 259, {261, 262}});
 
-bool in_set(const tiletype_set &set, int16_t tiletype) {
+bool in_set(const lookup_tiletype_set &set, int16_t tiletype) {
     return tiletype >= 0 && tiletype < tiletype_count && set[tiletype];
 }
 

@@ -10,14 +10,14 @@ constexpr int16_t first_track = 515;
 constexpr int16_t last_track = 694;
 constexpr int track_shapes = 15;
 
-struct code_range {
+struct shape_code_range {
     int16_t first, last;
 };
 
-class tiletype_set {
+class shape_tiletype_set {
 public:
-    tiletype_set(std::initializer_list<code_range> ranges) {
-        for (const code_range &r : ranges)
+    shape_tiletype_set(std::initializer_list<shape_code_range> ranges) {
+        for (const shape_code_range &r : ranges)
             for (int c = r.first; c <= r.last; ++c)
                 bits_.set(static_cast<size_t>(c));
     }
@@ -27,17 +27,17 @@ private:
     std::bitset<tiletype_codes> bits_;
 };
 
-const tiletype_set fortification{{65, 65}, {322, 323}, {356, 356}, {432, 432}, {490, 490}};
-const tiletype_set group_b{{36, 38},   {44, 44},   {80, 80},   {234, 234}, {265, 283}, {322, 322}, {324, 327},
+const shape_tiletype_set fortification{{65, 65}, {322, 323}, {356, 356}, {432, 432}, {490, 490}};
+const shape_tiletype_set group_b{{36, 38},   {44, 44},   {80, 80},   {234, 234}, {265, 283}, {322, 322}, {324, 327},
                            {336, 339}, {399, 399}, {405, 408}, {530, 544}, {620, 634}};
-const tiletype_set group_c{{45, 45},   {61, 63},   {81, 81},   {235, 235}, {284, 302}, {323, 323}, {328, 331},
+const shape_tiletype_set group_c{{45, 45},   {61, 63},   {81, 81},   {235, 235}, {284, 302}, {323, 323}, {328, 331},
                            {340, 343}, {400, 400}, {409, 412}, {545, 559}, {635, 649}};
-const tiletype_set group_d{{46, 46}, {58, 60}, {82, 82}, {236, 236}, {413, 445}, {560, 574}, {650, 664}};
-const tiletype_set floor_surface{{19, 19},   {43, 47},   {238, 240}, {254, 258}, {332, 355}, {383, 386},
+const shape_tiletype_set group_d{{46, 46}, {58, 60}, {82, 82}, {236, 236}, {413, 445}, {560, 574}, {650, 664}};
+const shape_tiletype_set floor_surface{{19, 19},   {43, 47},   {238, 240}, {254, 258}, {332, 355}, {383, 386},
                                  {390, 397}, {401, 412}, {437, 440}, {442, 445}, {515, 589}};
-const tiletype_set adventure_a{{2, 3}, {89, 90}, {361, 368}, {465, 472}};
-const tiletype_set adventure_b{{257, 257}, {261, 261}, {348, 355}};
-const tiletype_set climbable{{65, 65},   {74, 74},   {79, 83},   {92, 92},   {118, 126}, {132, 132},
+const shape_tiletype_set adventure_a{{2, 3}, {89, 90}, {361, 368}, {465, 472}};
+const shape_tiletype_set adventure_b{{257, 257}, {261, 261}, {348, 355}};
+const shape_tiletype_set climbable{{65, 65},   {74, 74},   {79, 83},   {92, 92},   {118, 126}, {132, 132},
                              {158, 166}, {172, 174}, {215, 215}, {261, 261}, {265, 331}, {356, 360},
                              {413, 436}, {446, 464}, {490, 510}};
 

@@ -22,7 +22,7 @@ template <size_t N> void flag_set(uint8_t (&bytes)[N], int32_t n) {
 
 // Decimal integer; text that is not a number gives 0. Saturates instead of
 // overflowing.
-int32_t read_number(const std::string &text) {
+int32_t dinit_read_number(const std::string &text) {
     long long v = std::strtoll(text.c_str(), nullptr, 10);
     return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
 }
@@ -66,7 +66,7 @@ const std::vector<std::string> &tree_keys() {
 }
 
 // Key and the values after it: "[KEY:a:b]" gives KEY, {a, b}. Reading stops at "]".
-bool split_line(std::string line, std::string &key, std::vector<std::string> &values) {
+bool dinit_split_line(std::string line, std::string &key, std::vector<std::string> &values) {
     if (!line.empty() && line.back() == '\r')
         line.pop_back(); // a file saved with CR LF line ends
     if (line.size() < 2 || line[0] != '[')
@@ -94,9 +94,9 @@ const std::string &value_at(const std::vector<std::string> &values, size_t i) {
 // Colours index the palette (and a 0/1 brightness): a colour past 7 would
 // reach past its 16 entries, and a brightness of 254 or 255 marks a TrueType tile.
 void read_colour_triple(const std::vector<std::string> &values, size_t first, int16_t (&colour)[3]) {
-    colour[0] = static_cast<int16_t>(std::clamp(read_number(value_at(values, first)), 0, 7));
-    colour[1] = static_cast<int16_t>(std::clamp(read_number(value_at(values, first + 1)), 0, 7));
-    colour[2] = static_cast<int16_t>(std::clamp(read_number(value_at(values, first + 2)), 0, 1));
+    colour[0] = static_cast<int16_t>(std::clamp(dinit_read_number(value_at(values, first)), 0, 7));
+    colour[1] = static_cast<int16_t>(std::clamp(dinit_read_number(value_at(values, first + 1)), 0, 7));
+    colour[2] = static_cast<int16_t>(std::clamp(dinit_read_number(value_at(values, first + 2)), 0, 1));
 }
 
 int16_t clamp16(int32_t v, int32_t lo, int32_t hi) {
@@ -227,7 +227,7 @@ void dinit_parse_tile_char(const std::string &value, uint8_t &c) {
     if (value.size() >= 2 && value[0] == '\'')
         c = static_cast<uint8_t>(value[1]);
     else
-        c = static_cast<uint8_t>(read_number(value)); // a lone letter reads as 0
+        c = static_cast<uint8_t>(dinit_read_number(value)); // a lone letter reads as 0
 }
 
 int32_t dinit_tree_tile_index(const std::string &key) {
@@ -239,7 +239,7 @@ int32_t dinit_tree_tile_index(const std::string &key) {
 void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
     std::string key;
     std::vector<std::string> values;
-    if (!split_line(line, key, values) || key.empty())
+    if (!dinit_split_line(line, key, values) || key.empty())
         return;
     const std::string &v = value_at(values, 0);
     const bool yes = v == "YES";
@@ -292,7 +292,7 @@ void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
         // A cost below 1 would let the path search go round for free; a
         // missing value leaves its cost as it was.
         for (size_t i = 0; i < 4 && i < values.size(); ++i)
-            o.path_costs[i] = std::max(read_number(values[i]), 1);
+            o.path_costs[i] = std::max(dinit_read_number(values[i]), 1);
     } else if (key == "WALKING_SPREADS_SPATTER_HLD") {
         if (yes)
             flag_set(o.game_flags, DINIT_GAME_FLAG_WALKING_SPREADS_SPATTER_HLD);
@@ -318,8 +318,8 @@ void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
         if (yes)
             flag_set(o.game_flags, DINIT_GAME_FLAG_TESTING_ARENA);
     } else if (key == "EMBARK_RECTANGLE") {
-        o.embark_rect_width = clamp16(read_number(v), 2, 16);
-        o.embark_rect_height = clamp16(read_number(value_at(values, 1)), 2, 16);
+        o.embark_rect_width = clamp16(dinit_read_number(v), 2, 16);
+        o.embark_rect_height = clamp16(dinit_read_number(value_at(values, 1)), 2, 16);
     } else if (key == "PAUSE_ON_LOAD") {
         if (yes)
             flag_set(o.game_flags, DINIT_GAME_FLAG_PAUSE_ON_LOAD);
@@ -383,7 +383,7 @@ void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
         if (yes)
             flag_set(o.adventure_flags, DINIT_ADVENTURE_FLAG_ADVENTURER_ALWAYS_CENTER);
     } else if (key == "GRAZE_COEFFICIENT") {
-        int32_t n = read_number(v);
+        int32_t n = dinit_read_number(v);
         o.graze_coefficient = n <= 0 ? 1 : std::min(n, 1000000);
     } else if (key == "ADVENTURER_Z_VIEWS") {
         if (v == "OFF")
@@ -395,7 +395,7 @@ void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
         else if (v == "ON")
             o.adventurer_z_view_mode = 3;
         // Only 3, 5, 7 and 9 are sizes; others are brought to one of them.
-        int32_t n = read_number(value_at(values, 1));
+        int32_t n = dinit_read_number(value_at(values, 1));
         if (n <= 4)
             n = 3;
         else if (n == 6)
@@ -406,7 +406,7 @@ void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
             n = 9;
         o.adventurer_z_view_size = static_cast<int16_t>(n);
     } else if (key == "DISPLAY_LENGTH") {
-        o.display_length = std::clamp(read_number(v), 0, 23);
+        o.display_length = std::clamp(dinit_read_number(v), 0, 23);
     } else if (key == "COFFIN_NO_PETS_DEFAULT") {
         if (yes)
             flag_set(o.limit_flags, DINIT_LIMIT_FLAG_COFFIN_NO_PETS_DEFAULT);
@@ -416,38 +416,38 @@ void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
         else if (v == "NO")
             o.set_labor_lists = 0;
     } else if (key == "STORE_DIST_ITEM_DECREASE") {
-        o.store_dist_item_decrease = clamp16(read_number(v), 2, 1000);
+        o.store_dist_item_decrease = clamp16(dinit_read_number(v), 2, 1000);
     } else if (key == "STORE_DIST_SEED_COMBINE") {
-        o.store_dist_seed_combine = clamp16(read_number(v), 2, 1000);
+        o.store_dist_seed_combine = clamp16(dinit_read_number(v), 2, 1000);
     } else if (key == "STORE_DIST_BUCKET_COMBINE") {
-        o.store_dist_bucket_combine = clamp16(read_number(v), 2, 1000);
+        o.store_dist_bucket_combine = clamp16(dinit_read_number(v), 2, 1000);
     } else if (key == "STORE_DIST_BARREL_COMBINE") {
-        o.store_dist_barrel_combine = clamp16(read_number(v), 2, 1000);
+        o.store_dist_barrel_combine = clamp16(dinit_read_number(v), 2, 1000);
     } else if (key == "STORE_DIST_BIN_COMBINE") {
-        o.store_dist_bin_combine = clamp16(read_number(v), 2, 1000);
+        o.store_dist_bin_combine = clamp16(dinit_read_number(v), 2, 1000);
     } else if (key == "SPECIFIC_SEED_CAP") {
-        o.specific_seed_cap = std::clamp(read_number(v), 0, 10000);
+        o.specific_seed_cap = std::clamp(dinit_read_number(v), 0, 10000);
     } else if (key == "FORTRESS_SEED_CAP") {
-        o.fortress_seed_cap = std::clamp(read_number(v), 0, 30000);
+        o.fortress_seed_cap = std::clamp(dinit_read_number(v), 0, 30000);
     } else if (key == "BABY_CHILD_CAP") {
-        o.baby_cap = std::clamp(read_number(v), 0, 1000);
-        o.child_cap = std::clamp(read_number(value_at(values, 1)), 0, 1000);
+        o.baby_cap = std::clamp(dinit_read_number(v), 0, 1000);
+        o.child_cap = std::clamp(dinit_read_number(value_at(values, 1)), 0, 1000);
     } else if (key == "INVASION_SOLDIER_CAP") {
-        int32_t n = std::clamp(read_number(v), 1, 5000);
+        int32_t n = std::clamp(dinit_read_number(v), 1, 5000);
         o.invasion_soldier_caps[0] = ceil_div(n, 12);
         o.invasion_soldier_caps[1] = ceil_div(n, 3);
         o.invasion_soldier_caps[2] = n;
     } else if (key == "INVASION_MONSTER_CAP") {
-        int32_t n = std::clamp(read_number(v), 1, 5000);
+        int32_t n = std::clamp(dinit_read_number(v), 1, 5000);
         o.invasion_monster_caps[0] = 0;
         o.invasion_monster_caps[1] = ceil_div(n, 4);
         o.invasion_monster_caps[2] = n;
     } else if (key == "VISITOR_CAP") {
-        o.visitor_cap = std::clamp(read_number(v), 0, 5000);
+        o.visitor_cap = std::clamp(dinit_read_number(v), 0, 5000);
     } else if (key == "POPULATION_CAP") {
-        o.population_cap = std::clamp(read_number(v), 0, 5000);
+        o.population_cap = std::clamp(dinit_read_number(v), 0, 5000);
     } else if (key == "STRICT_POPULATION_CAP") {
-        o.strict_population_cap = std::clamp(read_number(v), 0, 5000);
+        o.strict_population_cap = std::clamp(dinit_read_number(v), 0, 5000);
     } else {
         errorlog_string("Unrecognized Init Option: " + key);
     }

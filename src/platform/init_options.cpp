@@ -37,7 +37,7 @@ const char *const default_font = "data/art/curses_640x300.png";
 
 // Leading blanks, an optional sign, digits; 0 when there are none. Out-of-range
 // numbers saturate instead of being undefined.
-int32_t read_number(const std::string &text) {
+int32_t init_read_number(const std::string &text) {
     errno = 0;
     long long v = std::strtoll(text.c_str(), nullptr, 10);
     if (v > INT32_MAX)
@@ -55,7 +55,7 @@ struct split_linest {
 
 // The first character is skipped whatever it is; the key runs to the first
 // ':' or ']'; the value starts two past the key and runs to the next ':' or ']'.
-bool split_line(std::string line, split_linest &out) {
+bool init_split_line(std::string line, split_linest &out) {
     if (!line.empty() && line.back() == '\r')
         line.pop_back(); // a file saved with CR LF line ends
     if (line.size() < 2)
@@ -85,7 +85,7 @@ bool split_line(std::string line, split_linest &out) {
 void apply_print_mode(init_txt_optionsst &o, std::string value, const std::string &third) {
     if (value == "PARTIAL") {
         o.set_display_flag(INIT_DISPLAY_FLAG_PARTIAL);
-        o.partial_count = static_cast<uint8_t>(std::clamp(read_number(third), 0, 100));
+        o.partial_count = static_cast<uint8_t>(std::clamp(init_read_number(third), 0, 100));
     }
     if (value == "PROMPT") {
         message_box_answer a = show_message_box(
@@ -134,7 +134,7 @@ void apply_print_mode(init_txt_optionsst &o, std::string value, const std::strin
 
 void init_txt_apply_line(init_txt_optionsst &o, const std::string &line, const init_txt_actionsst &actions) {
     split_linest f;
-    if (!split_line(line, f))
+    if (!init_split_line(line, f))
         return;
     const std::string &key = f.key;
     const std::string &value = f.value;
@@ -143,7 +143,7 @@ void init_txt_apply_line(init_txt_optionsst &o, const std::string &line, const i
     if (key == "TRUETYPE") {
         if (!value.empty() && std::isdigit(static_cast<unsigned char>(value[0]))) {
             o.truetype = 2;
-            o.truetype_size = read_number(value);
+            o.truetype_size = init_read_number(value);
         } else {
             o.truetype = value == "YES" ? 1 : 0;
             o.truetype_size = 0;
@@ -153,16 +153,16 @@ void init_txt_apply_line(init_txt_optionsst &o, const std::string &line, const i
     } else if (key == "FULLFONT") {
         o.large_font_path = "data/art/" + value;
     } else if (key == "WINDOWEDX") {
-        o.windowed_width = read_number(value);
+        o.windowed_width = init_read_number(value);
     } else if (key == "WINDOWEDY") {
-        o.windowed_height = read_number(value);
+        o.windowed_height = init_read_number(value);
     } else if (key == "RESIZABLE") {
         if (value == "NO")
             o.set_display_flag(INIT_DISPLAY_FLAG_NOT_RESIZABLE);
     } else if (key == "FULLSCREENX") {
-        o.fullscreen_width = read_number(value);
+        o.fullscreen_width = init_read_number(value);
     } else if (key == "FULLSCREENY") {
-        o.fullscreen_height = read_number(value);
+        o.fullscreen_height = init_read_number(value);
     } else if (key == "PRINT_MODE") {
         apply_print_mode(o, value, f.third);
     } else if (key == "SINGLE_BUFFER") {
@@ -176,16 +176,16 @@ void init_txt_apply_line(init_txt_optionsst &o, const std::string &line, const i
             o.large_font_path = "data/art/" + value;
     } else if (key == "GRAPHICS_WINDOWEDX") {
         if (graphics)
-            o.windowed_width = read_number(value);
+            o.windowed_width = init_read_number(value);
     } else if (key == "GRAPHICS_WINDOWEDY") {
         if (graphics)
-            o.windowed_height = read_number(value);
+            o.windowed_height = init_read_number(value);
     } else if (key == "GRAPHICS_FULLSCREENX") {
         if (graphics)
-            o.fullscreen_width = read_number(value);
+            o.fullscreen_width = init_read_number(value);
     } else if (key == "GRAPHICS_FULLSCREENY") {
         if (graphics)
-            o.fullscreen_height = read_number(value);
+            o.fullscreen_height = init_read_number(value);
     } else if (key == "GRAPHICS_BLACK_SPACE") {
         if (graphics) {
             if (value == "YES")
@@ -200,7 +200,7 @@ void init_txt_apply_line(init_txt_optionsst &o, const std::string &line, const i
         if (value == "YES")
             o.set_display_flag(INIT_DISPLAY_FLAG_BLACK_SPACE);
     } else if (key == "ZOOM_SPEED") {
-        o.zoom_speed = read_number(value);
+        o.zoom_speed = init_read_number(value);
     } else if (key == "MOUSE") {
         if (value == "NO")
             o.input_flags |= INIT_INPUT_FLAG_MOUSE_OFF;
@@ -230,14 +230,14 @@ void init_txt_apply_line(init_txt_optionsst &o, const std::string &line, const i
             o.input_flags |= INIT_INPUT_FLAG_MOUSE_PICTURE;
     } else if (key == "FPS_CAP") {
         // 0 means no cap; a negative cap would stall the pacing, so it becomes 1.
-        int32_t n = read_number(value);
+        int32_t n = init_read_number(value);
         if (n < 0)
             n = 1;
         if (actions.set_fps)
             actions.set_fps(n);
     } else if (key == "G_FPS_CAP") {
         // 0 means the default rate; a negative rate would make the sleep huge.
-        int32_t n = read_number(value);
+        int32_t n = init_read_number(value);
         if (n < 0)
             n = 1;
         if (actions.set_gfps)
@@ -256,19 +256,19 @@ void init_txt_apply_line(init_txt_optionsst &o, const std::string &line, const i
         if (value != "YES")
             o.media_flags |= INIT_MEDIA_FLAG_INTRO_OFF;
     } else if (key == "VOLUME") {
-        o.volume = read_number(value);
+        o.volume = init_read_number(value);
     } else if (key == "KEY_HOLD_MS") {
-        o.hold_ms = std::max(read_number(value), 100);
+        o.hold_ms = std::max(init_read_number(value), 100);
     } else if (key == "KEY_REPEAT_MS") {
-        o.repeat_ms = std::max(read_number(value), 100);
+        o.repeat_ms = std::max(init_read_number(value), 100);
     } else if (key == "KEY_REPEAT_ACCEL_LIMIT") {
-        o.repeat_accel_limit = std::max(read_number(value), 1);
+        o.repeat_accel_limit = std::max(init_read_number(value), 1);
     } else if (key == "KEY_REPEAT_ACCEL_START") {
-        o.repeat_accel_start = read_number(value);
+        o.repeat_accel_start = init_read_number(value);
     } else if (key == "MACRO_MS") {
-        o.macro_ms = std::max(read_number(value), 1);
+        o.macro_ms = std::max(init_read_number(value), 1);
     } else if (key == "RECENTER_INTERFACE_SHUTDOWN_MS") {
-        o.recenter_shutdown_ms = std::max(read_number(value), 0);
+        o.recenter_shutdown_ms = std::max(init_read_number(value), 0);
     } else if (key == "COMPRESSED_SAVES") {
         if (value == "YES")
             o.media_flags |= INIT_MEDIA_FLAG_COMPRESSED_SAVES;
@@ -299,7 +299,7 @@ const char *const init_colour_names[16] = {"BLACK", "BLUE",  "GREEN",  "CYAN",  
 
 void colors_txt_apply_line(init_palette &palette, const std::string &line) {
     split_linest f;
-    if (!split_line(line, f))
+    if (!init_split_line(line, f))
         return;
     const std::string &key = f.key;
     if (key.size() < 3 || key[key.size() - 2] != '_')
@@ -321,7 +321,7 @@ void colors_txt_apply_line(init_palette &palette, const std::string &line) {
     std::string name = key.substr(0, key.size() - 2);
     for (int c = 0; c < 16; ++c) {
         if (name == init_colour_names[c]) {
-            palette[c][component] = static_cast<float>(read_number(f.value)) / 255.0f;
+            palette[c][component] = static_cast<float>(init_read_number(f.value)) / 255.0f;
             return;
         }
     }

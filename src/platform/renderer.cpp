@@ -45,7 +45,7 @@ void publish(const screen_arrayst &a, int32_t columns, int32_t rows) {
     ss.chars_end = a.chars == nullptr ? nullptr : a.chars + static_cast<size_t>(columns) * rows * 4;
 }
 
-void set_colour(float out[3], int index) {
+void renderer_set_colour(float out[3], int index) {
     const float *c = platform_host.palette[index & 15];
     out[0] = c[0];
     out[1] = c[1];
@@ -151,18 +151,18 @@ tile_infost renderer::get_tile_info(int32_t x, int32_t y) const {
     if (init_txt_options.display_flag(INIT_DISPLAY_FLAG_GRAPHICS) && current.texpos[i] != 0) {
         info.texture_or_handle = current.texpos[i];
         if (current.recolour[i] != 0) {
-            set_colour(info.fg, current.recolour_fg[i]);
-            set_colour(info.bg, current.recolour_bg[i]);
+            renderer_set_colour(info.fg, current.recolour_fg[i]);
+            renderer_set_colour(info.bg, current.recolour_bg[i]);
         } else if (current.tint[i] != 0) {
-            set_colour(info.fg, fg_index);
-            set_colour(info.bg, bg_index);
+            renderer_set_colour(info.fg, fg_index);
+            renderer_set_colour(info.bg, bg_index);
         } // else: the texture in its own colours on black (the defaults)
         return info;
     }
     info.texture_or_handle =
         platform_host.fullscreen ? init_txt_options.large_font[character] : init_txt_options.small_font[character];
-    set_colour(info.fg, fg_index);
-    set_colour(info.bg, bg_index);
+    renderer_set_colour(info.fg, fg_index);
+    renderer_set_colour(info.bg, bg_index);
     return info;
 }
 

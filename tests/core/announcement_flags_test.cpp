@@ -12,10 +12,10 @@
 
 namespace {
 
-using flag_table = std::array<int32_t, announcement_type_count>;
+using announcement_flag_table = std::array<int32_t, announcement_type_count>;
 
-flag_table parse(const std::string &line) {
-    flag_table flags{};
+announcement_flag_table flags_parse(const std::string &line) {
+    announcement_flag_table flags{};
     announcement_flags_parse_line(flags, line);
     return flags;
 }
@@ -87,7 +87,7 @@ TEST(AnnouncementFlagsFile, EveryFlagWordSetsItsBit) {
     };
     for (const casest &c : cases) {
         EXPECT_EQ(announcement_flag_from_word(c.word), c.bit) << c.word;
-        const flag_table flags = parse(std::string("[ERA_CHANGE:") + c.word + "]");
+        const announcement_flag_table flags = flags_parse(std::string("[ERA_CHANGE:") + c.word + "]");
         EXPECT_EQ(flags[1], c.bit) << c.word;
     }
     for (const char *not_flag : {"box", "BOX ", "", "UCR_", "NONE"})
@@ -97,18 +97,18 @@ TEST(AnnouncementFlagsFile, EveryFlagWordSetsItsBit) {
 TEST(AnnouncementFlagsFile, EntriesOfALine) {
     ScopedWorkDir dir;
     // Several entries on a line, text around them ignored, bits only added.
-    flag_table flags = parse("x [ERA_CHANGE:BOX:P:R] y [REACHED_PEAK:A_D][ERA_CHANGE:D_D]");
+    announcement_flag_table flags = flags_parse("x [ERA_CHANGE:BOX:P:R] y [REACHED_PEAK:A_D][ERA_CHANGE:D_D]");
     EXPECT_EQ(flags[1], 0x1 | 0x2 | 0x4 | 0x10);
     EXPECT_EQ(flags[0], 0x8);
 
     // An unknown flag ends its entry; the flags before it stay, the ones after
     // it are dropped, and the next entry is read again.
-    flags = parse("[ERA_CHANGE:BOX:SHOUT:P][REACHED_PEAK:R]");
+    flags = flags_parse("[ERA_CHANGE:BOX:SHOUT:P][REACHED_PEAK:R]");
     EXPECT_EQ(flags[1], 0x1);
     EXPECT_EQ(flags[0], 0x4);
 
     // An unknown type is logged and its flags go nowhere.
-    flags = parse("[NOT_A_TYPE:BOX][CHOP_TREE:A_D]");
+    flags = flags_parse("[NOT_A_TYPE:BOX][CHOP_TREE:A_D]");
     EXPECT_EQ(flags[317], 0x8);
     int32_t total = 0;
     for (int32_t w : flags)
@@ -117,23 +117,23 @@ TEST(AnnouncementFlagsFile, EntriesOfALine) {
     EXPECT_EQ(dir.read("errorlog.txt"), "Unrecognized Announcement Token: NOT_A_TYPE\r\n");
 
     // An entry right after a closed unknown type is not skipped.
-    flags = parse("[NOT_A_TYPE][CHOP_TREE:D_D]");
+    flags = flags_parse("[NOT_A_TYPE][CHOP_TREE:D_D]");
     EXPECT_EQ(flags[317], 0x10);
 
     // Unclosed entries and bare types.
-    flags = parse("[ERA_CHANGE:BOX:P");
+    flags = flags_parse("[ERA_CHANGE:BOX:P");
     EXPECT_EQ(flags[1], 0x3);
-    flags = parse("[ERA_CHANGE]BOX]");
+    flags = flags_parse("[ERA_CHANGE]BOX]");
     EXPECT_EQ(flags[1], 0);
-    flags = parse("[ERA_CHANGE:");
+    flags = flags_parse("[ERA_CHANGE:");
     EXPECT_EQ(flags[1], 0);
-    flags = parse("[");
-    flags = parse("[[[:::]]]");
+    flags = flags_parse("[");
+    flags = flags_parse("[[[:::]]]");
 }
 
 TEST(AnnouncementFlagsFile, MissingFileLeavesFlagsAlone) {
     ScopedWorkDir dir;
-    flag_table flags{};
+    announcement_flag_table flags{};
     flags[3] = 0x10;
     EXPECT_FALSE(announcement_flags_read_file(flags, "data/init/announcements.txt"));
     EXPECT_EQ(flags[3], 0x10);
@@ -143,7 +143,7 @@ TEST(AnnouncementFlagsFile, MissingFileLeavesFlagsAlone) {
 TEST(AnnouncementFlagsFile, ReadsLinesWithEitherLineEnd) {
     ScopedWorkDir dir;
     dir.write("a.txt", "[ERA_CHANGE:BOX]\r\n[REACHED_PEAK:A_D]\n[CHOP_TREE:A_D:D_D]");
-    flag_table flags{};
+    announcement_flag_table flags{};
     EXPECT_TRUE(announcement_flags_read_file(flags, "a.txt"));
     EXPECT_EQ(flags[1], 0x1);
     EXPECT_EQ(flags[0], 0x8);
@@ -175,7 +175,7 @@ TEST(AnnouncementFlagsFile, ShippedFileCoversEveryType) {
         EXPECT_EQ(tokens.count(announcement_type_token(t)), 1u) << announcement_type_token(t);
 
     ScopedWorkDir dir;
-    flag_table flags{};
+    announcement_flag_table flags{};
     ASSERT_TRUE(announcement_flags_read_file(flags, path));
     EXPECT_EQ(dir.read("errorlog.txt"), "");
     for (int32_t t = 0; t < announcement_token_count; ++t)

@@ -14,7 +14,7 @@
 
 namespace {
 
-int &damage_reports = save_bytes::DamageCounter::reports();
+int &store_damage_reports = save_bytes::DamageCounter::reports();
 
 class AnnouncementStore : public ::testing::Test {
 protected:
@@ -154,7 +154,7 @@ TEST_F(AnnouncementStore, SaveRoundTrip) {
         EXPECT_EQ(loaded.new_report_flags, store.new_report_flags);
         EXPECT_EQ(loaded.adventure_display, store.adventure_display);
     }
-    EXPECT_EQ(damage_reports, 0);
+    EXPECT_EQ(store_damage_reports, 0);
     EXPECT_EQ(dir.read("errorlog.txt"), "");
 }
 
@@ -219,7 +219,7 @@ TEST_F(AnnouncementStore, DamagedCountsAreRefusedBeforeAllocating) {
                 EXPECT_TRUE(loaded.announcements.empty());
             });
     }
-    EXPECT_EQ(damage_reports, 3);
+    EXPECT_EQ(store_damage_reports, 3);
 }
 
 TEST_F(AnnouncementStore, IdsWithoutRoomForAnotherReportAreDamage) {

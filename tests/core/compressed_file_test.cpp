@@ -53,17 +53,17 @@ void write_file(const std::string &path, bool compressed, const std::string &bod
     EXPECT_FALSE(f.failed());
 }
 
-int damage_reports = 0;
+int compressed_damage_reports = 0;
 void count_damage(const char *message) {
     EXPECT_STREQ(message, compressed_file_damage_message);
-    ++damage_reports;
+    ++compressed_damage_reports;
 }
 
 // Damage reports are counted here instead of ending the process.
 class CompressedFileDamage : public ::testing::Test {
 protected:
     void SetUp() override {
-        damage_reports = 0;
+        compressed_damage_reports = 0;
         old_ = set_compressed_file_damage_handler(count_damage);
     }
     void TearDown() override { set_compressed_file_damage_handler(old_); }
@@ -335,14 +335,14 @@ TEST_F(CompressedFileDamage, DamagedChunksAreReported) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        damage_reports = 0;
+        compressed_damage_reports = 0;
         EXPECT_FALSE(read_body(c.body, 10));
-        EXPECT_EQ(damage_reports, 1);
+        EXPECT_EQ(compressed_damage_reports, 1);
         EXPECT_TRUE(f_.failed());
         // Once damaged, the stream gives nothing more.
         int32_t v = 0;
         EXPECT_FALSE(f_.read_int32(v));
-        EXPECT_EQ(damage_reports, 1);
+        EXPECT_EQ(compressed_damage_reports, 1);
     }
 }
 
@@ -350,22 +350,22 @@ TEST_F(CompressedFileDamage, BadLengthsAreRefusedWithoutAllocating) {
     // A chunk length below 1 is never written: reading stops there.
     for (int32_t len : {0, -1, INT32_MIN}) {
         SCOPED_TRACE(len);
-        damage_reports = 0;
+        compressed_damage_reports = 0;
         EXPECT_FALSE(read_body(le32(len) + le32(12) + zlib9("abc"), 1));
-        EXPECT_EQ(damage_reports, 0);
+        EXPECT_EQ(compressed_damage_reports, 0);
         EXPECT_TRUE(f_.failed());
     }
     // A negative string length is damage, whatever the mode.
     for (bool compressed : {true, false}) {
         SCOPED_TRACE(compressed);
-        damage_reports = 0;
+        compressed_damage_reports = 0;
         std::string content = std::string("\xff\xff", 2) + "abc";
         std::string body = compressed ? le32(static_cast<int32_t>(zlib9(content).size())) + zlib9(content) : content;
         read_body(body, 0, compressed);
         std::string s = "old";
         EXPECT_FALSE(f_.read_string(s));
         EXPECT_EQ(s, "");
-        EXPECT_EQ(damage_reports, 1);
+        EXPECT_EQ(compressed_damage_reports, 1);
     }
 }
 
@@ -377,7 +377,7 @@ TEST_F(CompressedFileDamage, OversizedChunkIsCutAtTheBuffer) {
     EXPECT_TRUE(read_body(le32(static_cast<int32_t>(z.size())) + z, 0));
     ASSERT_TRUE(f_.read_bytes(dest.data(), 20000));
     EXPECT_EQ(dest, big.substr(0, 20000));
-    EXPECT_EQ(damage_reports, 0);
+    EXPECT_EQ(compressed_damage_reports, 0);
 }
 
 TEST_F(CompressedFileDamage, TrailingBytesInAChunkAreIgnored) {
@@ -386,7 +386,7 @@ TEST_F(CompressedFileDamage, TrailingBytesInAChunkAreIgnored) {
     EXPECT_TRUE(read_body(le32(static_cast<int32_t>(z.size())) + z, 0));
     ASSERT_TRUE(f_.read_bytes(dest.data(), 5));
     EXPECT_EQ(dest, "hello");
-    EXPECT_EQ(damage_reports, 0);
+    EXPECT_EQ(compressed_damage_reports, 0);
 }
 
 TEST(CompressedFileDeathTest, DamagedFileShowsTheMessageAndExits) {

@@ -10,7 +10,7 @@
 namespace {
 
 // These tests read raw bodies unless they ask for compressed ones.
-void read_content(const std::string &content, const std::function<void(compressed_filest &)> &read,
+void helpers_read_content(const std::string &content, const std::function<void(compressed_filest &)> &read,
                   bool compressed = false) {
     save_bytes::read_content(content, read, compressed);
 }
@@ -18,7 +18,7 @@ using save_bytes::content_of;
 using save_bytes::le16;
 using save_bytes::le32;
 
-int &damage_reports = save_bytes::DamageCounter::reports();
+int &helpers_damage_reports = save_bytes::DamageCounter::reports();
 
 class SaveHelpers : public ::testing::Test {
 protected:
@@ -38,7 +38,7 @@ TEST_F(SaveHelpers, VectorsWriteCountThenElements) {
 
     // Reading replaces what the vector held; an empty one empties it.
     for (bool compressed : {false, true}) {
-        read_content(
+        helpers_read_content(
             le32(3) + le16(1) + le16(-2) + le16(300) + le32(0),
             [&](compressed_filest &f) {
                 std::vector<int16_t> got{9, 9, 9, 9, 9};
@@ -56,7 +56,7 @@ TEST_F(SaveHelpers, VectorsWriteCountThenElements) {
     for (size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<int32_t>(i * 2654435761u);
     std::string content = content_of([&](compressed_filest &f) { file_write_vector_int32(f, big); });
-    read_content(
+    helpers_read_content(
         content,
         [&](compressed_filest &f) {
             std::vector<int32_t> got;
@@ -64,7 +64,7 @@ TEST_F(SaveHelpers, VectorsWriteCountThenElements) {
             EXPECT_EQ(got, big);
         },
         true);
-    EXPECT_EQ(damage_reports, 0);
+    EXPECT_EQ(helpers_damage_reports, 0);
 }
 
 TEST_F(SaveHelpers, BadCountsAreDamageAndAllocateNothing) {
@@ -82,8 +82,8 @@ TEST_F(SaveHelpers, BadCountsAreDamageAndAllocateNothing) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.name) + (compressed ? " compressed" : " raw"));
             bool damage = c.damage;
-            damage_reports = 0;
-            read_content(
+            helpers_damage_reports = 0;
+            helpers_read_content(
                 c.content,
                 [&](compressed_filest &f) {
                     std::vector<int32_t> got{1, 2};
@@ -92,29 +92,29 @@ TEST_F(SaveHelpers, BadCountsAreDamageAndAllocateNothing) {
                     EXPECT_EQ(f.failed(), damage);
                 },
                 compressed);
-            EXPECT_EQ(damage_reports, damage ? 1 : 0);
+            EXPECT_EQ(helpers_damage_reports, damage ? 1 : 0);
         }
     }
 
     // Every list reader goes through the same check.
-    damage_reports = 0;
-    read_content(le32(-5), [&](compressed_filest &f) {
+    helpers_damage_reports = 0;
+    helpers_read_content(le32(-5), [&](compressed_filest &f) {
         std::vector<std::unique_ptr<typed_id_recordst>> list;
         EXPECT_FALSE(typed_id_record_list_read(f, list));
         EXPECT_TRUE(list.empty());
     });
-    read_content(le32(1000000) + le32(1), [&](compressed_filest &f) {
+    helpers_read_content(le32(1000000) + le32(1), [&](compressed_filest &f) {
         creature_count_listst counts;
         EXPECT_FALSE(counts.read_save(f));
         EXPECT_TRUE(counts.entries.empty());
     });
-    read_content(le32(-3), [&](compressed_filest &f) {
+    helpers_read_content(le32(-3), [&](compressed_filest &f) {
         flagarrayst flags;
         flagarray_allocate(flags, 4);
         EXPECT_FALSE(file_read_flagarray(f, flags));
         EXPECT_EQ(flags.byte_count(), 0);
     });
-    EXPECT_EQ(damage_reports, 3);
+    EXPECT_EQ(helpers_damage_reports, 3);
 }
 
 TEST_F(SaveHelpers, FlagArrayGrowsOnlyAsItsBytesArrive) {
@@ -122,7 +122,7 @@ TEST_F(SaveHelpers, FlagArrayGrowsOnlyAsItsBytesArrive) {
     // a compressed body that holds only 500,000 bytes: the array must not
     // take the stored count on trust.
     std::string content = le32(800000) + std::string(500000, '\0');
-    read_content(
+    helpers_read_content(
         content,
         [&](compressed_filest &f) {
             flagarrayst flags;
@@ -132,7 +132,7 @@ TEST_F(SaveHelpers, FlagArrayGrowsOnlyAsItsBytesArrive) {
             EXPECT_LT(flags.bits.capacity(), 800000u);
         },
         true);
-    EXPECT_EQ(damage_reports, 0);
+    EXPECT_EQ(helpers_damage_reports, 0);
 }
 
 TEST_F(SaveHelpers, FlagArrays) {
@@ -157,7 +157,7 @@ TEST_F(SaveHelpers, FlagArrays) {
     std::string content = content_of([&](compressed_filest &f) { EXPECT_TRUE(file_write_flagarray(f, flags)); });
     EXPECT_EQ(content, le32(3) + std::string("\x01\x02\x80", 3));
 
-    read_content(content + le32(0), [&](compressed_filest &f) {
+    helpers_read_content(content + le32(0), [&](compressed_filest &f) {
         flagarrayst same;
         flagarray_allocate(same, 3);
         const uint8_t *storage = same.bits.data();
@@ -201,7 +201,7 @@ TEST_F(SaveHelpers, LanguageNames) {
     EXPECT_EQ(content.substr(0, 8), std::string("\x01\x05\x00urist", 8));
     EXPECT_EQ(content.substr(content.size() - 6), le32(4) + le16(2));
 
-    read_content(content + std::string(1, '\0'), [&](compressed_filest &f) {
+    helpers_read_content(content + std::string(1, '\0'), [&](compressed_filest &f) {
         language_namest got;
         EXPECT_TRUE(got.read_save(f));
         EXPECT_EQ(got.first_name, "urist");
@@ -235,7 +235,7 @@ TEST_F(SaveHelpers, TypedIdRecordsSaveTheIdsTheirTypeCounts) {
         int32_t k = typed_id_record_id_count(type);
         std::string content = content_of([&](compressed_filest &f) { EXPECT_TRUE(typed_id_record_write(r, f)); });
         EXPECT_EQ(content.size(), static_cast<size_t>(24 + 4 * k));
-        read_content(content, [&](compressed_filest &f) {
+        helpers_read_content(content, [&](compressed_filest &f) {
             typed_id_recordst got;
             got.ids = {-7, -7, -7, -7};
             EXPECT_TRUE(typed_id_record_read(got, f));
@@ -266,7 +266,7 @@ TEST_F(SaveHelpers, TypedIdRecordsSaveTheIdsTheirTypeCounts) {
     }
     std::string content = content_of([&](compressed_filest &f) { EXPECT_TRUE(typed_id_record_list_write(f, list)); });
     EXPECT_EQ(content.size(), 4u + 32 + 36 + 24);
-    read_content(content, [&](compressed_filest &f) {
+    helpers_read_content(content, [&](compressed_filest &f) {
         std::vector<std::unique_ptr<typed_id_recordst>> got;
         EXPECT_TRUE(typed_id_record_list_read(f, got));
         ASSERT_EQ(got.size(), 3u);
@@ -290,7 +290,7 @@ TEST_F(SaveHelpers, LocationDetailsVersionGate) {
     std::string content = content_of([&](compressed_filest &f) { EXPECT_TRUE(d.write_save(f)); });
     EXPECT_EQ(content, le32(1) + le32(2) + le32(3) + le32(4) + le32(5));
 
-    read_content(content, [&](compressed_filest &f) {
+    helpers_read_content(content, [&](compressed_filest &f) {
         location_detailsst got;
         EXPECT_TRUE(got.read_save(f, location_details_instruments_version));
         EXPECT_EQ(got.desired_instruments, 3);
@@ -298,7 +298,7 @@ TEST_F(SaveHelpers, LocationDetailsVersionGate) {
         EXPECT_EQ(got.goblet_count, 0);
     });
     // An older save has no instruments word: the next word is the writing material.
-    read_content(le32(1) + le32(2) + le32(4) + le32(5), [&](compressed_filest &f) {
+    helpers_read_content(le32(1) + le32(2) + le32(4) + le32(5), [&](compressed_filest &f) {
         location_detailsst got;
         EXPECT_TRUE(got.read_save(f, 1525));
         EXPECT_EQ(got.desired_instruments, 0);
@@ -336,7 +336,7 @@ TEST_F(SaveHelpers, SmallRecordListsRoundTrip) {
     // The entry's eight words: count, five ids, two values.
     EXPECT_EQ(content.substr(60, 16), le32(1) + le32(6) + le32(42) + le32(-1));
 
-    read_content(content, [&](compressed_filest &f) {
+    helpers_read_content(content, [&](compressed_filest &f) {
         std::vector<std::unique_ptr<location_tallyst>> t;
         creature_count_listst c;
         library_copy_schedulest s;
@@ -360,5 +360,5 @@ TEST_F(SaveHelpers, SmallRecordListsRoundTrip) {
         EXPECT_TRUE(c.entries.empty());
         EXPECT_TRUE(c.ids.empty());
     });
-    EXPECT_EQ(damage_reports, 0);
+    EXPECT_EQ(helpers_damage_reports, 0);
 }

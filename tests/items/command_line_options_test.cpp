@@ -9,7 +9,7 @@
 
 namespace {
 
-command_line_optionsst parse(const std::string &line) {
+command_line_optionsst command_line_parse(const std::string &line) {
     command_line_optionsst options;
     command_line_parse(options, line);
     return options;
@@ -53,7 +53,7 @@ TEST(CommandLineParse, GenOptionValues) {
     for (const parse_case &c : cases) {
         const std::string line = rebuilt(c.args);
         SCOPED_TRACE(line);
-        command_line_optionsst options = parse(line);
+        command_line_optionsst options = command_line_parse(line);
         EXPECT_EQ(options.command_line, line);
         EXPECT_EQ(options.world_number, c.world);
         EXPECT_EQ(options.seed_given, c.seed_given);
@@ -64,15 +64,15 @@ TEST(CommandLineParse, GenOptionValues) {
 }
 
 TEST(CommandLineParse, OptionTextsAreTheRunsBetweenDashes) {
-    command_line_optionsst options = parse(rebuilt({"-gen", "7", "RANDOM", "NONE"}));
+    command_line_optionsst options = command_line_parse(rebuilt({"-gen", "7", "RANDOM", "NONE"}));
     EXPECT_EQ(options.option_texts, std::vector<std::string>{"gen \"7\" \"RANDOM\" \"NONE\" "});
     // Leading, doubled and trailing dashes make nothing.
-    EXPECT_EQ(parse("--a--b-").option_texts, (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(parse("---").option_texts.empty());
+    EXPECT_EQ(command_line_parse("--a--b-").option_texts, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(command_line_parse("---").option_texts.empty());
 }
 
 TEST(CommandLineParse, DashInsideAQuotedTitleCutsIt) {
-    command_line_optionsst options = parse(rebuilt({"-gen", "2", "RANDOM", "Big-World"}));
+    command_line_optionsst options = command_line_parse(rebuilt({"-gen", "2", "RANDOM", "Big-World"}));
     EXPECT_EQ(options.world_number, 2);
     EXPECT_TRUE(options.parameter_set_title_given);
     EXPECT_EQ(options.parameter_set_title, "Big");
@@ -81,13 +81,13 @@ TEST(CommandLineParse, DashInsideAQuotedTitleCutsIt) {
 }
 
 TEST(CommandLineParse, UnquotedValuesAndClosingQuoteMissing) {
-    command_line_optionsst options = parse("-gen 4 0x1F Small");
+    command_line_optionsst options = command_line_parse("-gen 4 0x1F Small");
     EXPECT_EQ(options.world_number, 4);
     EXPECT_EQ(options.seed, 31u);
     EXPECT_EQ(options.parameter_set_title, "Small");
-    options = parse("-gen \"8\" \"RANDOM\" \"Open end");
+    options = command_line_parse("-gen \"8\" \"RANDOM\" \"Open end");
     EXPECT_EQ(options.world_number, 8);
     EXPECT_EQ(options.parameter_set_title, "Open end");
     // A world number beyond int32 stops at its end instead of wrapping.
-    EXPECT_EQ(parse("-gen 99999999999").world_number, INT32_MAX);
+    EXPECT_EQ(command_line_parse("-gen 99999999999").world_number, INT32_MAX);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-dinit_optionsst read_lines(const std::vector<std::string> &lines) {
+dinit_optionsst dinit_read_lines(const std::vector<std::string> &lines) {
     dinit_optionsst o;
     for (const auto &line : lines)
         dinit_apply_line(o, line);
@@ -138,7 +138,7 @@ TEST(DInitTxt, SwitchKeysSetTheirBits) {
     ScopedWorkDir dir;
     for (const auto &c : cases) {
         for (const char *value : {"YES", "NO", "yes", ""}) {
-            dinit_optionsst o = read_lines({std::string("[") + c.key + ":" + value + "]"});
+            dinit_optionsst o = dinit_read_lines({std::string("[") + c.key + ":" + value + "]"});
             bool set = false;
             int bits = 0;
             switch (c.k) {
@@ -269,7 +269,7 @@ TEST(DInitTxt, NumberKeysAndTheirClamps) {
         {"[PATH_COST:3:4]", [](const dinit_optionsst &o) { return o.path_costs[3]; }, 25},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(c.get(read_lines({c.line})), c.expected) << c.line;
+        EXPECT_EQ(c.get(dinit_read_lines({c.line})), c.expected) << c.line;
 }
 
 TEST(DInitTxt, InvasionCapsByStage) {
@@ -284,20 +284,20 @@ TEST(DInitTxt, InvasionCapsByStage) {
         {"[INVASION_MONSTER_CAP:-7]", {10, 40, 120}, {0, 1, 1}},
     };
     for (const auto &c : cases) {
-        dinit_optionsst o = read_lines({c.line});
+        dinit_optionsst o = dinit_read_lines({c.line});
         EXPECT_EQ(std::vector<int32_t>(o.invasion_soldier_caps, o.invasion_soldier_caps + 3), c.soldiers) << c.line;
         EXPECT_EQ(std::vector<int32_t>(o.invasion_monster_caps, o.invasion_monster_caps + 3), c.monsters) << c.line;
     }
 }
 
 TEST(DInitTxt, WordsNotListedLeaveAValue) {
-    dinit_optionsst o = read_lines({"[NICKNAME_HOLDLING:REPLACE_ALL]"});
+    dinit_optionsst o = dinit_read_lines({"[NICKNAME_HOLDLING:REPLACE_ALL]"});
     EXPECT_EQ(std::vector<int32_t>(o.nickname_mode, o.nickname_mode + 9),
               (std::vector<int32_t>{2, 0, 0, 2, 0, 0, 0, 0, 2}));
-    o = read_lines({"[AUTOSAVE:SEASONAL]", "[AUTOSAVE:YEARLY]", "[AUTOSAVE:NO]"});
+    o = dinit_read_lines({"[AUTOSAVE:SEASONAL]", "[AUTOSAVE:YEARLY]", "[AUTOSAVE:NO]"});
     EXPECT_TRUE(o.has_game_flag(DINIT_GAME_FLAG_AUTOSAVE_SEASONAL));
     EXPECT_TRUE(o.has_game_flag(DINIT_GAME_FLAG_AUTOSAVE_YEARLY));
-    o = read_lines({"[SHOW_EMBARK_TUNNEL:ALWAYS]", "[SHOW_EMBARK_TUNNEL:NO]", "[IDLERS:OFF]", "[IDLERS:TOP]"});
+    o = dinit_read_lines({"[SHOW_EMBARK_TUNNEL:ALWAYS]", "[SHOW_EMBARK_TUNNEL:NO]", "[IDLERS:OFF]", "[IDLERS:TOP]"});
     EXPECT_EQ(o.show_embark_tunnel, 0);
     EXPECT_EQ(o.idlers, 0);
 }
@@ -316,12 +316,12 @@ TEST(DInitTxt, DisplayCharacters) {
         EXPECT_EQ(ch, c.expected) << "'" << c.value << "'";
     }
 
-    EXPECT_EQ(read_lines({"[SKY:'#]"}).sky_tile, 35);
-    EXPECT_EQ(read_lines({"[SKY:5]"}).sky_tile, 5);
-    EXPECT_EQ(read_lines({"[PILLAR_TILE:O]"}).pillar_tile, 0);
-    EXPECT_EQ(read_lines({"[PILLAR_TILE:'O']"}).pillar_tile, 79);
+    EXPECT_EQ(dinit_read_lines({"[SKY:'#]"}).sky_tile, 35);
+    EXPECT_EQ(dinit_read_lines({"[SKY:5]"}).sky_tile, 5);
+    EXPECT_EQ(dinit_read_lines({"[PILLAR_TILE:O]"}).pillar_tile, 0);
+    EXPECT_EQ(dinit_read_lines({"[PILLAR_TILE:'O']"}).pillar_tile, 79);
 
-    dinit_optionsst o = read_lines({"[SKY:247:1:2:1]", "[CHASM::4]"});
+    dinit_optionsst o = dinit_read_lines({"[SKY:247:1:2:1]", "[CHASM::4]"});
     EXPECT_EQ(o.sky_tile, 247);
     EXPECT_EQ(o.sky_colour[0], 1);
     EXPECT_EQ(o.sky_colour[1], 2);
@@ -335,7 +335,7 @@ TEST(DInitTxt, DisplayCharacters) {
 // Colours index the palette: values outside it are brought inside, so a
 // damaged file cannot make the renderer read past the palette.
 TEST(DInitTxt, ColoursStayInsideThePalette) {
-    dinit_optionsst o = read_lines({"[SKY:178:99:-4:7]", "[WOUND_COLOR_BROKEN:12:8:2]", "[WOUND_COLOR_MINOR:6:0:1]"});
+    dinit_optionsst o = dinit_read_lines({"[SKY:178:99:-4:7]", "[WOUND_COLOR_BROKEN:12:8:2]", "[WOUND_COLOR_MINOR:6:0:1]"});
     EXPECT_EQ(o.sky_colour[0], 7);
     EXPECT_EQ(o.sky_colour[1], 0);
     EXPECT_EQ(o.sky_colour[2], 1);
@@ -349,17 +349,17 @@ TEST(DInitTxt, ColoursStayInsideThePalette) {
 
 // Path costs below 1 would let a path search loop for free.
 TEST(DInitTxt, PathCostsAtLeastOneAndMissingOnesKept) {
-    dinit_optionsst o = read_lines({"[PATH_COST:0:-3]"});
+    dinit_optionsst o = dinit_read_lines({"[PATH_COST:0:-3]"});
     EXPECT_EQ(std::vector<int32_t>(o.path_costs, o.path_costs + 4), (std::vector<int32_t>{1, 1, 5, 25}));
-    o = read_lines({"[PATH_COST:2:3:8:40:99]"});
+    o = dinit_read_lines({"[PATH_COST:2:3:8:40:99]"});
     EXPECT_EQ(std::vector<int32_t>(o.path_costs, o.path_costs + 4), (std::vector<int32_t>{2, 3, 8, 40}));
 }
 
 TEST(DInitTxt, TrackTilesAndInvertedFlag) {
-    dinit_optionsst o = read_lines({"[TRACK_NS:186]"});
+    dinit_optionsst o = dinit_read_lines({"[TRACK_NS:186]"});
     EXPECT_EQ(o.track_tiles[DINIT_TRACK_NS], 186);
     EXPECT_EQ(o.track_tile_invert[DINIT_TRACK_NS], 0);
-    o = read_lines({"[TRACK_NS:179I]", "[TRACK_RAMP_NSEW:'^I]", "[TRACK_E]"});
+    o = dinit_read_lines({"[TRACK_NS:179I]", "[TRACK_RAMP_NSEW:'^I]", "[TRACK_E]"});
     EXPECT_EQ(o.track_tiles[DINIT_TRACK_NS], 179);
     EXPECT_EQ(o.track_tile_invert[DINIT_TRACK_NS], 1);
     EXPECT_EQ(o.track_ramp_tiles[DINIT_TRACK_NSEW], '^');
@@ -395,7 +395,7 @@ TEST(DInitTxt, TreeKeysCoverAll104Entries) {
         EXPECT_EQ(dinit_tree_tile_index(c.key), c.index) << c.key;
 
     dinit_optionsst o =
-        read_lines({"[TREE_TWIGS:'\"]", "[TREE_TRUNK_NSEW_DEAD:206]", "[TREE_ROOTS:9]", "[TREE_ROOTS]"});
+        dinit_read_lines({"[TREE_TWIGS:'\"]", "[TREE_TRUNK_NSEW_DEAD:206]", "[TREE_ROOTS:9]", "[TREE_ROOTS]"});
     EXPECT_EQ(o.tree_tiles[28], '"');
     EXPECT_EQ(o.tree_tiles[100], 206);
     EXPECT_EQ(o.tree_tiles[1], 0); // cleared by the empty line
@@ -403,7 +403,7 @@ TEST(DInitTxt, TreeKeysCoverAll104Entries) {
 
 TEST(DInitTxt, UnknownAndLowerCaseKeysAreLogged) {
     ScopedWorkDir dir;
-    dinit_optionsst o = read_lines({"[sky:35]", "[SKYLINE:3]", "[]", "[:YES]", "SKY:35", "x[SKY:35]", "", "[",
+    dinit_optionsst o = dinit_read_lines({"[sky:35]", "[SKYLINE:3]", "[]", "[:YES]", "SKY:35", "x[SKY:35]", "", "[",
                                     "[TEMPERATURE", "[WEATHER:YES", "[POPULATION_CAP:1:2:3]x"});
     EXPECT_EQ(dir.read("errorlog.txt"), "Unrecognized Init Option: sky\r\nUnrecognized Init Option: SKYLINE\r\n");
     EXPECT_EQ(o.sky_tile, 178);

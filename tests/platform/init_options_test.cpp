@@ -22,7 +22,7 @@ struct recorded_actionsst {
     }
 };
 
-init_txt_optionsst read_lines(const std::vector<std::string> &lines, recorded_actionsst *rec = nullptr) {
+init_txt_optionsst init_read_lines(const std::vector<std::string> &lines, recorded_actionsst *rec = nullptr) {
     init_txt_optionsst o;
     recorded_actionsst local;
     init_txt_actionsst actions = (rec ? rec : &local)->actions();
@@ -104,11 +104,11 @@ TEST(InitTxt, NumberOptionsAndTheirClamps) {
         {"[VOLUMEX:12]", &init_txt_optionsst::volume, 255},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(read_lines({c.line}).*c.field, c.expected) << c.line;
+        EXPECT_EQ(init_read_lines({c.line}).*c.field, c.expected) << c.line;
 
-    EXPECT_EQ(read_lines({"[TRUETYPE:14]"}).truetype_size, 14);
-    EXPECT_EQ(read_lines({"[TRUETYPE:14]", "[TRUETYPE:YES]"}).truetype_size, 0);
-    EXPECT_EQ(read_lines({"[WINDOWED:NO]", "[WINDOWED:PROMPT]"}).window_mode, INIT_WINDOW_MODE_ASK);
+    EXPECT_EQ(init_read_lines({"[TRUETYPE:14]"}).truetype_size, 14);
+    EXPECT_EQ(init_read_lines({"[TRUETYPE:14]", "[TRUETYPE:YES]"}).truetype_size, 0);
+    EXPECT_EQ(init_read_lines({"[WINDOWED:NO]", "[WINDOWED:PROMPT]"}).window_mode, INIT_WINDOW_MODE_ASK);
 }
 
 // Flag options: display bytes 0 and 1, PARTIAL count, media, input and window flags.
@@ -157,11 +157,11 @@ TEST(InitTxt, FlagOptions) {
         {"[TEXTURE_PARAM:NEAREST]", {0, 0, 0, 0, 0, 0}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(flags_of(read_lines({c.line})), c.expected) << c.line;
+        EXPECT_EQ(flags_of(init_read_lines({c.line})), c.expected) << c.line;
 }
 
 TEST(InitTxt, PrintModeLinesAccumulateAndNamedFlagsMatchTheBits) {
-    init_txt_optionsst o = read_lines({"[PRINT_MODE:PARTIAL:30]", "[PRINT_MODE:VBO]", "[PRINT_MODE:SHADER]"});
+    init_txt_optionsst o = init_read_lines({"[PRINT_MODE:PARTIAL:30]", "[PRINT_MODE:VBO]", "[PRINT_MODE:SHADER]"});
     EXPECT_EQ(flags_of(o), (flag_statest{0x44, 0x10, 0, 0, 0, 0}));
     EXPECT_TRUE(o.display_flag(INIT_DISPLAY_FLAG_PARTIAL));
     EXPECT_TRUE(o.display_flag(INIT_DISPLAY_FLAG_VBO));
@@ -174,13 +174,13 @@ TEST(InitTxt, PrintModeLinesAccumulateAndNamedFlagsMatchTheBits) {
 TEST(InitTxt, PrintModeQuestionsAnsweredFromTheScript) {
     ScopedAnswers script("yes,no");
     // Yes keeps the plain OpenGL renderer, No picks 2D.
-    EXPECT_EQ(flags_of(read_lines({"[PRINT_MODE:PROMPT]"})), (flag_statest{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(flags_of(read_lines({"[PRINT_MODE:PROMPT]"})), (flag_statest{0x84, 0x01, 0, 0, 0, 0}));
+    EXPECT_EQ(flags_of(init_read_lines({"[PRINT_MODE:PROMPT]"})), (flag_statest{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(flags_of(init_read_lines({"[PRINT_MODE:PROMPT]"})), (flag_statest{0x84, 0x01, 0, 0, 0, 0}));
     // With the script used up the question answers No.
-    EXPECT_EQ(flags_of(read_lines({"[PRINT_MODE:PROMPT]"})), (flag_statest{0x84, 0x01, 0, 0, 0, 0}));
+    EXPECT_EQ(flags_of(init_read_lines({"[PRINT_MODE:PROMPT]"})), (flag_statest{0x84, 0x01, 0, 0, 0, 0}));
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(flags_of(read_lines({"[PRINT_MODE:TEXT]"})), (flag_statest{0x84, 0x01, 0, 0, 0, 0}));
+    EXPECT_EQ(flags_of(init_read_lines({"[PRINT_MODE:TEXT]"})), (flag_statest{0x84, 0x01, 0, 0, 0, 0}));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Text mode not supported on your platform, using 2D"),
               std::string::npos);
 }
@@ -193,7 +193,7 @@ TEST(InitTxt, GraphicsOptionsNeedGraphicsOnEarlierInTheFile) {
     };
     std::vector<std::string> before = graphics_lines;
     before.push_back("[GRAPHICS:YES]");
-    init_txt_optionsst o = read_lines(before);
+    init_txt_optionsst o = init_read_lines(before);
     EXPECT_EQ(o.small_font_path, "data/art/curses_640x300.png");
     EXPECT_EQ(o.large_font_path, "data/art/curses_640x300.png");
     EXPECT_EQ(o.windowed_width, 0);
@@ -202,7 +202,7 @@ TEST(InitTxt, GraphicsOptionsNeedGraphicsOnEarlierInTheFile) {
 
     std::vector<std::string> after = {"[GRAPHICS:YES]"};
     after.insert(after.end(), graphics_lines.begin(), graphics_lines.end());
-    o = read_lines(after);
+    o = init_read_lines(after);
     EXPECT_EQ(o.small_font_path, "data/art/g.png");
     EXPECT_EQ(o.large_font_path, "data/art/gf.png");
     EXPECT_EQ(o.windowed_width, 1000);
@@ -212,25 +212,25 @@ TEST(InitTxt, GraphicsOptionsNeedGraphicsOnEarlierInTheFile) {
     EXPECT_TRUE(o.display_flag(INIT_DISPLAY_FLAG_BLACK_SPACE));
 
     // Any other GRAPHICS_BLACK_SPACE value clears the bit, even one BLACK_SPACE set.
-    o = read_lines({"[BLACK_SPACE:YES]", "[GRAPHICS:YES]", "[GRAPHICS_BLACK_SPACE:NO]"});
+    o = init_read_lines({"[BLACK_SPACE:YES]", "[GRAPHICS:YES]", "[GRAPHICS_BLACK_SPACE:NO]"});
     EXPECT_FALSE(o.display_flag(INIT_DISPLAY_FLAG_BLACK_SPACE));
 }
 
 TEST(InitTxt, FontPathsAndFpsOverlay) {
-    init_txt_optionsst o = read_lines({"[FONT:small.png]", "[FULLFONT:big.png]"});
+    init_txt_optionsst o = init_read_lines({"[FONT:small.png]", "[FULLFONT:big.png]"});
     EXPECT_EQ(o.small_font_path, "data/art/small.png");
     EXPECT_EQ(o.large_font_path, "data/art/big.png");
 
-    EXPECT_TRUE(read_lines({"[FPS:YES]"}).fps_display);
-    EXPECT_TRUE(read_lines({"[FPS:YES]", "[FPS:NO]"}).fps_display);
-    EXPECT_FALSE(read_lines({"[FPS:NO]"}).fps_display);
+    EXPECT_TRUE(init_read_lines({"[FPS:YES]"}).fps_display);
+    EXPECT_TRUE(init_read_lines({"[FPS:YES]", "[FPS:NO]"}).fps_display);
+    EXPECT_FALSE(init_read_lines({"[FPS:NO]"}).fps_display);
 }
 
 // Frame rates go to the host as given, except that a negative rate (which
 // would stall the pacing or make its sleep huge) becomes 1.
 TEST(InitTxt, FrameRatesAndPriorityAreHandedOn) {
     recorded_actionsst rec;
-    read_lines({"[FPS_CAP:100]", "[FPS_CAP:0]", "[FPS_CAP:-5]", "[FPS_CAP:x]", "[G_FPS_CAP:30]", "[G_FPS_CAP:0]",
+    init_read_lines({"[FPS_CAP:100]", "[FPS_CAP:0]", "[FPS_CAP:-5]", "[FPS_CAP:x]", "[G_FPS_CAP:30]", "[G_FPS_CAP:0]",
                 "[G_FPS_CAP:-3]", "[PRIORITY:IDLE]", "[PRIORITY:idle]", "[PRIORITY:BELOW_NORMAL]"},
                &rec);
     EXPECT_EQ(rec.fps, (std::vector<int32_t>{100, 0, 1, 0}));
@@ -242,7 +242,7 @@ TEST(InitTxt, FrameRatesAndPriorityAreHandedOn) {
 TEST(InitTxt, MalformedLinesChangeNothing) {
     recorded_actionsst rec;
     init_txt_optionsst o =
-        read_lines({"", "[", "x", "[]", "[:]", "[::::]", "]]]]", "[FPS_CAP",
+        init_read_lines({"", "[", "x", "[]", "[:]", "[::::]", "]]]]", "[FPS_CAP",
                     "[WINDOWEDX:", std::string("[\0\xff:\x01]", 6), "[SOUND", "\r", "[PRINT_MODE:PARTIAL:"},
                    &rec);
     init_txt_optionsst fresh;
@@ -371,7 +371,7 @@ TEST_F(InitTxtFonts, WindowSizeBelow256IsAGridSize) {
 }
 
 TEST_F(InitTxtFonts, BothFontsAreLoadedWithTheirTileSizes) {
-    init_txt_optionsst o = read_lines({"[FONT:a.png]", "[FULLFONT:b.png]", "[FULLSCREENX:100]", "[FULLSCREENY:50]"});
+    init_txt_optionsst o = init_read_lines({"[FONT:a.png]", "[FULLFONT:b.png]", "[FULLSCREENX:100]", "[FULLSCREENY:50]"});
     init_txt_load_fonts(o);
     EXPECT_EQ(loaded, (std::vector<std::string>{"data/art/a.png", "data/art/b.png"}));
     EXPECT_EQ(o.small_font[65], 1065);

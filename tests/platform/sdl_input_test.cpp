@@ -51,7 +51,7 @@ SDL_Event button_event(Uint8 type, Uint8 button) {
     return e;
 }
 
-SDL_Event plain_event(Uint8 type) {
+SDL_Event sdl_plain_event(Uint8 type) {
     SDL_Event e{};
     e.type = type;
     return e;
@@ -109,14 +109,14 @@ TEST_F(SdlInput, KeyMouseAndQuitEventsConvertOthersAreNotInput) {
     EXPECT_EQ(out.type, INPUT_EVENT_MOUSE_UP);
     EXPECT_EQ(out.button, 2);
 
-    ASSERT_TRUE(sdl_event_to_input_event(plain_event(SDL_QUIT), out));
+    ASSERT_TRUE(sdl_event_to_input_event(sdl_plain_event(SDL_QUIT), out));
     EXPECT_EQ(out.type, INPUT_EVENT_QUIT);
 
     for (Uint8 type : {Uint8(SDL_MOUSEMOTION), Uint8(SDL_ACTIVEEVENT), Uint8(SDL_VIDEORESIZE),
                        Uint8(SDL_VIDEOEXPOSE), Uint8(SDL_NOEVENT), Uint8(SDL_USEREVENT)}) {
         SCOPED_TRACE(int(type));
-        EXPECT_FALSE(sdl_event_to_input_event(plain_event(type), out));
-        EXPECT_FALSE(sdl_event_feed_input(plain_event(type), 0));
+        EXPECT_FALSE(sdl_event_to_input_event(sdl_plain_event(type), out));
+        EXPECT_FALSE(sdl_event_feed_input(sdl_plain_event(type), 0));
     }
     EXPECT_TRUE(input_timeline.empty());
     EXPECT_EQ(input_event_serial, 0);
@@ -268,7 +268,7 @@ TEST_F(SdlInput, DefaultBindingsTurnSdlEventsIntoInterfaceKeys) {
     EXPECT_TRUE(input_timeline.empty());
 
     // Closing the window asks for the options, whatever the bindings.
-    EXPECT_TRUE(sdl_event_feed_input(plain_event(SDL_QUIT), now));
+    EXPECT_TRUE(sdl_event_feed_input(sdl_plain_event(SDL_QUIT), now));
     auto quit = fetch_all(now);
     ASSERT_EQ(quit.size(), 1u);
     EXPECT_EQ(quit[0], interface_key_set{K::OPTIONS});

@@ -38,7 +38,7 @@ window_eventst input_event(input_event_type type, uint8_t button = 0) {
     return e;
 }
 
-window_eventst plain_event(window_event_type type) {
+window_eventst window_plain_event(window_event_type type) {
     window_eventst e;
     e.type = type;
     return e;
@@ -118,13 +118,13 @@ TEST_F(WindowEvents, ClosingTheWindowBecomesTheOptionsKey) {
 
 TEST_F(WindowEvents, FocusChangeForgetsInputAndRedrawsOnlyWhenShownAgain) {
     platform_host.handle_window_event(input_event(INPUT_EVENT_QUIT), 10);
-    window_eventst lost = plain_event(WINDOW_EVENT_ACTIVE);
+    window_eventst lost = window_plain_event(WINDOW_EVENT_ACTIVE);
     platform_host.handle_window_event(lost, 20);
     EXPECT_TRUE(input_timeline.empty());
     EXPECT_FALSE(platform_host.has_flag(HOST_FLAG_RENDER));
     EXPECT_EQ(screen_state.full_redraw_count, 0);
 
-    window_eventst shown = plain_event(WINDOW_EVENT_ACTIVE);
+    window_eventst shown = window_plain_event(WINDOW_EVENT_ACTIVE);
     shown.became_visible = true;
     platform_host.handle_window_event(shown, 30);
     EXPECT_TRUE(platform_host.has_flag(HOST_FLAG_RENDER));
@@ -132,13 +132,13 @@ TEST_F(WindowEvents, FocusChangeForgetsInputAndRedrawsOnlyWhenShownAgain) {
 }
 
 TEST_F(WindowEvents, ExposeRedrawsEverything) {
-    platform_host.handle_window_event(plain_event(WINDOW_EVENT_EXPOSE), 10);
+    platform_host.handle_window_event(window_plain_event(WINDOW_EVENT_EXPOSE), 10);
     EXPECT_TRUE(platform_host.has_flag(HOST_FLAG_RENDER));
     EXPECT_EQ(screen_state.full_redraw_count, 1);
 }
 
 TEST_F(WindowEvents, ResizeReachesTheRendererOnlyInAWindow) {
-    window_eventst e = plain_event(WINDOW_EVENT_RESIZE);
+    window_eventst e = window_plain_event(WINDOW_EVENT_RESIZE);
     e.width = 800;
     e.height = 600;
     platform_host.handle_window_event(e, 10);
@@ -150,7 +150,7 @@ TEST_F(WindowEvents, ResizeReachesTheRendererOnlyInAWindow) {
 }
 
 TEST_F(WindowEvents, KeysHideTheCursorFiveSecondsAfterTheMouseLastMoved) {
-    platform_host.handle_window_event(plain_event(WINDOW_EVENT_MOUSE_MOTION), 10000);
+    platform_host.handle_window_event(window_plain_event(WINDOW_EVENT_MOUSE_MOTION), 10000);
     EXPECT_TRUE(platform_host.system_cursor_shown);
     EXPECT_EQ(platform_host.last_mouse_move, 10000u);
     platform_host.handle_window_event(input_event(INPUT_EVENT_KEY_DOWN), 15000);
@@ -160,7 +160,7 @@ TEST_F(WindowEvents, KeysHideTheCursorFiveSecondsAfterTheMouseLastMoved) {
 
     // With the game's own mouse picture, moving never brings the system cursor back.
     init_txt_options.input_flags = INIT_INPUT_FLAG_MOUSE_PICTURE;
-    platform_host.handle_window_event(plain_event(WINDOW_EVENT_MOUSE_MOTION), 16000);
+    platform_host.handle_window_event(window_plain_event(WINDOW_EVENT_MOUSE_MOTION), 16000);
     EXPECT_FALSE(platform_host.system_cursor_shown);
     EXPECT_EQ(platform_host.last_mouse_move, 16000u);
 }
