@@ -240,7 +240,7 @@ TEST_F(AnnouncementStore, IdsWithoutRoomForAnotherReportAreDamage) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.next));
-        damage_reports = 0;
+        store_damage_reports = 0;
         round_trip(
             false,
             [&](compressed_filest &f) {
@@ -263,7 +263,7 @@ TEST_F(AnnouncementStore, IdsWithoutRoomForAnotherReportAreDamage) {
                     EXPECT_EQ(loaded.next_report_id, c.loaded_next);
                 }
             });
-        EXPECT_EQ(damage_reports, c.damaged ? 1 : 0);
+        EXPECT_EQ(store_damage_reports, c.damaged ? 1 : 0);
     }
 }
 
