@@ -28,7 +28,9 @@
 #include "platform/text_files.h"
 #include "platform/texture_store.h"
 #include "platform/viewscreen_movieplayer.h"
+#include "raws/vocabulary/profession_tables.h"
 #include "world/next_ids.h"
+#include "world/world.h"
 
 namespace {
 
@@ -104,6 +106,7 @@ bool game_startup() {
     text_page_load(status_text, 42);
     status_line_texts_set(status_text);
 
+    profession_skill_tables_fill(world.profession_skill_tables);
     lookup_tables_build();
 
     open_first_screen();
