@@ -28,7 +28,10 @@
 #include "platform/text_files.h"
 #include "platform/texture_store.h"
 #include "platform/viewscreen_movieplayer.h"
+#include "raws/creatures/creature_graphics.h"
+#include "raws/vocabulary/profession_tables.h"
 #include "world/next_ids.h"
+#include "world/world.h"
 
 namespace {
 
@@ -104,6 +107,8 @@ bool game_startup() {
     text_page_load(status_text, 42);
     status_line_texts_set(status_text);
 
+    profession_skill_tables_fill(world.profession_skill_tables);
+    creature_graphics_hooks_install();
     lookup_tables_build();
 
     open_first_screen();

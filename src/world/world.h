@@ -19,6 +19,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/loader/raw_store.h"
+#include "raws/vocabulary/profession_tables.h"
 #include "simulation/simulation_fwd.h"
 #include "units/units_fwd.h"
 #include "world/world_fwd.h"
@@ -78,6 +79,8 @@ struct worldst {
     void list_raw_files(const std::string &pattern);
     // Empties the world, every raw list and the graphics tile pages.
     void clear_world_and_raws();
+
+    profession_skill_tablest profession_skill_tables; // filled once at start-up, kept by clear()
 
     // Inorganic materials that a tile without geology may be made of (indices into raws.inorganics).
     std::vector<int32_t> inorganic_materials;

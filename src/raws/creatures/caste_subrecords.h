@@ -5,10 +5,10 @@
 // material and graphics parsers that fill them replace each one with the real
 // record under the same name.
 
+#include "raws/creatures/named_graphics.h"
 #include "raws/materials/material.h"
 
 struct tissue_rawst {};                // Stand-in: replaced by the tissue raws.
-struct named_graphicst {};             // Stand-in: replaced by the creature graphics entries.
 struct body_appearance_modifierst {};  // Stand-in: replaced by the appearance modifier tokens.
 struct bp_appearance_modifierst {};    // Stand-in: replaced by the appearance modifier tokens.
 struct color_modifierst {};            // Stand-in: replaced by the colour modifier tokens.
