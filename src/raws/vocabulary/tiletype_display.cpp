@@ -18,21 +18,12 @@ enum tiletype_display_char_source : uint8_t {
     TILETYPE_DISPLAY_CHAR_RAMP,   // value is the direction
 };
 
-// Where an entry's colours come from.
-enum tiletype_display_colour_source : uint8_t {
-    TILETYPE_DISPLAY_COLOUR_FIXED,
-    TILETYPE_DISPLAY_COLOUR_SKY,
-    TILETYPE_DISPLAY_COLOUR_TRACK, // fixed colours, or 0 on inverted_background when inverted
-    TILETYPE_DISPLAY_COLOUR_RAMP,
-};
-
 struct tiletype_display_entryst {
     uint8_t char_source = TILETYPE_DISPLAY_CHAR_FIXED;
     uint8_t value = 0;
-    uint8_t colour_source = TILETYPE_DISPLAY_COLOUR_FIXED;
     uint8_t foreground = 7, background = 0, brightness = 0;
-    uint8_t inverted_background = 7;
-    bool char_set = false; // while building: catches two rows naming one tile differently
+    uint8_t inverted_background = 7; // tracks drawn inverted: 0 on this
+    bool char_set = false;           // while building: catches two rows naming one tile differently
 };
 
 using tiletype_display_table = std::array<tiletype_display_entryst, tiletype_display_count>;
@@ -179,7 +170,6 @@ constexpr tiletype_display_table tiletype_display_build() {
     tiletype_display_colours(t, 6, 0, 1, {{67, 67}, {70, 76}, {229, 229}, {383, 386}});
     tiletype_display_colours(t, 4, 0, 0, {{260, 260}});
     tiletype_display_colours(t, 3, 3, 1, {{262, 263}});
-    t[32].colour_source = TILETYPE_DISPLAY_COLOUR_SKY;
 
     // Six runs of 15 track floors from 515, six of 15 ramps from 605, one run
     // per material group; the offset in a run is the direction.
@@ -191,7 +181,6 @@ constexpr tiletype_display_table tiletype_display_build() {
                 tiletype_display_put(t, type, type, ramp ? TILETYPE_DISPLAY_CHAR_RAMP : TILETYPE_DISPLAY_CHAR_TRACK,
                                      static_cast<uint8_t>(d));
                 tiletype_display_entryst &e = t[static_cast<size_t>(type)];
-                e.colour_source = ramp ? TILETYPE_DISPLAY_COLOUR_RAMP : TILETYPE_DISPLAY_COLOUR_TRACK;
                 e.foreground = fifth ? 3 : 7;
                 e.background = 0;
                 e.brightness = fifth ? 1 : 0;
@@ -201,69 +190,71 @@ constexpr tiletype_display_table tiletype_display_build() {
     return t;
 }
 
-constexpr tiletype_display_table tiletype_display_entries = tiletype_display_build();
+// Every byte value, so a fixed character is read through a pointer like the
+// configurable ones.
+constexpr std::array<uint8_t, 256> tiletype_display_bytes = [] {
+    std::array<uint8_t, 256> b{};
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] = static_cast<uint8_t>(i);
+    return b;
+}();
 
-inline bool tiletype_display_in_range(int32_t tiletype) {
-    return static_cast<uint32_t>(tiletype) < static_cast<uint32_t>(tiletype_display_count);
+constexpr uint8_t tiletype_display_zero = 0;
+
+// A ground variant's "." and its varied character, picked by the option bit.
+constexpr uint8_t tiletype_display_ground_chars[3][2] = {{46, 39}, {46, 44}, {46, 96}};
+
+constexpr const uint8_t *tiletype_display_ground_pair(uint8_t varied) {
+    for (const auto &pair : tiletype_display_ground_chars)
+        if (pair[1] == varied)
+            return pair;
+    throw "unknown ground character";
+}
+
+// What the lookups read: where each tile's character comes from and its two
+// colour choices, chosen by its track direction's inverted flag.
+constexpr std::array<tiletype_display_lookupst, tiletype_display_count> tiletype_display_lookups_build() {
+    constexpr tiletype_display_table t = tiletype_display_build();
+    std::array<tiletype_display_lookupst, tiletype_display_count> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const tiletype_display_entryst &e = t[i];
+        tiletype_display_lookupst &l = out[i];
+        l.invert = &tiletype_display_zero;
+        switch (e.char_source) {
+        case TILETYPE_DISPLAY_CHAR_SKY:
+            l.character = &dinit_options.sky_tile;
+            break;
+        case TILETYPE_DISPLAY_CHAR_PILLAR:
+            l.character = &dinit_options.pillar_tile;
+            break;
+        case TILETYPE_DISPLAY_CHAR_TREE:
+            l.character = &dinit_options.tree_tiles[e.value];
+            break;
+        case TILETYPE_DISPLAY_CHAR_GROUND:
+            l.character = tiletype_display_ground_pair(e.value);
+            break;
+        case TILETYPE_DISPLAY_CHAR_TRACK:
+            l.character = &dinit_options.track_tiles[e.value];
+            l.invert = &dinit_options.track_tile_invert[e.value];
+            break;
+        case TILETYPE_DISPLAY_CHAR_RAMP:
+            l.character = &dinit_options.track_ramp_tiles[e.value];
+            l.invert = &dinit_options.track_ramp_tile_invert[e.value];
+            break;
+        default:
+            l.character = &tiletype_display_bytes[e.value];
+            break;
+        }
+        const uint32_t varied_mask = e.char_source == TILETYPE_DISPLAY_CHAR_GROUND ? 1u : 0u;
+        l.colours[0] = e.foreground | (e.background << 8) | (e.brightness << 16) | (varied_mask << 24);
+        // Only a track's flag byte can be non-zero.
+        const bool track = e.char_source == TILETYPE_DISPLAY_CHAR_TRACK || e.char_source == TILETYPE_DISPLAY_CHAR_RAMP;
+        l.colours[1] = track ? static_cast<uint32_t>(e.inverted_background) << 8 : l.colours[0];
+    }
+    return out;
 }
 
 } // namespace
 
-uint8_t tiletype_display_char(int32_t tiletype) {
-    if (!tiletype_display_in_range(tiletype))
-        return 0;
-    const tiletype_display_entryst &e = tiletype_display_entries[static_cast<size_t>(tiletype)];
-    switch (e.char_source) {
-    case TILETYPE_DISPLAY_CHAR_SKY:
-        return dinit_options.sky_tile;
-    case TILETYPE_DISPLAY_CHAR_PILLAR:
-        return dinit_options.pillar_tile;
-    case TILETYPE_DISPLAY_CHAR_TREE:
-        return dinit_options.tree_tiles[e.value];
-    case TILETYPE_DISPLAY_CHAR_GROUND:
-        return dinit_options.has_display_flag(DINIT_DISPLAY_FLAG_VARIED_GROUND_TILES) ? e.value : 46;
-    case TILETYPE_DISPLAY_CHAR_TRACK:
-        return dinit_options.track_tiles[e.value];
-    case TILETYPE_DISPLAY_CHAR_RAMP:
-        return dinit_options.track_ramp_tiles[e.value];
-    default:
-        return e.value;
-    }
-}
-
-void tiletype_default_colours(int32_t tiletype, uint8_t &foreground, uint8_t &background, uint8_t &brightness) {
-    if (!tiletype_display_in_range(tiletype)) {
-        foreground = 7;
-        background = 0;
-        brightness = 0;
-        return;
-    }
-    const tiletype_display_entryst &e = tiletype_display_entries[static_cast<size_t>(tiletype)];
-    if (e.colour_source == TILETYPE_DISPLAY_COLOUR_SKY) {
-        foreground = static_cast<uint8_t>(dinit_options.sky_colour[0]);
-        background = static_cast<uint8_t>(dinit_options.sky_colour[1]);
-        brightness = static_cast<uint8_t>(dinit_options.sky_colour[2]);
-        return;
-    }
-    if ((e.colour_source == TILETYPE_DISPLAY_COLOUR_TRACK && (dinit_options.track_tile_invert[e.value] & 1)) ||
-        (e.colour_source == TILETYPE_DISPLAY_COLOUR_RAMP && (dinit_options.track_ramp_tile_invert[e.value] & 1))) {
-        foreground = 0;
-        background = e.inverted_background;
-        brightness = 0;
-        return;
-    }
-    foreground = e.foreground;
-    background = e.background;
-    brightness = e.brightness;
-}
-
-uint8_t tiletype_track_inverted(int32_t tiletype) {
-    if (!tiletype_display_in_range(tiletype))
-        return 0;
-    const tiletype_display_entryst &e = tiletype_display_entries[static_cast<size_t>(tiletype)];
-    if (e.char_source == TILETYPE_DISPLAY_CHAR_TRACK)
-        return dinit_options.track_tile_invert[e.value];
-    if (e.char_source == TILETYPE_DISPLAY_CHAR_RAMP)
-        return dinit_options.track_ramp_tile_invert[e.value];
-    return 0;
-}
+constinit const std::array<tiletype_display_lookupst, tiletype_display_count> tiletype_display_lookups =
+    tiletype_display_lookups_build();
