@@ -201,16 +201,6 @@ constexpr std::array<uint8_t, 256> tiletype_display_bytes = [] {
 
 constexpr uint8_t tiletype_display_zero = 0;
 
-// A ground variant's "." and its varied character, picked by the option bit.
-constexpr uint8_t tiletype_display_ground_chars[3][2] = {{46, 39}, {46, 44}, {46, 96}};
-
-constexpr const uint8_t *tiletype_display_ground_pair(uint8_t varied) {
-    for (const auto &pair : tiletype_display_ground_chars)
-        if (pair[1] == varied)
-            return pair;
-    throw "unknown ground character";
-}
-
 // What the lookups read: where each tile's character comes from and its two
 // colour choices, chosen by its track direction's inverted flag.
 constexpr std::array<tiletype_display_lookupst, tiletype_display_count> tiletype_display_lookups_build() {
@@ -222,31 +212,33 @@ constexpr std::array<tiletype_display_lookupst, tiletype_display_count> tiletype
         l.invert = &tiletype_display_zero;
         switch (e.char_source) {
         case TILETYPE_DISPLAY_CHAR_SKY:
-            l.character = &dinit_options.sky_tile;
+            l.character[0] = &dinit_options.sky_tile;
             break;
         case TILETYPE_DISPLAY_CHAR_PILLAR:
-            l.character = &dinit_options.pillar_tile;
+            l.character[0] = &dinit_options.pillar_tile;
             break;
         case TILETYPE_DISPLAY_CHAR_TREE:
-            l.character = &dinit_options.tree_tiles[e.value];
+            l.character[0] = &dinit_options.tree_tiles[e.value];
             break;
         case TILETYPE_DISPLAY_CHAR_GROUND:
-            l.character = tiletype_display_ground_pair(e.value);
+            l.character[0] = &tiletype_display_bytes[46];
+            l.character[1] = &tiletype_display_bytes[e.value];
             break;
         case TILETYPE_DISPLAY_CHAR_TRACK:
-            l.character = &dinit_options.track_tiles[e.value];
+            l.character[0] = &dinit_options.track_tiles[e.value];
             l.invert = &dinit_options.track_tile_invert[e.value];
             break;
         case TILETYPE_DISPLAY_CHAR_RAMP:
-            l.character = &dinit_options.track_ramp_tiles[e.value];
+            l.character[0] = &dinit_options.track_ramp_tiles[e.value];
             l.invert = &dinit_options.track_ramp_tile_invert[e.value];
             break;
         default:
-            l.character = &tiletype_display_bytes[e.value];
+            l.character[0] = &tiletype_display_bytes[e.value];
             break;
         }
-        const uint32_t varied_mask = e.char_source == TILETYPE_DISPLAY_CHAR_GROUND ? 1u : 0u;
-        l.colours[0] = e.foreground | (e.background << 8) | (e.brightness << 16) | (varied_mask << 24);
+        if (e.char_source != TILETYPE_DISPLAY_CHAR_GROUND)
+            l.character[1] = l.character[0];
+        l.colours[0] = e.foreground | (e.background << 8) | (e.brightness << 16);
         // Only a track's flag byte can be non-zero.
         const bool track = e.char_source == TILETYPE_DISPLAY_CHAR_TRACK || e.char_source == TILETYPE_DISPLAY_CHAR_RAMP;
         l.colours[1] = track ? static_cast<uint32_t>(e.inverted_background) << 8 : l.colours[0];

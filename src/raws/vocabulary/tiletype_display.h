@@ -16,10 +16,11 @@ constexpr int32_t tiletype_display_count = 695;
 constexpr int32_t tiletype_display_sky = 32;
 
 struct tiletype_display_lookupst {
-    const uint8_t *character = nullptr; // [0], or [1] for a varied ground tile with the option on
-    const uint8_t *invert = nullptr;    // the track direction's flag byte; a 0 byte for other tiles
-    // Foreground, background and brightness in bytes 0-2, [1] when inverted;
-    // byte 3 of [0] masks the varied-ground bit (1 for ground variants).
+    // [0] with varied ground tiles off, [1] with them on; the same byte for
+    // every tile but the ground variants.
+    const uint8_t *character[2] = {nullptr, nullptr};
+    const uint8_t *invert = nullptr; // the track direction's flag byte; a 0 byte for other tiles
+    // Foreground, background and brightness in bytes 0-2; [1] when inverted.
     uint32_t colours[2] = {};
 };
 
@@ -31,8 +32,7 @@ inline uint8_t tiletype_display_char(int32_t tiletype) {
     if (static_cast<uint32_t>(tiletype) >= static_cast<uint32_t>(tiletype_display_count))
         return 0;
     const tiletype_display_lookupst &l = tiletype_display_lookups[static_cast<size_t>(tiletype)];
-    return l
-        .character[(dinit_options.display_flags[0] >> DINIT_DISPLAY_FLAG_VARIED_GROUND_TILES) & (l.colours[0] >> 24)];
+    return *l.character[(dinit_options.display_flags[0] >> DINIT_DISPLAY_FLAG_VARIED_GROUND_TILES) & 1];
 }
 
 // Foreground 0-7, background 0-7, brightness 0-1.
