@@ -5,7 +5,9 @@
 #include "core/string_helpers.h"
 #include "platform/init_options.h"
 #include "platform/texture_store.h"
+#include "raws/loader/raw_lint.h"
 #include "raws/loader/raw_loader.h"
+#include "raws/vocabulary/token_table.h"
 #include "raws/vocabulary/culture_words.h"
 
 std::vector<std::unique_ptr<tile_pagest>> tile_pages;
@@ -132,7 +134,9 @@ void tile_page_parse_token(const std::vector<std::string> &lines, const std::str
                         entry.kind = creature_graphics_kind::role;
                         entry.number = role_number;
                     } else {
-                        entry.role = token_to_creature_texture(fields[4], true);
+                        entry.role = token_to_creature_texture(fields[4], false);
+                        if (entry.role < 0)
+                            raw_errorlog(vocab_unrecognized_line("Creature Texture", fields[4]), li);
                         keep = entry.role >= 0;
                         const int32_t link = token_to_entity_link(word);
                         const int32_t profession = graphics_raw_hooks.profession_from_token
@@ -170,7 +174,7 @@ void tile_page_parse_token(const std::vector<std::string> &lines, const std::str
                         }
                     }
                 } else {
-                    errorlog_string(page->name + ":" + "Unrecognized Tile Page Token: " + word);
+                    raw_errorlog(page->name + ":" + "Unrecognized Tile Page Token: " + word, li);
                 }
             }
         }
@@ -186,10 +190,11 @@ void graphics_raws_load(const std::string &folder) {
     for (const std::string &name : names) {
         const std::string path = folder + "graphics/" + name;
         std::vector<std::string> lines;
-        text_file_read_lines(lines, path);
+        text_file_read_numbered_lines(lines, raw_current_line_numbers, path);
         errorlog_pending_header = "*** Error(s) found in the file \"" + path + "\"";
         raw_file_object_type(lines, "GRAPHICS", folder);
         errorlog_pending_header.clear();
+        raw_current_line_numbers.clear();
     }
     // The renderer rebuilds its catalog once the main thread serves this.
     if (texture_store.on_change)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/texture_store.h"
 #include "platform/tile_pages.h"
 #include "raws/creatures/creature_raw.h"
+#include "raws/loader/raw_lint.h"
 #include "support/bmp24.h"
 #include "support/creature_list.h"
 #include "support/temp_dir.h"
@@ -107,6 +109,19 @@ TEST_F(CreatureGraphics, EntriesFromTheGraphicsRaw) {
     EXPECT_EQ(moth().default_graphics_texture[0], 0);
     EXPECT_EQ(dir.read("errorlog.txt"), "*** Error(s) found in the file \"raw/graphics/graphics_kv_bugs.txt\"\r\n"
                                         "Unrecognized Creature Texture Token: SHADOW\r\n");
+}
+
+TEST_F(CreatureGraphics, LintNamesTheLineOfAnUnknownRoleWord) {
+    const std::string raw = creature_graphics_fixture_raw;
+    const std::string before = raw.substr(0, raw.find("SHADOW"));
+    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+    raw_lint_line_numbers = true;
+    graphics_raws_load("raw/");
+    raw_lint_line_numbers = false;
+    EXPECT_EQ(dir.read("errorlog.txt"), "*** Error(s) found in the file \"raw/graphics/graphics_kv_bugs.txt\"\r\n"
+                                        "Unrecognized Creature Texture Token: SHADOW (line " +
+                                            std::to_string(line) + ")\r\n");
+    EXPECT_TRUE(raw_current_line_numbers.empty());
 }
 
 TEST_F(CreatureGraphics, SettersRefuseBadIndices) {
