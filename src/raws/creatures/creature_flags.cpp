@@ -2,6 +2,7 @@
 
 #include "core/save_helpers.h"
 #include "raws/creatures/creature_raw.h"
+#include "raws/vocabulary/token_table.h"
 
 namespace {
 // In flag order; a token that sets several flags stands at its lowest one.
@@ -165,13 +166,8 @@ constexpr caste_flag_tokenst caste_flag_token_table[] = {
     {"LIKESFIGHTING", {-1, -1, -1, -1}, 0, false},
 };
 
-struct caste_extra_flag_rowst {
-    const char *token;
-    int32_t flag;
-};
-
 // Tokens with a main effect of their own that also set one flag.
-constexpr caste_extra_flag_rowst caste_extra_flag_table[] = {
+constexpr vocab_tokenst caste_extra_flag_table[] = {
     {"WEBBER", caste_flag_webber},
     {"MILKABLE", caste_flag_milkable},
     {"GNAWER", caste_flag_gnawer},
@@ -213,8 +209,5 @@ bool caste_flag_token_apply(const std::string &token, bool generated, const std:
 }
 
 int32_t caste_token_extra_flag(const std::string &token) {
-    for (const caste_extra_flag_rowst &row : caste_extra_flag_table)
-        if (token == row.token)
-            return row.flag;
-    return -1;
+    return vocab_find({caste_extra_flag_table}, token);
 }

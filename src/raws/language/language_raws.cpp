@@ -7,17 +7,14 @@
 #include "core/string_helpers.h"
 #include "raws/loader/raw_lint.h"
 #include "raws/loader/raw_lookups.h"
+#include "raws/vocabulary/token_table.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr size_t language_no_line = std::numeric_limits<size_t>::max();
 
-struct language_word_flag_tokenst {
-    const char *token;
-    int32_t bit;
-};
-constexpr language_word_flag_tokenst language_word_flag_tokens[] = {
+constexpr vocab_tokenst language_word_flag_tokens[] = {
     {"FRONT_COMPOUND_NOUN_SING", WORD_FRONT_COMPOUND_NOUN_SING},
     {"FRONT_COMPOUND_NOUN_PLUR", WORD_FRONT_COMPOUND_NOUN_PLUR},
     {"FRONT_COMPOUND_ADJ", WORD_FRONT_COMPOUND_ADJ},
@@ -200,11 +197,9 @@ void language_parse_word_tokens(word_defst &word, bool generated, const std::vec
                 if (token_read_next_field(a, text, position, ':'))
                     word.adj_dist = static_cast<int8_t>(string_to_int(a)); // the low 8 bits
             } else {
-                for (const language_word_flag_tokenst &flag : language_word_flag_tokens) {
-                    if (name == flag.token) {
-                        word.flags |= flag.bit;
-                        return;
-                    }
+                if (const vocab_tokenst *flag = vocab_entry({language_word_flag_tokens}, name)) {
+                    word.flags |= flag->value;
+                    return;
                 }
                 raw_errorlog(word.id + ":" + "Unrecognized Word Token: " + name, language_token_line(token_lines, t));
             }
