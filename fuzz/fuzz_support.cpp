@@ -8,6 +8,7 @@
 
 #include "core/compressed_file.h"
 #include "interface/input_messages.h"
+#include "interface/interface_key_table.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +70,14 @@ uint8_t input_cursor::take_byte() {
     ++data;
     --size;
     return b;
+}
+
+void ensure_key_table() {
+    static bool ready = false;
+    if (!ready) {
+        interface_key_table_init();
+        ready = true;
+    }
 }
 
 } // namespace fuzz_support

@@ -17,6 +17,8 @@ void start();
 void write_input(const std::string &relative, const uint8_t *data, size_t size);
 // Removes the logs the last input wrote, so they never grow over a long run.
 void clean_logs();
+// Once per process: builds the interface key table that bindings and macros name.
+void ensure_key_table();
 
 // Reads little-endian values off the front of an input, for targets that take
 // a choice or two before the file bytes. Missing bytes read as zero.

@@ -23,11 +23,7 @@ const interface_key help_fuzz_keys[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz_support::start();
-    static bool table_ready = false;
-    if (!table_ready) {
-        interface_key_table_init();
-        table_ready = true;
-    }
+    fuzz_support::ensure_key_table();
     // The file names itself in its first line, as every packed text must.
     fuzz_support::write_input("data/help/fuzzed", data, size);
     auto grid = std::make_unique<test_screen_grid>(80, 25);

@@ -29,11 +29,7 @@ bindings_fuzz_list bindings_fuzz_writable() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz_support::start();
-    static bool table_ready = false;
-    if (!table_ready) {
-        interface_key_table_init();
-        table_ready = true;
-    }
+    fuzz_support::ensure_key_table();
     fuzz_support::write_input("interface.txt", data, size);
     key_binding_tables_clear();
     if (!key_binding_load("interface.txt", false))

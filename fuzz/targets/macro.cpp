@@ -13,11 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz_support::start();
-    static bool table_ready = false;
-    if (!table_ready) {
-        interface_key_table_init();
-        table_ready = true;
-    }
+    fuzz_support::ensure_key_table();
     fuzz_support::write_input(std::string(macro_folder) + "/fuzzed.mak", data, size);
     macro_table.clear();
     macro_list_files();
