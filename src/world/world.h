@@ -16,8 +16,6 @@
 #include "items/items_fwd.h"
 #include "jobs/job.h"
 #include "map/map_fwd.h"
-#include "raws/creatures/creature_raw.h"
-#include "raws/inorganic_raw.h"
 #include "raws/loader/raw_store.h"
 #include "raws/vocabulary/profession_tables.h"
 #include "simulation/simulation_fwd.h"

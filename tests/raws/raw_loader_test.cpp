@@ -10,6 +10,7 @@
 #include "history/entity_raw.h"
 #include "items/itemdef.h"
 #include "jobs/reaction_raw.h"
+#include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/loader/raw_lint.h"
 #include "raws/plants/plant_raw.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/save_helpers.h"
+#include "raws/creatures/creature_raw_list.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/caste_subrecords.h"
 #include "units/units_fwd.h"
@@ -276,14 +277,6 @@ struct creature_rawst {
     const std::string *name_string(int32_t n) const;
 };
 
-// The creature part of the raw store; the index in `all` is the race number.
-struct creature_raw_listst {
-    std::vector<creature_rawst *> alphabetical; // not owning
-    std::vector<std::unique_ptr<creature_rawst>> all;
-    int32_t caste_count = 0;
-    std::vector<int32_t> caste_race;  // by global caste number
-    std::vector<int32_t> caste_index; // by global caste number
-};
 
 struct body_part_layer_rawst;
 struct caste_attackst;

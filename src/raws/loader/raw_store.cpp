@@ -5,6 +5,7 @@
 #include "items/itemdef.h"
 #include "jobs/reaction_raw.h"
 #include "raws/creatures/body.h"
+#include "raws/creatures/creature_raw.h"
 #include "raws/creatures/body_detail_plan.h"
 #include "raws/creatures/creature_variation.h"
 #include "raws/creatures/descriptor.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "raws/creatures/creature_raw.h"
+#include "raws/creatures/creature_raw_list.h"
 #include "raws/raws_fwd.h"
 
 // The first, second and third list of a group share the lookups of

@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/save_helpers.h"
 #include "core/vector_helpers.h"
+#include "raws/creatures/creature_raw.h"
 #include "raws/vocabulary/biome_tokens.h"
 #include "world/region.h"
 #include "world/world.h"

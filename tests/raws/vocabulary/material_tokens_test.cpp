@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/save_helpers.h"
 #include "vocab_log.h"
+#include "raws/inorganic_raw.h"
 #include "world/world.h"
 
 namespace {
