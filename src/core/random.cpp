@@ -67,7 +67,7 @@ void random_twist() {
     random_twist_state(random_stack.state[random_stack.current]);
 }
 
-void random_push_seed(uint32_t seed) {
+uint32_t *random_push_state() {
     random_stack.depth++;
     if (random_stack.depth >= RANDOM_STACK_SIZE) {
         random_stack.current = RANDOM_STACK_SIZE - 1;
@@ -75,9 +75,13 @@ void random_push_seed(uint32_t seed) {
     } else {
         random_stack.current = random_stack.depth;
     }
-    uint32_t *words = random_stack.state[random_stack.current];
-    random_seed_state(words, seed);
     random_stack.read_position[random_stack.current] = N;
+    return random_stack.state[random_stack.current];
+}
+
+void random_push_seed(uint32_t seed) {
+    uint32_t *words = random_push_state();
+    random_seed_state(words, seed);
     random_twist_state(words);
 }
 

@@ -45,6 +45,10 @@ uint32_t random_next();
 void random_twist();
 
 void random_push_seed(uint32_t seed);
+// The push without the seeding: moves to the next state (with the overload
+// clamp and its log line) and returns its words for the caller to seed; the
+// caller then twists them once with random_twist_state.
+uint32_t *random_push_state();
 // Seeds with a/3 + b/3 + c/3 (each divided first, the sum wrapping).
 void random_push_seed3(uint32_t a, uint32_t b, uint32_t c);
 // Returns the new current state number.

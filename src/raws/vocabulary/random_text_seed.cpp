@@ -18,12 +18,8 @@ void random_seed_state_from_text(uint32_t *words, const std::string &seed) {
 }
 
 void random_push_seed_string(const std::string &seed) {
-    // random_push_seed keeps the stack's bookkeeping (depth, the overload clamp
-    // and its log line) in one place; the state it seeded is then replaced.
-    random_push_seed(0);
-    uint32_t *words = random_stack.state[random_stack.current];
+    uint32_t *words = random_push_state();
     random_seed_state_from_text(words, seed);
-    random_stack.read_position[random_stack.current] = RANDOM_STATE_WORDS;
     random_twist_state(words);
 }
 
