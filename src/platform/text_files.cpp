@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 
-const speech_file_namest speech_file_names[speech_file_count] = {
+int32_t speech_file_count = builtin_speech_file_count;
+
+const speech_file_namest speech_file_names[builtin_speech_file_count] = {
     {"general.txt", 0},
     {"slayer.txt", 1},
     {"threat.txt", 2},
@@ -164,6 +166,7 @@ void register_speech_files(text_file_list &text_files, const std::string &folder
     }
     for (size_t i = text_files.size(); i > first; --i)
         text_file_count_lines(*text_files[i - 1]);
+    speech_file_count = builtin_speech_file_count;
 }
 
 void word_wrap_lines(std::vector<std::string> &out, const std::vector<std::string> &texts, int32_t width) {

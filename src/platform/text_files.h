@@ -64,12 +64,18 @@ struct speech_file_namest {
     int32_t id;
 };
 
-inline constexpr int speech_file_count = 63;
+inline constexpr int builtin_speech_file_count = 63;
 // The speech files in the order they are registered (not id order).
-extern const speech_file_namest speech_file_names[speech_file_count];
+extern const speech_file_namest speech_file_names[builtin_speech_file_count];
+
+// The id the next speech or other text file named by the raws takes; the
+// built-in files hold 0-62, so it is 63 after start-up and grows by one per
+// file a raw names.
+extern int32_t speech_file_count;
 
 // Appends the 63 speech files to `text_files` in registration order, then
-// counts their lines from the last registered to the first.
+// counts their lines from the last registered to the first; the running
+// counter starts again after them.
 void register_speech_files(text_file_list &text_files, const std::string &folder = "data/speech/");
 
 // Wraps `text` into lines of at most `width` characters, appended to `out`

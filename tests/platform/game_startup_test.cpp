@@ -85,7 +85,7 @@ TEST_F(GameStartup, PlainStartOpensTheTitleWithEverythingInPlace) {
     EXPECT_EQ(centre_distance_table[0][0], 37);
 
     // The 63 speech files, registered in their order, every one found and counted.
-    ASSERT_EQ(platform_host.text_files.size(), static_cast<size_t>(speech_file_count));
+    ASSERT_EQ(platform_host.text_files.size(), static_cast<size_t>(builtin_speech_file_count));
     EXPECT_EQ(platform_host.text_files[0]->path, "data/speech/general.txt");
     EXPECT_EQ(platform_host.text_files[7]->id, 59);
     EXPECT_EQ(platform_host.text_files[62]->path, "data/speech/past_mercenary_profession.txt");
@@ -145,7 +145,7 @@ TEST_F(GameStartup, GenWhoseRegionFolderExistsEndsAtTheFirstFrame) {
     EXPECT_EQ(session.run_frames(3), 0);
     EXPECT_TRUE(session.ended());
     // The rest of start-up still ran.
-    EXPECT_EQ(platform_host.text_files.size(), static_cast<size_t>(speech_file_count));
+    EXPECT_EQ(platform_host.text_files.size(), static_cast<size_t>(builtin_speech_file_count));
 }
 
 TEST_F(GameStartup, GenWithAFreeRegionNameOpensWorldCreation) {

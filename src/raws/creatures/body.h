@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/save_helpers.h"
+#include "raws/creatures/caste_attack.h"
+#include "raws/creatures/caste_movement.h"
+#include "raws/creatures/caste_products.h"
 
 // Template part flags. The last five are numbered apart from a caste part's
 // flags; caste_body_add_template moves them.
@@ -110,14 +113,6 @@ struct body_part_rawst {
     void clear_layers();
 };
 
-// Stand-in: the caste attack record; the caste attack tokens replace it.
-struct caste_attackst {};
-// Stand-in: the caste interaction block; the caste interaction tokens replace it.
-struct interaction_blockst {};
-// Stand-in: the extra butcher object; the caste product tokens replace it.
-struct caste_butcher_objectst {};
-// Stand-in: one gait of a caste; the caste movement tokens replace it.
-struct caste_gaitst {};
 // Stand-in: one equipment slot of a body; the caste body queries replace it.
 struct body_equipment_slotst {};
 

@@ -283,9 +283,7 @@ struct caste_attackst;
 struct caste_butcher_objectst;
 struct syndromest;
 struct creature_interaction_effectst;
-struct interaction_usagest;
-struct appearance_modifierst;
-struct interaction_blockst;
+struct creature_interactionst;
 
 // The working state one raw text's CREATURE objects are read with.
 struct creature_parse_contextst {
@@ -301,7 +299,7 @@ struct creature_parse_contextst {
     std::vector<std::vector<std::unique_ptr<syndromest>> *> selected_material_syndrome_lists;
     std::vector<syndromest *> selected_material_syndromes;
     std::vector<creature_interaction_effectst *> selected_material_effects;
-    std::vector<interaction_usagest *> selected_interaction_uses;
+    std::vector<creature_interactionst *> selected_interaction_uses;
     tissue_rawst *current_tissue = nullptr;
     caste_rawst default_caste; // caste tokens before the first CASTE; each CASTE copies it
     std::vector<caste_rawst *> selected_castes;
@@ -314,6 +312,9 @@ struct creature_parse_contextst {
     std::vector<std::string> part_group_layers;
     std::vector<interaction_blockst *> selected_interactions;
     std::vector<caste_rawst *> selected_interaction_castes;
+    // Not part of the record: the parser's line index of the token being
+    // applied, so problem lines can name it under the lint switch.
+    size_t current_line_index = 0;
 
     // Ready for a new creature: every selection empty, the template caste back
     // to its defaults and the only selected caste.

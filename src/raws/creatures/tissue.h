@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// Stand-in: the tissue raws replace it with the full record.
+struct tissue_rawst {
+    std::string id;
+};
+
 struct tissue_templatest {
     std::string id;                      // the object's token
     std::vector<std::string> raw_tokens; // every token after the header, as written

@@ -1,0 +1,138 @@
+#include "raws/creatures/caste_parse.h"
+
+#include "core/string_helpers.h"
+#include "core/vector_helpers.h"
+#include "raws/creatures/creature_flags.h"
+#include "raws/loader/raw_lint.h"
+#include "raws/vocabulary/body_tokens.h"
+#include "raws/vocabulary/work_words.h"
+
+bool creature_parse_caste_tokens(creature_parse_contextst &context, const std::string &token, int32_t &position,
+                                 const std::string &line, bool generated) {
+    if (caste_flag_token_apply(token, generated, context.selected_castes))
+        return true;
+    return caste_parse_group_token(context, token, position, line) ||
+           caste_parse_body_token(context, token, position, line) ||
+           caste_parse_attribute_token(context, token, position, line) ||
+           caste_parse_attack_token(context, token, position, line) ||
+           caste_parse_product_token(context, token, position, line) ||
+           caste_parse_appearance_token(context, token, position, line) ||
+           caste_parse_life_token(context, token, position, line) ||
+           caste_parse_movement_token(context, token, position, line);
+}
+
+bool caste_parse_group_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
+                             const std::string &line) {
+    const bool bp = token == "SET_BP_GROUP" || token == "PLUS_BP_GROUP";
+    const bool tl = token == "SET_TL_GROUP" || token == "PLUS_TL_GROUP";
+    if (!bp && !tl)
+        return false;
+    if (token == "SET_BP_GROUP" || token == "SET_TL_GROUP") {
+        context.part_group_kinds.clear();
+        context.part_group_values.clear();
+        context.part_group_layers.clear();
+    }
+    std::string kind_text, value, layer = "NONE";
+    if (!caste_read_field(kind_text, line, position))
+        return true;
+    const int32_t kind = token_to_body_part_group(kind_text, true);
+    if (!caste_read_field(value, line, position))
+        return true;
+    if (tl && !caste_read_field(layer, line, position))
+        return true;
+    if (kind < 0)
+        return true;
+    context.part_group_kinds.push_back(static_cast<int16_t>(kind));
+    context.part_group_values.push_back(value);
+    context.part_group_layers.push_back(layer);
+    return true;
+}
+
+bool caste_read_field(std::string &out, const std::string &line, int32_t &position) {
+    return token_read_next_field(out, line, position, ':');
+}
+
+bool caste_read_material_ref(material_ref_textst &out, const std::string &line, int32_t &position) {
+    for (std::string &text : out)
+        text.clear();
+    if (!caste_read_field(out[0], line, position))
+        return false;
+    if (token_is_builtin_material(out[0]))
+        return true;
+    if (!caste_read_field(out[1], line, position))
+        return false;
+    if (out[0] == "CREATURE_MAT" || out[0] == "PLANT_MAT")
+        return caste_read_field(out[2], line, position);
+    return true;
+}
+
+bool caste_read_tile(uint8_t &tile, const std::string &field) {
+    if (!field.empty() && field[0] == '\'') {
+        if (field.size() < 2)
+            return false;
+        tile = static_cast<uint8_t>(field[1]);
+        return true;
+    }
+    tile = static_cast<uint8_t>(string_to_int(field));
+    return true;
+}
+
+int32_t caste_age_in_days(int32_t years, int32_t days) {
+    const int64_t y = years < 0 ? 0 : years;
+    const int64_t d = days < 0 ? 0 : (days > 335 ? 335 : days);
+    const int64_t total = y * 336 + d;
+    return total > INT32_MAX ? INT32_MAX : static_cast<int32_t>(total);
+}
+
+bool caste_part_matches(const body_part_rawst &part, int16_t kind, const std::string &value, bool log_unknown) {
+    switch (kind) {
+    case 0: {
+        const int32_t flag = token_to_body_part_flag(value, log_unknown);
+        return flag >= 0 && flagarray_is_set(part.flags, flag);
+    }
+    case 1:
+        return part.token == value;
+    case 2:
+        return part.category == value || value == "ALL";
+    default:
+        return false;
+    }
+}
+
+bool caste_part_in_group(const creature_parse_contextst &context, const body_part_rawst &part) {
+    for (size_t e = context.part_group_kinds.size(); e-- > 0;)
+        if (caste_part_matches(part, context.part_group_kinds[e], context.part_group_values[e]))
+            return true;
+    return false;
+}
+
+void caste_group_pairs(const creature_parse_contextst &context, const caste_rawst &caste,
+                       std::vector<int16_t> &part_ids, std::vector<int16_t> &layer_ids) {
+    const auto &parts = caste.body_info.body_parts;
+    for (size_t p = parts.size(); p-- > 0;) {
+        const body_part_rawst &part = *parts[p];
+        for (size_t e = context.part_group_kinds.size(); e-- > 0;) {
+            if (!caste_part_matches(part, context.part_group_kinds[e], context.part_group_values[e]))
+                continue;
+            for (size_t l = part.layers.size(); l-- > 0;)
+                if (part.layers[l]->layer_name == context.part_group_layers[e])
+                    vector_push_unique_short_pair(part_ids, layer_ids, static_cast<int16_t>(p),
+                                                  static_cast<int16_t>(l));
+        }
+    }
+}
+
+std::string creature_message_prefix(const creature_parse_contextst &context) {
+    return (context.creature ? context.creature->creature_id : std::string()) + ":";
+}
+
+std::string caste_message_prefix(const creature_parse_contextst &context, const caste_rawst &caste) {
+    std::string prefix = creature_message_prefix(context);
+    if (!caste.caste_id.empty())
+        prefix += caste.caste_id + ":";
+    return prefix;
+}
+
+void creature_parse_log(const creature_parse_contextst &context, const std::string &message) {
+    raw_errorlog(message, context.current_line_index);
+}
