@@ -1,11 +1,56 @@
 #pragma once
 // What a caste's body gives beyond its tissues: secretions, extra butcher
-// objects and force multipliers against materials.
+// objects and force multipliers against materials. Material references stay
+// as the three texts written until creature finalisation resolves them.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct caste_secretionst {};          // Stand-in: replaced by the caste material tokens.
-struct caste_butcher_objectst {};     // Stand-in: replaced by the caste material tokens.
-struct material_force_multiplierst {}; // Stand-in: replaced by the caste material tokens.
+class compressed_filest;
+
+// One secretion (caste list secretions).
+struct caste_secretionst {
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int16_t mat_state = -1;
+    std::string mat_token;
+    std::string mat_arg1;
+    std::string mat_arg2;
+    std::vector<int16_t> part_ids; // parallel to layer_ids
+    std::vector<int16_t> layer_ids;
+    int32_t trigger = 0; // 0 continuous, 1 extreme emotion, 2 exertion
+};
+
+// One extra butcher object (the caste body's extra_butcher_objects).
+struct caste_butcher_objectst {
+    int16_t part_index = -1;
+    std::string shape_text;
+    int32_t shape_index = -1;
+    std::string item_type_text;
+    std::string item_subtype_text;
+    std::string mat_token;
+    std::string mat_arg1;
+    std::string mat_arg2;
+    int16_t item_type = -1;
+    int16_t item_subtype = -1;
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int32_t flags = 0; // bit 0 any hard stone
+
+    void copy_from(const caste_butcher_objectst &source) { *this = source; }
+    // The second material argument is neither written nor read.
+    void write_save(compressed_filest &file) const;
+    bool read_save(compressed_filest &file);
+};
+
+// A force multiplier against one material (caste list material_force_multipliers).
+struct material_force_multiplierst {
+    std::string mat_token;
+    std::string mat_arg1;
+    std::string mat_arg2;
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int32_t numerator = 1;
+    int32_t denominator = 1;
+};

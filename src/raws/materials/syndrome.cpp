@@ -8,3 +8,11 @@ struct creature_interaction_effectst {
 
 syndromest::syndromest() = default;
 syndromest::~syndromest() = default;
+
+// Stand-in: knows no syndrome token; the syndrome records replace it.
+bool syndrome_parse_token(const std::string &, int32_t &, const std::string &,
+                          const std::vector<std::vector<std::unique_ptr<syndromest>> *> &,
+                          std::vector<syndromest *> &, std::vector<creature_interaction_effectst *> &,
+                          std::vector<creature_interactionst *> &) {
+    return false;
+}

@@ -30,3 +30,15 @@ struct syndromest {
     int32_t concentration_max = 0;
     int32_t id = -1; // position in the world syndrome list
 };
+
+struct creature_interactionst;
+
+// Applies one syndrome or effect token to the current syndromes of every
+// target (SYNDROME makes a new one per target); false when the carrier must
+// try its own tokens. The four target lists are parallel and kept by the
+// caller from token to token.
+bool syndrome_parse_token(const std::string &token, int32_t &position, const std::string &line,
+                          const std::vector<std::vector<std::unique_ptr<syndromest>> *> &syndrome_lists,
+                          std::vector<syndromest *> &current_syndromes,
+                          std::vector<creature_interaction_effectst *> &current_effects,
+                          std::vector<creature_interactionst *> &current_interaction_data);
