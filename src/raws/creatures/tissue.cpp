@@ -9,3 +9,7 @@ void tissue_template_parse_object(const std::vector<std::string> &lines,
                                     return name == "TISSUE_TEMPLATE" ? std::make_unique<tissue_templatest>() : nullptr;
                                 });
 }
+
+// Stand-in: the record holds only its id, which a copy keeps; the tissue raws
+// replace this with the copy of every field.
+void tissue_rawst::copy_from_template(const tissue_templatest &) {}

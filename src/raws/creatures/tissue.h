@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+struct tissue_templatest;
+
 // Stand-in: the tissue raws replace it with the full record.
 struct tissue_rawst {
     std::string id;
+
+    // Fills the tissue, whose id the caller has set, from a template.
+    void copy_from_template(const tissue_templatest &source);
 };
 
 struct tissue_templatest {
