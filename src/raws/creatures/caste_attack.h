@@ -7,14 +7,37 @@
 
 #include "raws/interactions/creature_interaction.h"
 
+// Bits of caste_attackst::attack_flags.
+enum caste_attack_flag : int16_t {
+    caste_attack_flag_with = 0x1,
+    caste_attack_flag_canlatch = 0x2,
+    caste_attack_flag_main = 0x4,
+    caste_attack_flag_edge = 0x8,
+    caste_attack_flag_independent_multiattack = 0x10,
+    caste_attack_flag_bad_multiattack = 0x20,
+};
+
+// Kinds of an attack's special effects.
+enum caste_attack_special : int32_t {
+    caste_attack_special_inject_extract = 0,
+    caste_attack_special_suck_blood = 1,
+    caste_attack_special_interaction = 2,
+};
+
+// Kinds of interaction_blockst.
+enum interaction_block_kind : int32_t {
+    interaction_block_retract = 0,
+    interaction_block_can_do = 1,
+    interaction_block_root_around = 2,
+};
+
 // One attack, owned by the caste body's attack list.
 struct caste_attackst {
     std::string name;
     std::string verb_3rd;
     std::string verb_2nd;
-    // bit 0 WITH, 1 CANLATCH, 2 main attack, 3 EDGE, 4 INDEPENDENT_MULTIATTACK, 5 BAD_MULTIATTACK
-    int16_t attack_flags = 0;
-    // Special effects, parallel: 0 inject extract, 1 suck blood, 2 interaction.
+    int16_t attack_flags = 0; // caste_attack_flag bits
+    // Special effects, parallel; kinds are caste_attack_special values.
     std::vector<int32_t> special_kinds;
     std::vector<int16_t> special_mat_types;
     std::vector<int32_t> special_mat_indices;
@@ -43,6 +66,6 @@ struct caste_attackst {
 
 // One entry of the caste body's interaction blocks.
 struct interaction_blockst {
-    int32_t kind = 0; // 0 retract into a body part, 1 CAN_DO_INTERACTION, 2 root around
+    int32_t kind = interaction_block_retract; // an interaction_block_kind
     creature_interactionst usage;
 };

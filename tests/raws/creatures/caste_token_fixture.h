@@ -1,0 +1,99 @@
+#pragma once
+// A creature with hand-built castes and a parse context selecting them, for
+// driving caste tokens one raw line at a time.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/save_helpers.h"
+#include "core/string_helpers.h"
+#include "raws/creatures/caste_parse.h"
+#include "raws/vocabulary/body_tokens.h"
+#include "support/raw_text.h"
+#include "support/temp_dir.h"
+
+struct CasteTokenPart {
+    const char *token;
+    const char *category;
+    int16_t parent;
+    std::vector<std::string> layers; // outermost first
+    std::vector<std::string> flags;  // body-part flag tokens
+};
+
+// 0 UB (BODY: SKIN, FAT), 1 HEAD, 2 RH and 3 LH (HAND, GRASP) under UB,
+// 4 RF1 (FINGER: NAIL, SKIN) and 5 RF2 (FINGER: NAIL) under RH, 6 LF1 (FINGER:
+// NAIL) under LH, 7 GIZZARD (no layers).
+inline std::vector<CasteTokenPart> caste_token_full_body() {
+    return {
+        {"UB", "BODY", -1, {"SKIN", "FAT"}, {"UPPERBODY"}},
+        {"HEAD", "HEAD", 0, {"SKIN"}, {}},
+        {"RH", "HAND", 0, {}, {"GRASP"}},
+        {"LH", "HAND", 0, {}, {"GRASP"}},
+        {"RF1", "FINGER", 2, {"NAIL", "SKIN"}, {}},
+        {"RF2", "FINGER", 2, {"NAIL"}, {}},
+        {"LF1", "FINGER", 3, {"NAIL"}, {}},
+        {"GIZZARD", "GIZZARD", 0, {}, {}},
+    };
+}
+
+// 0 UB (BODY: SKIN), 1 HEAD (HEAD: SKIN).
+inline std::vector<CasteTokenPart> caste_token_small_body() {
+    return {
+        {"UB", "BODY", -1, {"SKIN"}, {"UPPERBODY"}},
+        {"HEAD", "HEAD", 0, {"SKIN"}, {}},
+    };
+}
+
+class CasteTokenFixture {
+public:
+    ScopedWorkDir dir;
+    creature_rawst creature;
+    creature_parse_contextst context;
+
+    CasteTokenFixture() {
+        creature.creature_id = "TOAD";
+        context.creature = &creature;
+        context.selected_castes.clear();
+    }
+
+    caste_rawst &add_caste(const std::string &id, const std::vector<CasteTokenPart> &parts) {
+        auto caste = std::make_unique<caste_rawst>();
+        caste->caste_id = id;
+        for (const CasteTokenPart &row : parts) {
+            auto part = std::make_unique<body_part_rawst>();
+            part->token = row.token;
+            part->category = row.category;
+            part->con_part_id = row.parent;
+            for (const std::string &flag : row.flags)
+                flagarray_set(part->flags, token_to_body_part_flag(flag, false));
+            for (const std::string &name : row.layers) {
+                auto layer = std::make_unique<body_part_layer_rawst>();
+                layer->layer_name = name;
+                part->layers.push_back(std::move(layer));
+            }
+            caste->body_info.body_parts.push_back(std::move(part));
+        }
+        creature.caste.push_back(std::move(caste));
+        return *creature.caste.back();
+    }
+
+    void select(const std::vector<caste_rawst *> &castes) { context.selected_castes = castes; }
+
+    // Every token of the line, in order, through the caste token dispatch;
+    // false when one of them is not a caste token.
+    bool apply(const std::string &line) {
+        bool all = true;
+        std::string name;
+        int32_t position = 0;
+        int32_t start = 0;
+        while (token_line_next_token(line, name, false, position, start)) {
+            position += static_cast<int32_t>(name.size()) + 1;
+            all = creature_parse_caste_tokens(context, name, position, line, false) && all;
+            start = position + 1;
+        }
+        return all;
+    }
+
+    std::vector<std::string> log() const { return raw_test_log_lines(dir); }
+};
