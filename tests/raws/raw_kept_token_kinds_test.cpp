@@ -141,10 +141,10 @@ TEST_F(RawKeptTokenKinds, RepeatsReplaceOrAreRefusedByTheirKindsLookup) {
     EXPECT_EQ(world.raws.entities[1]->raw_tokens, std::vector<std::string>{"[C]"});
 
     std::vector<std::unique_ptr<tissue_templatest>> tissues;
-    tissue_template_parse_object({"n", "[TISSUE_TEMPLATE:SKIN][A]", "[TISSUE_TEMPLATE:FAT]", "[TISSUE_TEMPLATE:SKIN]"},
-                                 tissues);
+    tissue_template_parse_object(
+        {"n", "[TISSUE_TEMPLATE:SKIN][SCARS]", "[TISSUE_TEMPLATE:FAT]", "[TISSUE_TEMPLATE:SKIN]"}, tissues);
     ASSERT_EQ(tissues.size(), 2u);
-    EXPECT_EQ(tissues[0]->raw_tokens, std::vector<std::string>{});
+    EXPECT_FALSE(flagarray_is_set(tissues[0]->flags, tissue_flag_scars)); // the repeat replaced it whole
 
     EXPECT_EQ(dir.read("errorlog.txt"), "Duplicate Object: building MILL\r\n"
                                         "Duplicate Object: entity TOWN\r\n"
