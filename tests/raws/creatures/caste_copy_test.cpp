@@ -267,3 +267,101 @@ TEST_F(CasteCopyTest, ClearEmptiesTheOwnedRecordsAndLists) {
     EXPECT_EQ(source.caste_id, "FEMALE");
     EXPECT_EQ(source.habit_num_min, 3);
 }
+
+namespace {
+
+caste_butcher_objectst caste_copy_sample_butcher_object() {
+    caste_butcher_objectst object;
+    object.part_index = 4;
+    object.shape_text = "RING";
+    object.shape_index = 7;
+    object.item_type_text = "SMALLGEM";
+    object.item_subtype_text = "";
+    object.mat_token = "CREATURE_MAT";
+    object.mat_arg1 = "DOG";
+    object.mat_arg2 = "BONE";
+    object.item_type = 12;
+    object.item_subtype = -1;
+    object.mat_type = 19;
+    object.mat_index = 300;
+    object.flags = 1;
+    return object;
+}
+
+std::string caste_copy_text(const std::string &text) {
+    return save_bytes::le16(static_cast<int16_t>(text.size())) + text;
+}
+
+// The record as it must stand in a save; the second material argument is absent.
+std::string caste_copy_sample_butcher_bytes() {
+    using save_bytes::le16;
+    using save_bytes::le32;
+    return le16(4) + caste_copy_text("RING") + le32(7) + caste_copy_text("SMALLGEM") + caste_copy_text("") +
+           caste_copy_text("CREATURE_MAT") + caste_copy_text("DOG") + le16(12) + le16(-1) + le16(19) + le32(300) +
+           le32(1);
+}
+
+} // namespace
+
+TEST(CasteButcherObjectSave, WritesTheFieldsInOrder) {
+    const caste_butcher_objectst object = caste_copy_sample_butcher_object();
+    EXPECT_EQ(save_bytes::content_of([&](compressed_filest &f) { object.write_save(f); }),
+              caste_copy_sample_butcher_bytes());
+}
+
+TEST(CasteButcherObjectSave, ReadsBackAllButTheSecondMaterialArgument) {
+    const caste_butcher_objectst object = caste_copy_sample_butcher_object();
+    for (bool compressed : {true, false}) {
+        caste_butcher_objectst loaded;
+        save_bytes::read_content(
+            caste_copy_sample_butcher_bytes(), [&](compressed_filest &f) { EXPECT_TRUE(loaded.read_save(f)); },
+            compressed);
+        EXPECT_EQ(loaded.part_index, object.part_index);
+        EXPECT_EQ(loaded.shape_text, object.shape_text);
+        EXPECT_EQ(loaded.shape_index, object.shape_index);
+        EXPECT_EQ(loaded.item_type_text, object.item_type_text);
+        EXPECT_EQ(loaded.item_subtype_text, object.item_subtype_text);
+        EXPECT_EQ(loaded.mat_token, object.mat_token);
+        EXPECT_EQ(loaded.mat_arg1, object.mat_arg1);
+        EXPECT_EQ(loaded.mat_arg2, "");
+        EXPECT_EQ(loaded.item_type, object.item_type);
+        EXPECT_EQ(loaded.item_subtype, object.item_subtype);
+        EXPECT_EQ(loaded.mat_type, object.mat_type);
+        EXPECT_EQ(loaded.mat_index, object.mat_index);
+        EXPECT_EQ(loaded.flags, object.flags);
+    }
+}
+
+TEST(CasteButcherObjectSave, CutRecordFailsAtEveryLength) {
+    const std::string full = caste_copy_sample_butcher_bytes();
+    save_bytes::DamageCounter quiet;
+    for (size_t length = 0; length < full.size(); ++length) {
+        for (bool compressed : {true, false}) {
+            caste_butcher_objectst loaded;
+            save_bytes::read_content(
+                full.substr(0, length),
+                [&](compressed_filest &f) { EXPECT_FALSE(loaded.read_save(f)) << "cut at " << length; }, compressed);
+        }
+    }
+}
+
+TEST(CasteButcherObjectSave, ImpossibleTextLengthsAreDamage) {
+    using save_bytes::le16;
+    // What follows the shape text in the sample record.
+    const std::string tail = caste_copy_sample_butcher_bytes().substr(2 + caste_copy_text("RING").size());
+    struct Case {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"negative", le16(4) + le16(-3) + "abc" + tail},
+        {"beyond the string limit", le16(4) + le16(10000) + std::string(10000, 'a') + tail},
+        {"beyond the file", le16(4) + le16(400) + "abc"},
+    };
+    for (const Case &c : cases) {
+        save_bytes::DamageCounter counter;
+        caste_butcher_objectst loaded;
+        save_bytes::read_content(
+            c.bytes, [&](compressed_filest &f) { EXPECT_FALSE(loaded.read_save(f)) << c.what; }, false);
+        EXPECT_EQ(save_bytes::DamageCounter::reports(), 1) << c.what;
+    }
+}
