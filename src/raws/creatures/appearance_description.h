@@ -36,7 +36,7 @@ struct appearance_descriptionst {
     std::vector<int32_t> color_scores;
     std::vector<int32_t> style_slots;
     std::vector<int32_t> lost_parts;
-    std::vector<int32_t> lost_layers; // parallel to lost_parts; -1 the whole part
+    std::vector<int32_t> lost_layers;                      // parallel to lost_parts; -1 the whole part
     std::vector<std::unique_ptr<appearance_scarst>> scars; // sorted by part, one per part
 
     // A mark of size 0 or less, or on no part, is ignored. Otherwise the part's

@@ -139,7 +139,8 @@ TEST_F(CasteCopyTest, CopySharesNoRecordWithItsSource) {
     EXPECT_NE(copy.color_modifiers[0].get(), source.color_modifiers[0].get());
     EXPECT_NE(copy.tissue_style_units[0].get(), source.tissue_style_units[0].get());
     EXPECT_NE(copy.shearable_tissue_layers[0].get(), source.shearable_tissue_layers[0].get());
-    EXPECT_NE(copy.body_info.body_parts[1]->bp_relation_types.get(), source.body_info.body_parts[1]->bp_relation_types.get());
+    EXPECT_NE(copy.body_info.body_parts[1]->bp_relation_types.get(),
+              source.body_info.body_parts[1]->bp_relation_types.get());
 
     // Changing the copy leaves the source alone.
     caste_bodyst &body = copy.body_info;
