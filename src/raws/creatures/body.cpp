@@ -159,8 +159,106 @@ void body_part_rawst::clear_layers() {
     equipment_slot_index = -1;
 }
 
+void body_part_layer_rawst::copy_from(const body_part_layer_rawst &source) {
+    if (&source == this)
+        return;
+    layer_name = source.layer_name;
+    tissue_id = source.tissue_id;
+    thickness = source.thickness;
+    healing_rate = source.healing_rate;
+    vascular = source.vascular;
+    pain_receptors = source.pain_receptors;
+    // Castes made from another caste keep FRONT, BACK and the like on their layers.
+    position = source.position;
+    relation_type = source.relation_type;
+    related_part_id = source.related_part_id;
+    flagarray_assign(layer_flags, source.layer_flags);
+    modifier_slots = source.modifier_slots;
+    global_index = source.global_index;
+    subordinate_layer = source.subordinate_layer;
+    subordinate_global_index = source.subordinate_global_index;
+    outer_connecting_layer = source.outer_connecting_layer;
+    nonsolid_index = source.nonsolid_index;
+    styleable_index = source.styleable_index;
+    spare_index = source.spare_index;
+}
+
+void body_part_rawst::copy_from(const body_part_rawst &source) {
+    if (&source == this)
+        return;
+    clear_layers();
+    token = source.token;
+    category = source.category;
+    con_part_id = source.con_part_id;
+    flagarray_assign(flags, source.flags);
+    layers.resize(source.layers.size());
+    for (size_t i = source.layers.size(); i-- > 0;) {
+        layers[i] = std::make_unique<body_part_layer_rawst>();
+        layers[i]->copy_from(*source.layers[i]);
+    }
+    total_thickness = source.total_thickness;
+    thickness_plain = source.thickness_plain;
+    thickness_energy = source.thickness_energy;
+    thickness_strength = source.thickness_strength;
+    relsize = source.relsize;
+    number = source.number;
+    position = source.position;
+    names_singular = source.names_singular;
+    names_plural = source.names_plural;
+    // A part without relations keeps none; one with relations gets three
+    // lists of its own.
+    if (source.bp_relation_part_ids || source.bp_relation_types || source.bp_relation_extents) {
+        auto copy_list = [](const std::unique_ptr<std::vector<int16_t>> &list) {
+            return list ? std::make_unique<std::vector<int16_t>>(*list) : std::make_unique<std::vector<int16_t>>();
+        };
+        bp_relation_part_ids = copy_list(source.bp_relation_part_ids);
+        bp_relation_types = copy_list(source.bp_relation_types);
+        bp_relation_extents = copy_list(source.bp_relation_extents);
+    }
+    cold_damage_temperature = source.cold_damage_temperature;
+    heat_damage_temperature = source.heat_damage_temperature;
+    total_specific_heat = source.total_specific_heat;
+    numbered_index = source.numbered_index;
+}
+
 caste_bodyst::~caste_bodyst() {
     clear();
+}
+
+void caste_bodyst::copy_from(const caste_bodyst &source) {
+    if (&source == this)
+        return;
+    clear();
+    body_parts.resize(source.body_parts.size());
+    for (size_t i = source.body_parts.size(); i-- > 0;) {
+        body_parts[i] = std::make_unique<body_part_rawst>();
+        body_parts[i]->copy_from(*source.body_parts[i]);
+    }
+    attacks.resize(source.attacks.size());
+    for (size_t i = source.attacks.size(); i-- > 0;) {
+        attacks[i] = std::make_unique<caste_attackst>();
+        attacks[i]->copy_from(*source.attacks[i]);
+    }
+    total_relsize = source.total_relsize;
+    layer_parts = source.layer_parts;
+    layer_indices = source.layer_indices;
+    numbered_masks = source.numbered_masks;
+    layer_nonsolid_index = source.layer_nonsolid_index;
+    nonsolid_layers = source.nonsolid_layers;
+    interaction_blocks.reserve(source.interaction_blocks.size());
+    for (const auto &block : source.interaction_blocks)
+        interaction_blocks.push_back(std::make_unique<interaction_blockst>(*block));
+    extra_butcher_objects.reserve(source.extra_butcher_objects.size());
+    for (const auto &object : source.extra_butcher_objects) {
+        extra_butcher_objects.push_back(std::make_unique<caste_butcher_objectst>());
+        extra_butcher_objects.back()->copy_from(*object);
+    }
+    interaction_flags = source.interaction_flags;
+    for (size_t kind = 0; kind < gaits.size(); ++kind) {
+        gaits[kind].reserve(source.gaits[kind].size());
+        for (const auto &gait : source.gaits[kind])
+            gaits[kind].push_back(std::make_unique<caste_gaitst>(*gait));
+    }
 }
 
 void caste_bodyst::clear() {

@@ -70,6 +70,9 @@ struct body_part_layer_rawst {
     int32_t spare_index = -1; // never set
 
     body_part_layer_rawst();
+
+    // Takes every field of the source, the position included.
+    void copy_from(const body_part_layer_rawst &source);
 };
 
 // One part of a caste's body; its index in the body's list is its id.
@@ -111,6 +114,9 @@ struct body_part_rawst {
     // Drops every layer and the relation lists; the part then has no
     // equipment slot.
     void clear_layers();
+    // Becomes a copy of the source with layers and relation lists of its own.
+    // The insulation sums and the equipment slot are left for finalisation.
+    void copy_from(const body_part_rawst &source);
 };
 
 // Stand-in: one equipment slot of a body; the caste body queries replace it.
@@ -152,6 +158,10 @@ struct caste_bodyst {
     // Deletes the owned records and empties the lists; the totals, the
     // interaction flags and the gait choices keep their values.
     void clear();
+    // Becomes a copy of the source that shares no record with it. The
+    // material lists, thickness totals, gait choices and equipment slots are
+    // left for finalisation, which works them out for each caste.
+    void copy_from(const caste_bodyst &source);
 };
 
 struct body_raw_groupst;

@@ -21,6 +21,15 @@ void creature_raw_capitalise_first(std::string &text) {
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
 }
 
+// Each record of the source list becomes a new record of the target, in order.
+template <typename T>
+void creature_raw_copy_records(std::vector<std::unique_ptr<T>> &target, const std::vector<std::unique_ptr<T>> &source) {
+    target.clear();
+    target.reserve(source.size());
+    for (const auto &record : source)
+        target.push_back(std::make_unique<T>(*record));
+}
+
 int32_t creature_raw_temperature_test(uint16_t low, uint16_t high, uint16_t temperature) {
     if (temperature == temperature_none)
         return 0;
@@ -219,6 +228,149 @@ void caste_rawst::reset() {
     sense_creature_class_tiles.clear();
     for (std::vector<int16_t> &v : sense_creature_class_colors)
         v.clear();
+}
+
+void caste_rawst::copy_from(const caste_rawst &source) {
+    if (&source == this)
+        return;
+    clear();
+
+    for (int32_t n = 0; n < caste_name_string_count; ++n)
+        *name_string(n) = *source.name_string(n);
+    caste_tile = source.caste_tile;
+    soldier_tile = source.soldier_tile;
+    alt_tile = source.alt_tile;
+    soldier_alt_tile = source.soldier_alt_tile;
+    glow_tile = source.glow_tile;
+    homeotherm = source.homeotherm;
+    min_temperature = source.min_temperature;
+    max_temperature = source.max_temperature;
+    fixed_temp = source.fixed_temp;
+    misc = source.misc;
+    int_values = source.int_values;
+    personality_min = source.personality_min;
+    personality_median = source.personality_median;
+    personality_max = source.personality_max;
+    flagarray_assign(flags, source.flags);
+
+    body_info.copy_from(source.body_info);
+
+    speech_file_ids = source.speech_file_ids;
+    speech_files = source.speech_files;
+    phys_att_range = source.phys_att_range;
+    phys_att_rates = source.phys_att_rates;
+    phys_att_cap_perc = source.phys_att_cap_perc;
+    ment_att_range = source.ment_att_range;
+    ment_att_rates = source.ment_att_rates;
+    ment_att_cap_perc = source.ment_att_cap_perc;
+    skill_learn_rates = source.skill_learn_rates;
+    skill_rust_rates_1 = source.skill_rust_rates_1;
+    skill_rust_rates_2 = source.skill_rust_rates_2;
+    skill_rust_rates_3 = source.skill_rust_rates_3;
+    sex = source.sex;
+    orientation_male = source.orientation_male;
+    orientation_female = source.orientation_female;
+    body_size_sizes = source.body_size_sizes;
+    body_size_ages = source.body_size_ages;
+
+    // Every sub-record is a value of its own: a change to one caste's
+    // modifier, secretion or sound never reaches another caste.
+    creature_raw_copy_records(body_appearance_modifiers, source.body_appearance_modifiers);
+    creature_raw_copy_records(bp_appearance_modifiers, source.bp_appearance_modifiers);
+    creature_raw_copy_records(color_modifiers, source.color_modifiers);
+    creature_raw_copy_records(tissue_style_units, source.tissue_style_units);
+    creature_raw_copy_records(shearable_tissue_layers, source.shearable_tissue_layers);
+    creature_raw_copy_records(secretions, source.secretions);
+    creature_raw_copy_records(sounds, source.sounds);
+    creature_raw_copy_records(material_force_multipliers, source.material_force_multipliers);
+
+    // The slot parts and layers run parallel to the slots and go with them.
+    bp_modifier_slots = source.bp_modifier_slots;
+    bp_modifier_slot_parts = source.bp_modifier_slot_parts;
+    bp_modifier_slot_layers = source.bp_modifier_slot_layers;
+    styleable_layer_parts = source.styleable_layer_parts;
+    styleable_layer_layers = source.styleable_layer_layers;
+    styleable_layer_length_slots = source.styleable_layer_length_slots;
+    growing_body_modifiers = source.growing_body_modifiers;
+    growing_bp_modifier_slots = source.growing_bp_modifier_slots;
+    natural_skill_ids = source.natural_skill_ids;
+    natural_skill_exps = source.natural_skill_exps;
+    natural_skill_levels = source.natural_skill_levels;
+    profession_name = source.profession_name;
+    profession_name_plural = source.profession_name_plural;
+    extract_mat_types = source.extract_mat_types;
+    extract_mat_indices = source.extract_mat_indices;
+    extract_mats = source.extract_mats;
+    milkable_mat = source.milkable_mat;
+    milkable_mat_str = source.milkable_mat_str;
+    webber_mat = source.webber_mat;
+    webber_mat_str = source.webber_mat_str;
+    vermin_bite_mat = source.vermin_bite_mat;
+    vermin_bite_state = source.vermin_bite_state;
+    vermin_bite_mat_str = source.vermin_bite_mat_str;
+    tendons_mat = source.tendons_mat;
+    tendons_mat_str = source.tendons_mat_str;
+    tendons_healing_rate = source.tendons_healing_rate;
+    ligaments_mat = source.ligaments_mat;
+    ligaments_mat_str = source.ligaments_mat_str;
+    ligaments_healing_rate = source.ligaments_healing_rate;
+    blood_state = source.blood_state;
+    blood_mat = source.blood_mat;
+    blood_mat_str = source.blood_mat_str;
+    pus_state = source.pus_state;
+    pus_mat = source.pus_mat;
+    pus_mat_str = source.pus_mat_str;
+    egg_mat_types = source.egg_mat_types;
+    egg_mat_indices = source.egg_mat_indices;
+    egg_mats = source.egg_mats;
+    unusual_egg_item_types = source.unusual_egg_item_types;
+    unusual_egg_item_subtypes = source.unusual_egg_item_subtypes;
+    unusual_egg_mat_types = source.unusual_egg_mat_types;
+    unusual_egg_mat_indices = source.unusual_egg_mat_indices;
+    unusual_egg_items = source.unusual_egg_items;
+    creature_classes = source.creature_classes;
+    syndrome_dilution_ids = source.syndrome_dilution_ids;
+    syndrome_dilution_percents = source.syndrome_dilution_percents;
+    gobble_vermin_classes = source.gobble_vermin_classes;
+    gobble_vermin_creatures = source.gobble_vermin_creatures;
+    gobble_vermin_castes = source.gobble_vermin_castes;
+    syndromes_by_route = source.syndromes_by_route;
+    flagarray_assign(flags2, source.flags2);
+    flagarray_assign(flags3, source.flags3);
+    wear_sizes = source.wear_sizes;
+    butcher_mat_types = source.butcher_mat_types;
+    butcher_mat_indices = source.butcher_mat_indices;
+    butcher_mat_states = source.butcher_mat_states;
+    butcher_small = source.butcher_small;
+    butcher_amounts = source.butcher_amounts;
+    butcher_product_kinds = source.butcher_product_kinds;
+    largest_product_mat = source.largest_product_mat;
+    // HABIT_NUM given before the first CASTE must reach every caste.
+    habit_num_min = source.habit_num_min;
+    habit_num_max = source.habit_num_max;
+    habits = source.habits;
+    habit_chances = source.habit_chances;
+    lair_types = source.lair_types;
+    lair_chances = source.lair_chances;
+    lair_characteristics = source.lair_characteristics;
+    lair_characteristic_chances = source.lair_characteristic_chances;
+    lair_hunter_speech_ids = source.lair_hunter_speech_ids;
+    lair_hunter_speech_files = source.lair_hunter_speech_files;
+    specific_food_creature_ids = source.specific_food_creature_ids;
+    specific_food_plant_ids = source.specific_food_plant_ids;
+    specific_food_creatures = source.specific_food_creatures;
+    specific_food_plants = source.specific_food_plants;
+    sound_index_by_type = source.sound_index_by_type;
+    smell_trigger = source.smell_trigger;
+    odor_level = source.odor_level;
+    odor_string = source.odor_string;
+    low_light_vision = source.low_light_vision;
+    sense_creature_classes = source.sense_creature_classes;
+    sense_creature_class_tiles = source.sense_creature_class_tiles;
+    sense_creature_class_colors = source.sense_creature_class_colors;
+    spoor_value = source.spoor_value;
+    spoor_record_value = source.spoor_record_value;
+    // global_caste_number stays: it is this caste's own place in the world's tables.
 }
 
 // ---------------------------------------------------------------- creature

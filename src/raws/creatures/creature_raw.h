@@ -197,6 +197,10 @@ struct caste_rawst {
     // Back to the defaults of a new caste; flags2, flags3, the temperatures, the
     // global caste number, the wear sizes and most butcher lists keep theirs.
     void reset();
+    // Becomes a copy of the source (CASTE, USE_CASTE) that shares no record
+    // with it. The global caste number and what finalisation works out per
+    // caste (gene counts, the body's material lists and totals) are not taken.
+    void copy_from(const caste_rawst &source);
 };
 
 struct creature_rawst {
