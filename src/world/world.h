@@ -91,6 +91,9 @@ struct worldst {
     // Leaves the spoor entry on the tile through its block; nothing without a block.
     void set_spoor_at(int16_t x, int16_t y, int16_t z, const spoor_entryst &entry);
 
+    // The material a material reference names, or null; never changes anything.
+    materialst *get_material(int16_t material_type, int32_t material_index) const;
+
     // Empties every list (the next ids stay as they are).
     void clear();
 };

@@ -10,6 +10,11 @@ historical_figurest *find_histfig_by_id(int32_t id) {
     return sorted_find_checked(world.historical_figures, id);
 }
 
+int32_t find_histfig_race_by_id(int32_t id) {
+    const historical_figurest *figure = find_histfig_by_id(id);
+    return figure ? figure->race : -1;
+}
+
 entityst *find_entity_by_id(int32_t id) {
     return sorted_find_checked(world.entities, id);
 }

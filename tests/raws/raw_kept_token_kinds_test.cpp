@@ -63,12 +63,12 @@ TEST_F(RawKeptTokenKinds, GeneratedOnlyInGeneratedRaws) {
     EXPECT_EQ(world.raws.plants[0]->raw_tokens, (std::vector<std::string>{"[GENERATED]", "[NAME:moss]"}));
 }
 
-TEST_F(RawKeptTokenKinds, KindsWithoutAGeneratedMarkKeepTheTokenPlainly) {
+// Templates read their tokens at once: GENERATED is no template token.
+TEST_F(RawKeptTokenKinds, TemplatesHaveNoGeneratedMark) {
     std::vector<std::unique_ptr<material_templatest>> templates;
     material_template_parse_object({"n", "[MATERIAL_TEMPLATE:STONE][GENERATED]"}, templates);
     ASSERT_EQ(templates.size(), 1u);
-    EXPECT_EQ(templates[0]->raw_tokens, std::vector<std::string>{"[GENERATED]"});
-    EXPECT_EQ(dir.read("errorlog.txt"), "");
+    EXPECT_EQ(dir.read("errorlog.txt"), "STONEUnrecognized Material Template Token: GENERATED\r\n");
 }
 
 // Every kind that can hold generated definitions writes them back as layers

@@ -22,6 +22,7 @@ raw_storest::raw_storest() : itemdefs(std::make_unique<itemdef_listst>()) {}
 raw_storest::~raw_storest() = default;
 
 void raw_storest::clear() {
+    builtin_materials.clear();
     interactions.clear();
     building_defs.clear();
     reaction_categories.clear();

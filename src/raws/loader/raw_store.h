@@ -88,6 +88,8 @@ const char *raw_kind_name(raw_kind kind);
 bool raw_kind_found_from_back(raw_kind kind);
 
 // The lists in the order the world declares them (not the loading order).
+struct materialst;
+
 struct raw_storest {
     raw_storest();
     ~raw_storest();
@@ -110,6 +112,9 @@ struct raw_storest {
     std::vector<std::unique_ptr<reaction_categoryst>> reaction_categories;
     std::vector<std::unique_ptr<building_defst>> building_defs;
     std::vector<std::unique_ptr<interaction_rawst>> interactions;
+    // Built-in materials by material type, 659 slots once filled (most stay
+    // empty); empty until the built-in materials are made.
+    std::vector<std::unique_ptr<materialst>> builtin_materials;
 
     // Deletes every definition of every list (graphics are emptied by their owner).
     void clear();

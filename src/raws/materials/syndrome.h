@@ -42,3 +42,10 @@ bool syndrome_parse_token(const std::string &token, int32_t &position, const std
                           std::vector<syndromest *> &current_syndromes,
                           std::vector<creature_interaction_effectst *> &current_effects,
                           std::vector<creature_interactionst *> &current_interaction_data);
+
+// Deletes every syndrome of target, then fills it with independent copies of
+// the syndromes of source, in order.
+void syndrome_list_copy(std::vector<std::unique_ptr<syndromest>> &target,
+                        const std::vector<std::unique_ptr<syndromest>> &source);
+// Numbers and finalises the effects of every syndrome of every list.
+void syndrome_list_finalize(const std::vector<std::vector<std::unique_ptr<syndromest>> *> &lists);
