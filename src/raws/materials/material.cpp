@@ -4,7 +4,7 @@
 #include "raws/creatures/descriptor.h"
 #include "raws/loader/raw_lookups.h"
 #include "raws/materials/material_template.h"
-#include "raws/materials/material_token_resolve.h"
+#include "raws/vocabulary/material_token_refs.h"
 #include "raws/materials/syndrome.h"
 #include "world/world.h"
 

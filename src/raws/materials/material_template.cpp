@@ -3,6 +3,7 @@
 #include "core/logs.h"
 #include "core/string_helpers.h"
 #include "raws/loader/raw_lint.h"
+#include "raws/loader/raw_lookups.h"
 #include "raws/materials/material_parse.h"
 #include "raws/materials/syndrome.h"
 #include "world/world.h"
@@ -53,8 +54,7 @@ void material_template_parse_object(const std::vector<std::string> &lines,
                 if (!closed && token_read_next_field(id, line, position, ':')) {
                     auto created = std::make_unique<material_templatest>();
                     created->id = id;
-                    current = created.get();
-                    store.push_back(std::move(created));
+                    current = raw_store_add_replacing(store, std::move(created), "material_template", l);
                     // The syndrome tokens that follow belong to this template alone.
                     syndrome_lists.assign(1, &current->syndromes);
                     current_syndromes.assign(1, nullptr);

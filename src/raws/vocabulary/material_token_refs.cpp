@@ -1,6 +1,6 @@
 #include "raws/vocabulary/material_token_refs.h"
 
-#include <tuple>
+#include <algorithm>
 #include <vector>
 
 #include "core/logs.h"
@@ -172,20 +172,8 @@ const itemdefst *token_refs_weapon(int16_t subtype, bool &training, bool &mining
     return weapon;
 }
 
-// Stand-in: worldst::get_material replaces this lookup; the built-in
-// materials (types 1-18) have no records yet and give null.
 const materialst *token_refs_get_material(int16_t mat_type, int32_t mat_index) {
-    const raw_storest &raws = world.raws;
-    if (mat_type == 0) {
-        if (mat_index < 0 || static_cast<size_t>(mat_index) >= raws.inorganics.size())
-            return nullptr;
-        return &raws.inorganics[static_cast<size_t>(mat_index)]->material;
-    }
-    if (mat_type >= token_refs_creature_mat_base && mat_type < token_refs_plant_mat_base)
-        return creature_material_from_reference(raws.creatures, mat_type, mat_index);
-    if (token_refs_is_plant_material(mat_type))
-        return plant_material_from_reference(raws.plants, mat_type, mat_index);
-    return nullptr;
+    return world.get_material(mat_type, mat_index);
 }
 
 bool token_refs_material_flag(int16_t mat_type, int32_t mat_index, int32_t flag) {
@@ -193,25 +181,14 @@ bool token_refs_material_flag(int16_t mat_type, int32_t mat_index, int32_t flag)
     return material && flagarray_is_set(material->flags, flag);
 }
 
-std::vector<std::tuple<int16_t, int32_t, std::string>> token_refs_reaction_products;
-
 } // namespace
 
 bool material_has_reaction_product(const std::string &product, int16_t mat_type, int32_t mat_index) {
-    if (!token_refs_get_material(mat_type, mat_index))
+    const materialst *material = token_refs_get_material(mat_type, mat_index);
+    if (!material)
         return false;
-    for (const auto &[type, index, id] : token_refs_reaction_products)
-        if (type == mat_type && index == mat_index && id == product)
-            return true;
-    return false;
-}
-
-void material_reaction_product_standin_add(int16_t mat_type, int32_t mat_index, const std::string &product) {
-    token_refs_reaction_products.emplace_back(mat_type, mat_index, product);
-}
-
-void material_reaction_product_standin_clear() {
-    token_refs_reaction_products.clear();
+    const std::vector<std::string> &ids = material->reaction_product.id;
+    return std::find(ids.begin(), ids.end(), product) != ids.end();
 }
 
 void material_token_resolve(int16_t &mat_type, int32_t &mat_index, int16_t local_index, const std::string &first,

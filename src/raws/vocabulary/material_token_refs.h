@@ -36,8 +36,4 @@ bool item_matches_goods_category(int16_t category, int16_t item_type, int16_t it
                                  int32_t mat_index);
 
 // Whether the material has a reaction product with this id ("FIRED_MAT" for a clay).
-// Stand-in: the material record's reaction product list replaces the products
-// registered here; until then a material has exactly the products added for it.
 bool material_has_reaction_product(const std::string &product, int16_t mat_type, int32_t mat_index);
-void material_reaction_product_standin_add(int16_t mat_type, int32_t mat_index, const std::string &product);
-void material_reaction_product_standin_clear();

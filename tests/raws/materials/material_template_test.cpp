@@ -42,12 +42,14 @@ TEST_F(MaterialTemplate, LaterOfTwoEqualIdsIsFound) {
           "[MATERIAL_TEMPLATE:STONE][MATERIAL_VALUE:1]\n"
           "[MATERIAL_TEMPLATE:METAL][MATERIAL_VALUE:2]\n"
           "[MATERIAL_TEMPLATE:STONE][MATERIAL_VALUE:3]\n");
-    ASSERT_EQ(world.raws.material_templates.size(), 3u);
+    // The later definition takes the earlier one's place, so indices stay put.
+    ASSERT_EQ(world.raws.material_templates.size(), 2u);
     ASSERT_NE(material_template_find("STONE"), nullptr);
     EXPECT_EQ(material_template_find("STONE")->material_value, 3);
+    EXPECT_EQ(world.raws.material_templates[0].get(), material_template_find("STONE"));
     EXPECT_EQ(material_template_find("METAL")->material_value, 2);
     EXPECT_EQ(material_template_find("WOOD"), nullptr);
-    EXPECT_EQ(raw_test_log_text(dir), "");
+    EXPECT_EQ(raw_test_log_text(dir), "Duplicate Object: material_template STONE\n");
 }
 
 TEST_F(MaterialTemplate, EmptyIdSkipsItsTokensSilently) {

@@ -32,7 +32,6 @@ protected:
     void TearDown() override { clear(); }
     void clear() {
         world.raws.clear();
-        material_reaction_product_standin_clear();
     }
 
     creature_rawst &creature(const std::string &id, std::vector<std::string> materials, int castes = 1) {
@@ -203,8 +202,8 @@ TEST_F(MaterialTokenRefs, GoodsCategoriesByMaterial) {
     inorganic("LOAM", {11});
     inorganic("SAND", {13});
     world.raws.inorganics[0]->material.id = "CLAY";
-    material_reaction_product_standin_add(0, 0, "FIRED_MAT");
-    material_reaction_product_standin_add(0, 2, "FIRED_MAT"); // fires, but is not soil
+    world.raws.inorganics[0]->material.reaction_product.id.push_back("FIRED_MAT");
+    world.raws.inorganics[2]->material.reaction_product.id.push_back("FIRED_MAT"); // fires, but is not soil
     creature_rawst &spider = creature("SPIDER", {});
     spider.materials.push_back(token_refs_test_material("SILK", {30}));
     spider.materials.push_back(token_refs_test_material("LEATHER", {29}));
