@@ -9,3 +9,10 @@ void tissue_template_parse_object(const std::vector<std::string> &lines,
                                     return name == "TISSUE_TEMPLATE" ? std::make_unique<tissue_templatest>() : nullptr;
                                 });
 }
+
+// Stand-in: the record has no field to copy yet; the tissue raws replace these.
+void tissue_rawst::copy_from_tissue(const tissue_rawst &) {}
+void tissue_rawst::copy_from_template(const tissue_templatest &) {}
+
+// Stand-in: knows no tissue token yet; the tissue raws replace it.
+bool tissue_parse_definition(tissue_rawst &, const std::string &, int32_t &, const std::string &) { return false; }
