@@ -1,5 +1,7 @@
 #include "raws/creatures/caste_parse.h"
 
+#include <unordered_map>
+
 #include "core/string_helpers.h"
 #include "core/vector_helpers.h"
 #include "raws/creatures/creature_flags.h"
@@ -7,18 +9,44 @@
 #include "raws/vocabulary/body_tokens.h"
 #include "raws/vocabulary/work_words.h"
 
+namespace {
+using caste_parse_familyt = bool (*)(creature_parse_contextst &, const std::string &, int32_t &, const std::string &);
+const caste_parse_familyt caste_parse_families[] = {
+    caste_parse_group_token,   caste_parse_body_token,       caste_parse_attribute_token, caste_parse_attack_token,
+    caste_parse_product_token, caste_parse_appearance_token, caste_parse_life_token,      caste_parse_movement_token,
+};
+
+// The flag-only row of a token name (generated-only rows included), found by
+// a search of the whole flag table once per name. Names seen are kept, up to
+// a bound, so that broken raws full of odd names cannot grow it.
+const caste_flag_tokenst *caste_parse_flag_row(const std::string &token) {
+    static std::unordered_map<std::string, const caste_flag_tokenst *> seen;
+    if (const auto found = seen.find(token); found != seen.end())
+        return found->second;
+    const caste_flag_tokenst *row = caste_flag_token_find(token, true);
+    if (seen.size() < 4096)
+        seen.emplace(token, row);
+    return row;
+}
+} // namespace
+
 bool creature_parse_caste_tokens(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                  const std::string &line, bool generated) {
-    if (caste_flag_token_apply(token, generated, context.selected_castes))
+    if (const caste_flag_tokenst *row = caste_parse_flag_row(token); row && (generated || !row->generated_only)) {
+        for (size_t c = context.selected_castes.size(); c-- > 0;)
+            for (int32_t k = 0; k < row->flag_count; ++k)
+                flagarray_set(context.selected_castes[c]->flags, row->flags[k]);
         return true;
-    return caste_parse_group_token(context, token, position, line) ||
-           caste_parse_body_token(context, token, position, line) ||
-           caste_parse_attribute_token(context, token, position, line) ||
-           caste_parse_attack_token(context, token, position, line) ||
-           caste_parse_product_token(context, token, position, line) ||
-           caste_parse_appearance_token(context, token, position, line) ||
-           caste_parse_life_token(context, token, position, line) ||
-           caste_parse_movement_token(context, token, position, line);
+    }
+    // A family that declines hands the caller its position unread.
+    for (caste_parse_familyt family : caste_parse_families) {
+        int32_t at = position;
+        if (family(context, token, at, line)) {
+            position = at;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool caste_parse_group_token(creature_parse_contextst &context, const std::string &token, int32_t &position,

@@ -106,7 +106,6 @@ constexpr caste_flag_tokenst caste_flag_token_table[] = {
     {"VERMIN_MICRO", {103, -1, -1, -1}, 1, false},
     {"EQUIPS", {104, -1, -1, -1}, 1, false},
     {"LAYS_EGGS", {105, -1, -1, -1}, 1, false},
-    {"STANDARD_GRAZER)", {106, -1, -1, -1}, 1, false},
     {"NOTHOUGHT", {107, -1, -1, -1}, 1, false},
     {"TRAPAVOID", {108, -1, -1, -1}, 1, false},
     {"CAVE_ADAPT", {109, -1, -1, -1}, 1, false},
