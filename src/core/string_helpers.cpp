@@ -182,6 +182,14 @@ bool token_read_next_field(std::string &out, const std::string &line, int32_t &p
     return !out.empty();
 }
 
+bool token_read_own_field(std::string &out, const std::string &line, int32_t &position) {
+    if (position >= line_length(line) || (position >= 0 && line[static_cast<size_t>(position)] == ']')) {
+        out.clear();
+        return false;
+    }
+    return token_read_next_field(out, line, position, ':');
+}
+
 bool token_line_next_token(const std::string &line, std::string &out, bool at_position, int32_t &position,
                            int32_t start) {
     out.clear();

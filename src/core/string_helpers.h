@@ -34,6 +34,10 @@ bool string_read_field(std::string &out, const std::string &line, char separator
 // there and leaves position on the character that ended it (the line's length
 // at the end). False for an empty line or field.
 bool token_read_next_field(std::string &out, const std::string &line, int32_t &position, char separator);
+// The next ':'-separated field of the token being read. Once the position is on
+// the token's closing ']' (or past the line) every further field is missing and
+// the position stays, so a short token never takes the text of the next one.
+bool token_read_own_field(std::string &out, const std::string &line, int32_t &position);
 // Finds the next token name at or after start: after a '[' that is not the
 // line's last character, or (at_position) at each position itself. Empty names
 // are skipped. Position ends one before the name, ready for

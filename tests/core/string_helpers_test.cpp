@@ -166,6 +166,22 @@ TEST(TokenFields, NextFieldWalksALine) {
     EXPECT_EQ(out, "[TILE");
 }
 
+TEST(TokenFields, OwnFieldStopsAtTheTokensEnd) {
+    const std::string line = "[RELSIZE:BY_TOKEN][TL_VASCULAR:5]";
+    int32_t pos = 8; // on the ':' after the name
+    std::string out = "old";
+    EXPECT_TRUE(token_read_own_field(out, line, pos));
+    EXPECT_EQ(out, "BY_TOKEN");
+    EXPECT_EQ(pos, 17);
+    out = "old";
+    EXPECT_FALSE(token_read_own_field(out, line, pos)); // never "[TL_VASCULAR"
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(pos, 17);
+    pos = static_cast<int32_t>(line.size());
+    EXPECT_FALSE(token_read_own_field(out, line, pos));
+    EXPECT_EQ(pos, static_cast<int32_t>(line.size()));
+}
+
 TEST(TokenFields, NextTokenFindsNames) {
     struct Case {
         const char *line;

@@ -49,15 +49,6 @@ int32_t body_template_flag_number(const std::string &token) {
     return -1;
 }
 
-// The next field of the token being read; false (position kept) once the
-// token has ended, so a short token never reads into the next one.
-bool body_raw_read_field(std::string &out, const std::string &line, int32_t &position) {
-    out.clear();
-    if (position >= static_cast<int32_t>(line.size()) || line[static_cast<size_t>(position)] == ']')
-        return false;
-    return token_read_next_field(out, line, position, ':');
-}
-
 // A name pair whose plural is "STP" means the singular with an "s".
 void body_name_pair_add(std::vector<std::string> &singular, std::vector<std::string> &plural, const std::string &one,
                         const std::string &many) {
@@ -90,16 +81,16 @@ void body_template_part_token(body_templatest &body, body_template_partst &part,
     if (flag >= 0) {
         flagarray_set(part.flags, flag);
     } else if (token == "CON") {
-        if (body_raw_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             part.con = field;
     } else if (token == "CON_CAT") {
-        if (body_raw_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             part.con_cat = field;
     } else if (token == "CATEGORY") {
-        if (body_raw_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             part.category = field;
     } else if (token == "CONTYPE") {
-        if (!body_raw_read_field(field, line, pos))
+        if (!token_read_own_field(field, line, pos))
             return;
         for (int16_t i = 0; i < 5; ++i) {
             if (field == body_contype_tokens[i]) {
@@ -109,10 +100,10 @@ void body_template_part_token(body_templatest &body, body_template_partst &part,
         }
         raw_errorlog(body.id + ":" + part.token + ":" + "Unrecognized Creature Bodypart CONTYPE Token: " + field, li);
     } else if (token == "DEFAULT_RELSIZE") {
-        if (body_raw_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             part.default_relsize = std::max(string_to_int(field), 0);
     } else if (token == "NUMBER") {
-        if (!body_raw_read_field(field, line, pos))
+        if (!token_read_own_field(field, line, pos))
             return;
         int32_t n = string_to_int(field);
         if (n > 32) {
@@ -122,8 +113,8 @@ void body_template_part_token(body_templatest &body, body_template_partst &part,
         part.number = std::max(n, 1);
     } else if (token == "INDIVIDUAL_NAME") {
         std::string plural;
-        bool one = body_raw_read_field(field, line, pos);
-        bool many = body_raw_read_field(plural, line, pos);
+        bool one = token_read_own_field(field, line, pos);
+        bool many = token_read_own_field(plural, line, pos);
         if (one && many)
             body_name_pair_add(part.names_singular, part.names_plural, field, plural);
     } else {
@@ -296,26 +287,26 @@ void body_parse_object(const std::vector<std::string> &lines, body_raw_groupst &
                 part = nullptr;
                 body = nullptr;
                 auto made = std::make_unique<body_templatest>();
-                if (body_raw_read_field(made->id, line, pos))
+                if (token_read_own_field(made->id, line, pos))
                     body = raw_store_add_replacing(store.templates, std::move(made), "creaturebody", li);
                 else if (raw_lint_line_numbers)
                     raw_errorlog("BODY with an empty token: ignored until the next object", li);
             } else if (token == "BODYGLOSS") {
                 auto gloss = std::make_unique<body_glossst>();
-                bool complete = body_raw_read_field(gloss->id, line, pos);
-                complete = body_raw_read_field(gloss->old_singular, line, pos) && complete;
-                complete = body_raw_read_field(gloss->new_singular, line, pos) && complete;
-                complete = body_raw_read_field(gloss->old_plural, line, pos) && complete;
-                complete = body_raw_read_field(gloss->new_plural, line, pos) && complete;
+                bool complete = token_read_own_field(gloss->id, line, pos);
+                complete = token_read_own_field(gloss->old_singular, line, pos) && complete;
+                complete = token_read_own_field(gloss->new_singular, line, pos) && complete;
+                complete = token_read_own_field(gloss->old_plural, line, pos) && complete;
+                complete = token_read_own_field(gloss->new_plural, line, pos) && complete;
                 if (complete)
                     raw_store_add_replacing(store.glosses, std::move(gloss), "creaturebodygloss", li);
             } else if (!body) {
                 continue;
             } else if (token == "BP") {
                 std::string singular, plural;
-                bool complete = body_raw_read_field(field, line, pos);
-                complete = body_raw_read_field(singular, line, pos) && complete;
-                complete = body_raw_read_field(plural, line, pos) && complete;
+                bool complete = token_read_own_field(field, line, pos);
+                complete = token_read_own_field(singular, line, pos) && complete;
+                complete = token_read_own_field(plural, line, pos) && complete;
                 if (!complete)
                     continue;
                 body->parts.push_back(std::make_unique<body_template_partst>());

@@ -14,21 +14,12 @@ namespace {
 constexpr int32_t body_detail_plan_layer_budget = 1000;
 constexpr int32_t body_detail_plan_relsize_max = 100000000;
 
-// The next field of the token being read; false (position kept) once the
-// token has ended.
-bool detail_plan_read_field(std::string &out, const std::string &line, int32_t &position) {
-    out.clear();
-    if (position >= static_cast<int32_t>(line.size()) || line[static_cast<size_t>(position)] == ']')
-        return false;
-    return token_read_next_field(out, line, position, ':');
-}
-
 // Reads n fields (all of them, so the position passes the whole token); true
 // when every one is present.
 bool detail_plan_read_fields(std::string *fields, int n, const std::string &line, int32_t &position) {
     bool complete = true;
     for (int i = 0; i < n; ++i)
-        complete = detail_plan_read_field(fields[i], line, position) && complete;
+        complete = token_read_own_field(fields[i], line, position) && complete;
     return complete;
 }
 
@@ -63,21 +54,21 @@ void detail_plan_read_layers(body_detail_planst &plan, int16_t kind, const std::
                              const std::string &line, int32_t &pos) {
     int32_t budget = body_detail_plan_layer_budget;
     std::string first, second, third;
-    while (budget > 0 && detail_plan_read_field(first, line, pos)) {
+    while (budget > 0 && token_read_own_field(first, line, pos)) {
         const int32_t position = token_to_body_part_position(first, false);
         if (position >= 0) {
             if (!plan.layer_positions.empty())
                 plan.layer_positions.back() = static_cast<int16_t>(position);
             continue;
         }
-        if (!detail_plan_read_field(second, line, pos))
+        if (!token_read_own_field(second, line, pos))
             return;
         const int32_t relation = token_to_body_part_relation(first, false);
         if (relation >= 0) {
             const int32_t target_kind = token_to_body_part_group(second, false);
             if (target_kind < 0 || plan.layer_tissues.empty())
                 continue;
-            if (!detail_plan_read_field(third, line, pos))
+            if (!token_read_own_field(third, line, pos))
                 return;
             plan.layer_relation_types.back() = static_cast<int16_t>(relation);
             plan.layer_relation_target_kinds.back() = static_cast<int16_t>(target_kind);
@@ -155,7 +146,7 @@ bool body_detail_plan_parse_token(body_detail_planst &plan, const std::string &t
         detail_plan_read_layers(plan, static_cast<int16_t>(kind), f[1], token != "BP_LAYERS_UNDER", line, pos);
         return true;
     }
-    if (detail_plan_read_field(f[2], line, pos)) {
+    if (token_read_own_field(f[2], line, pos)) {
         plan.relsize_selector_kinds.push_back(static_cast<int16_t>(kind));
         plan.relsize_selector_values.push_back(f[1]);
         plan.relsizes.push_back(std::clamp(string_to_int(f[2]), 1, body_detail_plan_relsize_max));
@@ -177,7 +168,7 @@ void body_detail_plan_parse_object(const std::vector<std::string> &lines,
             if (token == "BODY_DETAIL_PLAN") {
                 plan = nullptr;
                 auto made = std::make_unique<body_detail_planst>();
-                if (detail_plan_read_field(made->id, line, pos))
+                if (token_read_own_field(made->id, line, pos))
                     plan = raw_store_add_replacing(store, std::move(made), "body_detail_plan", li);
                 else if (raw_lint_line_numbers)
                     raw_errorlog("BODY_DETAIL_PLAN with an empty token: ignored until the next object", li);

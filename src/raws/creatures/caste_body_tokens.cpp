@@ -26,15 +26,6 @@ namespace {
 // Layer indices are int16 wherever they are paired with a part.
 constexpr size_t caste_body_tokens_layer_limit = std::numeric_limits<int16_t>::max();
 
-// The next field of this token only: once the token's "]" is reached, every
-// further field is missing, so a short token never reads into the next one.
-bool caste_body_tokens_field(std::string &out, const std::string &line, int32_t &position) {
-    out.clear();
-    if (position < 0 || position >= static_cast<int32_t>(line.size()) || line[static_cast<size_t>(position)] == ']')
-        return false;
-    return caste_read_field(out, line, position);
-}
-
 // Puts a new layer on the part (before its first layer when over and the part
 // has layers, else after its last) and selects it. Null when the part is full.
 body_part_layer_rawst *caste_body_tokens_place_layer(creature_parse_contextst &context, body_part_rawst &part,
@@ -80,7 +71,7 @@ void caste_body_tokens_templates(creature_parse_contextst &context, const std::s
                                  bool gloss) {
     std::vector<std::string> seen;
     std::string name;
-    while (caste_body_tokens_field(name, line, position)) {
+    while (token_read_own_field(name, line, position)) {
         if (!gloss) {
             for (const std::string &earlier : seen)
                 if (earlier == name)
@@ -192,11 +183,11 @@ void caste_body_tokens_plan_relations(caste_bodyst &body, size_t p, const body_d
 // BODY_DETAIL_PLAN: the plan token and up to five arguments.
 void caste_body_tokens_detail_plan(creature_parse_contextst &context, const std::string &line, int32_t &position) {
     std::string id;
-    if (!caste_body_tokens_field(id, line, position))
+    if (!token_read_own_field(id, line, position))
         return;
     std::array<std::string, 5> args;
     for (std::string &arg : args)
-        if (!caste_body_tokens_field(arg, line, position))
+        if (!token_read_own_field(arg, line, position))
             break;
     const body_detail_planst *plan = raw_list_find(raw_group_of(world.raws.body_detail_plans), id);
     if (!plan) {
@@ -250,8 +241,8 @@ void caste_body_tokens_detail_plan(creature_parse_contextst &context, const std:
 // RELSIZE: selector kind, selector value, size.
 void caste_body_tokens_relsize(creature_parse_contextst &context, const std::string &line, int32_t &position) {
     std::string kind_text, value, size_text;
-    if (!caste_body_tokens_field(kind_text, line, position) || !caste_body_tokens_field(value, line, position) ||
-        !caste_body_tokens_field(size_text, line, position))
+    if (!token_read_own_field(kind_text, line, position) || !token_read_own_field(value, line, position) ||
+        !token_read_own_field(size_text, line, position))
         return;
     const int32_t size = std::clamp(string_to_int(size_text), 1, 100000000);
     const int32_t kind = token_to_body_part_group(kind_text, true);
@@ -269,7 +260,7 @@ void caste_body_tokens_relsize(creature_parse_contextst &context, const std::str
 void caste_body_tokens_part_type(creature_parse_contextst &context, const std::string &line, int32_t &position,
                                  bool add) {
     std::string flag_text;
-    if (!caste_body_tokens_field(flag_text, line, position))
+    if (!token_read_own_field(flag_text, line, position))
         return;
     const int32_t flag = token_to_body_part_flag(flag_text, true);
     if (flag < 0 || context.part_group_kinds.empty())
@@ -300,8 +291,8 @@ void caste_body_tokens_tissue_layer(creature_parse_contextst &context, const std
     context.current_tissue = nullptr;
     context.selected_tissue_layers.clear();
     std::string kind_text, value, tissue, fourth, target_kind_text, target_value;
-    if (!caste_body_tokens_field(kind_text, line, position) || !caste_body_tokens_field(value, line, position) ||
-        !caste_body_tokens_field(tissue, line, position))
+    if (!token_read_own_field(kind_text, line, position) || !token_read_own_field(value, line, position) ||
+        !token_read_own_field(tissue, line, position))
         return;
     const int32_t kind = token_to_body_part_group(kind_text, true);
     if (kind < 0)
@@ -309,12 +300,12 @@ void caste_body_tokens_tissue_layer(creature_parse_contextst &context, const std
     if (kind == 0)
         token_to_body_part_flag(value, true);
     int32_t layer_position = -1;
-    if (caste_body_tokens_field(fourth, line, position))
+    if (token_read_own_field(fourth, line, position))
         layer_position = token_to_body_part_position(fourth, false);
     int32_t target_kind = -1, relation = -1;
     if (layer_position == -1 && fourth != "NONE" && fourth != "NORMAL") {
-        const bool has_kind = caste_body_tokens_field(target_kind_text, line, position);
-        if (has_kind && caste_body_tokens_field(target_value, line, position)) {
+        const bool has_kind = token_read_own_field(target_kind_text, line, position);
+        if (has_kind && token_read_own_field(target_value, line, position)) {
             target_kind = token_to_body_part_group(target_kind_text, true);
             relation = token_to_body_part_relation(fourth, true);
             if (target_kind < 0 || relation < 0) {
@@ -369,8 +360,8 @@ void caste_body_tokens_select_layers(creature_parse_contextst &context, const st
     if (!plus)
         context.selected_tissue_layers.clear();
     std::string name, kind_text, value;
-    if (!caste_body_tokens_field(name, line, position) || !caste_body_tokens_field(kind_text, line, position) ||
-        !caste_body_tokens_field(value, line, position))
+    if (!token_read_own_field(name, line, position) || !token_read_own_field(kind_text, line, position) ||
+        !token_read_own_field(value, line, position))
         return;
     const int32_t kind = token_to_body_part_group(kind_text, true);
     if (kind < 0)
@@ -416,7 +407,7 @@ bool caste_body_tokens_selected_layers(creature_parse_contextst &context, const 
     else if (token != "SET_LAYER_TISSUE")
         return false;
     std::string field;
-    if (!caste_body_tokens_field(field, line, position))
+    if (!token_read_own_field(field, line, position))
         return true;
     const int32_t value = number ? string_to_int(field) : 0;
     for (body_part_layer_rawst *layer : context.selected_tissue_layers) {

@@ -77,7 +77,7 @@ bool caste_parse_group_token(creature_parse_contextst &context, const std::strin
 }
 
 bool caste_read_field(std::string &out, const std::string &line, int32_t &position) {
-    return token_read_next_field(out, line, position, ':');
+    return token_read_own_field(out, line, position);
 }
 
 bool caste_read_material_ref(material_ref_textst &out, const std::string &line, int32_t &position) {

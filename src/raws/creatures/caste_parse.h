@@ -43,7 +43,8 @@ bool caste_parse_movement_token(creature_parse_contextst &context, const std::st
                                 const std::string &line);
 
 // ---- Shared readers ----
-// The next ":"-separated field; true when it is not empty.
+// The next ":"-separated field of this token (none past its "]"); true when
+// it is not empty.
 bool caste_read_field(std::string &out, const std::string &line, int32_t &position);
 // A material reference: token, a first argument unless the token names a
 // built-in material, a second after CREATURE_MAT or PLANT_MAT. False (the

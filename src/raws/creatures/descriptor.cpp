@@ -16,15 +16,6 @@
 
 namespace {
 
-// The next field of the token being read; false (position kept) once the
-// token has ended.
-bool descriptor_read_field(std::string &out, const std::string &line, int32_t &position) {
-    out.clear();
-    if (position >= static_cast<int32_t>(line.size()) || line[static_cast<size_t>(position)] == ']')
-        return false;
-    return token_read_next_field(out, line, position, ':');
-}
-
 float descriptor_channel(const std::string &field) {
     return std::clamp(static_cast<float>(string_to_int(field)) / 255.0f, 0.0f, 1.0f);
 }
@@ -60,10 +51,10 @@ void descriptor_pattern_token(descriptor_patternst &pattern, const std::string &
                               int32_t &pos, size_t li) {
     std::string field;
     if (token == "CP_COLOR") {
-        while (descriptor_read_field(field, line, pos))
+        while (token_read_own_field(field, line, pos))
             pattern.color_tokens.push_back(field);
     } else if (token == "PATTERN") {
-        if (descriptor_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             pattern.pattern_type = static_cast<int16_t>(token_to_pattern(field));
     } else {
         raw_errorlog(pattern.id + ":" + "Unrecognized Colored Pattern Token: " + token, li);
@@ -74,16 +65,16 @@ void descriptor_color_token(descriptor_colorst &color, const std::string &token,
                             size_t li) {
     std::string field;
     if (token == "WORD") {
-        if (descriptor_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             color.word_tokens.push_back(field);
     } else if (token == "NAME") {
-        if (descriptor_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             color.name = field;
     } else if (token == "RGB") {
         std::string g, b;
-        bool complete = descriptor_read_field(field, line, pos);
-        complete = descriptor_read_field(g, line, pos) && complete;
-        complete = descriptor_read_field(b, line, pos) && complete;
+        bool complete = token_read_own_field(field, line, pos);
+        complete = token_read_own_field(g, line, pos) && complete;
+        complete = token_read_own_field(b, line, pos) && complete;
         if (complete) {
             color.red = descriptor_channel(field);
             color.green = descriptor_channel(g);
@@ -98,21 +89,21 @@ void descriptor_shape_token(descriptor_shapest &shape, const std::string &token,
                             size_t li) {
     std::string field;
     if (token == "WORD") {
-        if (descriptor_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             shape.word_tokens.push_back(field);
     } else if (token == "NAME") {
         std::string plural;
-        bool complete = descriptor_read_field(field, line, pos);
-        complete = descriptor_read_field(plural, line, pos) && complete;
+        bool complete = token_read_own_field(field, line, pos);
+        complete = token_read_own_field(plural, line, pos) && complete;
         if (complete) {
             shape.name_singular = field;
             shape.name_plural = plural;
         }
     } else if (token == "ADJ") {
-        if (descriptor_read_field(field, line, pos))
+        if (token_read_own_field(field, line, pos))
             shape.adjectives.push_back(field);
     } else if (token == "TILE") {
-        if (!descriptor_read_field(field, line, pos))
+        if (!token_read_own_field(field, line, pos))
             return;
         if (field[0] == '\'') {
             if (field.size() >= 2)
@@ -224,7 +215,7 @@ void descriptor_parse_object(const std::vector<std::string> &lines) {
                 color = nullptr;
                 shape = nullptr;
                 pattern = nullptr;
-                if (!descriptor_read_field(id, line, pos)) {
+                if (!token_read_own_field(id, line, pos)) {
                     raw_errorlog(token + " with an empty token: ignored until the next object", li);
                     continue;
                 }

@@ -47,15 +47,6 @@ int32_t tissue_flag_from_token(const std::string &token) {
     return -1;
 }
 
-// The next field of the token being read. A token's closing "]" ends its
-// fields: a missing field never takes the text of the token after it.
-bool tissue_read_field(std::string &out, const std::string &line, int32_t &position) {
-    out.clear();
-    if (position >= 0 && static_cast<size_t>(position) < line.size() && line[static_cast<size_t>(position)] == ']')
-        return false;
-    return token_read_next_field(out, line, position, ':');
-}
-
 // The token table both records share. own_tissue: a creature's tissue, whose
 // plural name may be written "NP" or "STP".
 template <typename T>
@@ -64,9 +55,9 @@ bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position,
     std::string field;
     if (token == "TISSUE_NAME") {
         std::string singular, plural;
-        if (!tissue_read_field(singular, line, position))
+        if (!token_read_own_field(singular, line, position))
             return true;
-        if (!tissue_read_field(plural, line, position)) {
+        if (!token_read_own_field(plural, line, position)) {
             raw_errorlog(std::string(own_tissue ? "Tissue Definition " : "Tissue Template ") + tissue.id + ":" +
                              singular + " missing plural string",
                          line_index);
@@ -82,13 +73,13 @@ bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position,
     }
     if (token == "TISSUE_MATERIAL") {
         std::array<std::string, 3> fields;
-        if (!tissue_read_field(fields[0], line, position))
+        if (!token_read_own_field(fields[0], line, position))
             return true;
         if (!token_is_builtin_material(fields[0])) {
-            if (!tissue_read_field(fields[1], line, position))
+            if (!token_read_own_field(fields[1], line, position))
                 return true;
             if ((fields[0] == "CREATURE_MAT" || fields[0] == "PLANT_MAT") &&
-                !tissue_read_field(fields[2], line, position))
+                !token_read_own_field(fields[2], line, position))
                 return true;
         }
         tissue.tissue_material_tokens = fields;
@@ -96,7 +87,7 @@ bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position,
     }
     if (token == "RELATIVE_THICKNESS" || token == "HEALING_RATE" || token == "VASCULAR" || token == "PAIN_RECEPTORS" ||
         token == "INSULATION") {
-        if (!tissue_read_field(field, line, position))
+        if (!token_read_own_field(field, line, position))
             return true;
         const int32_t n = string_to_int(field);
         if (token == "RELATIVE_THICKNESS")
@@ -112,11 +103,11 @@ bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position,
         return true;
     }
     if (token == "TISSUE_SHAPE") {
-        if (!tissue_read_field(field, line, position))
+        if (!token_read_own_field(field, line, position))
             return true;
         tissue.tissue_shape = static_cast<int16_t>(token_to_tissue_shape(field));
         if (tissue.tissue_shape == 4) {
-            if (tissue_read_field(field, line, position))
+            if (token_read_own_field(field, line, position))
                 tissue.custom_shape_token = field;
             else
                 tissue.tissue_shape = 0;
@@ -124,12 +115,12 @@ bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position,
         return true;
     }
     if (token == "SUBORDINATE_TO_TISSUE") {
-        if (tissue_read_field(field, line, position))
+        if (token_read_own_field(field, line, position))
             tissue.subordinate_to_tissue = field;
         return true;
     }
     if (token == "TISSUE_MAT_STATE") {
-        if (tissue_read_field(field, line, position))
+        if (token_read_own_field(field, line, position))
             tissue.tissue_mat_state = static_cast<int16_t>(token_to_material_state(field));
         return true;
     }
@@ -195,7 +186,7 @@ void tissue_template_parse_object(const std::vector<std::string> &lines,
             if (token == "TISSUE_TEMPLATE") {
                 current = nullptr;
                 auto made = std::make_unique<tissue_templatest>();
-                if (tissue_read_field(made->id, line, pos))
+                if (token_read_own_field(made->id, line, pos))
                     current = raw_store_add_replacing(store, std::move(made), "tissue_template", li);
                 else if (raw_lint_line_numbers)
                     raw_errorlog("TISSUE_TEMPLATE with an empty token: ignored until the next object", li);

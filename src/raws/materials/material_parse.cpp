@@ -16,16 +16,6 @@
 
 namespace {
 
-// The next argument of the token at position. A token ends at its "]": reading
-// past it would take the text of the next token as an argument.
-bool material_parse_field(std::string &out, const std::string &line, int32_t &position) {
-    if (position >= 0 && static_cast<size_t>(position) < line.size() && line[static_cast<size_t>(position)] == ']') {
-        out.clear();
-        return false;
-    }
-    return token_read_next_field(out, line, position, ':');
-}
-
 int32_t material_parse_number_or_none(const std::string &text, int32_t none) {
     return text == "NONE" ? none : string_to_int(text);
 }
@@ -47,14 +37,14 @@ bool material_parse_words(std::array<std::string, 3> &words, const std::string &
                           bool second_always) {
     for (std::string &word : words)
         word.clear();
-    if (!material_parse_field(words[0], line, position))
+    if (!token_read_own_field(words[0], line, position))
         return false;
     if (!second_always && token_is_builtin_material(words[0]))
         return true;
-    if (!material_parse_field(words[1], line, position))
+    if (!token_read_own_field(words[1], line, position))
         return false;
     if (words[0] == "CREATURE_MAT" || words[0] == "PLANT_MAT")
-        return material_parse_field(words[2], line, position);
+        return token_read_own_field(words[2], line, position);
     return true;
 }
 
@@ -100,7 +90,7 @@ bool material_parse_mechanical(const std::string &token, int32_t &position, cons
         if (field < 0)
             return false;
         std::string value;
-        if (!material_parse_field(value, line, position))
+        if (!token_read_own_field(value, line, position))
             return true;
         const int32_t number = field == 2 ? material_strain_value(value) : material_stress_value(value);
         const size_t k = static_cast<size_t>(kind);
@@ -151,7 +141,7 @@ bool material_parse_temperature_token(const std::string &token, int32_t &positio
     if (std::find(names.begin(), names.end(), name) == names.end())
         return false;
     std::string value;
-    if (!material_parse_field(value, line, position))
+    if (!token_read_own_field(value, line, position))
         return true;
     const uint16_t temperature = material_parse_temperature(value);
     for (material_propertiesst *m : targets) {
@@ -170,7 +160,7 @@ bool material_parse_state_token(const std::string &token, int32_t &position, con
     if (!color && !name && !adj)
         return false;
     std::string state, text;
-    if (!material_parse_field(state, line, position) || !material_parse_field(text, line, position))
+    if (!token_read_own_field(state, line, position) || !token_read_own_field(text, line, position))
         return true;
     for (int16_t s : material_parse_states(state)) {
         const size_t i = static_cast<size_t>(s);
@@ -194,7 +184,7 @@ bool material_parse_color_token(const std::string &token, int32_t &position, con
     std::array<std::string, 3> f;
     const size_t count = basic ? 2 : 3;
     for (size_t i = 0; i < count; ++i)
-        if (!material_parse_field(f[i], line, position))
+        if (!token_read_own_field(f[i], line, position))
             return true;
     const int16_t a = material_parse_int16(f[0]);
     const int16_t b = material_parse_int16(f[1]);
@@ -233,7 +223,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     std::string a, b, c;
 
     if (token == "STONE_NAME") {
-        const bool read = material_parse_field(a, line, position);
+        const bool read = token_read_own_field(a, line, position);
         if (read || in_template)
             for (material_propertiesst *m : targets)
                 m->stone_name = a;
@@ -243,19 +233,19 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         if (in_template) {
             for (material_propertiesst *m : targets)
                 flagarray_set(m->flags, material_flag_is_gem);
-            const bool singular = material_parse_field(a, line, position);
+            const bool singular = token_read_own_field(a, line, position);
             for (material_propertiesst *m : targets)
                 m->gem_name_singular = a;
             if (!singular)
                 return true;
-            const bool plural = material_parse_field(b, line, position);
+            const bool plural = token_read_own_field(b, line, position);
             for (material_propertiesst *m : targets)
                 m->gem_name_plural = b;
             if (!plural)
                 return true;
-            material_parse_field(c, line, position);
-        } else if (!material_parse_field(a, line, position) || !material_parse_field(b, line, position) ||
-                   !material_parse_field(c, line, position)) {
+            token_read_own_field(c, line, position);
+        } else if (!token_read_own_field(a, line, position) || !token_read_own_field(b, line, position) ||
+                   !token_read_own_field(c, line, position)) {
             return true;
         }
         for (material_propertiesst *m : targets) {
@@ -273,7 +263,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "TEMP_DIET_INFO") {
-        if (material_parse_field(a, line, position)) {
+        if (token_read_own_field(a, line, position)) {
             const int32_t kind = material_parse_diet_kind(a);
             if (kind >= 0)
                 for (material_propertiesst *m : targets)
@@ -282,14 +272,14 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "POWDER_DYE") {
-        if (material_parse_field(a, line, position))
+        if (token_read_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->powder_dye_token = a;
         return true;
     }
     if (token == "TILE" || token == "ITEM_SYMBOL") {
         uint8_t symbol = 0;
-        if (material_parse_field(a, line, position) && caste_read_tile(symbol, a))
+        if (token_read_own_field(a, line, position) && caste_read_tile(symbol, a))
             for (material_propertiesst *m : targets)
                 (token == "TILE" ? m->tile : m->item_symbol) = symbol;
         return true;
@@ -299,7 +289,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     if (material_parse_state_token(token, position, line, targets))
         return true;
     if (token == "ABSORPTION" || token == "MAX_EDGE") {
-        if (material_parse_field(a, line, position)) {
+        if (token_read_own_field(a, line, position)) {
             const int32_t value = material_parse_number_or_none(a, material_property_none);
             for (material_propertiesst *m : targets)
                 (token == "ABSORPTION" ? m->absorption : m->max_edge) = value;
@@ -309,13 +299,13 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     if (material_parse_mechanical(token, position, line, targets))
         return true;
     if (token == "MATERIAL_VALUE") {
-        if (material_parse_field(a, line, position))
+        if (token_read_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->material_value = string_to_int(a);
         return true;
     }
     if (token == "MULTIPLY_VALUE" && !in_template) {
-        if (material_parse_field(a, line, position)) {
+        if (token_read_own_field(a, line, position)) {
             const int64_t factor = string_to_int(a);
             for (material_propertiesst *m : targets) {
                 // Held to the int32 range: a large factor must not wrap a value negative.
@@ -330,7 +320,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     if (material_parse_temperature_token(token, position, line, targets))
         return true;
     if (token == "SOLID_DENSITY" || token == "LIQUID_DENSITY" || token == "MOLAR_MASS") {
-        if (material_parse_field(a, line, position)) {
+        if (token_read_own_field(a, line, position)) {
             int32_t value = material_parse_number_or_none(a, material_property_none);
             if (token != "MOLAR_MASS" && a != "NONE")
                 value = std::clamp(value, 0, 200000);
@@ -342,7 +332,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "EXTRACT_STORAGE") {
-        if (material_parse_field(a, line, position)) {
+        if (token_read_own_field(a, line, position)) {
             const int16_t type = static_cast<int16_t>(token_to_item_type(a, "EXTRACT_STORAGE"));
             for (material_propertiesst *m : targets)
                 m->extract_storage = type;
@@ -350,7 +340,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "BUTCHER_SPECIAL") {
-        if (material_parse_field(a, line, position) && material_parse_field(b, line, position)) {
+        if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position)) {
             const int16_t type = static_cast<int16_t>(token_to_item_type(a, "BUTCHER_SPECIAL"));
             const int16_t subtype = itemdef_subtype_from_token(b);
             for (material_propertiesst *m : targets) {
@@ -361,8 +351,8 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "MEAT_NAME") {
-        if (material_parse_field(a, line, position) && material_parse_field(b, line, position) &&
-            material_parse_field(c, line, position)) {
+        if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position) &&
+            token_read_own_field(c, line, position)) {
             for (material_propertiesst *m : targets) {
                 if (a != "NONE")
                     m->meat_name_first = a;
@@ -377,7 +367,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "BLOCK_NAME") {
-        if (material_parse_field(a, line, position) && material_parse_field(b, line, position)) {
+        if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position)) {
             for (material_propertiesst *m : targets) {
                 if (a != "NONE")
                     m->block_name_singular = a;
@@ -392,9 +382,9 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     if (token == "MATERIAL_REACTION_PRODUCT" || token == "ITEM_REACTION_PRODUCT") {
         const bool item = token == "ITEM_REACTION_PRODUCT";
         std::array<std::string, 3> words;
-        if (!material_parse_field(a, line, position))
+        if (!token_read_own_field(a, line, position))
             return true;
-        if (item && (!material_parse_field(b, line, position) || !material_parse_field(c, line, position)))
+        if (item && (!token_read_own_field(b, line, position) || !token_read_own_field(c, line, position)))
             return true;
         if (!material_parse_words(words, line, position, false))
             return true;
@@ -403,7 +393,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "REACTION_CLASS") {
-        if (material_parse_field(a, line, position))
+        if (token_read_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->reaction_class.push_back(a);
         return true;
@@ -416,7 +406,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "SOAP_LEVEL") {
-        if (material_parse_field(a, line, position)) {
+        if (token_read_own_field(a, line, position)) {
             int32_t level = string_to_int(a);
             if (in_template)
                 level = std::clamp(level, 1, 3);
@@ -426,7 +416,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (token == "SPHERE") {
-        if (material_parse_field(a, line, position)) {
+        if (token_read_own_field(a, line, position)) {
             const int32_t sphere = token_to_sphere(a);
             if (sphere != -1)
                 for (material_propertiesst *m : targets)
@@ -445,7 +435,7 @@ bool material_parse_token(const std::string &token, int32_t &position, const std
                           std::vector<creature_interactionst *> &interaction_uses) {
     if (token == "PREFIX") {
         std::string text;
-        if (material_parse_field(text, line, position))
+        if (token_read_own_field(text, line, position))
             for (materialst *m : materials)
                 m->prefix = text == "NONE" ? std::string() : text;
         return true;
