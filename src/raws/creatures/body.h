@@ -119,8 +119,23 @@ struct body_part_rawst {
     void copy_from(const body_part_rawst &source);
 };
 
-// Stand-in: one equipment slot of a body; the caste body queries replace it.
-struct body_equipment_slotst {};
+// Kind bits of an equipment slot; bits 0x20 and 0x100 of the same word are
+// cleared by every reset.
+inline constexpr int32_t body_slot_lowerbody = 1;
+inline constexpr int32_t body_slot_upperbody = 2;
+inline constexpr int32_t body_slot_stance = 4;
+inline constexpr int32_t body_slot_head = 8;
+inline constexpr int32_t body_slot_grasp = 16;
+inline constexpr int32_t body_slot_right = 64;
+inline constexpr int32_t body_slot_left = 128;
+
+// One equipment slot of a body, tied to one part (caste_body_equipment_slots).
+struct body_equipment_slotst {
+    int16_t part_index = -1;
+    int32_t kind_flags = 0; // body_slot_* bits and working bits
+    // Five groups of three; a reset makes them 0, -1, 0, 1,000,000 and 0.
+    std::array<std::array<int32_t, 3>, 5> values{};
+};
 
 inline constexpr int32_t caste_gait_kind_count = 5; // walk, fly, swim, crawl, climb
 

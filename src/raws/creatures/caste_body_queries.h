@@ -1,18 +1,38 @@
 #pragma once
-// Walks over a caste body's part tree: how many limb steps lead from one part
-// up to another, and how far a part lies from another through the limbs.
-// Written over any body whose parts carry `con_part_id` (parent, -1 none) and
-// a `flags` set, so the body record can grow without these changing.
+// Questions about a caste's finished body. The templates walk the part tree
+// (limb steps and distances between parts) over any body whose parts carry
+// `con_part_id` (parent, -1 none) and a `flags` set, so the body record can
+// grow without them changing. The rest answer for a caste body: whether it can
+// still act, part names, equipment slots, body materials, main attack skills
+// and the thickness of growing layers. A bad race, caste or part index never
+// fails; each operation states its answer.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/save_helpers.h"
 
+struct body_equipment_slotst;
+struct caste_bodyst;
+struct creature_raw_listst;
+struct materialst;
+
+inline constexpr int32_t caste_body_flag_head = 0;
 inline constexpr int32_t caste_body_flag_upperbody = 1;
 inline constexpr int32_t caste_body_flag_lowerbody = 2;
 inline constexpr int32_t caste_body_flag_limb = 8;
+inline constexpr int32_t caste_body_flag_grasp = 9;
 inline constexpr int32_t caste_body_flag_stance = 10;
+inline constexpr int32_t caste_body_flag_right = 18;
+inline constexpr int32_t caste_body_flag_left = 19;
+inline constexpr int32_t caste_body_flag_vermin_butcher_item = 32;
+
+// Bits of a unit's per-part state word.
+inline constexpr int32_t body_part_state_missing = 0x2;
+inline constexpr int32_t body_part_state_disabled = 0x200000;
 
 namespace caste_body_queries_detail {
 template <typename Body> int32_t part_count(const Body &body) {
@@ -96,3 +116,45 @@ void caste_body_part_distance(const Body &body, int16_t a, int16_t t, uint8_t &s
     if (counter > 0 && s == a)
         (leg ? distance_leg : distance_other) = static_cast<int16_t>(counter);
 }
+
+// Whether the body can still act, given one state word per part (a part past
+// the end of the words counts as whole). False for a body without parts.
+bool caste_body_is_functional(const caste_bodyst &body, const std::vector<int32_t> &part_states);
+
+// The part's name, plural when the part stands for several; "body part" for
+// a part outside the body or without names.
+void body_part_display_name(const caste_bodyst &body, std::string &out, int32_t part);
+
+// Clears the working bits of the slot and its five groups of values; the part
+// and the kind bits stay.
+void caste_body_slot_reset(body_equipment_slotst &slot);
+
+// The body's equipment slots, made on the first call (one per head, upper
+// body, lower body, standing or grasping part, in part order); every slot is
+// reset on every call.
+std::vector<std::unique_ptr<body_equipment_slotst>> &caste_body_equipment_slots(caste_bodyst &body);
+
+struct caste_body_material_requestst {
+    int16_t race = -1;
+    int16_t caste = -1;
+    std::vector<int16_t> *types = nullptr;   // appended to; none when null
+    std::vector<int32_t> *indices = nullptr; // parallel
+};
+
+// Appends the materials of the caste's body, from the last to the first,
+// leaving out those whose material flags 8 to 11 are all set and 7 is not.
+void caste_collect_body_materials(const creature_raw_listst &list, const caste_body_material_requestst &request);
+
+// Adds the skills of the caste's main attacks to the sorted vector.
+void caste_collect_main_attack_skills(const creature_raw_listst &list, int16_t race, int16_t caste,
+                                      std::vector<int16_t> &skills);
+
+// The thickness of a layer that grows with strength and/or stored energy; the
+// base for a bad race or caste or when it grows with neither. Kept within int32.
+int32_t tissue_layer_scaled_thickness(const creature_raw_listst &list, int16_t race, int16_t caste, int32_t base,
+                                      int32_t strength, int32_t energy, bool thickens_on_strength,
+                                      bool thickens_on_energy_storage);
+
+// Stand-in: worldst::get_material replaces this lookup. Inorganic, creature
+// and plant materials; null for the built-in types, which have no records yet.
+const materialst *caste_body_material_lookup(const creature_raw_listst &list, int16_t type, int32_t index);

@@ -1,0 +1,53 @@
+#pragma once
+// Items a butchered creature leaves: meat and corpse pieces.
+// Stand-in: the item code's meat and body component classes replace these
+// records; they hold only what butchering a small creature fills in.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "items/item.h"
+
+inline constexpr int16_t item_type_corpsepiece = 45;
+inline constexpr int16_t item_type_meat = 47;
+
+struct item_meatst : item_actualst {
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+
+    using item_actualst::item_actualst;
+    int16_t get_type() const override { return item_type_meat; }
+};
+
+// A body or a part of one, carrying the state of the body it came from.
+struct item_body_componentst : item_actualst {
+    int16_t race = -1;
+    int16_t caste = -1;
+    int16_t race_2 = -1; // a second copy of the race and caste
+    int16_t caste_2 = -1;
+    uint8_t sex = 255;
+    std::vector<int32_t> part_states;    // one word per body part (bit 1: missing)
+    std::vector<int32_t> layer_states;   // one word per tissue layer of the body
+    std::vector<int32_t> layer_values;   // copied from the caste body, one per layer
+    std::vector<int32_t> layer_percents; // one per layer
+    std::vector<int32_t> part_relsizes;  // one per body part
+    std::vector<int32_t> appearance_body_values;
+    std::vector<int32_t> appearance_part_values;
+    std::vector<int32_t> appearance_colors;
+    int32_t appearance_weight = 0;
+    std::array<std::vector<int32_t>, 4> styleable_layer_values; // one entry per styleable layer each
+    std::array<int32_t, 6> physical_attributes{};
+    std::array<int32_t, 6> physical_attribute_companions{};
+    std::array<int32_t, 6> size_values{};
+    int32_t body_amount = 0;
+    int32_t body_amount_extra_1 = 0;
+    int32_t body_amount_extra_2 = 0;
+
+    using item_actualst::item_actualst;
+};
+
+struct item_corpsepiecest : item_body_componentst {
+    using item_body_componentst::item_body_componentst;
+    int16_t get_type() const override { return item_type_corpsepiece; }
+};
