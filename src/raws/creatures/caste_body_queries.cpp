@@ -9,13 +9,11 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
-#include "raws/raw_reference_lookups.h"
 #include "world/world.h"
 
 namespace {
 constexpr int16_t caste_body_queries_creature_mat_first = 19;
 constexpr int16_t caste_body_queries_plant_mat_first = 419;
-constexpr int16_t caste_body_queries_plant_mat_last = 618;
 
 const caste_rawst *caste_body_queries_caste(const creature_raw_listst &list, int16_t race, int16_t caste) {
     if (race < 0 || static_cast<size_t>(race) >= list.all.size() || !list.all[static_cast<size_t>(race)])
@@ -156,18 +154,9 @@ std::vector<std::unique_ptr<body_equipment_slotst>> &caste_body_equipment_slots(
 }
 
 const materialst *caste_body_material_lookup(const creature_raw_listst &list, int16_t type, int32_t index) {
-    const raw_storest &raws = world.raws;
-    if (type == 0) {
-        if (index < 0 || static_cast<size_t>(index) >= raws.inorganics.size() ||
-            !raws.inorganics[static_cast<size_t>(index)])
-            return nullptr;
-        return &raws.inorganics[static_cast<size_t>(index)]->material;
-    }
     if (type >= caste_body_queries_creature_mat_first && type < caste_body_queries_plant_mat_first)
         return creature_material_from_reference(list, type, index);
-    if (type >= caste_body_queries_plant_mat_first && type <= caste_body_queries_plant_mat_last)
-        return plant_material_from_reference(raws.plants, type, index);
-    return nullptr;
+    return world.get_material(type, index);
 }
 
 void caste_collect_body_materials(const creature_raw_listst &list, const caste_body_material_requestst &request) {

@@ -155,6 +155,6 @@ int32_t tissue_layer_scaled_thickness(const creature_raw_listst &list, int16_t r
                                       int32_t strength, int32_t energy, bool thickens_on_strength,
                                       bool thickens_on_energy_storage);
 
-// Stand-in: worldst::get_material replaces this lookup. Inorganic, creature
-// and plant materials; null for the built-in types, which have no records yet.
+// The material of a reference, creature materials taken from the given list
+// and every other kind from the world's raws; null when none.
 const materialst *caste_body_material_lookup(const creature_raw_listst &list, int16_t type, int32_t index);

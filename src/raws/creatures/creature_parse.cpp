@@ -746,7 +746,9 @@ void creature_parse_apply_token(creature_parse_contextst &context, const std::st
         return;
     }
     if (context.current_tissue &&
-        offer([&](int32_t &at) { return tissue_parse_definition(*context.current_tissue, name, at, line); }))
+        offer([&](int32_t &at) {
+            return tissue_parse_definition(*context.current_tissue, name, at, line, context.current_line_index);
+        }))
         return;
     if (creature_token_is_caste(token.kind)) {
         creature_parse_caste_selection_token(context, token.kind, position, line);
