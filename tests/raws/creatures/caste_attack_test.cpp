@@ -121,7 +121,7 @@ TEST(CasteAttackTokens, AttackShapes) {
          {"Unrecognized Body Part Group Token: BY_SHADE"}},
     };
     for (const Case &c : cases) {
-        CasteTokenFixture f;
+        CasteLineFixture f;
         caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
         caste_rawst &nohands = f.add_caste("NOHANDS", caste_token_small_body());
         f.select({&female, &nohands});
@@ -176,7 +176,7 @@ TEST(CasteAttackTokens, FollowUpsChangeEverySelectedAttack) {
          {}},
     };
     for (const Case &c : cases) {
-        CasteTokenFixture f;
+        CasteLineFixture f;
         caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
         f.select({&female});
         f.apply("[ATTACK:PUNCH:BODYPART:BY_CATEGORY:HAND]");
@@ -214,7 +214,7 @@ TEST(CasteAttackTokens, SpecialAttacks) {
          {}},
     };
     for (const Case &c : cases) {
-        CasteTokenFixture f;
+        CasteLineFixture f;
         caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
         f.select({&female});
         f.apply("[ATTACK:PUNCH:BODYPART:BY_CATEGORY:HAND]");
@@ -227,7 +227,7 @@ TEST(CasteAttackTokens, SpecialAttacks) {
 
 // The attack selection belongs to the last ATTACK, not to the castes selected now.
 TEST(CasteAttackTokens, SelectionOutlivesACasteSelection) {
-    CasteTokenFixture f;
+    CasteLineFixture f;
     caste_rawst &male = f.add_caste("MALE", caste_token_full_body());
     caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
     caste_rawst &nohands = f.add_caste("NOHANDS", caste_token_small_body());
@@ -251,7 +251,7 @@ TEST(CasteAttackTokens, SelectionOutlivesACasteSelection) {
 }
 
 TEST(CasteAttackTokens, CdiBeforeCanDoInteraction) {
-    CasteTokenFixture f;
+    CasteLineFixture f;
     caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
     f.select({&female});
     EXPECT_TRUE(f.apply("[CDI:ADV_NAME:Spit]"));
@@ -260,7 +260,7 @@ TEST(CasteAttackTokens, CdiBeforeCanDoInteraction) {
 }
 
 TEST(CasteAttackTokens, CanDoInteraction) {
-    CasteTokenFixture f;
+    CasteLineFixture f;
     caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
     caste_rawst &nohands = f.add_caste("NOHANDS", caste_token_small_body());
     f.select({&female, &nohands});
@@ -308,7 +308,7 @@ TEST(CasteAttackTokens, RetractAndRootAround) {
         {"[ROOT_AROUND:BY_CATEGORY:HEAD:root around in]", -1, 0, ""},
     };
     for (const Case &c : cases) {
-        CasteTokenFixture f;
+        CasteLineFixture f;
         caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
         f.select({&female});
         EXPECT_TRUE(f.apply(c.line)) << c.line;
@@ -332,7 +332,7 @@ TEST(CasteAttackTokens, RetractAndRootAround) {
 }
 
 TEST(CasteAttackTokens, RecordsCopyAsValues) {
-    CasteTokenFixture f;
+    CasteLineFixture f;
     caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
     f.select({&female});
     f.apply("[ATTACK:PUNCH:BODYPART:BY_TOKEN:RH][SPECIALATTACK_SUCK_BLOOD:1:2][CAN_DO_INTERACTION:SPIT]");

@@ -141,7 +141,7 @@ TEST(CasteProductTokens, SimpleProducts) {
         {"[ITEMCORPSE:A:B:INORGANIC]", {}, {}},
     };
     for (const Case &c : cases) {
-        CasteTokenFixture f;
+        CasteLineFixture f;
         caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
         caste_rawst &male = f.add_caste("MALE", caste_token_small_body());
         f.select({&female, &male});
@@ -191,7 +191,7 @@ TEST(CasteProductTokens, Secretions) {
         {"[SECRETION:LOCAL_CREATURE_MAT:OIL:LIQUID:BY_CATEGORY:ALL]", {}, {}, {}},
     };
     for (const Case &c : cases) {
-        CasteTokenFixture f;
+        CasteLineFixture f;
         caste_rawst &female = f.add_caste("FEMALE", caste_token_full_body());
         caste_rawst &small = f.add_caste("SMALL", caste_token_small_body());
         f.select({&female, &small});
@@ -244,7 +244,7 @@ TEST(CasteProductTokens, ExtraButcherObjects) {
          {gastroliths}},
     };
     for (const Case &c : cases) {
-        CasteTokenFixture f;
+        CasteLineFixture f;
         caste_rawst &first = f.add_caste("FIRST", caste_token_full_body());
         caste_rawst &second = f.add_caste("SECOND", caste_token_full_body());
         f.select({&first, &second});
@@ -264,7 +264,7 @@ TEST(CasteProductTokens, ExtraButcherObjects) {
 
 // A caste whose body has no such part gets none; no line while another caste got one.
 TEST(CasteProductTokens, ButcherObjectInOneCasteOnly) {
-    CasteTokenFixture f;
+    CasteLineFixture f;
     caste_rawst &full = f.add_caste("FULL", caste_token_full_body());
     caste_rawst &small = f.add_caste("SMALL", caste_token_small_body());
     f.select({&full, &small});
