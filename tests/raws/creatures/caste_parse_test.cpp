@@ -12,13 +12,13 @@
 
 namespace {
 // A context for one creature with two selected castes, ready for caste tokens.
-struct CasteTokenFixture {
+struct CasteDispatchFixture {
     creature_rawst creature;
     creature_parse_contextst context;
     caste_rawst *first = nullptr;
     caste_rawst *second = nullptr;
 
-    CasteTokenFixture() {
+    CasteDispatchFixture() {
         creature.creature_id = "TOAD";
         context.reset_for_creature();
         context.creature = &creature;
@@ -101,7 +101,7 @@ TEST(CasteGroupTokens, Cases) {
     };
     for (const Case &c : cases) {
         ScopedWorkDir dir;
-        CasteTokenFixture fixture;
+        CasteDispatchFixture fixture;
         for (const std::string &line : c.lines)
             EXPECT_TRUE(fixture.apply(line)) << c.what << ": " << line;
         EXPECT_EQ(group_of(fixture.context), c.want) << c.what;
@@ -111,14 +111,14 @@ TEST(CasteGroupTokens, Cases) {
 
 TEST(CasteTokenDispatch, GeneratedOnlyFlagsAndUnknownTokens) {
     for (bool generated : {false, true}) {
-        CasteTokenFixture fixture;
+        CasteDispatchFixture fixture;
         int32_t left = -1;
         EXPECT_EQ(fixture.apply("[TITAN]", generated, &left), generated);
         EXPECT_EQ(flagarray_is_set(fixture.first->flags, caste_flag_titan), generated);
         EXPECT_EQ(flagarray_is_set(fixture.second->flags, caste_flag_titan), generated);
         EXPECT_EQ(left, 6);
     }
-    CasteTokenFixture fixture;
+    CasteDispatchFixture fixture;
     int32_t left = -1;
     EXPECT_TRUE(fixture.apply("[FLIER]", false, &left));
     EXPECT_TRUE(flagarray_is_set(fixture.first->flags, caste_flag_flier));
@@ -199,7 +199,7 @@ TEST(CastePartSelection, Matching) {
 }
 
 TEST(CastePartSelection, GroupPairsRunLastToFirstOnce) {
-    CasteTokenFixture fixture;
+    CasteDispatchFixture fixture;
     auto &parts = fixture.first->body_info.body_parts;
     parts.push_back(make_part("HEAD", "HEAD", {"SKIN", "FAT", "SKIN"}));
     parts.push_back(make_part("EYE", "EYE", {"LENS"}));
@@ -222,7 +222,7 @@ TEST(CastePartSelection, GroupPairsRunLastToFirstOnce) {
 }
 
 TEST(CasteMessages, PrefixesAndLintSuffix) {
-    CasteTokenFixture fixture;
+    CasteDispatchFixture fixture;
     caste_rawst unnamed;
     EXPECT_EQ(creature_message_prefix(fixture.context), "TOAD:");
     EXPECT_EQ(caste_message_prefix(fixture.context, *fixture.first), "TOAD:FEMALE:");
