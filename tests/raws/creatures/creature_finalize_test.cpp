@@ -6,6 +6,7 @@
 
 #include "core/logs.h"
 #include "platform/dinit_options.h"
+#include "platform/platform_host.h"
 #include "raws/creatures/body_finalize.h"
 #include "raws/creatures/creature_finalize.h"
 #include "raws/creatures/creature_flags.h"
@@ -328,4 +329,187 @@ TEST_F(CreatureFinalize, NumberedPartMasks) {
     EXPECT_NE(raw_test_log_text(dir).find("C0 : arms : Numbered body parts cannot have children -- number set to 1 "
                                           "(make individual parts if possible)\n"),
               std::string::npos);
+}
+
+TEST_F(CreatureFinalize, UnresolvedHiveProductIsDroppedFromEveryList) {
+    ScopedWorkDir dir;
+    creature_rawst &c = creature("BEE");
+    material(c, "HONEY");
+    c.hive_product_number = {5, 3};
+    c.hive_product_time = {100, 200};
+    c.hive_product_item_str = {{{"NO_SUCH_ITEM", "LIQUID_MISC"},
+                                {"NONE", "NONE"},
+                                {"LOCAL_CREATURE_MAT", "LOCAL_CREATURE_MAT"},
+                                {"HONEY", "HONEY"},
+                                {"", ""}}};
+    finalize_all();
+    EXPECT_EQ(c.hive_product_number, (std::vector<int32_t>{3}));
+    EXPECT_EQ(c.hive_product_time, (std::vector<int32_t>{200}));
+    EXPECT_EQ(c.hive_product_item_type, (std::vector<int16_t>{72}));
+    EXPECT_EQ(c.hive_product_material_type, (std::vector<int16_t>{19}));
+    EXPECT_EQ(c.hive_product_material_index, (std::vector<int32_t>{0}));
+    for (const auto &texts : c.hive_product_item_str)
+        EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(CreatureFinalize, SpecialAttackWithoutStateBecomesLiquid) {
+    ScopedWorkDir dir;
+    creature_rawst &c = creature("SNAKE");
+    material(c, "VENOM");
+    caste_rawst &caste = *c.caste[0];
+    caste.body_info.attacks.push_back(std::make_unique<caste_attackst>());
+    caste_attackst &bite = *caste.body_info.attacks.back();
+    bite.name = "BITE";
+    bite.special_kinds = {0, 2};
+    bite.special_mat_types = {-1, -1};
+    bite.special_mat_indices = {-1, -1};
+    bite.special_mat_states = {-1, -1};
+    bite.special_mat_tokens = {"LOCAL_CREATURE_MAT", ""};
+    bite.special_mat_args1 = {"VENOM", ""};
+    bite.special_mat_args2 = {"", ""};
+    bite.special_interactions = {"", "NO_SUCH_POWER"};
+    finalize_all();
+
+    EXPECT_EQ(bite.special_mat_types, (std::vector<int16_t>{19, -1}));
+    EXPECT_EQ(bite.special_mat_indices, (std::vector<int32_t>{0, -1}));
+    EXPECT_EQ(bite.special_mat_states, (std::vector<int16_t>{1, -1}));
+    EXPECT_EQ(bite.special_interaction_ids, (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(raw_test_log_text(dir),
+              "*** Error(s) finalizing the creature SNAKE\n"
+              "C0 : BITE : Special attack material missing state -- set to liquid\n"
+              "C0 : BITE : Special attack interaction token not recognized : NO_SUCH_POWER\n");
+}
+
+TEST_F(CreatureFinalize, ColourModifierWithoutKnownColoursGetsColourZero) {
+    ScopedWorkDir dir;
+    world.raws.descriptors.patterns.push_back(std::make_unique<descriptor_patternst>());
+    world.raws.descriptors.patterns.back()->id = "SPOTS";
+    creature_rawst &c = creature("TOAD");
+    c.appearance_gene_weight_totals = {0, 0};
+    caste_rawst &caste = *c.caste[0];
+    auto add_modifier = [&](int32_t gene, std::vector<std::string> colours, std::vector<std::string> weights) {
+        caste.color_modifiers.push_back(std::make_unique<color_modifierst>());
+        color_modifierst &m = *caste.color_modifiers.back();
+        m.modifier_id = gene;
+        m.color_tokens = std::move(colours);
+        m.frequency_texts = std::move(weights);
+        return &m;
+    };
+    color_modifierst *lost = add_modifier(0, {"MAUVE", "TEAL"}, {"5", "5"});
+    color_modifierst *kept = add_modifier(1, {"SPOTS"}, {"0"});
+    finalize_all();
+
+    EXPECT_EQ(lost->color_ids, (std::vector<int32_t>{0}));
+    EXPECT_EQ(lost->color_weights, (std::vector<int32_t>{10000}));
+    EXPECT_EQ(kept->color_ids, (std::vector<int32_t>{0}));
+    EXPECT_EQ(kept->color_weights, (std::vector<int32_t>{1}));
+    EXPECT_EQ(c.appearance_gene_weight_totals, (std::vector<int32_t>{10000, 1}));
+    EXPECT_EQ(lost->gene_position, 0);
+    EXPECT_EQ(kept->gene_position, 2);
+    EXPECT_EQ(caste.gene_short_count, 4);
+    EXPECT_EQ(raw_test_log_text(dir), "*** Error(s) finalizing the creature TOAD\n"
+                                      "Unrecognized Color Token: MAUVE\nUnrecognized Color Token: TEAL\n");
+}
+
+TEST_F(CreatureFinalize, WearSizesAndInsulationSplit) {
+    ScopedWorkDir dir;
+    creature_rawst &c = creature("APE");
+    material(c, "FLESH");
+    tissue_rawst &fat = tissue(c, "FAT", "FLESH");
+    fat.insulation = 100;
+    flagarray_set(fat.flags, tissue_flag_thickens_on_strength);
+    flagarray_set(fat.flags, tissue_flag_thickens_on_energy_storage);
+    caste_rawst &caste = *c.caste[0];
+    body_part_rawst &torso = part(caste, "torso");
+    flagarray_set(torso.flags, 1);
+    layer(torso, "FAT", 1);
+    body_part_rawst &head = part(caste, "head", 0);
+    flagarray_set(head.flags, 0);
+    layer(head, "FAT", 1);
+    finalize_all();
+
+    EXPECT_EQ(caste.body_info.total_relsize, 2000);
+    EXPECT_EQ(caste.wear_sizes[0], 5000);
+    EXPECT_EQ(caste.wear_sizes[5], 7500);
+    EXPECT_EQ(caste.wear_sizes[15], 12500);
+    EXPECT_EQ(caste.wear_sizes[20], 5000);
+    EXPECT_EQ(caste.wear_sizes[16], 0);
+    EXPECT_EQ(torso.thickness_strength, 500);
+    EXPECT_EQ(torso.thickness_energy, 500);
+    EXPECT_EQ(torso.insulation_strength, 50);
+    EXPECT_EQ(torso.insulation_energy, 50);
+    EXPECT_TRUE(flagarray_is_set(torso.flags, 39)); // a head hangs from it
+}
+
+TEST_F(CreatureFinalize, ButcherProductsMergeByMaterial) {
+    ScopedWorkDir dir;
+    creature_rawst &c = creature("PIG");
+    flagarray_set(material(c, "MEAT").flags, 1);
+    material(c, "BONE");
+    tissue(c, "MEAT", "MEAT");
+    tissue(c, "BONE", "BONE");
+    tissue(c, "MEAT2", "MEAT");
+    caste_rawst &caste = *c.caste[0];
+    caste.body_size_sizes = {100000};
+    caste.body_size_ages = {0};
+    body_part_rawst &body = part(caste, "body");
+    layer(body, "MEAT", 1);
+    layer(body, "BONE", 2);
+    layer(body, "MEAT2", 1);
+    finalize_all();
+
+    // Layers are visited from the last: MEAT2 (250), BONE (500), MEAT (250).
+    EXPECT_EQ(caste.butcher_mat_types, (std::vector<int16_t>{19, 20}));
+    EXPECT_EQ(caste.butcher_amounts, (std::vector<int32_t>{20, 20}));
+    EXPECT_EQ(caste.butcher_product_kinds, (std::vector<int32_t>{1, -1}));
+    EXPECT_EQ(caste.butcher_small, (std::vector<uint8_t>{0, 0}));
+    EXPECT_EQ(caste.largest_product_mat.type, 19);
+    EXPECT_EQ(caste.int_values[14], 19); // two meat layers outnumber the bone
+}
+
+TEST_F(CreatureFinalize, SummaryFlagsWagonsAndLairs) {
+    ScopedWorkDir dir;
+    creature_rawst &talker = creature("TALKER", "talker", 2);
+    flagarray_set(talker.caste[0]->flags, caste_flag_can_speak);
+    flagarray_set(talker.caste[1]->flags, caste_flag_megabeast);
+    flagarray_set(talker.caste[1]->flags, caste_flag_fireimmune);
+    flagarray_set(talker.caste[0]->flags, caste_flag_fireimmune);
+    creature_rawst &cart = creature("CART");
+    flagarray_set(cart.flags, creature_flag_equipment_wagon);
+    finalize_all();
+
+    EXPECT_TRUE(flagarray_is_set(talker.flags, 89));
+    EXPECT_TRUE(flagarray_is_set(talker.flags, 78));
+    EXPECT_FALSE(flagarray_is_set(talker.flags, 82)); // every caste is fire immune
+    EXPECT_TRUE(flagarray_is_set(talker.flags, 83));
+    EXPECT_TRUE(flagarray_is_set(talker.flags, 105));
+    EXPECT_TRUE(flagarray_is_set(talker.caste[0]->flags2, 26));
+    EXPECT_EQ(talker.caste[0]->lair_types, (std::vector<int16_t>{1}));
+    EXPECT_EQ(talker.caste[0]->lair_chances, (std::vector<int32_t>{100}));
+    EXPECT_TRUE(talker.caste[1]->lair_types.empty());
+
+    for (int32_t f : {13, 46, 66, 107})
+        EXPECT_TRUE(flagarray_is_set(cart.caste[0]->flags, f)) << f;
+    for (const auto &gaits : cart.caste[0]->body_info.gaits)
+        EXPECT_TRUE(gaits.empty());
+}
+
+TEST_F(CreatureFinalize, SpeechFilesRegisterOncePerPath) {
+    ScopedWorkDir dir;
+    dir.write("data/speech/grumble.txt", "one\ntwo\n");
+    const size_t registered = platform_host.text_files.size();
+    creature_rawst &a = creature("A");
+    a.speech_files = {"grumble.txt"};
+    a.speech_file_ids = {900};
+    creature_rawst &b = creature("B");
+    b.speech_files = {"grumble.txt"};
+    b.speech_file_ids = {901};
+    finalize_all();
+
+    EXPECT_EQ(a.speech_file_ids, (std::vector<int32_t>{900}));
+    EXPECT_EQ(b.speech_file_ids, (std::vector<int32_t>{900}));
+    EXPECT_TRUE(a.speech_files.empty());
+    ASSERT_EQ(platform_host.text_files.size(), registered + 1);
+    EXPECT_EQ(platform_host.text_files.back()->line_count, 2);
+    platform_host.text_files.resize(registered);
 }
