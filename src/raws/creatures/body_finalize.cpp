@@ -369,8 +369,7 @@ void caste_body_finalize_layers(creature_rawst &creature, caste_rawst &caste) {
             else
                 layer.tissue_id = t;
             for (auto &shearable : caste.shearable_tissue_layers) {
-                const int32_t position =
-                    bodyfin_pair_position(shearable->part_ids, shearable->layer_ids, p, li);
+                const int32_t position = bodyfin_pair_position(shearable->part_ids, shearable->layer_ids, p, li);
                 if (position < 0)
                     continue;
                 for (int32_t slot : layer.modifier_slots) {
@@ -393,7 +392,8 @@ void caste_body_finalize_layers(creature_rawst &creature, caste_rawst &caste) {
         const tissue_rawst &tissue = *creature.tissues[t];
         bool listed = false;
         for (size_t m = 0; m < body.material_types.size(); ++m)
-            listed = listed || (body.material_types[m] == tissue.mat_type && body.material_indices[m] == tissue.mat_index);
+            listed =
+                listed || (body.material_types[m] == tissue.mat_type && body.material_indices[m] == tissue.mat_index);
         if (!listed) {
             body.material_types.push_back(tissue.mat_type);
             body.material_indices.push_back(tissue.mat_index);
@@ -513,8 +513,8 @@ void caste_finalize_temperatures(creature_rawst &creature, caste_rawst &caste) {
         if (vascular && caste.blood_mat.type != -1)
             entries.push_back({world.get_material(caste.blood_mat.type, caste.blood_mat.index), caste.blood_state});
         if (caste.ligaments_mat.type != -1)
-            entries.push_back({world.get_material(caste.ligaments_mat.type, caste.ligaments_mat.index),
-                               material_state_solid});
+            entries.push_back(
+                {world.get_material(caste.ligaments_mat.type, caste.ligaments_mat.index), material_state_solid});
         if (caste.tendons_mat.type != -1)
             entries.push_back(
                 {world.get_material(caste.tendons_mat.type, caste.tendons_mat.index), material_state_solid});
@@ -679,8 +679,7 @@ void caste_set_wear_sizes(caste_rawst &caste) {
     }
 }
 
-void caste_finalize_butchering(const creature_rawst &creature, caste_rawst &caste, int16_t race,
-                               int16_t caste_index) {
+void caste_finalize_butchering(const creature_rawst &creature, caste_rawst &caste, int16_t race, int16_t caste_index) {
     const caste_bodyst &body = caste.body_info;
     const int32_t adult = bodyfin_adult_size(caste);
     const int32_t strength = std::max(caste.phys_att_range[0][3], 0);
@@ -700,10 +699,10 @@ void caste_finalize_butchering(const creature_rawst &creature, caste_rawst &cast
             if (flagarray_is_set(caste.flags, caste_flag_fishitem) &&
                 flagarray_is_set(material->flags, bodyfin_mat_flag_meat))
                 continue;
-            const int32_t thickness = tissue_layer_scaled_thickness(
-                race, caste_index, layer.thickness, strength, 50000,
-                flagarray_is_set(tissue->flags, tissue_flag_thickens_on_strength),
-                flagarray_is_set(tissue->flags, tissue_flag_thickens_on_energy_storage));
+            const int32_t thickness =
+                tissue_layer_scaled_thickness(race, caste_index, layer.thickness, strength, 50000,
+                                              flagarray_is_set(tissue->flags, tissue_flag_thickens_on_strength),
+                                              flagarray_is_set(tissue->flags, tissue_flag_thickens_on_energy_storage));
             int64_t part_size = bodyfin_part_size(body, part.relsize, adult);
             if (part.relsize > 0 && part_size < 1 && adult >= 1)
                 part_size = 1;
@@ -733,7 +732,8 @@ void caste_finalize_butchering(const creature_rawst &creature, caste_rawst &cast
             const int32_t amount = static_cast<int32_t>(std::max<int64_t>(1, volume / 2500));
             int32_t at = -1;
             for (size_t b = 0; b < caste.butcher_mat_types.size() && b < caste.butcher_mat_indices.size(); ++b) {
-                if (caste.butcher_mat_types[b] == tissue->mat_type && caste.butcher_mat_indices[b] == tissue->mat_index) {
+                if (caste.butcher_mat_types[b] == tissue->mat_type &&
+                    caste.butcher_mat_indices[b] == tissue->mat_index) {
                     at = static_cast<int32_t>(b);
                     break;
                 }

@@ -43,19 +43,19 @@ struct crfin_summaryst {
     int32_t creature_flag;
 };
 constexpr std::array<crfin_summaryst, 31> crfin_summary_rows{{
-    {72, 116}, {58, 71},  {57, 89},  {93, 72},  {20, 74},   {5, 75},    {3, 96},    {34, 76},
-    {96, 77},  {43, 106}, {110, 78}, {111, 79}, {131, 90},  {132, 92},  {133, 93},  {134, 98},
-    {143, 99}, {144, 100}, {145, 101}, {124, 80}, {103, 81}, {19, 97},  {69, 107},  {10, 86},
-    {16, 87},  {59, 88},  {61, 102}, {106, 108}, {49, 109}, {169, 110}, {170, 111},
+    {72, 116}, {58, 71},   {57, 89},   {93, 72},   {20, 74},  {5, 75},    {3, 96},    {34, 76},
+    {96, 77},  {43, 106},  {110, 78},  {111, 79},  {131, 90}, {132, 92},  {133, 93},  {134, 98},
+    {143, 99}, {144, 100}, {145, 101}, {124, 80},  {103, 81}, {19, 97},   {69, 107},  {10, 86},
+    {16, 87},  {59, 88},   {61, 102},  {106, 108}, {49, 109}, {169, 110}, {170, 111},
 }};
-constexpr int32_t crfin_summary_heroes = 112;     // LOCAL_POPS_PRODUCE_HEROES
-constexpr int32_t crfin_summary_not_living = 95;  // NOT_LIVING
-constexpr int32_t crfin_summary_burns = 82;       // some caste is not FIREIMMUNE
+constexpr int32_t crfin_summary_heroes = 112;      // LOCAL_POPS_PRODUCE_HEROES
+constexpr int32_t crfin_summary_not_living = 95;   // NOT_LIVING
+constexpr int32_t crfin_summary_burns = 82;        // some caste is not FIREIMMUNE
 constexpr int32_t crfin_summary_breathes_air = 83; // neither AMPHIBIOUS nor NOBREATHE
-constexpr int32_t crfin_summary_water_only = 84;  // AQUATIC without NOBREATHE
+constexpr int32_t crfin_summary_water_only = 84;   // AQUATIC without NOBREATHE
 
 constexpr std::array<int32_t, 21> crfin_wagon_caste_flags{13, 14, 15, 39, 40, 46, 63, 64, 66, 67, 68,
-                                                         71, 73, 75, 76, 77, 78, 79, 80, 84, 107};
+                                                          71, 73, 75, 76, 77, 78, 79, 80, 84, 107};
 
 bool crfin_has(const caste_rawst &caste, int32_t flag) {
     return flagarray_is_set(caste.flags, flag);
@@ -139,7 +139,7 @@ void crfin_resolve_tissues(creature_rawst &creature, int16_t race) {
     }
 }
 
-void crfin_numbered_parts(creature_rawst &creature, caste_rawst &caste) {
+void crfin_numbered_parts(caste_rawst &caste) {
     caste_bodyst &body = caste.body_info;
     const size_t n = body.body_parts.size();
     for (size_t p = 0; p < n; ++p) {
@@ -168,7 +168,6 @@ void crfin_numbered_parts(creature_rawst &creature, caste_rawst &caste) {
         if (flagarray_is_set(part.flags, crfin_part_geldable))
             flagarray_set(caste.flags, crfin_caste_geldable);
     }
-    (void)creature;
 }
 
 void crfin_special_attacks(caste_rawst &caste, int16_t race, const std::string &caste_prefix) {
@@ -295,9 +294,8 @@ void crfin_butcher_objects(caste_rawst &caste, int16_t race, const std::string &
         caste_butcher_objectst &object = *object_ptr;
         int16_t item_type = -1, item_subtype = -1, mat_type = -1;
         int32_t mat_index = -1;
-        material_tokens_to_reference(object.item_type_text, object.item_subtype_text, object.mat_token,
-                                     object.mat_arg1, object.mat_arg2, item_type, item_subtype, mat_type, mat_index,
-                                     race, caste_prefix);
+        material_tokens_to_reference(object.item_type_text, object.item_subtype_text, object.mat_token, object.mat_arg1,
+                                     object.mat_arg2, item_type, item_subtype, mat_type, mat_index, race, caste_prefix);
         if (item_type != -1) {
             object.item_type = item_type;
             object.item_subtype = item_subtype;
@@ -566,7 +564,7 @@ void creature_finalize(creature_raw_listst &list, creature_rawst &creature, int1
         if (crfin_has(caste, caste_flag_aquatic) && !crfin_has(caste, caste_flag_nobreathe))
             flagarray_set(creature.flags, crfin_summary_water_only);
 
-        crfin_numbered_parts(creature, caste);
+        crfin_numbered_parts(caste);
 
         if (caste.body_size_sizes.empty()) {
             caste.body_size_sizes.push_back(10000);
@@ -656,10 +654,9 @@ void creature_raws_finalize_range(creature_raw_listst &list, int32_t first, int3
     }
     if (!list.all.empty()) {
         // Stable, so creatures of one name keep their load order on every platform.
-        std::stable_sort(list.alphabetical.begin(), list.alphabetical.end(),
-                         [](const creature_rawst *a, const creature_rawst *b) {
-                             return creature_alphabetical_compare(a, b) < 0;
-                         });
+        std::stable_sort(
+            list.alphabetical.begin(), list.alphabetical.end(),
+            [](const creature_rawst *a, const creature_rawst *b) { return creature_alphabetical_compare(a, b) < 0; });
         for (const auto &creature : list.all)
             if (creature)
                 creature->name_sort_key.clear();

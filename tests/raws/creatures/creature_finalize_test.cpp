@@ -133,8 +133,9 @@ TEST_F(CreatureFinalize, MissingTissueFallsBackToTheFirstAndNamesTheLayerFromOne
 
     EXPECT_EQ(hand.layers[0]->tissue_id, 1);
     EXPECT_EQ(hand.layers[1]->tissue_id, 0);
-    EXPECT_EQ(raw_test_log_text(dir), "*** Error(s) finalizing the creature NEWT\n"
-                                      "NEWT:C0:hand, layer 2: Tissue SCALE was not found, using first tissue instead\n");
+    EXPECT_EQ(raw_test_log_text(dir),
+              "*** Error(s) finalizing the creature NEWT\n"
+              "NEWT:C0:hand, layer 2: Tissue SCALE was not found, using first tissue instead\n");
 }
 
 TEST_F(CreatureFinalize, TissueWithoutMaterialIsReported) {
@@ -143,8 +144,9 @@ TEST_F(CreatureFinalize, TissueWithoutMaterialIsReported) {
     tissue(c, "HAIR", "");
     finalize_all();
     EXPECT_EQ(c.tissues[0]->mat_type, -1);
-    EXPECT_NE(raw_test_log_text(dir).find("NEWT:Creature Tissue Material Failure: HAIR:(no mat1):(no mat2):(no mat3)\n"),
-              std::string::npos);
+    EXPECT_NE(
+        raw_test_log_text(dir).find("NEWT:Creature Tissue Material Failure: HAIR:(no mat1):(no mat2):(no mat3)\n"),
+        std::string::npos);
 }
 
 TEST_F(CreatureFinalize, PartOfLiquidOnlyHasNoSolidLayer) {
@@ -374,10 +376,9 @@ TEST_F(CreatureFinalize, SpecialAttackWithoutStateBecomesLiquid) {
     EXPECT_EQ(bite.special_mat_indices, (std::vector<int32_t>{0, -1}));
     EXPECT_EQ(bite.special_mat_states, (std::vector<int16_t>{1, -1}));
     EXPECT_EQ(bite.special_interaction_ids, (std::vector<int32_t>{-1, -1}));
-    EXPECT_EQ(raw_test_log_text(dir),
-              "*** Error(s) finalizing the creature SNAKE\n"
-              "C0 : BITE : Special attack material missing state -- set to liquid\n"
-              "C0 : BITE : Special attack interaction token not recognized : NO_SUCH_POWER\n");
+    EXPECT_EQ(raw_test_log_text(dir), "*** Error(s) finalizing the creature SNAKE\n"
+                                      "C0 : BITE : Special attack material missing state -- set to liquid\n"
+                                      "C0 : BITE : Special attack interaction token not recognized : NO_SUCH_POWER\n");
 }
 
 TEST_F(CreatureFinalize, ColourModifierWithoutKnownColoursGetsColourZero) {
