@@ -8,6 +8,7 @@
 
 #include "core/logs.h"
 #include "platform/dinit_options.h"
+#include "raws/creatures/caste_body_queries.h"
 #include "raws/creatures/creature_finalize_services.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
@@ -700,7 +701,7 @@ void caste_finalize_butchering(const creature_rawst &creature, caste_rawst &cast
                 flagarray_is_set(material->flags, bodyfin_mat_flag_meat))
                 continue;
             const int32_t thickness =
-                tissue_layer_scaled_thickness(race, caste_index, layer.thickness, strength, 50000,
+                tissue_layer_scaled_thickness(world.raws.creatures, race, caste_index, layer.thickness, strength, 50000,
                                               flagarray_is_set(tissue->flags, tissue_flag_thickens_on_strength),
                                               flagarray_is_set(tissue->flags, tissue_flag_thickens_on_energy_storage));
             int64_t part_size = bodyfin_part_size(body, part.relsize, adult);

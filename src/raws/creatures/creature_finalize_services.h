@@ -1,6 +1,6 @@
 #pragma once
-// What creature finalisation calls of the caste queries, the threat ratings
-// and the syndrome registry.
+// What creature finalisation calls of the threat ratings and the syndrome
+// registry.
 
 #include <cstdint>
 #include <memory>
@@ -9,10 +9,6 @@
 struct caste_rawst;
 struct syndromest;
 
-// A layer's thickness once strength and stored energy have worked on it; the
-// base itself when neither flag is set or the race or caste is bad.
-int32_t tissue_layer_scaled_thickness(int16_t race, int16_t caste, int32_t base, int32_t strength, int32_t energy,
-                                      bool thickens_on_strength, bool thickens_on_energy_storage);
 // Works out the caste's threat rating against no particular target and keeps
 // it in int_values slot 11.
 void caste_store_threat_rating(caste_rawst &caste);
