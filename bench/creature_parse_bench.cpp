@@ -109,7 +109,7 @@ cp_bench_mixst cp_bench_mix() {
     tissue_rawst tissue;
     mix.tissue = cp_bench_known(cp_bench_tissue_tokens, std::size(cp_bench_tissue_tokens),
                                 [&](const std::string &name, int32_t &position, const std::string &line) {
-                                    return tissue_parse_definition(tissue, name, position, line);
+                                    return tissue_parse_definition(tissue, name, position, line, 0);
                                 });
     return mix;
 }
