@@ -41,6 +41,14 @@ template <typename T> const T *appearance_rolls_find_override(const std::vector<
     return it != list->end() && it->gene_index == gene_index ? &*it : nullptr;
 }
 
+// A gene value between the override's lowest and highest.
+int32_t appearance_rolls_override_value(const appearance_override_rangest &entry) {
+    const int64_t value =
+        entry.lowest +
+        static_cast<int64_t>(appearance_rolls_below(static_cast<int64_t>(entry.highest) - entry.lowest + 1));
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 // The byte a gene record expresses for a modifier; -1 when the record holds none for it.
 int32_t appearance_rolls_expressed_byte(const unit_genesst &genes, const appearance_modifierst &modifier) {
     const int32_t p = modifier.gene_position;
@@ -64,8 +72,7 @@ int32_t appearance_rolls_modifier_draw(const appearance_modifierst &modifier, in
             return appearance_gene_draw(gene);
     }
     if (const auto *entry = appearance_rolls_find_override(overrides, gene_index))
-        return appearance_gene_draw(entry->lowest +
-                                    appearance_rolls_below(static_cast<int64_t>(entry->highest) - entry->lowest + 1));
+        return appearance_gene_draw(appearance_rolls_override_value(*entry));
     return appearance_rolls_below(12000);
 }
 
@@ -147,7 +154,7 @@ int32_t appearance_rolls_parent_byte(const T &modifier, const unit_genesst *gene
 int32_t appearance_rolls_fresh_byte(const std::vector<appearance_override_rangest> *overrides, int32_t gene_index) {
     if (overrides) {
         if (const auto *entry = appearance_rolls_find_override(overrides, gene_index))
-            return entry->lowest + appearance_rolls_below(static_cast<int64_t>(entry->highest) - entry->lowest + 1);
+            return appearance_rolls_override_value(*entry);
         return appearance_rolls_below(256);
     }
     return static_cast<int32_t>(appearance_rolls_word() >> 23);
@@ -230,7 +237,9 @@ const caste_rawst *appearance_rolls_caste_of(const creature_rawst &creature, int
 } // namespace
 
 int32_t appearance_gene_draw(int32_t gene_byte) {
-    return gene_byte * 11999 / 255;
+    // Override values come from callers and need not be bytes; the range roll keeps the draw in bounds.
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(gene_byte) * 11999 / 255, INT32_MIN, INT32_MAX));
 }
 
 int32_t appearance_range_roll(const std::array<int32_t, 7> &points, int32_t draw) {

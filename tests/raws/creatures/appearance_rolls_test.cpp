@@ -143,7 +143,14 @@ TEST_F(AppearanceRolls, OverridesFixTheDraw) {
         EXPECT_EQ(script.used(), 1); // only the modifier without an override draws
     }
     overrides.body_modifiers = {{4, 0, 255}, {9, 0, 0}};
-    scripted_random script({scripted_random::below(255, 256)});
+    {
+        scripted_random script({scripted_random::below(255, 256)});
+        roll(nullptr, 0, &overrides);
+        EXPECT_EQ(body, (std::vector<int32_t>{5000, 1000}));
+    }
+    // Values outside a byte stay within the range.
+    overrides.body_modifiers = {{4, INT32_MAX - 1, INT32_MAX}, {9, INT32_MIN, INT32_MIN + 1}};
+    scripted_random script({0, 0});
     roll(nullptr, 0, &overrides);
     EXPECT_EQ(body, (std::vector<int32_t>{5000, 1000}));
 }
