@@ -10,6 +10,8 @@
 #include "core/coords.h"
 #include "jobs/jobs_fwd.h"
 #include "units/personality.h"
+#include "units/unit_attribute.h"
+#include "units/unit_genes.h"
 #include "units/units_fwd.h"
 
 // One entry of a unit's action list; type -1 marks a free slot.
@@ -70,6 +72,16 @@ struct unitst {
     jobst *current_job = nullptr; // borrowed
     std::array<unit_report_listst, 3> reports;
     int32_t next_action_id = 0;
+    std::array<unit_attributest, 6> physical_attrs{};
+    std::array<unit_attributest, 13> mental_attrs{};
+    // Appearance: one value per body modifier, per part modifier slot, and a
+    // colour choice (index into the modifier's colour list, -1 none) per colour modifier.
+    std::vector<int32_t> appearance_body_modifiers;
+    std::vector<int32_t> appearance_bp_modifiers;
+    std::vector<int32_t> appearance_colors;
+    unit_genesst appearance_genes;
+    uint32_t orientation_flags = 0; // bits 2, 4 towards males; 8, 16 towards females
+    std::vector<int16_t> habits;    // sorted, each kind once
 
     // Takes the next unit id unless loading.
     explicit unitst(bool loading = false);

@@ -5,7 +5,7 @@
 
 #include "items/item_body_pieces.h"
 #include "raws/creatures/body.h"
-#include "raws/creatures/caste_appearance_roll.h"
+#include "raws/creatures/appearance_rolls.h"
 #include "raws/creatures/caste_body_queries.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/materials/material.h"
