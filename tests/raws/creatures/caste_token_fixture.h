@@ -45,13 +45,13 @@ inline std::vector<CasteTokenPart> caste_token_small_body() {
     };
 }
 
-class CasteTokenFixture {
+class CasteLineFixture {
 public:
     ScopedWorkDir dir;
     creature_rawst creature;
     creature_parse_contextst context;
 
-    CasteTokenFixture() {
+    CasteLineFixture() {
         creature.creature_id = "TOAD";
         context.creature = &creature;
         context.selected_castes.clear();
