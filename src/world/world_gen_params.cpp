@@ -103,11 +103,12 @@ bool world_gen_square_paramsst::read_save(compressed_filest &file) {
     int32_t h = 0;
     if (!file.read_int32(w) || !file.read_int32(h))
         return false;
-    if (w < 0 || h < 0)
+    // A grid is indexed with int32 positions: a larger one cannot have been written.
+    int64_t area = static_cast<int64_t>(w) * h;
+    if (w < 0 || h < 0 || area > INT32_MAX)
         return file.report_damage();
     width = w;
     height = h;
-    int64_t area = static_cast<int64_t>(w) * h;
     for (auto &layer : layers) {
         uint8_t present = 0;
         if (!file.read_uint8(present))

@@ -240,7 +240,8 @@ TEST(WorldGenParams, DamagedGridsAreReportedNotAllocated) {
     };
     const Case cases[] = {
         {"negative width", words({-3, 2}) + std::string(24, '\0')},
-        {"huge present layer", words({100000, 100000}) + std::string("\1", 1) + std::string(64, '\0')},
+        {"size past any index", words({100000, 100000}) + std::string(24, '\0')},
+        {"huge present layer", words({40000, 40000}) + std::string("\1", 1) + std::string(64, '\0')},
         {"layer longer than the file", words({40, 40}) + std::string("\1", 1) + std::string(100, '\0')},
     };
     for (const Case &c : cases) {
