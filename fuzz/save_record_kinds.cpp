@@ -13,6 +13,7 @@
 #include "history/cultural_identity.h"
 #include "history/dance_form.h"
 #include "history/entity.h"
+#include "history/musical_form_parts.h"
 #include "items/item_ref_record.h"
 #include "map/tile_lookups.h"
 #include "map/vehicle.h"
@@ -20,6 +21,9 @@
 #include "simulation/army_controller.h"
 #include "units/activity.h"
 #include "world/crime.h"
+#include "world/region_header.h"
+#include "world/world_dat_pieces.h"
+#include "world/world_gen_params.h"
 
 namespace fuzz_support {
 
@@ -268,6 +272,83 @@ bool save_kind_army_payload_read(compressed_filest &f, int32_t version) {
     return army_controller_payload_read(type, f, version, payload);
 }
 
+// A set with a painted grid of two layers, so the grid reader is reached.
+bool save_kind_world_gen_params_write(compressed_filest &f) {
+    world_gen_param_set set;
+    set.square_params = std::make_unique<world_gen_square_paramsst>();
+    set.square_params->width = 4;
+    set.square_params->height = 3;
+    set.square_params->allocate_slot(0, true, 5);
+    set.square_params->allocate_slot(7, true, -2);
+    return set.write_save(f);
+}
+bool save_kind_world_gen_params_read(compressed_filest &f, int32_t version) {
+    world_gen_param_set set;
+    if (!set.read_save(f, version))
+        return false;
+    // A loaded set must copy without trouble.
+    world_gen_param_set copy;
+    copy.assign(set);
+    return true;
+}
+
+// The world.dat pieces back to back: header, populations, named entries.
+bool save_kind_world_dat_pieces_write(compressed_filest &f) {
+    region_headerst header;
+    header.world_name = "a world";
+    world_chunk_countersst counters;
+    std::vector<std::unique_ptr<entity_populationst>> populations;
+    populations.push_back(std::make_unique<entity_populationst>());
+    populations.back()->races = {1, 2};
+    populations.back()->region_entries.push_back(nullptr);
+    populations.back()->region_entries.push_back(std::make_unique<population_region_entryst>());
+    populations.back()->region_entries.back()->triples_a.push_back({1, 2, 3});
+    std::vector<world_named_entryst> named{{"entry", 1, 2}};
+    return header.write_save(f) && world_populations_write(f, counters, populations) &&
+           world_write_named_entries(f, named);
+}
+bool save_kind_world_dat_pieces_read(compressed_filest &f, int32_t version) {
+    region_headerst header;
+    world_chunk_countersst counters;
+    std::vector<std::unique_ptr<entity_populationst>> populations;
+    std::vector<world_named_entryst> named;
+    return header.read_save(f, version) && world_populations_read(f, counters, populations) &&
+           world_read_named_entries(f, named);
+}
+
+// A rhythm, a passage and the three scale parts back to back.
+bool save_kind_musical_parts_write(compressed_filest &f) {
+    rhythmst rhythm;
+    rhythm.patterns.push_back(std::make_unique<rhythm_patternst>());
+    rhythm.patterns.back()->beat_groups.push_back(std::make_unique<rhythm_beat_groupst>());
+    rhythm.patterns.back()->beat_groups.back()->marks = {1, 0};
+    rhythm.patterns.back()->beat_groups.back()->mark_count = 2;
+    rhythm.patterns.back()->beat_names = {"a"};
+    rhythm.patterns.back()->beat_spoken_names = {"ah"};
+    rhythm.patterns.back()->beat_name_count = 1;
+    rhythm.combinations.push_back(std::make_unique<rhythm_combinationst>());
+    musical_form_passagest passage;
+    passage.melodies.push_back(std::make_unique<musical_form_melodyst>());
+    passage.melodies.back()->notes.push_back(std::make_unique<musical_form_melody_notest>());
+    scale_chordst chord;
+    chord.note_count = 3;
+    scale_derived_scalest derived;
+    derived.degree_count = 7;
+    scale_note_namesst names;
+    names.count = 2;
+    return rhythm.write_save(f) && passage.write_save(f) && chord.write_save(f) && derived.write_save(f) &&
+           names.write_save(f);
+}
+bool save_kind_musical_parts_read(compressed_filest &f, int32_t) {
+    rhythmst rhythm;
+    musical_form_passagest passage;
+    scale_chordst chord;
+    scale_derived_scalest derived;
+    scale_note_namesst names;
+    return rhythm.read_save(f) && passage.read_save(f) && chord.read_save(f) && derived.read_save(f) &&
+           names.read_save(f);
+}
+
 } // namespace
 
 const std::vector<save_record_kindst> &save_record_kinds() {
@@ -293,6 +374,9 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"vehicle", save_kind_vehicle_write, save_kind_vehicle_read},
         {"army_member", save_kind_army_member_write, save_kind_army_member_read},
         {"army_payload", save_kind_army_payload_write, save_kind_army_payload_read},
+        {"world_gen_params", save_kind_world_gen_params_write, save_kind_world_gen_params_read},
+        {"world_dat_pieces", save_kind_world_dat_pieces_write, save_kind_world_dat_pieces_read},
+        {"musical_parts", save_kind_musical_parts_write, save_kind_musical_parts_read},
     };
     return kinds;
 }
