@@ -1,12 +1,14 @@
 #pragma once
-// The world object: owns every record of the game in id-sorted vectors.
-// Only the lists that the shared helpers use so far; the world code grows the
-// same object. Records refer to each other by id; pointers are rebuilt after
-// loading.
+// The world object: owns every record of the game in id-sorted lists
+// (owned_id_list.h). Members stand in the order the object is built; teardown
+// runs them in reverse. Records refer to each other by id; pointers are
+// rebuilt after loading.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adventure/adventure_fwd.h"
@@ -20,7 +22,41 @@
 #include "raws/vocabulary/profession_tables.h"
 #include "simulation/simulation_fwd.h"
 #include "units/units_fwd.h"
+#include "world/owned_id_list.h"
+#include "world/unit_slots.h"
 #include "world/world_fwd.h"
+#include "world/world_groups.h"
+
+// Records of other areas held here by pointer only.
+struct artifactst;
+struct effect_recordst;
+struct coin_batchst;
+struct local_population_recordst;
+struct workquotast;
+struct mandatest;
+struct unit_chunkst;
+struct art_image_chunkst;
+struct projst;
+struct building_handlerst;
+struct machine_handlerst;
+struct flow_guidest;
+struct plantst;
+struct schedulest;
+struct formationst;
+struct interaction_instancest;
+struct written_contentst;
+struct identityst;
+struct army_tracking_infost;
+struct poetic_formst;
+struct musical_formst;
+struct dance_formst;
+struct scalest;
+struct rhythmst;
+struct occupationst;
+struct world_gen_statest;
+struct world_gen_param_set;
+struct entity_populationst;
+struct history_event_collectionst;
 
 struct worldst {
     worldst();
@@ -28,36 +64,76 @@ struct worldst {
     worldst(const worldst &) = delete;
     worldst &operator=(const worldst &) = delete;
 
-    // Id-sorted, owning.
-    std::vector<std::unique_ptr<entityst>> entities;
-    std::vector<std::unique_ptr<historical_figurest>> historical_figures;
-    std::vector<std::unique_ptr<incidentst>> incidents;
-    std::vector<std::unique_ptr<crimest>> crimes;
-    std::vector<std::unique_ptr<cultural_identityst>> cultural_identities;
-    std::vector<std::unique_ptr<army_controllerst>> army_controllers;
-    std::vector<std::unique_ptr<armyst>> armies;
-    std::vector<std::unique_ptr<agreementst>> agreements;
-    std::vector<std::unique_ptr<activity_entryst>> activities;
-    std::vector<std::unique_ptr<squadst>> squads;
-    std::vector<std::unique_ptr<vehiclest>> vehicles;
+    world_map_objectsst map_objects;
+    std::vector<std::unique_ptr<effect_recordst>> effects;
+    std::vector<std::unique_ptr<coin_batchst>> coin_batches;
+    std::vector<std::unique_ptr<local_population_recordst>> local_populations;
+    std::vector<std::unique_ptr<workquotast>> work_quotas;
+    int32_t next_work_quota_id = 0; // 0 again whenever the quotas are emptied
+    std::vector<std::unique_ptr<mandatest>> mandates;
+    owned_id_listst<entityst> entities;
 
-    // History events, oldest first (which is also id order); owning.
-    std::vector<std::unique_ptr<history_eventst>> history_events;
-    // A second, id-sorted list of events that no longer count for cultures; borrowed.
-    std::vector<history_eventst *> history_events_discounted;
-
-    job_list_linkst job_list; // head node of the job list
-
-    std::vector<std::unique_ptr<itemst>> items; // id-sorted, owning
-
-    // Squares that local-map building marks (x, y, z and a value); owning.
-    std::vector<std::unique_ptr<map_point_recordst>> map_point_records;
-
+    owned_id_listst<unitst> units;
     // Units on the loaded map that take part in play; borrowed. In adventure
     // play the first one is the adventurer.
     std::vector<unitst *> active_units;
+    std::array<std::vector<unitst *>, 2> unit_lists; // further borrowed lists of the unit code
+    owned_id_listst<unit_chunkst> unit_chunks;
+    owned_id_listst<art_image_chunkst> art_image_chunks;
+    world_nemesis_listsst nemesis;
 
+    owned_id_listst<itemst> items;
+    std::array<std::vector<itemst *>, world_item_list_count> item_lists; // borrowed, kept by the item code
+    owned_id_listst<artifactst> artifacts;
+
+    job_list_linkst job_list; // head node of the job list; the listed jobs are owned here
+    std::vector<std::unique_ptr<job_postingst>> job_postings;
+    std::array<std::array<int32_t, 3>, world_job_table_size> job_table{};
+    std::vector<std::unique_ptr<projst>> projectiles; // Stand-in: a vector until the projectile code brings its list
+    std::unique_ptr<building_handlerst> buildings;    // never null
+    std::unique_ptr<machine_handlerst> machines;      // never null
+    owned_id_listst<flow_guidest> flow_guides;
+    std::array<std::vector<std::pair<int32_t, int32_t>>, 10> item_tallies;
+    std::vector<std::unique_ptr<plantst>> plants;      // of the loaded map
+    std::array<std::vector<plantst *>, 5> plant_lists; // borrowed sub-lists
+
+    unit_slot_tablest unit_slots;
+
+    owned_id_listst<schedulest> schedules;
+    owned_id_listst<squadst> squads;
+    owned_id_listst<formationst> formations;
+    owned_id_listst<activity_entryst> activities;
     announcement_storest announcements; // reports, the announcement list and pending boxes
+    owned_id_listst<interaction_instancest> interaction_instances;
+    owned_id_listst<written_contentst> written_contents;
+    owned_id_listst<identityst> identities;
+    owned_id_listst<incidentst> incidents;
+    owned_id_listst<crimest> crimes;
+    owned_id_listst<vehiclest> vehicles;
+    std::vector<vehiclest *> vehicles_by_id; // second sorted list, borrowed
+    owned_id_listst<armyst> armies;
+    owned_id_listst<army_controllerst> army_controllers;
+    owned_id_listst<army_tracking_infost> army_tracking_info;
+    owned_id_listst<cultural_identityst> cultural_identities;
+    owned_id_listst<agreementst> agreements;
+    owned_id_listst<poetic_formst> poetic_forms;
+    owned_id_listst<musical_formst> musical_forms;
+    owned_id_listst<dance_formst> dance_forms;
+    owned_id_listst<scalest> scales;
+    owned_id_listst<rhythmst> rhythms;
+    owned_id_listst<occupationst> occupations;
+
+    // The loaded local map. The grids that point into these live in loaded_map
+    // (map/tile_lookups.h).
+    std::vector<std::unique_ptr<local_blockst>> blocks;
+    std::vector<std::unique_ptr<local_columnst>> columns;
+    // Squares that local-map building marks (x, y, z and a value); owning.
+    std::vector<std::unique_ptr<map_point_recordst>> map_point_records;
+    std::array<std::array<std::vector<int32_t>, 129>, 2> fixed_tables;
+    std::unique_ptr<int32_t[]> level_flags; // one word per z level; null without a map
+
+    std::unique_ptr<regionst> region;                  // the generated world; null when none
+    std::unique_ptr<world_gen_statest> worldgen_state; // never null
 
     raw_storest raws; // every definition of the raws, by kind
     // One record per batch of generated definitions, in order of generation; owning.
@@ -79,11 +155,42 @@ struct worldst {
     void clear_world_and_raws();
 
     profession_skill_tablest profession_skill_tables; // filled once at start-up, kept by clear()
-
     // Inorganic materials that a tile without geology may be made of (indices into raws.inorganics).
     std::vector<int32_t> inorganic_materials;
+    std::array<uint8_t, 2> raw_flags{}; // 16 flags, all clear at start
+    // Set when a world is generated; written to world.dat after the parameter set.
+    int32_t generated_value = 0;
+    std::string generated_text;
+    // Where the next unit goes in its chunk file (100 units a chunk) and the
+    // next art image in its chunk (500 images a chunk).
+    int32_t unit_chunk_id = 0;
+    int16_t unit_chunk_slot = 0;
+    int32_t art_image_chunk_id = 0;
+    int16_t art_image_chunk_slot = 0;
 
-    std::unique_ptr<regionst> region; // the generated world; null when none
+    std::unique_ptr<world_gen_param_set> gen_params; // the set in use; never null
+
+    // World history: figures, events (oldest first, which is also id order)
+    // and event collections; owning.
+    owned_id_listst<historical_figurest> historical_figures;
+    owned_id_listst<history_eventst> history_events;
+    // A second, id-sorted list of events that no longer count for cultures; borrowed.
+    std::vector<history_eventst *> history_events_discounted;
+    owned_id_listst<history_event_collectionst> history_event_collections;
+
+    owned_id_listst<entity_populationst> entity_populations;
+    // Record ids per list and per part of the year (year tick / 1,200); -1 marks an emptied entry.
+    std::array<std::array<std::vector<int32_t>, year_slot_part_count>, year_slot_list_count> year_slot_lists;
+    std::vector<named_entryst> named_entries;
+
+    // Flood fills mark the tiles they reach with the counter; a mark below it
+    // is unreached, so marks need clearing only when the counter runs out.
+    int32_t flood_counter = 1;
+    bool flood_marks_stale = true; // so the first fill clears every mark
+    int16_t realise_step = 1;      // used by the local-map realisation
+    bool realise_pending = true;
+
+    std::string save_folder; // the current world's folder under data/save/
 
     // The tile's leading material spatter: the first spatter of its block that
     // lies on it; mat_type -1 when none or without a block.
@@ -94,8 +201,18 @@ struct worldst {
     // The material a material reference names, or null; never changes anything.
     materialst *get_material(int16_t material_type, int32_t material_index) const;
 
+    // Before a flood fill: when the counter has reached 2,000,000,000 or the
+    // marks are stale, the counter restarts at 1, the flag clears and true is
+    // returned (the caller then clears every block's marks); otherwise the
+    // counter advances by 1,250,000. The fill marks with flood_counter.
+    bool advance_flood_counter();
+
     // Empties every list (the next ids stay as they are).
     void clear();
+    // Program exit: the full clear, then the region, then every member from
+    // the last to the first, each freeing its storage. Runs again from the
+    // destructor at exit, where it finds nothing left to do.
+    void destroy();
 };
 
 extern worldst world;

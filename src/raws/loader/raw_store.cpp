@@ -44,7 +44,14 @@ void raw_storest::clear() {
     bodies.templates.clear();
     body_detail_plans.clear();
     tissue_templates.clear();
+    grass_raw_indices.clear();
+    grass_raws.clear();
+    tree_raw_indices.clear();
+    tree_raws.clear();
+    shrub_raw_indices.clear();
+    shrub_raws.clear();
     plants.clear();
+    low_value_inorganic_raws.clear();
     inorganics.clear();
     material_templates.clear();
 }

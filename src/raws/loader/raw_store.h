@@ -98,7 +98,15 @@ struct raw_storest {
 
     std::vector<std::unique_ptr<material_templatest>> material_templates;
     std::vector<std::unique_ptr<inorganic_rawst>> inorganics;
+    std::vector<inorganic_rawst *> low_value_inorganic_raws; // borrowed
     std::vector<std::unique_ptr<plant_rawst>> plants;
+    // Borrowed: the plants by kind, with their indices in plants.
+    std::vector<plant_rawst *> shrub_raws;
+    std::vector<int32_t> shrub_raw_indices;
+    std::vector<plant_rawst *> tree_raws;
+    std::vector<int32_t> tree_raw_indices;
+    std::vector<plant_rawst *> grass_raws;
+    std::vector<int32_t> grass_raw_indices;
     std::vector<std::unique_ptr<tissue_templatest>> tissue_templates;
     std::vector<std::unique_ptr<body_detail_planst>> body_detail_plans;
     body_raw_groupst bodies;

@@ -1,0 +1,30 @@
+#pragma once
+// Stand-in: records of the loaded local map that the world object owns before
+// the map-object, effect, plant and projectile code exists; each is replaced
+// by its real header then.
+
+#include <cstdint>
+
+struct vermin_groupst {
+    int32_t id = -1;
+};
+struct effect_recordst {
+    int32_t id = -1;
+};
+struct coin_batchst {
+    int32_t id = -1;
+};
+struct local_population_recordst {
+    int32_t id = -1;
+};
+struct flow_guidest {
+    int32_t id = -1;
+    virtual ~flow_guidest() = default;
+};
+struct plantst {
+    int32_t id = -1;
+};
+struct projst {
+    int32_t id = -1;
+    virtual ~projst() = default;
+};
