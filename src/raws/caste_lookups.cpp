@@ -1,6 +1,7 @@
 #include "raws/caste_lookups.h"
 
 #include "raws/creatures/creature_raw.h"
+#include "raws/creatures/creature_scoring.h"
 
 namespace {
 constexpr size_t caste_threat_rating_slot = 11; // stored by finalisation
@@ -32,13 +33,8 @@ int32_t caste_combat_value(const creature_raw_listst &raws, int16_t race, int16_
     const caste_rawst *found = get_caste_raw(raws, race, caste);
     if (!found)
         return 0;
+    // A figure changes nothing in the rating itself; it only asks for a fresh one.
     if (figure || static_cast<int16_t>(a) != -1 || (c & 0xffff) != 0)
-        return caste_compute_combat_value(*found, figure, a, b, c);
+        return caste_threat_rating(raws, *found, static_cast<int16_t>(a), static_cast<int16_t>(b), c);
     return found->int_values[caste_threat_rating_slot];
-}
-
-int32_t caste_compute_combat_value(const caste_rawst &caste, const historical_figurest *, int32_t, int32_t, int32_t) {
-    // Stand-in until the creature raws carry bodies with attacks: the stored
-    // value is what the raws computed for no figure and no modifiers.
-    return caste.int_values[caste_threat_rating_slot];
 }

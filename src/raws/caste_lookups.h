@@ -14,12 +14,9 @@ caste_rawst *get_caste_raw(const creature_raw_listst &raws, int16_t race, int16_
 int16_t caste_get_misc_value(const creature_raw_listst &raws, int16_t race, int16_t caste, int32_t n);
 caste_bodyst *caste_get_body_info(const creature_raw_listst &raws, int16_t race, int16_t caste);
 
-// The caste's fighting value: 0 for a race or caste out of range; the stored
-// value when no figure is given, a (as int16) is -1 and the low 16 bits of c
-// are 0; otherwise the value computed for those arguments.
+// The caste's threat rating: 0 for a race or caste out of range; the stored
+// rating (int_values slot 11) when no figure is given, a (as int16) is -1 and
+// the low 16 bits of c are 0; otherwise caste_threat_rating against target
+// race a, target caste b (each as int16) and target flags c.
 int32_t caste_combat_value(const creature_raw_listst &raws, int16_t race, int16_t caste,
                            const historical_figurest *figure, int32_t a, int32_t b, int32_t c);
-// The caste's fighting value worked out from its body, attacks and flags for
-// the arguments.
-int32_t caste_compute_combat_value(const caste_rawst &caste, const historical_figurest *figure, int32_t a, int32_t b,
-                                   int32_t c);

@@ -192,6 +192,8 @@ struct worldst {
 
     std::string save_folder; // the current world's folder under data/save/
 
+    int16_t player_race = -1; // the race the world records as the player's; -1 none
+
     // The tile's leading material spatter: the first spatter of its block that
     // lies on it; mat_type -1 when none or without a block.
     top_spatterst get_top_spatter_at(int16_t x, int16_t y, int16_t z) const;
