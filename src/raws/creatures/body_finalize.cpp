@@ -9,7 +9,6 @@
 #include "core/logs.h"
 #include "platform/dinit_options.h"
 #include "raws/creatures/caste_body_queries.h"
-#include "raws/creatures/creature_finalize_services.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/materials/material.h"

@@ -10,9 +10,9 @@
 #include "core/string_helpers.h"
 #include "platform/platform_host.h"
 #include "raws/creatures/body_finalize.h"
-#include "raws/creatures/creature_finalize_services.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
+#include "raws/creatures/creature_scoring.h"
 #include "raws/creatures/descriptor.h"
 #include "raws/interactions/interaction_raw.h"
 #include "raws/loader/raw_lookups.h"
@@ -94,10 +94,6 @@ void crfin_resolve_materials(creature_rawst &creature, int16_t race) {
     for (size_t j = creature.materials.size(); j-- > 0;) {
         materialst &material = *creature.materials[j];
         material.finalize(creature.creature_id + ":" + material.id, race);
-        // Numbered syndromes are registered already; a second entry would
-        // give one syndrome two numbers.
-        if (!material.syndromes.empty() && material.syndromes.front()->id == -1)
-            syndromes_register(material.syndromes, static_cast<int16_t>(19 + j), race, -1);
     }
 }
 
@@ -621,7 +617,7 @@ void creature_finalize(creature_raw_listst &list, creature_rawst &creature, int1
         caste_finalize_temperatures(creature, caste);
         caste_set_mannerism_flags(caste);
         caste_set_wear_sizes(caste);
-        caste_store_threat_rating(caste);
+        caste_store_threat_rating(world.raws.creatures, caste);
         caste_finalize_butchering(creature, caste, race, static_cast<int16_t>(c));
         crfin_interaction_blocks(creature, caste);
         crfin_orientation(creature, caste);
