@@ -492,3 +492,22 @@ TEST_F(SaveRawsCheck, LayerLinesTooLongToSaveAreLoggedWithKindAndToken) {
     ASSERT_EQ(back.creature_layers.size(), 1u);
     EXPECT_EQ(back.creature_layers[0].back(), "");
 }
+
+// Two definitions with one token, named twice by a table whose repeats were
+// not dropped: each lookup takes the one its kind finds among those left.
+TEST_F(SaveRawsCheck, ATokenNamedTwiceTakesTheDefinitionsInTheLookupsDirection) {
+    for (const char *tag : {"first", "second"}) {
+        auto &creature = world.raws.creatures.all.emplace_back(std::make_unique<creature_rawst>());
+        creature->creature_id = "SAME";
+        creature->raws = {tag};
+    }
+    save_raw_tablest table;
+    table.creature_tokens = {"SAME", "SAME"};
+    world.save_raws_stage = 10;
+    world.check_save_raws(table);
+    ASSERT_EQ(world.raws.creatures.all.size(), 2u);
+    // Creatures are found from the last.
+    EXPECT_EQ(world.raws.creatures.all[0]->raws, std::vector<std::string>{"second"});
+    EXPECT_EQ(world.raws.creatures.all[1]->raws, std::vector<std::string>{"first"});
+    EXPECT_EQ(world.save_raws_stage, 11);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <functional>
 #include <unordered_map>
 
 #include "buildings/building_def.h"
@@ -201,6 +202,42 @@ template <typename F> auto save_raws_visit_list(raw_storest &raws, raw_kind kind
 
 constexpr size_t save_raws_not_found = static_cast<size_t>(-1);
 
+// Token -> position in a list of tokens, for one of each token: the first or
+// the last. Open addressing over one flat array, so building and searching it
+// touch the tokens and one array only.
+class save_raws_token_indext {
+public:
+    save_raws_token_indext(const std::vector<std::string_view> &keys, bool prefer_last) : keys_(keys) {
+        size_t size = 16;
+        while (size < keys.size() * 2)
+            size *= 2;
+        slots_.assign(size, 0);
+        mask_ = size - 1;
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const size_t i = prefer_last ? keys.size() - 1 - k : k;
+            size_t slot = std::hash<std::string_view>{}(keys[i]) & mask_;
+            while (slots_[slot] != 0 && keys_[slots_[slot] - 1] != keys[i])
+                slot = (slot + 1) & mask_;
+            if (slots_[slot] == 0)
+                slots_[slot] = i + 1;
+        }
+    }
+    size_t find(std::string_view key) const {
+        size_t slot = std::hash<std::string_view>{}(key) & mask_;
+        while (slots_[slot] != 0) {
+            if (keys_[slots_[slot] - 1] == key)
+                return slots_[slot] - 1;
+            slot = (slot + 1) & mask_;
+        }
+        return save_raws_not_found;
+    }
+
+private:
+    const std::vector<std::string_view> &keys_;
+    std::vector<size_t> slots_; // position + 1; 0 empty
+    size_t mask_ = 0;
+};
+
 // Puts the list into the order of tokens: each token's definition (found the
 // way the kind's lookup finds it among those not yet taken) is taken out in
 // turn, every definition left over is deleted. False with the token when one
@@ -208,32 +245,26 @@ constexpr size_t save_raws_not_found = static_cast<size_t>(-1);
 template <typename T>
 bool save_raws_rebuild_list(raw_listt<T> &list, const std::vector<std::string> &tokens, bool from_back,
                             std::string &missing) {
-    std::unordered_map<std::string_view, size_t> found;
-    found.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string_view token = raw_token(*list[i]);
-        if (from_back)
-            found[token] = i;
-        else
-            found.emplace(token, i);
-    }
+    // The records' tokens are read once, into one place.
+    std::vector<std::string> ids;
+    ids.reserve(list.size());
+    for (const std::unique_ptr<T> &record : list)
+        ids.push_back(raw_token(*record));
+    const std::vector<std::string_view> views(ids.begin(), ids.end());
+    const save_raws_token_indext index(views, from_back);
     std::vector<size_t> order;
     order.reserve(tokens.size());
     std::vector<bool> taken(list.size(), false);
     for (const std::string &token : tokens) {
-        size_t at = save_raws_not_found;
-        const auto it = found.find(token);
-        if (it != found.end()) {
-            at = it->second;
-            if (taken[at]) {
-                // A token the table names twice: the next definition with it.
-                at = save_raws_not_found;
-                for (size_t k = 0; k < list.size(); ++k) {
-                    const size_t i = from_back ? list.size() - 1 - k : k;
-                    if (!taken[i] && raw_token(*list[i]) == token) {
-                        at = i;
-                        break;
-                    }
+        size_t at = index.find(token);
+        if (at != save_raws_not_found && taken[at]) {
+            // A token the table names twice: the next definition with it.
+            at = save_raws_not_found;
+            for (size_t k = 0; k < ids.size(); ++k) {
+                const size_t i = from_back ? ids.size() - 1 - k : k;
+                if (!taken[i] && ids[i] == token) {
+                    at = i;
+                    break;
                 }
             }
         }
@@ -651,21 +682,23 @@ void save_raw_tablest::remove_duplicates() {
 void report_duplicate_object(std::vector<std::string> &tokens, const std::string &kind_name) {
     // One pass finds each token's first position; every later position is a
     // repeat. The lines go out from the last entry to the first.
-    std::unordered_map<std::string_view, size_t> first;
-    first.reserve(tokens.size());
-    bool any = false;
-    for (size_t i = 0; i < tokens.size(); ++i)
-        any |= !first.emplace(tokens[i], i).second;
-    if (!any)
-        return;
+    const std::vector<std::string_view> views(tokens.begin(), tokens.end());
     std::vector<bool> repeat(tokens.size(), false);
-    for (size_t i = tokens.size(); i-- > 0;) {
-        if (first.find(tokens[i])->second != i) {
-            repeat[i] = true;
-            errorlog_string("Duplicate Object: " + kind_name + " " + tokens[i]);
+    bool any = false;
+    {
+        const save_raws_token_indext first(views, false);
+        for (size_t i = tokens.size(); i-- > 0;) {
+            if (first.find(views[i]) != i) {
+                repeat[i] = true;
+                any = true;
+            }
         }
     }
-    first.clear();
+    if (!any)
+        return;
+    for (size_t i = tokens.size(); i-- > 0;)
+        if (repeat[i])
+            errorlog_string("Duplicate Object: " + kind_name + " " + tokens[i]);
     size_t kept = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (repeat[i])
