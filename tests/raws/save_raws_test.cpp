@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/compressed_file.h"
+#include "items/itemdef.h"
+#include "raws/inorganic_raw.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/loader/raw_loader.h"
@@ -510,4 +512,60 @@ TEST_F(SaveRawsCheck, ATokenNamedTwiceTakesTheDefinitionsInTheLookupsDirection) 
     EXPECT_EQ(world.raws.creatures.all[0]->raws, std::vector<std::string>{"second"});
     EXPECT_EQ(world.raws.creatures.all[1]->raws, std::vector<std::string>{"first"});
     EXPECT_EQ(world.save_raws_stage, 11);
+}
+
+TEST_F(SaveRawsCheck, ItemDefinitionsTakeTheirPlaceWithinTheirKindAgain) {
+    save_copy({});
+    dir.write(root_ + "objects/item_a.txt",
+              "item_a\n[OBJECT:ITEM]\n[ITEM_WEAPON:W1]\n[ITEM_ARMOR:A1]\n[ITEM_WEAPON:W2]\n[ITEM_TOY:EXTRA]\n");
+    save_raw_tablest table;
+    table.item_tokens = {"W2", "A1", "W1"};
+    check(table);
+    EXPECT_TRUE(save_raws_test_fatal_texts.empty());
+    const auto &defs = world.raws.itemdefs->all;
+    ASSERT_EQ(defs.size(), 3u);
+    std::vector<std::pair<std::string, int16_t>> got;
+    for (const auto &def : defs)
+        got.emplace_back(def->id, def->subtype);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, int16_t>>{{"W2", 0}, {"A1", 0}, {"W1", 1}}));
+}
+
+// Generated definitions of the kinds kept as their tokens come back after the
+// saved ones, at the indices they had.
+TEST_F(SaveRawsCheck, GeneratedInorganicsAndItemsComeBackAfterTheSavedOnes) {
+    write_books("raw/");
+    dir.write("raw/objects/inorganic_a.txt", "inorganic_a\n[OBJECT:INORGANIC]\n[INORGANIC:ROCK]\n");
+    world.raw_load_stage = 0;
+    for (int i = 0; i < 100 && world.raw_load_stage != raw_load_stage_done; ++i)
+        world.load_raw_files("raw/");
+    inorganic_parse_object(raw_test_file("[OBJECT:INORGANIC]\n[INORGANIC:DIVINE_1]\n[GENERATED]\n"), true);
+    itemdef_parse_object(raw_test_file("[OBJECT:ITEM]\n[ITEM_WEAPON:GEN_W]\n[GENERATED]\n"), true);
+    auto record = std::make_unique<raw_generation_recordst>();
+    record->inorganics_first = 1;
+    record->inorganics_end = 2;
+    record->itemdefs_end = 1;
+    world.generation_records.push_back(std::move(record));
+    save_raw_tablest saved;
+    world.collect_raw_tokens(saved);
+    EXPECT_EQ(saved.inorganic_tokens, std::vector<std::string>{"ROCK"});
+    EXPECT_TRUE(saved.item_tokens.empty());
+    EXPECT_EQ(saved.inorganic_layers,
+              (std::vector<raw_layert>{{"inorganic_generated", "[OBJECT:INORGANIC]", "[INORGANIC:DIVINE_1]",
+                                        "[GENERATED]"}}));
+    const std::string bytes = save_bytes::content_of([&](compressed_filest &f) { EXPECT_TRUE(saved.write_save(f)); });
+
+    write_books(root_);
+    dir.write(root_ + "objects/inorganic_a.txt",
+              "inorganic_a\n[OBJECT:INORGANIC]\n[INORGANIC:NEW]\n[INORGANIC:ROCK]\n");
+    world.clear_world_and_raws();
+    save_raw_tablest table;
+    EXPECT_TRUE(save_raws_test_read(bytes, table, 1555));
+    check(table);
+    EXPECT_TRUE(save_raws_test_fatal_texts.empty());
+    ASSERT_EQ(world.raws.inorganics.size(), 2u);
+    EXPECT_EQ(world.raws.inorganics[0]->id, "ROCK");
+    EXPECT_EQ(world.raws.inorganics[1]->id, "DIVINE_1");
+    EXPECT_TRUE(world.raws.inorganics[1]->generated);
+    ASSERT_EQ(world.raws.itemdefs->all.size(), 1u);
+    EXPECT_EQ(world.raws.itemdefs->all[0]->id, "GEN_W");
 }
