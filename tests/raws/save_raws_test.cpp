@@ -569,3 +569,12 @@ TEST_F(SaveRawsCheck, GeneratedInorganicsAndItemsComeBackAfterTheSavedOnes) {
     ASSERT_EQ(world.raws.itemdefs->all.size(), 1u);
     EXPECT_EQ(world.raws.itemdefs->all[0]->id, "GEN_W");
 }
+
+TEST_F(SaveRawsCheck, AMissingTextFileOfTheRawCopyIsTheOnlyStop) {
+    save_raw_tablest table;
+    table.creature_tokens = {"A"};
+    check(table);
+    EXPECT_EQ(save_raws_test_fatal_texts,
+              std::vector<std::string>{"data/save/w/raw/objects/text/book_instruction.txt NOT FOUND"});
+    EXPECT_EQ(world.save_raws_steps_done, 0);
+}

@@ -767,6 +767,12 @@ void worldst::check_save_raws(save_raw_tablest &table) {
         load_raw_files(root);
         if (raw_load_stage != raw_load_stage_done)
             return;
+        // A load that ended without listing a single group was stopped by a
+        // missing text file (only a test's fatal handler comes back).
+        if (raw_load_lists_done == 0) {
+            save_raws_stage = save_raws_stage_done;
+            return;
+        }
     } else if (stage <= 15) {
         if (!save_raws_rebuild_stage(stage, table)) {
             // Only a test's fatal handler comes back: nothing more is done.
