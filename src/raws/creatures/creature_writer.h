@@ -14,6 +14,3 @@ struct creature_raw_listst;
 // "creature_layer", "[OBJECT:CREATURE]", "[CREATURE:" + token + "]", then the
 // creature's kept tokens unchanged.
 void creature_raws_write_layer(const creature_raw_listst &list, std::vector<raw_layert> &out);
-
-// Finalises the races from first while below end (creature finalisation).
-void creature_raws_finalize_range(creature_raw_listst &list, int32_t first, int32_t end);

@@ -1,5 +1,6 @@
 #include "raws/loader/raw_finalizers.h"
 
+#include "raws/creatures/creature_finalize.h"
 #include "raws/creatures/creature_writer.h"
 #include "raws/language/word_selector.h"
 #include "raws/loader/raw_store.h"

@@ -19,6 +19,7 @@
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/creatures/creature_variation.h"
+#include "raws/creatures/creature_finalize.h"
 #include "raws/creatures/creature_writer.h"
 #include "raws/creatures/descriptor.h"
 #include "raws/creatures/tissue.h"
