@@ -198,8 +198,6 @@ struct worldst {
     int16_t realise_step = 1;      // used by the local-map realisation
     bool realise_pending = true;
 
-    std::string save_folder; // the current world's folder under data/save/
-
     int16_t player_race = -1; // the race the world records as the player's; -1 none
 
     // The tile's leading material spatter: the first spatter of its block that
