@@ -71,6 +71,7 @@ TEST(CreatureInteraction, NumbersAreClamped) {
 }
 
 TEST(CreatureInteraction, WordsHintsAndFlags) {
+    ScopedWorkDir dir;
     creature_interactionst record;
     const auto refused = cdi_test_parse("[CDI:VERB:spit:spits:spits at]\n"
                                         "[CDI:VERB_REVERSE:is spat on:are spat on]\n"
@@ -92,6 +93,7 @@ TEST(CreatureInteraction, WordsHintsAndFlags) {
     EXPECT_EQ(record.usage_hints, (std::vector<int32_t>{1, 4}));
     EXPECT_EQ(record.use_flags, 0x2u); // only the first bracket of a line is a CDI line here
     EXPECT_EQ(record.breath_type, 5);
+    EXPECT_EQ(raw_test_log_lines(dir), (std::vector<std::string>{"Unrecognized Usage Hint Token: NAPPING"}));
 }
 
 TEST(CreatureInteraction, MaterialNeedsEveryField) {
@@ -178,6 +180,7 @@ TEST_F(CreatureInteractionFinalize, TwoRecordsShareOneSpeechId) {
 }
 
 TEST(CreatureInteraction, HostileLinesNeverCrash) {
+    ScopedWorkDir dir;
     creature_interactionst record;
     cdi_test_parse("[CDI:TARGET\n"
                    "[CDI:TARGET:A:::\n"

@@ -250,6 +250,7 @@ TEST(Syndrome, MismatchedTargetListsNeverIndexPastTheShortest) {
 }
 
 TEST(Syndrome, HostileTextNeverCrashes) {
+    ScopedWorkDir dir;
     syndrome_test_targets targets(2);
     targets.parse("[SYNDROME\n"
                   "[SYN_NAME\n"
