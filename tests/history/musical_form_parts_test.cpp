@@ -8,10 +8,6 @@ using namespace save_bytes;
 
 namespace {
 
-std::string str16(const std::string &s) {
-    return le16(static_cast<int16_t>(s.size())) + s;
-}
-
 template <class T> std::string saved(const T &record) {
     return content_of([&](compressed_filest &f) { EXPECT_TRUE(record.write_save(f)); });
 }

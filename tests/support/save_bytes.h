@@ -21,6 +21,8 @@ inline std::string le32(int32_t v) {
     return s;
 }
 inline std::string le16(int16_t v) { return le32(v).substr(0, 2); }
+// A saved string: its int16 length, then its bytes.
+inline std::string str16(const std::string &s) { return le16(static_cast<int16_t>(s.size())) + s; }
 // The little-endian word at byte `at`.
 inline int32_t get32(const std::string &s, size_t at) {
     uint32_t v = 0;

@@ -9,10 +9,6 @@ using namespace save_bytes;
 
 namespace {
 
-std::string str16(const std::string &s) {
-    return le16(static_cast<int16_t>(s.size())) + s;
-}
-
 region_headerst numbered_header() {
     region_headerst h;
     for (int32_t i = 0; i < region_header_id_count; ++i)

@@ -8,10 +8,6 @@ using namespace save_bytes;
 
 namespace {
 
-std::string str16(const std::string &s) {
-    return le16(static_cast<int16_t>(s.size())) + s;
-}
-
 // Byte offsets in the form of a set whose strings are those of a new set.
 constexpr size_t new_set_strings_end = 2 + 4 * (2 + 9) + 2; // title, four seeds, custom name
 constexpr size_t new_set_dims_at = new_set_strings_end + 4; // after the four seed flags

@@ -38,13 +38,15 @@ const char *const fixture_bodies = "[OBJECT:BODY]\n"
                                    "[BP:LL:left leg:STP][CON:TRK][LIMB][LEFT][CATEGORY:LEG]\n"
                                    "[BP:RL:right leg:STP][CON:TRK][LIMB][RIGHT][CATEGORY:LEG]\n";
 
-// ARG1 is the outer tissue, ARG2 the inner one.
+// The layer row names its tissues by argument: the inner one first, then the
+// outer one, which BP_LAYERS puts over it. Material and tissue rows take
+// their names as written.
 const char *const fixture_plans = "[OBJECT:BODY_DETAIL_PLAN]\n"
                                   "[BODY_DETAIL_PLAN:TWO_TISSUES]\n"
-                                  "[ADD_MATERIAL:ARG1:HIDE_TEMPLATE]\n"
-                                  "[ADD_MATERIAL:ARG2:FLESH_TEMPLATE]\n"
-                                  "[ADD_TISSUE:ARG1:HIDE_TISSUE]\n"
-                                  "[ADD_TISSUE:ARG2:FLESH_TISSUE]\n"
+                                  "[ADD_MATERIAL:HIDE:HIDE_TEMPLATE]\n"
+                                  "[ADD_MATERIAL:FLESH:FLESH_TEMPLATE]\n"
+                                  "[ADD_TISSUE:HIDE:HIDE_TISSUE]\n"
+                                  "[ADD_TISSUE:FLESH:FLESH_TISSUE]\n"
                                   "[BP_LAYERS:BY_CATEGORY:ALL:ARG2:50:ARG1:10]\n";
 
 const char *const fixture_creature = "[OBJECT:CREATURE]\n"
@@ -122,10 +124,10 @@ TEST_F(CreatureFixtureFile, ReadsIntoTheExpectedRecords) {
         for (size_t p = 0; p < 3; ++p) {
             EXPECT_EQ(parts[p]->token, part_tokens[p]);
             ASSERT_EQ(parts[p]->layers.size(), 2u);
-            EXPECT_EQ(parts[p]->layers[0]->layer_name, "FLESH");
-            EXPECT_EQ(parts[p]->layers[0]->thickness, 50);
-            EXPECT_EQ(parts[p]->layers[1]->layer_name, "HIDE");
-            EXPECT_EQ(parts[p]->layers[1]->thickness, 10);
+            EXPECT_EQ(parts[p]->layers[0]->layer_name, "HIDE");
+            EXPECT_EQ(parts[p]->layers[0]->thickness, 10);
+            EXPECT_EQ(parts[p]->layers[1]->layer_name, "FLESH");
+            EXPECT_EQ(parts[p]->layers[1]->thickness, 50);
         }
         EXPECT_EQ(parts[1]->con_part_id, 0);
 

@@ -18,10 +18,11 @@ void collect(CollectResult &result, const token_list &lines,
              const std::vector<std::unique_ptr<creature_variationst>> &variations) {
     ScopedWorkDir dir;
     creature_parse_object(lines, false, result.store, variations);
-    // The made-up tokens of these cases are unknown to the built creature;
-    // only the collection's own lines matter here.
+    // The made-up tokens and bodies of these cases are unknown to the built
+    // creature; only the collection's own lines matter here.
     for (const std::string &line : raw_test_log_lines(dir))
-        if (line.find(":Unrecognized Creature Token: ") == std::string::npos)
+        if (line.find(":Unrecognized Creature Token: ") == std::string::npos &&
+            line.find(":Unrecognized Creature Caste Body Token: ") == std::string::npos)
             result.log += line + "\n";
 }
 
