@@ -6,6 +6,10 @@
 // that code is built.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "buildings/building.h"
 
 struct nemesisst {
     int32_t id = -1;
@@ -25,6 +29,8 @@ struct interaction_instancest {
 struct unit_chunkst {
     int32_t id = -1;
 };
-struct building_handlerst {};
+struct building_handlerst {
+    std::vector<std::unique_ptr<buildingst>> all_buildings; // every building, by id; owning
+};
 struct machine_handlerst {};
 struct world_gen_statest {};
