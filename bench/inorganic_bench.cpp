@@ -39,8 +39,8 @@ void BM_PickRandomRawByFlags(benchmark::State &state) {
     const auto stones = inorganic_bench_stones();
     random_push_seed(7);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            pick_random_raw_by_flags(stones, inorganic_bench_a, inorganic_bench_b, inorganic_bench_c, inorganic_bench_d));
+        benchmark::DoNotOptimize(pick_random_raw_by_flags(stones, inorganic_bench_a, inorganic_bench_b,
+                                                          inorganic_bench_c, inorganic_bench_d));
     random_pop();
 }
 BENCHMARK(BM_PickRandomRawByFlags);

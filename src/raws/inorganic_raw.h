@@ -62,8 +62,8 @@ struct inorganic_rawst {
     std::string id;                     // the object's token
     std::vector<std::string> raw_lines; // every token after the header, "[A:B:C]", in file order
     flagarrayst flags{std::vector<uint8_t>(inorganic_flag_bytes)}; // inorganic flags 0-31
-    int32_t source_hfid = -1; // the figure that made a generated substance
-    int32_t source_enid = -1; // the entity that made it
+    int32_t source_hfid = -1;                                      // the figure that made a generated substance
+    int32_t source_enid = -1;                                      // the entity that made it
     // METAL_ORE and THREAD_METAL: parallel lists. The tokens are resolved into
     // inorganic indices (-1 until then) and emptied by finalisation.
     std::vector<std::string> metal_ore_tokens;

@@ -194,7 +194,8 @@ TEST_F(InorganicRaw, FinalisationResolvesOrLogsReferences) {
     EXPECT_TRUE(ore.metal_ore_tokens.empty());
     EXPECT_TRUE(ore.thread_metal_tokens.empty());
     EXPECT_TRUE(ore.environment_spec_tokens.empty());
-    EXPECT_EQ(set_bits(ore.flags), (std::vector<int32_t>{inorganic_flag_has_metal_ore, inorganic_flag_has_thread_metal}));
+    EXPECT_EQ(set_bits(ore.flags),
+              (std::vector<int32_t>{inorganic_flag_has_metal_ore, inorganic_flag_has_thread_metal}));
 
     const inorganic_rawst &fool = at(2);
     EXPECT_TRUE(fool.metal_ore_metals.empty());
@@ -274,10 +275,10 @@ TEST_F(InorganicRaw, GeneratedLayersRoundTrip) {
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_EQ(layers[0], (raw_layert{"inorganic_generated", "[OBJECT:INORGANIC]", "[INORGANIC:HOST]", "[SEDIMENTARY]",
                                      "[GENERATED]"}));
-    EXPECT_EQ(layers[1], (raw_layert{"inorganic_generated", "[OBJECT:INORGANIC]", "[INORGANIC:MADE_ORE]",
-                                     "[GENERATED]", "[SOURCE_HFID:3]", "[METAL_ORE:HOST:60]", "[IS_STONE]",
-                                     "[ENVIRONMENT:ALL_STONE:CLUSTER:25]", "[ENVIRONMENT_SPEC:HOST:VEIN:12]",
-                                     "[DEEP_SURFACE]"}));
+    EXPECT_EQ(layers[1],
+              (raw_layert{"inorganic_generated", "[OBJECT:INORGANIC]", "[INORGANIC:MADE_ORE]", "[GENERATED]",
+                          "[SOURCE_HFID:3]", "[METAL_ORE:HOST:60]", "[IS_STONE]", "[ENVIRONMENT:ALL_STONE:CLUSTER:25]",
+                          "[ENVIRONMENT_SPEC:HOST:VEIN:12]", "[DEEP_SURFACE]"}));
     const std::vector<int32_t> host_flags = set_bits(at(1).flags);
     const std::vector<int32_t> ore_flags = set_bits(at(2).flags);
     const std::vector<uint8_t> ore_material_flags = at(2).material.flags.bits;

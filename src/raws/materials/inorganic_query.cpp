@@ -50,8 +50,7 @@ void inorganic_query_add_metal_lines(const std::vector<int16_t> &metals, const s
     }
 }
 
-template <typename Has>
-void inorganic_query_collect(std::vector<std::vector<int32_t> *> &set, Has has) {
+template <typename Has> void inorganic_query_collect(std::vector<std::vector<int32_t> *> &set, Has has) {
     auto &store = world.raws.inorganics;
     for (size_t i = store.size(); i-- > 0;)
         if (has(store[i]->material))
@@ -100,16 +99,16 @@ uint8_t inorganic_rawst::inclusion_frequency(int32_t layer_type, int16_t host_in
         store[static_cast<size_t>(host_index)].get() == this)
         return 0;
     if (mode == 0) {
-        const size_t n = std::min({environment_locations.size(), environment_inclusions.size(),
-                                   environment_frequencies.size()});
+        const size_t n =
+            std::min({environment_locations.size(), environment_inclusions.size(), environment_frequencies.size()});
         for (size_t k = 0; k < n; ++k)
             if (environment_inclusions[k] == inclusion &&
                 environment_location_matches_layer(environment_locations[k], layer_type))
                 return environment_frequencies[k];
     }
     if (mode >= 0 && mode <= 3) {
-        const size_t n = std::min({environment_spec_stones.size(), environment_spec_inclusions.size(),
-                                   environment_spec_frequencies.size()});
+        const size_t n = std::min(
+            {environment_spec_stones.size(), environment_spec_inclusions.size(), environment_spec_frequencies.size()});
         for (size_t k = 0; k < n; ++k)
             if (environment_spec_stones[k] == host_index && environment_spec_inclusions[k] == inclusion)
                 return environment_spec_frequencies[k];
@@ -119,8 +118,9 @@ uint8_t inorganic_rawst::inclusion_frequency(int32_t layer_type, int16_t host_in
 
 void inorganic_raws_collect_by_reaction_class(const std::string &reaction_class,
                                               std::vector<std::vector<int32_t> *> &set) {
-    inorganic_query_collect(
-        set, [&](const materialst &material) { return inorganic_query_list_has(material.reaction_class, reaction_class); });
+    inorganic_query_collect(set, [&](const materialst &material) {
+        return inorganic_query_list_has(material.reaction_class, reaction_class);
+    });
 }
 
 void inorganic_raws_collect_by_reaction_product(const std::string &product_id,

@@ -80,7 +80,8 @@ TEST_F(InorganicQuery, LayerTypes) {
         world.raws.clear();
         load(std::string("[INORGANIC:X][") + c.token + "]");
         for (int32_t layer = -1; layer <= 9; ++layer)
-            EXPECT_EQ(at(0).is_layer_type(layer), layer == c.layer && c.layer >= 0 && c.layer <= 8) << c.token << " " << layer;
+            EXPECT_EQ(at(0).is_layer_type(layer), layer == c.layer && c.layer >= 0 && c.layer <= 8)
+                << c.token << " " << layer;
         for (int16_t location = -1; location <= 8; ++location) {
             const bool expected = std::find(c.locations.begin(), c.locations.end(), location) != c.locations.end();
             EXPECT_EQ(environment_location_matches_layer(location, c.layer), expected) << c.layer << " " << location;
@@ -168,14 +169,10 @@ TEST_F(InorganicQuery, PickByFlags) {
         std::set<int32_t> possible;
     };
     const std::vector<Case> cases = {
-        {-1, -1, -1, -1, {0, 1, 2, 3}},
-        {0, -1, -1, -1, {0}},
-        {8, -1, -1, -1, {1}},
-        {-1, is_stone, 16, -1, {0, 3}},
-        {-1, -1, -1, is_stone, {2}},
-        {-1, -1, 0, is_stone, {2}},
-        {-2, -1, -1, -1, {}},        // a flag below -1 is never set
-        {40, -1, -1, -1, {}},        // nor one past the flag set
+        {-1, -1, -1, -1, {0, 1, 2, 3}}, {0, -1, -1, -1, {0}},        {8, -1, -1, -1, {1}},
+        {-1, is_stone, 16, -1, {0, 3}}, {-1, -1, -1, is_stone, {2}}, {-1, -1, 0, is_stone, {2}},
+        {-2, -1, -1, -1, {}},           // a flag below -1 is never set
+        {40, -1, -1, -1, {}},           // nor one past the flag set
         {-1, -1, 40, -5, {0, 1, 2, 3}}, // forbidding those forbids nothing
     };
     for (const Case &c : cases) {
@@ -248,8 +245,8 @@ TEST_F(InorganicQuery, PickByFilter) {
 TEST_F(InorganicQuery, PickersRepeatUnderAPushedSeed) {
     std::string text;
     for (int i = 0; i < 12; ++i)
-        text += "[INORGANIC:S" + std::to_string(i) + "][SEDIMENTARY][IS_STONE][MATERIAL_VALUE:" +
-                std::to_string(1 + i % 3) + "]\n";
+        text += "[INORGANIC:S" + std::to_string(i) +
+                "][SEDIMENTARY][IS_STONE][MATERIAL_VALUE:" + std::to_string(1 + i % 3) + "]\n";
     load(text);
     inorganic_flag_filterst any_stone;
     any_stone.required_material_flags[0] = 60;
@@ -281,8 +278,8 @@ TEST_F(InorganicQuery, ReactionUseCollectors) {
     inorganic_raws_collect_by_reaction_class("FLUX", set);
     EXPECT_EQ(set.size(), 2u);
     inorganic_raws_collect_by_reaction_product("FIRED_MAT", set);
-    EXPECT_EQ(set, (std::vector<std::vector<int32_t> *>{&at(2).reaction_uses, &at(0).reaction_uses,
-                                                         &at(1).reaction_uses}));
+    EXPECT_EQ(set,
+              (std::vector<std::vector<int32_t> *>{&at(2).reaction_uses, &at(0).reaction_uses, &at(1).reaction_uses}));
     inorganic_raws_collect_by_reaction_product("NOTHING", set);
     inorganic_raws_collect_by_reaction_class("", set);
     EXPECT_EQ(set.size(), 3u);
