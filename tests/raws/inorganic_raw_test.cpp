@@ -9,6 +9,7 @@
 
 #include "core/save_helpers.h"
 #include "raws/inorganic_raw.h"
+#include "raws/loader/raw_lint.h"
 #include "raws/materials/material_template.h"
 #include "support/raw_text.h"
 #include "support/temp_dir.h"
@@ -299,6 +300,25 @@ TEST_F(InorganicRaw, GeneratedLayersRoundTrip) {
     write_generated_inorganics(world.raws.inorganics, again);
     EXPECT_EQ(again, layers);
     EXPECT_TRUE(log().empty());
+}
+
+// With the lint switch on, a token's line carries the line of the file it
+// came from, though the tokens are read after the whole object.
+TEST_F(InorganicRaw, LintLineNumbersFollowTheKeptTokens) {
+    const std::vector<std::string> lines =
+        raw_test_file("[OBJECT:INORGANIC]\n[INORGANIC:A]\n\n[SOIL][SHINY]\n[ENVIRONMENT:SOIL]\n[INORGANIC:A]");
+    raw_current_line_numbers.clear();
+    for (size_t i = 0; i < lines.size(); ++i)
+        raw_current_line_numbers.push_back(static_cast<int32_t>(i + 1));
+    raw_lint_line_numbers = true;
+    inorganic_parse_object(lines, false);
+    raw_lint_line_numbers = false;
+    raw_current_line_numbers.clear();
+    EXPECT_EQ(log(), (std::vector<std::string>{
+                         "A:Unrecognized Inorganic Material Definition Token: SHINY (line 5)",
+                         "Missing Stone Environment Inclusion Type Token: A, SOIL (line 6)",
+                         "Duplicate Object: inorganic A (line 7)",
+                     }));
 }
 
 // Damaged text never stops the reader: unclosed tokens, stray brackets and
