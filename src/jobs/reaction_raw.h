@@ -11,6 +11,7 @@
 
 struct reaction_rawst {
     std::string id;                      // the object's token
+    std::string name;                    // NAME, shown in menus and uses lists
     std::vector<std::string> raw_tokens; // every token after the header, as written
     bool generated = false;              // read from "GENERATED" in generated raws
 };

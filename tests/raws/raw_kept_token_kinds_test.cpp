@@ -41,10 +41,11 @@ TEST_F(RawKeptTokenKinds, TokensAreKeptAsWrittenOutsideTextIgnored) {
                            false);
     ASSERT_EQ(world.raws.inorganics.size(), 1u);
     EXPECT_EQ(world.raws.inorganics[0]->id, "GRANITE");
-    EXPECT_EQ(world.raws.inorganics[0]->raw_tokens,
+    EXPECT_EQ(world.raws.inorganics[0]->raw_lines,
               (std::vector<std::string>{"[IS_STONE]", "[STATE_NAME_ADJ:ALL_SOLID:granite]",
                                         "[USE_MATERIAL_TEMPLATE:STONE_TEMPLATE]"}));
-    EXPECT_EQ(dir.read("errorlog.txt"), "");
+    // The tokens are read too: there is no such template here.
+    EXPECT_EQ(dir.read("errorlog.txt"), "GRANITE: Could not locate material template STONE_TEMPLATE\r\n");
 }
 
 TEST_F(RawKeptTokenKinds, GeneratedOnlyInGeneratedRaws) {

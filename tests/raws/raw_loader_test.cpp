@@ -266,8 +266,8 @@ TEST_F(RawLoader, HeaderWithoutIdLeavesNothingCurrent) {
     log_of_inorganic_file("name\n[OBJECT:INORGANIC]\n[INORGANIC:A][IS_STONE]\n[INORGANIC:][IS_METAL]\n[INORGANIC:B]"
                           "[IS_GEM]\n");
     ASSERT_EQ(world.raws.inorganics.size(), 2u);
-    EXPECT_EQ(world.raws.inorganics[0]->raw_tokens, std::vector<std::string>{"[IS_STONE]"});
-    EXPECT_EQ(world.raws.inorganics[1]->raw_tokens, std::vector<std::string>{"[IS_GEM]"});
+    EXPECT_EQ(world.raws.inorganics[0]->raw_lines, std::vector<std::string>{"[IS_STONE]"});
+    EXPECT_EQ(world.raws.inorganics[1]->raw_lines, std::vector<std::string>{"[IS_GEM]"});
 }
 
 TEST_F(RawLoader, UnreadableFileGivesOneLine) {
