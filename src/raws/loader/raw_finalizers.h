@@ -12,6 +12,7 @@
 struct raw_generation_recordst;
 struct reaction_rawst;
 
+// Defined with the inorganic raws.
 void inorganic_raws_finalize_range(int32_t first, int32_t end);
 void plant_raws_finalize_range(int32_t first, int32_t end);
 void itemdef_finalize_range(int32_t first, int32_t end);
