@@ -565,7 +565,7 @@ TEST_F(SaveRawsCheck, GeneratedInorganicsAndItemsComeBackAfterTheSavedOnes) {
     ASSERT_EQ(world.raws.inorganics.size(), 2u);
     EXPECT_EQ(world.raws.inorganics[0]->id, "ROCK");
     EXPECT_EQ(world.raws.inorganics[1]->id, "DIVINE_1");
-    EXPECT_TRUE(world.raws.inorganics[1]->generated);
+    EXPECT_TRUE(flagarray_is_set(world.raws.inorganics[1]->flags, inorganic_flag_generated));
     ASSERT_EQ(world.raws.itemdefs->all.size(), 1u);
     EXPECT_EQ(world.raws.itemdefs->all[0]->id, "GEN_W");
 }

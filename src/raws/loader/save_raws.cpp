@@ -728,7 +728,8 @@ void worldst::collect_raw_tokens(save_raw_tablest &table) const {
 
     const auto marked = [](const auto &record) { return save_raws_marked_generated(record); };
     const auto never = [](const auto &record) { return save_raws_never_generated(record); };
-    save_raws_collect_tokens(raws.inorganics, table.inorganic_tokens, raw_kind::inorganic, marked);
+    save_raws_collect_tokens(raws.inorganics, table.inorganic_tokens, raw_kind::inorganic,
+                             [](const inorganic_rawst &i) { return flagarray_is_set(i.flags, inorganic_flag_generated); });
     save_raws_collect_tokens(raws.plants, table.plant_tokens, raw_kind::plant, marked);
     save_raws_collect_tokens(raws.material_templates, table.material_template_tokens, raw_kind::material_template,
                              never);

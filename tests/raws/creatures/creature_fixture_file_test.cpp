@@ -135,13 +135,17 @@ TEST_F(CreatureFixtureFile, ReadsIntoTheExpectedRecords) {
         EXPECT_EQ(caste.blood_mat_str[1], "BLOOD");
         EXPECT_EQ(caste.blood_state, 1);
 
-        ASSERT_EQ(caste.body_info.attacks.size(), 1u);
-        const caste_attackst &kick = *caste.body_info.attacks[0];
-        EXPECT_EQ(kick.name, "KICK");
-        EXPECT_EQ(kick.verb_2nd, "kick");
-        EXPECT_EQ(kick.verb_3rd, "kicks");
-        EXPECT_EQ(kick.contact_perc, 50);
-        EXPECT_EQ(kick.part_ids.size(), 2u);
+        // One kick per leg, the last leg first; the follow-ups reach both.
+        ASSERT_EQ(caste.body_info.attacks.size(), 2u);
+        for (size_t a = 0; a < 2; ++a) {
+            const caste_attackst &kick = *caste.body_info.attacks[a];
+            EXPECT_EQ(kick.name, "KICK");
+            EXPECT_EQ(kick.main_part_id, a == 0 ? 2 : 1);
+            EXPECT_EQ(kick.part_ids, std::vector<int16_t>{kick.main_part_id});
+            EXPECT_EQ(kick.verb_2nd, "kick");
+            EXPECT_EQ(kick.verb_3rd, "kicks");
+            EXPECT_EQ(kick.contact_perc, 50);
+        }
 
         ASSERT_EQ(caste.body_info.gaits[0].size(), 1u);
         EXPECT_EQ(caste.body_info.gaits[0][0]->full_speed, 900);
@@ -150,7 +154,8 @@ TEST_F(CreatureFixtureFile, ReadsIntoTheExpectedRecords) {
         ASSERT_EQ(caste.body_appearance_modifiers.size(), 1u);
         EXPECT_EQ(caste.body_appearance_modifiers[0]->modifier_id, 0);
 
-        const std::vector<int32_t> sizes = k == 0 ? std::vector<int32_t>{300} : std::vector<int32_t>{5000, 300};
+        // Sizes are stored in tenths, in the order given.
+        const std::vector<int32_t> sizes = k == 0 ? std::vector<int32_t>{30} : std::vector<int32_t>{500, 30};
         EXPECT_EQ(caste.body_size_sizes, sizes);
     }
     // One modifier id for the token, shared by both castes.
