@@ -5,6 +5,7 @@
 
 #include "core/string_helpers.h"
 #include "raws/loader/raw_lint.h"
+#include "raws/loader/raw_object_reader.h"
 #include "raws/loader/raw_lookups.h"
 #include "raws/vocabulary/body_tokens.h"
 
@@ -156,25 +157,6 @@ bool body_detail_plan_parse_token(body_detail_planst &plan, const std::string &t
 
 void body_detail_plan_parse_object(const std::vector<std::string> &lines,
                                    std::vector<std::unique_ptr<body_detail_planst>> &store) {
-    body_detail_planst *plan = nullptr;
-    for (size_t li = 1; li < lines.size(); ++li) {
-        const std::string &line = lines[li];
-        for (int32_t pos = 0; pos < static_cast<int32_t>(line.size()); ++pos) {
-            if (line[static_cast<size_t>(pos)] != '[')
-                continue;
-            std::string token;
-            if (!token_read_next_field(token, line, pos, ':'))
-                continue;
-            if (token == "BODY_DETAIL_PLAN") {
-                plan = nullptr;
-                auto made = std::make_unique<body_detail_planst>();
-                if (token_read_own_field(made->id, line, pos))
-                    plan = raw_store_add_replacing(store, std::move(made), "body_detail_plan", li);
-                else if (raw_lint_line_numbers)
-                    raw_errorlog("BODY_DETAIL_PLAN with an empty token: ignored until the next object", li);
-            } else if (plan && !body_detail_plan_parse_token(*plan, token, pos, line, li)) {
-                raw_errorlog(plan->id + ":" + "Unrecognized Body Detail Plan Token: " + token, li);
-            }
-        }
-    }
+    raw_read_parsed_objects(lines, store, "BODY_DETAIL_PLAN", "body_detail_plan",
+                            "Unrecognized Body Detail Plan Token: ", body_detail_plan_parse_token);
 }

@@ -6,6 +6,7 @@
 #include "core/string_helpers.h"
 #include "raws/creatures/descriptor.h"
 #include "raws/loader/raw_lint.h"
+#include "raws/loader/raw_object_reader.h"
 #include "raws/loader/raw_lookups.h"
 #include "raws/vocabulary/body_tokens.h"
 #include "raws/vocabulary/material_token_refs.h"
@@ -174,27 +175,8 @@ void tissue_rawst::copy_from_template(const tissue_templatest &source) {
 
 void tissue_template_parse_object(const std::vector<std::string> &lines,
                                   std::vector<std::unique_ptr<tissue_templatest>> &store) {
-    tissue_templatest *current = nullptr;
-    for (size_t li = 1; li < lines.size(); ++li) {
-        const std::string &line = lines[li];
-        for (int32_t pos = 0; pos < static_cast<int32_t>(line.size()); ++pos) {
-            if (line[static_cast<size_t>(pos)] != '[')
-                continue;
-            std::string token;
-            if (!token_read_next_field(token, line, pos, ':'))
-                continue;
-            if (token == "TISSUE_TEMPLATE") {
-                current = nullptr;
-                auto made = std::make_unique<tissue_templatest>();
-                if (token_read_own_field(made->id, line, pos))
-                    current = raw_store_add_replacing(store, std::move(made), "tissue_template", li);
-                else if (raw_lint_line_numbers)
-                    raw_errorlog("TISSUE_TEMPLATE with an empty token: ignored until the next object", li);
-            } else if (current && !tissue_template_parse_token(*current, token, pos, line, li)) {
-                raw_errorlog(current->id + ":" + "Unrecognized Tissue Template Token: " + token, li);
-            }
-        }
-    }
+    raw_read_parsed_objects(lines, store, "TISSUE_TEMPLATE", "tissue_template", "Unrecognized Tissue Template Token: ",
+                            tissue_template_parse_token);
 }
 
 void tissue_templates_finalize() {

@@ -1,6 +1,7 @@
 #pragma once
-// Reading the objects of a raw file token by token, for the kinds that keep
-// their tokens as written until their own token parsers read them.
+// Reading the objects of a raw file token by token: for the kinds that keep
+// their tokens as written until their own token parsers read them, and for
+// the kinds parsed token by token as they are met.
 
 #include <cstddef>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/string_helpers.h"
 #include "raws/loader/raw_layer.h"
 #include "raws/loader/raw_lint.h"
 #include "raws/loader/raw_lookups.h"
@@ -80,6 +82,38 @@ void raw_read_kept_token_objects(const std::vector<std::string> &lines, raw_list
         }
         current->raw_tokens.push_back(token.text);
     });
+}
+
+// Reads the objects of a kind whose tokens are parsed as they are met: each
+// header token makes a record under its id (a repeat replaces the earlier one;
+// an empty id leaves nothing current, with one lint line), and every other
+// token goes to parse_token(record, token, position, line, line_index), which
+// answers whether it knew it; an unknown token is logged as the record's id +
+// ":" + unknown + the token.
+template <typename T, typename ParseToken>
+void raw_read_parsed_objects(const std::vector<std::string> &lines, raw_listt<T> &store, const std::string &header,
+                             const char *kind_name, const std::string &unknown, ParseToken parse_token) {
+    T *current = nullptr;
+    for (size_t li = 1; li < lines.size(); ++li) {
+        const std::string &line = lines[li];
+        for (int32_t pos = 0; pos < static_cast<int32_t>(line.size()); ++pos) {
+            if (line[static_cast<size_t>(pos)] != '[')
+                continue;
+            std::string token;
+            if (!token_read_next_field(token, line, pos, ':'))
+                continue;
+            if (token == header) {
+                current = nullptr;
+                auto made = std::make_unique<T>();
+                if (token_read_own_field(made->id, line, pos))
+                    current = raw_store_add_replacing(store, std::move(made), kind_name, li);
+                else if (raw_lint_line_numbers)
+                    raw_errorlog(header + " with an empty token: ignored until the next object", li);
+            } else if (current && !parse_token(*current, token, pos, line, li)) {
+                raw_errorlog(current->id + ":" + unknown + token, li);
+            }
+        }
+    }
 }
 
 // One layer per generated definition, in store order: first_line, the
