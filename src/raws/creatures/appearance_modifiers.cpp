@@ -134,7 +134,7 @@ void appearance_part_modifier(creature_parse_contextst &context, const std::stri
 bool appearance_modifier_follow_up(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                    const std::string &line) {
     auto &selection = context.selected_appearance_modifiers;
-    if (token == "APP_MOD_DESC_RANGE") {
+    if (token == std::string_view("APP_MOD_DESC_RANGE")) {
         std::string fields[6];
         if (!appearance_read_fields(fields, 6, line, position))
             return true;
@@ -143,7 +143,7 @@ bool appearance_modifier_follow_up(creature_parse_contextst &context, const std:
                 modifier->desc_range[i] = string_to_int(fields[i]);
         return true;
     }
-    if (token == "APP_MOD_NOUN") {
+    if (token == std::string_view("APP_MOD_NOUN")) {
         std::string fields[2];
         if (!appearance_read_fields(fields, 2, line, position))
             return true;
@@ -156,7 +156,7 @@ bool appearance_modifier_follow_up(creature_parse_contextst &context, const std:
         }
         return true;
     }
-    if (token == "APP_MOD_IMPORTANCE") {
+    if (token == std::string_view("APP_MOD_IMPORTANCE")) {
         std::string field;
         if (!caste_read_field(field, line, position))
             return true;
@@ -165,7 +165,7 @@ bool appearance_modifier_follow_up(creature_parse_contextst &context, const std:
             modifier->importance = importance;
         return true;
     }
-    if (token == "APP_MOD_RATE") {
+    if (token == std::string_view("APP_MOD_RATE")) {
         // rate, period, min, max, start years, start days, end years or NO_END, end days
         std::string fields[8];
         if (!appearance_read_fields(fields, 7, line, position))
@@ -191,7 +191,7 @@ bool appearance_modifier_follow_up(creature_parse_contextst &context, const std:
         }
         return true;
     }
-    if (token == "APP_MOD_GENETIC_MODEL") {
+    if (token == std::string_view("APP_MOD_GENETIC_MODEL")) {
         std::string field;
         if (!caste_read_field(field, line, position))
             return true;
@@ -242,7 +242,7 @@ void appearance_color_modifier(creature_parse_contextst &context, const std::str
 bool appearance_color_follow_up(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                 const std::string &line) {
     auto &selection = context.selected_color_modifiers;
-    if (token == "TLCM_TIMING") {
+    if (token == std::string_view("TLCM_TIMING")) {
         std::string fields[5];
         if (!appearance_read_fields(fields, 5, line, position))
             return true;
@@ -258,7 +258,7 @@ bool appearance_color_follow_up(creature_parse_contextst &context, const std::st
         }
         return true;
     }
-    if (token == "TLCM_NOUN") {
+    if (token == std::string_view("TLCM_NOUN")) {
         std::string fields[2];
         if (!appearance_read_fields(fields, 2, line, position))
             return true;
@@ -271,7 +271,7 @@ bool appearance_color_follow_up(creature_parse_contextst &context, const std::st
         }
         return true;
     }
-    if (token == "TLCM_IMPORTANCE") {
+    if (token == std::string_view("TLCM_IMPORTANCE")) {
         std::string field;
         if (!caste_read_field(field, line, position))
             return true;
@@ -280,7 +280,7 @@ bool appearance_color_follow_up(creature_parse_contextst &context, const std::st
             modifier->importance = importance;
         return true;
     }
-    if (token == "TLCM_GENETIC_MODEL") {
+    if (token == std::string_view("TLCM_GENETIC_MODEL")) {
         std::string field;
         if (!caste_read_field(field, line, position))
             return true;
@@ -361,35 +361,35 @@ void appearance_shearable_layer(creature_parse_contextst &context, const std::st
 
 bool caste_parse_appearance_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                   const std::string &line) {
-    if (token == "BODY_APPEARANCE_MODIFIER") {
+    if (token == std::string_view("BODY_APPEARANCE_MODIFIER")) {
         appearance_body_modifier(context, line, position);
         return true;
     }
-    if (token == "BP_APPEARANCE_MODIFIER") {
+    if (token == std::string_view("BP_APPEARANCE_MODIFIER")) {
         appearance_part_modifier(context, line, position, false);
         return true;
     }
-    if (token == "TISSUE_LAYER_APPEARANCE_MODIFIER") {
+    if (token == std::string_view("TISSUE_LAYER_APPEARANCE_MODIFIER")) {
         appearance_part_modifier(context, line, position, true);
         return true;
     }
     if (appearance_modifier_follow_up(context, token, position, line))
         return true;
-    if (token == "TL_COLOR_MODIFIER") {
+    if (token == std::string_view("TL_COLOR_MODIFIER")) {
         appearance_color_modifier(context, line, position);
         return true;
     }
     if (appearance_color_follow_up(context, token, position, line))
         return true;
-    if (token == "TISSUE_STYLE_UNIT") {
+    if (token == std::string_view("TISSUE_STYLE_UNIT")) {
         appearance_style_unit(context, line, position);
         return true;
     }
-    if (token == "TSU_NOUN") {
+    if (token == std::string_view("TSU_NOUN")) {
         appearance_style_noun(context, line, position);
         return true;
     }
-    if (token == "SHEARABLE_TISSUE_LAYER") {
+    if (token == std::string_view("SHEARABLE_TISSUE_LAYER")) {
         appearance_shearable_layer(context, line, position);
         return true;
     }

@@ -374,7 +374,7 @@ void caste_body_tokens_select_layers(creature_parse_contextst &context, const st
                 continue;
             for (size_t l = part.layers.size(); l-- > 0;) {
                 body_part_layer_rawst *layer = part.layers[l].get();
-                if (name != "ALL" && layer->layer_name != name)
+                if (name != std::string_view("ALL") && layer->layer_name != name)
                     continue;
                 if (plus)
                     vector_push_unique_ptr(context.selected_tissue_layers, layer);
@@ -389,22 +389,22 @@ void caste_body_tokens_select_layers(creature_parse_contextst &context, const st
 // other token.
 bool caste_body_tokens_selected_layers(creature_parse_contextst &context, const std::string &token,
                                        const std::string &line, int32_t &position) {
-    if (token == "TL_CONNECTS" || token == "TL_MAJOR_ARTERIES") {
-        const int32_t bit = token == "TL_CONNECTS" ? 0 : 1;
+    if (token == std::string_view("TL_CONNECTS") || token == std::string_view("TL_MAJOR_ARTERIES")) {
+        const int32_t bit = token == std::string_view("TL_CONNECTS") ? 0 : 1;
         for (body_part_layer_rawst *layer : context.selected_tissue_layers)
             flagarray_set(layer->layer_flags, bit);
         return true;
     }
     int32_t body_part_layer_rawst::*number = nullptr;
-    if (token == "TL_RELATIVE_THICKNESS")
+    if (token == std::string_view("TL_RELATIVE_THICKNESS"))
         number = &body_part_layer_rawst::thickness;
-    else if (token == "TL_HEALING_RATE")
+    else if (token == std::string_view("TL_HEALING_RATE"))
         number = &body_part_layer_rawst::healing_rate;
-    else if (token == "TL_VASCULAR")
+    else if (token == std::string_view("TL_VASCULAR"))
         number = &body_part_layer_rawst::vascular;
-    else if (token == "TL_PAIN_RECEPTORS")
+    else if (token == std::string_view("TL_PAIN_RECEPTORS"))
         number = &body_part_layer_rawst::pain_receptors;
-    else if (token != "SET_LAYER_TISSUE")
+    else if (token != std::string_view("SET_LAYER_TISSUE"))
         return false;
     std::string field;
     if (!token_read_own_field(field, line, position))
@@ -423,18 +423,18 @@ bool caste_body_tokens_selected_layers(creature_parse_contextst &context, const 
 
 bool caste_parse_body_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                             const std::string &line) {
-    if (token == "BODY" || token == "BODYGLOSS")
-        caste_body_tokens_templates(context, line, position, token == "BODYGLOSS");
-    else if (token == "BODY_DETAIL_PLAN")
+    if (token == std::string_view("BODY") || token == std::string_view("BODYGLOSS"))
+        caste_body_tokens_templates(context, line, position, token == std::string_view("BODYGLOSS"));
+    else if (token == std::string_view("BODY_DETAIL_PLAN"))
         caste_body_tokens_detail_plan(context, line, position);
-    else if (token == "RELSIZE")
+    else if (token == std::string_view("RELSIZE"))
         caste_body_tokens_relsize(context, line, position);
-    else if (token == "BP_ADD_TYPE" || token == "BP_REMOVE_TYPE")
-        caste_body_tokens_part_type(context, line, position, token == "BP_ADD_TYPE");
-    else if (token == "TISSUE_LAYER" || token == "TISSUE_LAYER_OVER" || token == "TISSUE_LAYER_UNDER")
-        caste_body_tokens_tissue_layer(context, line, position, token != "TISSUE_LAYER_UNDER");
-    else if (token == "SELECT_TISSUE_LAYER" || token == "PLUS_TISSUE_LAYER")
-        caste_body_tokens_select_layers(context, line, position, token == "PLUS_TISSUE_LAYER");
+    else if (token == std::string_view("BP_ADD_TYPE") || token == std::string_view("BP_REMOVE_TYPE"))
+        caste_body_tokens_part_type(context, line, position, token == std::string_view("BP_ADD_TYPE"));
+    else if (token == std::string_view("TISSUE_LAYER") || token == std::string_view("TISSUE_LAYER_OVER") || token == std::string_view("TISSUE_LAYER_UNDER"))
+        caste_body_tokens_tissue_layer(context, line, position, token != std::string_view("TISSUE_LAYER_UNDER"));
+    else if (token == std::string_view("SELECT_TISSUE_LAYER") || token == std::string_view("PLUS_TISSUE_LAYER"))
+        caste_body_tokens_select_layers(context, line, position, token == std::string_view("PLUS_TISSUE_LAYER"));
     else
         return caste_body_tokens_selected_layers(context, token, line, position);
     return true;

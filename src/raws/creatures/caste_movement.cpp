@@ -259,11 +259,11 @@ bool movement_slot_token(creature_parse_contextst &context, const std::string &t
 // The tokens that append their fields to caste lists.
 bool movement_list_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                          const std::string &line) {
-    if (token == "CREATURE_CLASS" || token == "GOBBLE_VERMIN_CLASS") {
+    if (token == std::string_view("CREATURE_CLASS") || token == std::string_view("GOBBLE_VERMIN_CLASS")) {
         std::string text;
         if (!caste_read_field(text, line, position))
             return true;
-        const bool gobble = token == "GOBBLE_VERMIN_CLASS";
+        const bool gobble = token == std::string_view("GOBBLE_VERMIN_CLASS");
         for (size_t c = context.selected_castes.size(); c-- > 0;) {
             caste_rawst &caste = *context.selected_castes[c];
             if (gobble) {
@@ -275,7 +275,7 @@ bool movement_list_token(creature_parse_contextst &context, const std::string &t
         }
         return true;
     }
-    if (token == "GOBBLE_VERMIN_CREATURE") {
+    if (token == std::string_view("GOBBLE_VERMIN_CREATURE")) {
         std::string fields[2];
         if (!movement_read_fields(fields, 2, line, position))
             return true;
@@ -287,7 +287,7 @@ bool movement_list_token(creature_parse_contextst &context, const std::string &t
         }
         return true;
     }
-    if (token == "SYNDROME_DILUTION_FACTOR") {
+    if (token == std::string_view("SYNDROME_DILUTION_FACTOR")) {
         std::string fields[2];
         if (!movement_read_fields(fields, 2, line, position))
             return true;
@@ -305,14 +305,14 @@ bool movement_list_token(creature_parse_contextst &context, const std::string &t
 // Senses, smells, triggers and grazing.
 bool movement_value_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                           const std::string &line) {
-    if (token == "STANDARD_GRAZER") {
+    if (token == std::string_view("STANDARD_GRAZER")) {
         for (caste_rawst *caste : context.selected_castes) {
             caste->int_values[22] = -1;
             flagarray_set(caste->flags, caste_flag_grazer);
         }
         return true;
     }
-    if (token == "ATTACK_TRIGGER") {
+    if (token == std::string_view("ATTACK_TRIGGER")) {
         std::string fields[3];
         if (!movement_read_fields(fields, 3, line, position))
             return true;
@@ -322,21 +322,21 @@ bool movement_value_token(creature_parse_contextst &context, const std::string &
         return true;
     }
     const bool number_token =
-        token == "LOW_LIGHT_VISION" || token == "SMELL_TRIGGER" || token == "ODOR_LEVEL" || token == "GRAZER";
-    if (!number_token && token != "ODOR_STRING")
+        token == std::string_view("LOW_LIGHT_VISION") || token == std::string_view("SMELL_TRIGGER") || token == std::string_view("ODOR_LEVEL") || token == std::string_view("GRAZER");
+    if (!number_token && token != std::string_view("ODOR_STRING"))
         return false;
     std::string field;
     if (!caste_read_field(field, line, position))
         return true;
     const int32_t value = string_to_int(field);
     for (caste_rawst *caste : context.selected_castes) {
-        if (token == "LOW_LIGHT_VISION") {
+        if (token == std::string_view("LOW_LIGHT_VISION")) {
             caste->low_light_vision = value;
-        } else if (token == "SMELL_TRIGGER") {
+        } else if (token == std::string_view("SMELL_TRIGGER")) {
             caste->smell_trigger = std::max(value, 1);
-        } else if (token == "ODOR_LEVEL") {
+        } else if (token == std::string_view("ODOR_LEVEL")) {
             caste->odor_level = value;
-        } else if (token == "ODOR_STRING") {
+        } else if (token == std::string_view("ODOR_STRING")) {
             caste->odor_string = field;
         } else {
             caste->int_values[22] = std::max(value, 0);
@@ -350,50 +350,50 @@ bool movement_value_token(creature_parse_contextst &context, const std::string &
 
 bool caste_parse_movement_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                 const std::string &line) {
-    if (token == "GAIT") {
+    if (token == std::string_view("GAIT")) {
         movement_gait(context, line, position);
         return true;
     }
-    if (token == "VISION_ARC") {
+    if (token == std::string_view("VISION_ARC")) {
         movement_vision_arc(context, line, position);
         return true;
     }
-    if (token == "SENSE_CREATURE_CLASS") {
+    if (token == std::string_view("SENSE_CREATURE_CLASS")) {
         movement_sense_class(context, line, position);
         return true;
     }
-    if (token == "SOUND") {
+    if (token == std::string_view("SOUND")) {
         movement_sound(context, line, position);
         return true;
     }
-    if (token == "CASTE_SPEECH" || token == "LAIR_HUNTER_SPEECH") {
-        movement_speech(context, line, position, token == "LAIR_HUNTER_SPEECH");
+    if (token == std::string_view("CASTE_SPEECH") || token == std::string_view("LAIR_HUNTER_SPEECH")) {
+        movement_speech(context, line, position, token == std::string_view("LAIR_HUNTER_SPEECH"));
         return true;
     }
-    if (token == "LAIR") {
+    if (token == std::string_view("LAIR")) {
         movement_kind_chance(context, line, position, token_to_lair_type, &caste_rawst::lair_types,
                              &caste_rawst::lair_chances);
         return true;
     }
-    if (token == "LAIR_CHARACTERISTIC") {
+    if (token == std::string_view("LAIR_CHARACTERISTIC")) {
         movement_kind_chance(context, line, position, token_to_lair_characteristic, &caste_rawst::lair_characteristics,
                              &caste_rawst::lair_characteristic_chances);
         return true;
     }
-    if (token == "HABIT") {
+    if (token == std::string_view("HABIT")) {
         movement_kind_chance(context, line, position, token_to_habit, &caste_rawst::habits,
                              &caste_rawst::habit_chances);
         return true;
     }
-    if (token == "HABIT_NUM") {
+    if (token == std::string_view("HABIT_NUM")) {
         movement_habit_num(context, line, position);
         return true;
     }
-    if (token == "HOMEOTHERM") {
+    if (token == std::string_view("HOMEOTHERM")) {
         movement_temperature(context, line, position, &caste_rawst::homeotherm);
         return true;
     }
-    if (token == "FIXED_TEMP") {
+    if (token == std::string_view("FIXED_TEMP")) {
         movement_temperature(context, line, position, &caste_rawst::fixed_temp);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "raws/creatures/caste_parse.h"
 
+#include <iterator>
 #include <unordered_map>
 
 #include "core/string_helpers.h"
@@ -38,24 +39,42 @@ bool creature_parse_caste_tokens(creature_parse_contextst &context, const std::s
                 flagarray_set(context.selected_castes[c]->flags, row->flags[k]);
         return true;
     }
-    // A family that declines hands the caller its position unread.
-    for (caste_parse_familyt family : caste_parse_families) {
+    // Each token name belongs to one family whatever its fields, so the family
+    // that took a name (or that none did) is remembered, up to a bound that
+    // broken raws full of odd names cannot pass. A family that declines hands
+    // the caller its position unread.
+    static std::unordered_map<std::string, int8_t> family_of;
+    const auto known = family_of.find(token);
+    if (known != family_of.end()) {
+        if (known->second < 0)
+            return false;
         int32_t at = position;
-        if (family(context, token, at, line)) {
+        if (caste_parse_families[known->second](context, token, at, line)) {
             position = at;
             return true;
         }
     }
+    for (size_t f = 0; f < std::size(caste_parse_families); ++f) {
+        int32_t at = position;
+        if (caste_parse_families[f](context, token, at, line)) {
+            position = at;
+            if (family_of.size() < 4096)
+                family_of.emplace(token, static_cast<int8_t>(f));
+            return true;
+        }
+    }
+    if (family_of.size() < 4096)
+        family_of.emplace(token, static_cast<int8_t>(-1));
     return false;
 }
 
 bool caste_parse_group_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                              const std::string &line) {
-    const bool bp = token == "SET_BP_GROUP" || token == "PLUS_BP_GROUP";
-    const bool tl = token == "SET_TL_GROUP" || token == "PLUS_TL_GROUP";
+    const bool bp = token == std::string_view("SET_BP_GROUP") || token == std::string_view("PLUS_BP_GROUP");
+    const bool tl = token == std::string_view("SET_TL_GROUP") || token == std::string_view("PLUS_TL_GROUP");
     if (!bp && !tl)
         return false;
-    if (token == "SET_BP_GROUP" || token == "SET_TL_GROUP") {
+    if (token == std::string_view("SET_BP_GROUP") || token == std::string_view("SET_TL_GROUP")) {
         context.part_group_kinds.clear();
         context.part_group_values.clear();
         context.part_group_layers.clear();

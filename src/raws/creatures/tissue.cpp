@@ -16,7 +16,7 @@
 namespace {
 
 // Flag tokens by bit number.
-constexpr const char *tissue_flag_tokens[] = {
+constexpr std::string_view tissue_flag_tokens[] = {
     "THICKENS_ON_STRENGTH",
     "THICKENS_ON_ENERGY_STORAGE",
     "ARTERIES",
@@ -54,7 +54,7 @@ template <typename T>
 bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position, const std::string &line,
                          size_t line_index, bool own_tissue) {
     std::string field;
-    if (token == "TISSUE_NAME") {
+    if (token == std::string_view("TISSUE_NAME")) {
         std::string singular, plural;
         if (!token_read_own_field(singular, line, position))
             return true;
@@ -72,7 +72,7 @@ bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position,
         tissue.tissue_name_plural = plural;
         return true;
     }
-    if (token == "TISSUE_MATERIAL") {
+    if (token == std::string_view("TISSUE_MATERIAL")) {
         std::array<std::string, 3> fields;
         if (!token_read_own_field(fields[0], line, position))
             return true;
@@ -86,24 +86,24 @@ bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position,
         tissue.tissue_material_tokens = fields;
         return true;
     }
-    if (token == "RELATIVE_THICKNESS" || token == "HEALING_RATE" || token == "VASCULAR" || token == "PAIN_RECEPTORS" ||
-        token == "INSULATION") {
+    if (token == std::string_view("RELATIVE_THICKNESS") || token == std::string_view("HEALING_RATE") || token == std::string_view("VASCULAR") || token == std::string_view("PAIN_RECEPTORS") ||
+        token == std::string_view("INSULATION")) {
         if (!token_read_own_field(field, line, position))
             return true;
         const int32_t n = string_to_int(field);
-        if (token == "RELATIVE_THICKNESS")
+        if (token == std::string_view("RELATIVE_THICKNESS"))
             tissue.relative_thickness = n;
-        else if (token == "HEALING_RATE")
+        else if (token == std::string_view("HEALING_RATE"))
             tissue.healing_rate = n;
-        else if (token == "VASCULAR")
+        else if (token == std::string_view("VASCULAR"))
             tissue.vascular = n;
-        else if (token == "PAIN_RECEPTORS")
+        else if (token == std::string_view("PAIN_RECEPTORS"))
             tissue.pain_receptors = n;
         else
             tissue.insulation = static_cast<int16_t>(n);
         return true;
     }
-    if (token == "TISSUE_SHAPE") {
+    if (token == std::string_view("TISSUE_SHAPE")) {
         if (!token_read_own_field(field, line, position))
             return true;
         tissue.tissue_shape = static_cast<int16_t>(token_to_tissue_shape(field));
@@ -115,12 +115,12 @@ bool tissue_parse_common(T &tissue, const std::string &token, int32_t &position,
         }
         return true;
     }
-    if (token == "SUBORDINATE_TO_TISSUE") {
+    if (token == std::string_view("SUBORDINATE_TO_TISSUE")) {
         if (token_read_own_field(field, line, position))
             tissue.subordinate_to_tissue = field;
         return true;
     }
-    if (token == "TISSUE_MAT_STATE") {
+    if (token == std::string_view("TISSUE_MAT_STATE")) {
         if (token_read_own_field(field, line, position))
             tissue.tissue_mat_state = static_cast<int16_t>(token_to_material_state(field));
         return true;

@@ -72,14 +72,14 @@ bool creature_interaction_parse_token(const std::string &token, int32_t &positio
         }
     }
     std::string a, b, c;
-    if (token == "INTERACTION" || token == "ADV_NAME") {
+    if (token == std::string_view("INTERACTION") || token == std::string_view("ADV_NAME")) {
         if (creature_interaction_field(a, line, position))
             creature_interaction_each(records, [&](creature_interactionst &r) {
-                (token == "INTERACTION" ? r.interaction_token : r.adv_name) = a;
+                (token == std::string_view("INTERACTION") ? r.interaction_token : r.adv_name) = a;
             });
         return true;
     }
-    if (token == "TARGET") {
+    if (token == std::string_view("TARGET")) {
         if (!creature_interaction_field(a, line, position))
             return true;
         int32_t flags = 0;
@@ -106,7 +106,7 @@ bool creature_interaction_parse_token(const std::string &token, int32_t &positio
         });
         return true;
     }
-    if (token == "TARGET_RANGE") {
+    if (token == std::string_view("TARGET_RANGE")) {
         if (!creature_interaction_field(a, line, position) || !creature_interaction_field(b, line, position))
             return true;
         const int32_t range = creature_interaction_clamped(b);
@@ -122,17 +122,17 @@ bool creature_interaction_parse_token(const std::string &token, int32_t &positio
         });
         return true;
     }
-    if (token == "LOCATION_HINT" || token == "USAGE_HINT") {
+    if (token == std::string_view("LOCATION_HINT") || token == std::string_view("USAGE_HINT")) {
         if (!creature_interaction_field(a, line, position))
             return true;
-        const bool location = token == "LOCATION_HINT";
+        const bool location = token == std::string_view("LOCATION_HINT");
         const int32_t hint = location ? token_to_location_hint(a) : token_to_usage_hint(a);
         creature_interaction_each(records, [&](creature_interactionst &r) {
             creature_interaction_insert_sorted(location ? r.location_hints : r.usage_hints, hint);
         });
         return true;
     }
-    if (token == "MAX_TARGET_NUMBER") {
+    if (token == std::string_view("MAX_TARGET_NUMBER")) {
         if (!creature_interaction_field(a, line, position) || !creature_interaction_field(b, line, position))
             return true;
         const int32_t number = creature_interaction_clamped(b);
@@ -142,14 +142,14 @@ bool creature_interaction_parse_token(const std::string &token, int32_t &positio
         });
         return true;
     }
-    if (token == "WAIT_PERIOD") {
+    if (token == std::string_view("WAIT_PERIOD")) {
         if (creature_interaction_field(a, line, position)) {
             const int32_t wait = creature_interaction_clamped(a);
             creature_interaction_each(records, [&](creature_interactionst &r) { r.wait_period = wait; });
         }
         return true;
     }
-    if (token == "VERBAL_SPEECH") {
+    if (token == std::string_view("VERBAL_SPEECH")) {
         if (creature_interaction_field(a, line, position)) {
             // One id for the line, shared by every record it describes.
             const int32_t id = speech_file_count++;
@@ -160,7 +160,7 @@ bool creature_interaction_parse_token(const std::string &token, int32_t &positio
         }
         return true;
     }
-    if (token == "VERB") {
+    if (token == std::string_view("VERB")) {
         if (creature_interaction_field(a, line, position) && creature_interaction_field(b, line, position) &&
             creature_interaction_field(c, line, position))
             creature_interaction_each(records, [&](creature_interactionst &r) {
@@ -170,14 +170,14 @@ bool creature_interaction_parse_token(const std::string &token, int32_t &positio
             });
         return true;
     }
-    if (token == "VERB_REVERSE" || token == "TARGET_VERB" || token == "BP_REQUIRED") {
+    if (token == std::string_view("VERB_REVERSE") || token == std::string_view("TARGET_VERB") || token == std::string_view("BP_REQUIRED")) {
         if (!creature_interaction_field(a, line, position) || !creature_interaction_field(b, line, position))
             return true;
         creature_interaction_each(records, [&](creature_interactionst &r) {
-            if (token == "VERB_REVERSE") {
+            if (token == std::string_view("VERB_REVERSE")) {
                 r.verb_reverse_1 = a;
                 r.verb_reverse_2 = b;
-            } else if (token == "TARGET_VERB") {
+            } else if (token == std::string_view("TARGET_VERB")) {
                 r.target_verb_1 = a;
                 r.target_verb_2 = b;
             } else {
@@ -187,14 +187,14 @@ bool creature_interaction_parse_token(const std::string &token, int32_t &positio
         });
         return true;
     }
-    if (token == "FLOW") {
+    if (token == std::string_view("FLOW")) {
         if (creature_interaction_field(a, line, position)) {
             const int16_t breath = static_cast<int16_t>(token_to_breath_attack(a));
             creature_interaction_each(records, [&](creature_interactionst &r) { r.breath_type = breath; });
         }
         return true;
     }
-    if (token == "MATERIAL") {
+    if (token == std::string_view("MATERIAL")) {
         std::string words[3], breath_text, item_type, item_subtype;
         if (!creature_interaction_field(words[0], line, position))
             return true;

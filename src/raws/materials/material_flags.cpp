@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 #include "raws/materials/material.h"
 
@@ -93,10 +94,23 @@ constexpr std::array<int16_t, 8> material_flag_map_descriptors{41, 42, 43, 44, 4
 
 } // namespace
 
+namespace {
+// Every material token is offered here first, so the table is looked up by hash.
+const material_flag_tokenst *material_flag_find(std::string_view token) {
+    static const std::unordered_map<std::string_view, const material_flag_tokenst *> by_token = [] {
+        std::unordered_map<std::string_view, const material_flag_tokenst *> map;
+        for (const material_flag_tokenst &entry : material_flag_tokens)
+            map.emplace(entry.token, &entry);
+        return map;
+    }();
+    const auto found = by_token.find(token);
+    return found == by_token.end() ? nullptr : found->second;
+}
+} // namespace
+
 bool material_flag_set(flagarrayst &flags, const std::string &token) {
-    for (const material_flag_tokenst &entry : material_flag_tokens) {
-        if (entry.token != token)
-            continue;
+    if (const material_flag_tokenst *found = material_flag_find(token)) {
+        const material_flag_tokenst &entry = *found;
         for (int16_t bit : material_flag_map_descriptors) {
             if (bit == entry.bit) {
                 for (int16_t other : material_flag_map_descriptors)

@@ -31,17 +31,17 @@ size_t syndrome_target_count(const std::vector<std::vector<std::unique_ptr<syndr
 
 // The string list of a one-field list token, or null.
 std::vector<std::string> *syndrome_class_list(syndromest &syndrome, const std::string &token) {
-    if (token == "SYN_AFFECTED_CLASS")
+    if (token == std::string_view("SYN_AFFECTED_CLASS"))
         return &syndrome.affected_class;
-    if (token == "SYN_IMMUNE_CLASS")
+    if (token == std::string_view("SYN_IMMUNE_CLASS"))
         return &syndrome.immune_class;
-    if (token == "SYN_CLASS")
+    if (token == std::string_view("SYN_CLASS"))
         return &syndrome.syn_class;
     return nullptr;
 }
 
 bool syndrome_is_class_token(const std::string &token) {
-    return token == "SYN_AFFECTED_CLASS" || token == "SYN_IMMUNE_CLASS" || token == "SYN_CLASS";
+    return token == std::string_view("SYN_AFFECTED_CLASS") || token == std::string_view("SYN_IMMUNE_CLASS") || token == std::string_view("SYN_CLASS");
 }
 
 // The fields a CE line tag needs, or 0 for an unknown tag.
@@ -139,7 +139,7 @@ bool syndrome_parse_token(const std::string &token, int32_t &position, const std
                 apply(*current_syndromes[i]);
     };
 
-    if (token == "SYNDROME") {
+    if (token == std::string_view("SYNDROME")) {
         for (size_t i = 0; i < targets; ++i) {
             current_effects[i] = nullptr;
             current_syndromes[i] = nullptr;
@@ -154,9 +154,9 @@ bool syndrome_parse_token(const std::string &token, int32_t &position, const std
     }
 
     std::string field;
-    if (token == "SYN_NAME" || token == "SYN_IDENTIFIER") {
+    if (token == std::string_view("SYN_NAME") || token == std::string_view("SYN_IDENTIFIER")) {
         if (syndrome_read_field(field, line, position) == syndrome_field_read::ok)
-            each_syndrome([&](syndromest &s) { (token == "SYN_NAME" ? s.name : s.identifier) = field; });
+            each_syndrome([&](syndromest &s) { (token == std::string_view("SYN_NAME") ? s.name : s.identifier) = field; });
         return true;
     }
     for (const syndrome_route_tokenst &entry : syndrome_route_tokens) {
@@ -170,11 +170,11 @@ bool syndrome_parse_token(const std::string &token, int32_t &position, const std
             each_syndrome([&](syndromest &s) { syndrome_class_list(s, token)->push_back(field); });
         return true;
     }
-    if (token == "SYN_AFFECTED_CREATURE" || token == "SYN_IMMUNE_CREATURE") {
+    if (token == std::string_view("SYN_AFFECTED_CREATURE") || token == std::string_view("SYN_IMMUNE_CREATURE")) {
         std::string caste;
         if (syndrome_read_field(field, line, position) == syndrome_field_read::ok &&
             syndrome_read_field(caste, line, position) == syndrome_field_read::ok) {
-            const bool affected = token == "SYN_AFFECTED_CREATURE";
+            const bool affected = token == std::string_view("SYN_AFFECTED_CREATURE");
             each_syndrome([&](syndromest &s) {
                 (affected ? s.affected_creature : s.immune_creature).push_back(field);
                 (affected ? s.affected_caste : s.immune_caste).push_back(caste);
@@ -182,7 +182,7 @@ bool syndrome_parse_token(const std::string &token, int32_t &position, const std
         }
         return true;
     }
-    if (token == "SYN_CONCENTRATION_ADDED") {
+    if (token == std::string_view("SYN_CONCENTRATION_ADDED")) {
         std::string second;
         if (syndrome_read_field(field, line, position) == syndrome_field_read::ok &&
             syndrome_read_field(second, line, position) == syndrome_field_read::ok) {
@@ -211,7 +211,7 @@ bool syndrome_parse_token(const std::string &token, int32_t &position, const std
         return true;
     }
 
-    if (token == "CDI") {
+    if (token == std::string_view("CDI")) {
         if (syndrome_read_field(field, line, position) != syndrome_field_read::ok)
             return true;
         if (current_interaction_data.empty()) {
@@ -223,7 +223,7 @@ bool syndrome_parse_token(const std::string &token, int32_t &position, const std
         return true;
     }
 
-    if (token == "CE") {
+    if (token == std::string_view("CE")) {
         if (syndrome_read_field(field, line, position) != syndrome_field_read::ok)
             return true;
         const int count = syndrome_line_tag_fields(field);
