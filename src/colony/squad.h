@@ -12,10 +12,52 @@
 #include "colony/colony_fwd.h"
 #include "core/save_helpers.h"
 
+// Order type codes.
+inline constexpr int32_t squad_order_type_defend_burrows = 2;
+inline constexpr int32_t squad_order_type_patrol_route = 3;
+
 // Base of the squad orders; the order kinds derive from it.
 struct squad_orderst {
+    int32_t origin_id = -1;  // figure that gave a travelling group the order; -1 in the colony
+    int32_t origin_sub = -1; // second id recorded with origin_id
+    int32_t year = -1;       // when the order was issued
+    int32_t year_tick = -1;
+    int32_t order_flags = 0;
+
     virtual ~squad_orderst() = default;
+    // A new order of the same kind with every member copied; null for the base.
+    virtual std::unique_ptr<squad_orderst> clone() const { return nullptr; }
+    // The five base words, then the kind's own members.
+    virtual bool write_save(compressed_filest &file) const;
+    // The mirror of write_save; the version is not used.
+    virtual bool read_save(compressed_filest &file, int32_t version);
+    virtual int32_t get_type() const { return -1; }
+
+protected:
+    void copy_base_to(squad_orderst &target) const;
 };
+
+struct squad_order_defend_burrowsst : squad_orderst {
+    std::vector<int32_t> burrows; // burrow ids
+
+    std::unique_ptr<squad_orderst> clone() const override;
+    bool write_save(compressed_filest &file) const override;
+    bool read_save(compressed_filest &file, int32_t version) override;
+    int32_t get_type() const override { return squad_order_type_defend_burrows; }
+};
+
+struct squad_order_patrol_routest : squad_orderst {
+    int32_t route_id = -1; // always set by whoever issues the order
+
+    std::unique_ptr<squad_orderst> clone() const override;
+    bool write_save(compressed_filest &file) const override;
+    bool read_save(compressed_filest &file, int32_t version) override;
+    int32_t get_type() const override { return squad_order_type_patrol_route; }
+};
+
+// A new order of the type's kind with its start values; null for a type with
+// no kind built yet or out of range.
+std::unique_ptr<squad_orderst> squad_order_create_by_type(int32_t type);
 
 // One uniform item choice; -1 means "any".
 struct squad_uniform_specst {

@@ -13,6 +13,8 @@
 #include "core/save_helpers.h"
 #include "history/history_fwd.h"
 
+struct occupationst;
+
 // Type codes of the site building classes.
 enum abstract_building_type : int32_t {
     abstract_building_mead_hall = 0,
@@ -52,6 +54,7 @@ struct abstract_buildingst {
     int32_t site_id = -1;
     int16_t site_x = -1;
     int16_t site_y = -1;
+    std::vector<occupationst *> occupations; // borrowed; the occupations held here
 
     abstract_buildingst();
     virtual ~abstract_buildingst() = default;

@@ -10,6 +10,8 @@
 #include "items/item_weight.h"
 #include "items/items_fwd.h"
 
+class compressed_filest;
+
 struct itemst {
     int16_t x = coord_unset;
     int16_t y = coord_unset;
@@ -27,6 +29,12 @@ struct itemst {
     // Item type code; -1 for the base classes, which are never made on their own.
     virtual int16_t get_type() const { return -1; }
 
+    // Only seeds keep the value; every other kind ignores it.
+    virtual void set_seed_flags(int16_t) {}
+    // The item's save form; the base parts first, then the kind's own fields.
+    virtual bool write_save(compressed_filest &file) const;
+    virtual bool read_save(compressed_filest &file, int32_t version);
+
     // Recomputes the cached total weight and marks it valid.
     virtual void recompute_total_weight();
     // The whole units of the total weight, recomputed first when stale.
@@ -43,6 +51,10 @@ struct item_actualst : itemst {
     int32_t source_level = -1;
 
     using itemst::itemst;
+    // Moves amount units of this stack into target.
+    // Stand-in: moves the stack count only; the item code adds the copying of
+    // contaminants and the other lists.
+    void split_stack_into(item_actualst &target, int32_t amount);
 };
 
 // Made items: material, maker and quality.

@@ -14,6 +14,8 @@
 #include "units/unit_genes.h"
 #include "units/units_fwd.h"
 
+struct occupationst;
+
 // One entry of a unit's action list; type -1 marks a free slot.
 struct unit_actionst {
     int32_t type = -1;
@@ -82,6 +84,8 @@ struct unitst {
     unit_genesst appearance_genes;
     uint32_t orientation_flags = 0; // bits 2, 4 towards males; 8, 16 towards females
     std::vector<int16_t> habits;    // sorted, each kind once
+    int32_t hist_figure_id = -1;    // the unit's historical figure
+    std::vector<occupationst *> occupations; // borrowed; rebuilt from the world's occupations
 
     // Takes the next unit id unless loading.
     explicit unitst(bool loading = false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/save_helpers.h"
+#include "history/abstract_building.h"
 #include "world/world_fwd.h"
 
 struct world_geology_layerst {
@@ -36,6 +37,7 @@ struct world_sitest {
     // The site's rectangle in the units of travel positions / 3, inclusive.
     int16_t x1 = -1, y1 = -1, x2 = -1, y2 = -1;
     std::vector<std::unique_ptr<world_site_linkst>> entity_links;
+    std::vector<std::unique_ptr<abstract_buildingst>> buildings; // the site's locations, ascending id
 };
 
 struct regionst {

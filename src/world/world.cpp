@@ -25,6 +25,7 @@
 #include "world/region.h"
 #include "world/world_dat_pieces.h"
 #include "world/world_gen_params.h"
+#include "world/occupation.h"
 #include "world/world_records_standin.h"
 
 worldst world;

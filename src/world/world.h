@@ -53,6 +53,9 @@ struct dance_formst;
 struct scalest;
 struct rhythmst;
 struct occupationst;
+struct tavern_offerst;
+struct relationship_summaryst;
+struct abstract_buildingst;
 struct world_gen_statest;
 struct world_gen_param_set;
 struct entity_populationst;
@@ -214,6 +217,13 @@ struct worldst {
     // returned (the caller then clears every block's marks); otherwise the
     // counter advances by 1,250,000. The fill marks with flood_counter.
     bool advance_flood_counter();
+
+    // Replaces out with what the server can offer the customer at the
+    // location under the occupation (tavern_offer.h); empty unless all four
+    // are given and the location is a tavern.
+    void list_tavern_offers(std::vector<std::unique_ptr<tavern_offerst>> &out, abstract_buildingst *location,
+                            occupationst *occupation, unitst *server, unitst *customer,
+                            const relationship_summaryst &summary);
 
     // Empties every list (the next ids stay as they are).
     void clear();

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in: records of the world area that the world object owns before their
 // own code exists. Each is replaced by its real header (nemesis records,
-// schedules, occupations, scales, interaction instances, unit chunks, the
+// schedules, scales, interaction instances, unit chunks, the
 // building and machine handlers and the world generator's working state) when
 // that code is built.
 
@@ -15,9 +15,6 @@ struct nemesisst {
     int32_t id = -1;
 };
 struct schedulest {
-    int32_t id = -1;
-};
-struct occupationst {
     int32_t id = -1;
 };
 struct scalest {
