@@ -8,7 +8,7 @@ using namespace save_bytes;
 
 namespace {
 
-std::string str16(const std::string &s) {
+std::string world_gen_params_str16(const std::string &s) {
     return le16(static_cast<int16_t>(s.size())) + s;
 }
 
@@ -93,7 +93,7 @@ TEST(WorldGenParams, NewSetHasSeedTextFullSizeAndNoGrid) {
     EXPECT_FALSE(set.edited);
 
     std::string bytes = written(set);
-    std::string seed = str16("Seed text");
+    std::string seed = world_gen_params_str16("Seed text");
     EXPECT_EQ(bytes.substr(0, new_set_dims_at + 8),
               le16(0) + seed + seed + seed + seed + le16(0) + std::string(4, '\0') + words({257, 257}));
     ASSERT_EQ(bytes.size(), new_set_size);
