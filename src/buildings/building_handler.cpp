@@ -6,7 +6,7 @@
 #include "core/sorted_vector.h"
 
 namespace {
-// The lists one building belongs to besides 0-2; no class joins more than six.
+// The lists one building belongs to besides 0-2; no class joins more than five.
 struct building_handler_list_set {
     std::array<int32_t, 8> numbers{};
     int32_t size = 0;
