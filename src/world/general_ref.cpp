@@ -5,6 +5,7 @@
 #include <string>
 
 #include "buildings/building.h"
+#include "buildings/building_handler.h"
 #include "core/compressed_file.h"
 #include "core/logs.h"
 #include "core/save_helpers.h"

@@ -1,6 +1,8 @@
 #include "world/world.h"
 
 #include "adventure/agreement.h"
+#include "buildings/building_handler.h"
+#include "buildings/machine_handler.h"
 #include "colony/colony_records_standin.h"
 #include "colony/squad.h"
 #include "core/record_init.h"
@@ -152,6 +154,8 @@ void worldst::clear() {
     world_clear_owned(coin_batches);
     world_clear_owned(effects);
     world_clear_owned(map_objects.vermin_groups);
+    buildings->clear();
+    machines->clear();
     region.reset();
     generation_records.clear();
 }
