@@ -205,6 +205,22 @@ TEST_F(PlantRaws, ErrorLogLines) {
                      }));
 }
 
+TEST_F(PlantRaws, MalformedTextIsReadWithoutHarm) {
+    read("[OBJECT:PLANT]\n[PLANT]\n[NAME:lost]\n"
+         "[PLANT:ODD][ALT_PERIOD:99999999999:99999999999][FREQUENCY:-99999999999][GROWTH_PRINT:1:2][GRASS_COLORS:1:2\n"
+         "[GROWTH:G][GROWTH_PRINT:1:2:3:4:5:6:7][GROWTH_NAME:only][VALUE:12");
+    ASSERT_EQ(world.raws.plants.size(), 1u);
+    const plant_rawst &p = plant(0);
+    EXPECT_EQ(p.alt_period, 100000);
+    EXPECT_EQ(p.alt_offset, 50000);
+    EXPECT_EQ(p.value, 12);
+    ASSERT_EQ(p.growths.size(), 1u);
+    EXPECT_TRUE(p.growths[0]->prints.empty()); // a timed print without its priority
+    EXPECT_EQ(p.growths[0]->name, "");
+    EXPECT_EQ(log(), (std::vector<std::string>{"Object header without an id: PLANT",
+                                               "ODD:Unrecognized Plant Token: GROWTH_PRINT"}));
+}
+
 TEST_F(PlantRaws, MaterialsOfAPlant) {
     read("[OBJECT:PLANT]\n"
          "[PLANT:REED][NAME:reed][MATERIAL:STRUCTURAL][EDIBLE_RAW][SOLID_DENSITY:500]\n"
