@@ -153,6 +153,14 @@ struct worldst {
     void list_raw_files(const std::string &pattern);
     // Empties the world, every raw list and the graphics tile pages.
     void clear_world_and_raws();
+    std::string save_folder; // the world's folder under data/save/
+    // Saving and loading the raws (raws/loader/save_raws.cpp). The loading
+    // screen sets both counters to 0, then calls check_save_raws once per
+    // frame until the stage is 41.
+    int32_t save_raws_stage = 0;
+    int32_t save_raws_steps_done = 0;
+    void collect_raw_tokens(save_raw_tablest &table) const;
+    void check_save_raws(save_raw_tablest &table);
 
     profession_skill_tablest profession_skill_tables; // filled once at start-up, kept by clear()
     // Inorganic materials that a tile without geology may be made of (indices into raws.inorganics).
@@ -189,8 +197,6 @@ struct worldst {
     bool flood_marks_stale = true; // so the first fill clears every mark
     int16_t realise_step = 1;      // used by the local-map realisation
     bool realise_pending = true;
-
-    std::string save_folder; // the current world's folder under data/save/
 
     int16_t player_race = -1; // the race the world records as the player's; -1 none
 

@@ -9,6 +9,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/materials/material.h"
 #include "raws/materials/syndrome.h"
+#include "raws/materials/syndrome_effects.h"
 #include "raws/materials/world_material_tables.h"
 
 namespace {
@@ -126,10 +127,9 @@ void syndromes_register(world_material_tablesst &tables, creature_raw_listst &cr
         table.syndrome_interactions.push_back(interaction);
         table.syndromes.push_back(syndrome);
         syndrome_register_with_castes(creatures, *syndrome);
-        // Stand-in: the effect records do not yet carry their syndrome number
-        // and world effect number; once they do, each effect takes the
-        // syndrome's id and its position in the effect list here.
         for (const auto &effect : syndrome->effects) {
+            effect->syndrome_id = syndrome->id;
+            effect->effect_id = static_cast<int32_t>(table.effects.size());
             table.effect_mat_types.push_back(mat_type);
             table.effect_mat_indices.push_back(mat_index);
             table.effect_interactions.push_back(interaction);

@@ -89,6 +89,7 @@ bool raw_kind_found_from_back(raw_kind kind);
 
 // The lists in the order the world declares them (not the loading order).
 struct materialst;
+struct save_raw_tablest; // the raws a save carries (save_raws.h)
 
 struct raw_storest {
     raw_storest();
