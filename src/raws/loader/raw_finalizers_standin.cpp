@@ -7,12 +7,11 @@
 #include "world/world.h"
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
-// does nothing until its kind's own finaliser exists (inorganics, plants, item
+// does nothing until its kind's own finaliser exists (inorganics, item
 // and building definitions, entities, reactions, interactions, the material
 // tables, the book text registry); those replace them one by one.
 
 void inorganic_raws_finalize_range(int32_t, int32_t) {}
-void plant_raws_finalize_range(int32_t, int32_t) {}
 void itemdef_finalize_range(int32_t, int32_t) {}
 void building_defs_finalize() {}
 void entity_raws_finalize_range(int32_t, int32_t) {}

@@ -153,6 +153,10 @@ template <typename T> bool save_raws_never_generated(const T &) {
 template <typename T> bool save_raws_marked_generated(const T &record) {
     return record.generated;
 }
+// Plants carry the mark as their GENERATED flag.
+bool save_raws_marked_generated(const plant_rawst &plant) {
+    return plant.has_flag(plant_flag_generated);
+}
 
 // Calls f with the store's list of a kind.
 template <typename F> auto save_raws_visit_list(raw_storest &raws, raw_kind kind, F f) {
