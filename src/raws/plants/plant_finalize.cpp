@@ -32,7 +32,7 @@ plant_kind_listst plant_kind_grasses() {
     return {world.raws.grass_raws, world.raws.grass_raw_indices};
 }
 
-const plant_rawst *plant_at(int32_t plant_index) {
+const plant_rawst *plant_raws_entry_at(int32_t plant_index) {
     const auto &plants = world.raws.plants;
     if (plant_index < 0 || static_cast<size_t>(plant_index) >= plants.size())
         return nullptr;
@@ -69,7 +69,7 @@ bool plant_alignment_passes(const plant_rawst &plant, bool savage, bool evil, bo
     return !savage && !evil && !good;
 }
 
-int32_t plant_random_of(const plant_kind_listst &kind) {
+int32_t plant_raws_random_of_kind(const plant_kind_listst &kind) {
     const size_t n = std::min(kind.plants.size(), kind.indices.size());
     if (n == 0)
         return -1;
@@ -78,13 +78,14 @@ int32_t plant_random_of(const plant_kind_listst &kind) {
     return kind.indices[random_below(static_cast<uint32_t>(n))];
 }
 
-int32_t plant_pick_from(const plant_kind_listst &kind, int32_t required_flag, int32_t second_flag, bool savage,
+int32_t plant_raws_pick_from_kind(const plant_kind_listst &kind, int32_t required_flag, int32_t second_flag, bool savage,
                         bool evil, bool good, uint16_t temperature_a, uint16_t temperature_b, int32_t depth_min,
                         int32_t depth_max) {
     const size_t n = std::min(kind.plants.size(), kind.indices.size());
     if (n == 0)
         return -1;
-    std::vector<int16_t> candidates;
+    // Positions as 32 bits: a kind list may hold more plants than 16 bits count.
+    std::vector<int32_t> candidates;
     for (size_t i = 0; i < n; ++i) {
         const plant_rawst &plant = *kind.plants[i];
         if (plant.underground_depth_max < depth_min || plant.underground_depth_min > depth_max)
@@ -97,7 +98,7 @@ int32_t plant_pick_from(const plant_kind_listst &kind, int32_t required_flag, in
             continue;
         if (!plant_alignment_passes(plant, savage, evil, good))
             continue;
-        candidates.push_back(static_cast<int16_t>(i));
+        candidates.push_back(static_cast<int32_t>(i));
     }
     if (candidates.empty())
         return -1;
@@ -105,8 +106,8 @@ int32_t plant_pick_from(const plant_kind_listst &kind, int32_t required_flag, in
     return kind.indices[static_cast<size_t>(candidates[chosen])];
 }
 
-void plant_set_colors(int32_t plant_index, uint8_t fallback_back, plant_colorst plant_rawst::*which) {
-    const plant_rawst *plant = plant_at(plant_index);
+void plant_raws_set_screen_colors(int32_t plant_index, uint8_t fallback_back, plant_colorst plant_rawst::*which) {
+    const plant_rawst *plant = plant_raws_entry_at(plant_index);
     if (!plant)
         return;
     const plant_colorst &color = plant->*which;
@@ -227,42 +228,42 @@ void plant_raws_remove_generated() {
 }
 
 bool plant_raws_survive_temperature(int32_t plant_index, uint16_t t) {
-    const plant_rawst *plant = plant_at(plant_index);
+    const plant_rawst *plant = plant_raws_entry_at(plant_index);
     if (!plant || plant->materials.empty())
         return true;
     return plant_material_survives(plant->materials[0].get(), t);
 }
 
 void plant_raws_set_picked_color(int32_t plant_index, uint8_t fallback_back) {
-    plant_set_colors(plant_index, fallback_back, &plant_rawst::picked_color);
+    plant_raws_set_screen_colors(plant_index, fallback_back, &plant_rawst::picked_color);
 }
 
 void plant_raws_set_dead_picked_color(int32_t plant_index, uint8_t fallback_back) {
-    plant_set_colors(plant_index, fallback_back, &plant_rawst::dead_picked_color);
+    plant_raws_set_screen_colors(plant_index, fallback_back, &plant_rawst::dead_picked_color);
 }
 
 int32_t plant_raws_random_tree() {
-    return plant_random_of(plant_kind_trees());
+    return plant_raws_random_of_kind(plant_kind_trees());
 }
 
 int32_t plant_raws_random_shrub() {
-    return plant_random_of(plant_kind_shrubs());
+    return plant_raws_random_of_kind(plant_kind_shrubs());
 }
 
 int32_t plant_raws_pick_tree(int32_t required_flag, int32_t second_flag, bool savage, bool evil, bool good,
                              uint16_t temperature_a, uint16_t temperature_b, int32_t depth_min, int32_t depth_max) {
-    return plant_pick_from(plant_kind_trees(), required_flag, second_flag, savage, evil, good, temperature_a,
+    return plant_raws_pick_from_kind(plant_kind_trees(), required_flag, second_flag, savage, evil, good, temperature_a,
                            temperature_b, depth_min, depth_max);
 }
 
 int32_t plant_raws_pick_shrub(int32_t required_flag, int32_t second_flag, bool savage, bool evil, bool good,
                               uint16_t temperature_a, uint16_t temperature_b, int32_t depth_min, int32_t depth_max) {
-    return plant_pick_from(plant_kind_shrubs(), required_flag, second_flag, savage, evil, good, temperature_a,
+    return plant_raws_pick_from_kind(plant_kind_shrubs(), required_flag, second_flag, savage, evil, good, temperature_a,
                            temperature_b, depth_min, depth_max);
 }
 
 int32_t plant_raws_pick_grass(int32_t required_flag, int32_t second_flag, bool savage, bool evil, bool good,
                               uint16_t temperature_a, uint16_t temperature_b, int32_t depth_min, int32_t depth_max) {
-    return plant_pick_from(plant_kind_grasses(), required_flag, second_flag, savage, evil, good, temperature_a,
+    return plant_raws_pick_from_kind(plant_kind_grasses(), required_flag, second_flag, savage, evil, good, temperature_a,
                            temperature_b, depth_min, depth_max);
 }

@@ -222,20 +222,20 @@ bool plant_token_is_growth(plant_tokent kind) {
     return kind >= plant_tokent::growth_item && kind <= plant_tokent::growth_name;
 }
 
-bool plant_read(std::string &out, const std::string &line, int32_t &position) {
+bool plant_raw_read_field(std::string &out, const std::string &line, int32_t &position) {
     return token_read_own_field(out, line, position);
 }
 
-bool plant_read_int(int32_t &out, const std::string &line, int32_t &position) {
+bool plant_raw_read_int(int32_t &out, const std::string &line, int32_t &position) {
     std::string field;
-    if (!plant_read(field, line, position))
+    if (!plant_raw_read_field(field, line, position))
         return false;
     out = string_to_int(field);
     return true;
 }
 
 // A tile field: "'c" gives c, a lone "'" is ignored (false), anything else its number.
-bool plant_tile_value(uint8_t &tile, const std::string &field) {
+bool plant_raw_tile_value(uint8_t &tile, const std::string &field) {
     if (!field.empty() && field[0] == '\'') {
         if (field.size() < 2)
             return false;
@@ -246,10 +246,10 @@ bool plant_tile_value(uint8_t &tile, const std::string &field) {
     return true;
 }
 
-bool plant_read_color(plant_colorst &out, const std::string &line, int32_t &position) {
+bool plant_raw_read_color(plant_colorst &out, const std::string &line, int32_t &position) {
     int32_t fore = 0, back = 0, bright = 0;
-    if (!plant_read_int(fore, line, position) || !plant_read_int(back, line, position) ||
-        !plant_read_int(bright, line, position))
+    if (!plant_raw_read_int(fore, line, position) || !plant_raw_read_int(back, line, position) ||
+        !plant_raw_read_int(bright, line, position))
         return false;
     out = {static_cast<uint8_t>(fore), static_cast<uint8_t>(back), static_cast<uint8_t>(bright)};
     return true;
@@ -259,18 +259,18 @@ bool plant_read_color(plant_colorst &out, const std::string &line, int32_t &posi
 bool plant_read_material_ref(std::array<std::string, 3> &out, const std::string &line, int32_t &position) {
     for (std::string &text : out)
         text.clear();
-    if (!plant_read(out[0], line, position))
+    if (!plant_raw_read_field(out[0], line, position))
         return false;
     if (token_is_builtin_material(out[0]))
         return true;
-    if (!plant_read(out[1], line, position))
+    if (!plant_raw_read_field(out[1], line, position))
         return false;
     if (out[0] == "CREATURE_MAT" || out[0] == "PLANT_MAT")
-        return plant_read(out[2], line, position);
+        return plant_raw_read_field(out[2], line, position);
     return true;
 }
 
-void plant_set_flag(plant_rawst &plant, int32_t bit, bool on) {
+void plant_raw_set_flag(plant_rawst &plant, int32_t bit, bool on) {
     if (on)
         flagarray_set(plant.flags, bit);
     else
@@ -287,7 +287,7 @@ void plant_apply_biome(plant_rawst &plant, const std::string &token) {
     }
 }
 
-void plant_log(const plant_rawst &plant, const std::string &text) {
+void plant_raw_log(const plant_rawst &plant, const std::string &text) {
     errorlog_string(plant.id + ":" + text);
 }
 
@@ -317,7 +317,7 @@ bool plant_parse_material_token(plant_parse_contextst &context, const std::strin
     std::string id, source;
     if (name == "MATERIAL") {
         plant_clear_material_lists(context);
-        if (plant_read(id, line, position)) {
+        if (plant_raw_read_field(id, line, position)) {
             auto material = std::make_unique<materialst>();
             material->id = id;
             plant_select_material(context, std::move(material));
@@ -326,7 +326,7 @@ bool plant_parse_material_token(plant_parse_contextst &context, const std::strin
     }
     if (name == "USE_MATERIAL") {
         plant_clear_material_lists(context);
-        if (plant_read(id, line, position) && plant_read(source, line, position)) {
+        if (plant_raw_read_field(id, line, position) && plant_raw_read_field(source, line, position)) {
             for (size_t i = plant.materials.size(); i-- > 0;) {
                 if (plant.materials[i]->id != source)
                     continue;
@@ -341,7 +341,7 @@ bool plant_parse_material_token(plant_parse_contextst &context, const std::strin
     }
     if (name == "USE_MATERIAL_TEMPLATE") {
         plant_clear_material_lists(context);
-        if (plant_read(id, line, position) && plant_read(source, line, position)) {
+        if (plant_raw_read_field(id, line, position) && plant_raw_read_field(source, line, position)) {
             if (const material_templatest *templ = material_template_find(source)) {
                 auto material = std::make_unique<materialst>();
                 material->id = id;
@@ -384,20 +384,20 @@ int32_t plant_host_tile_bits(const std::string &word) {
 void plant_parse_growth_print(plant_growthst &growth, const std::string &line, int32_t &position) {
     std::string fields[6];
     for (std::string &f : fields)
-        if (!plant_read(f, line, position))
+        if (!plant_raw_read_field(f, line, position))
             return;
     auto print = std::make_unique<plant_growth_printst>();
     const std::string &timing = fields[5];
     if (timing == "ALL" || timing == "ANY") {
-        if (!plant_read_int(print->priority, line, position))
+        if (!plant_raw_read_int(print->priority, line, position))
             return;
     } else if (timing != "NONE") {
         print->timing_start = string_to_int(timing);
-        if (!plant_read_int(print->timing_end, line, position) || !plant_read_int(print->priority, line, position))
+        if (!plant_raw_read_int(print->timing_end, line, position) || !plant_raw_read_int(print->priority, line, position))
             return;
     }
-    plant_tile_value(print->tile, fields[0]);
-    plant_tile_value(print->tile_second, fields[1]);
+    plant_raw_tile_value(print->tile, fields[0]);
+    plant_raw_tile_value(print->tile_second, fields[1]);
     print->fore = static_cast<int16_t>(string_to_int(fields[2]));
     print->back = static_cast<int16_t>(string_to_int(fields[3]));
     print->bright = static_cast<int16_t>(string_to_int(fields[4]));
@@ -410,7 +410,7 @@ void plant_parse_growth_token(plant_growthst &growth, plant_tokent kind, const s
     switch (kind) {
     case plant_tokent::growth_item: {
         std::array<std::string, 3> material;
-        if (plant_read(a, line, position) && plant_read(b, line, position) &&
+        if (plant_raw_read_field(a, line, position) && plant_raw_read_field(b, line, position) &&
             plant_read_material_ref(material, line, position)) {
             growth.item_token = a;
             growth.item_subtype_token = b;
@@ -419,13 +419,13 @@ void plant_parse_growth_token(plant_growthst &growth, plant_tokent kind, const s
         break;
     }
     case plant_tokent::growth_trunk_height_perc:
-        if (plant_read_int(x, line, position) && plant_read_int(y, line, position)) {
+        if (plant_raw_read_int(x, line, position) && plant_raw_read_int(y, line, position)) {
             growth.trunk_height_percent_min = x;
             growth.trunk_height_percent_max = y;
         }
         break;
     case plant_tokent::growth_timing:
-        if (plant_read_int(x, line, position) && plant_read_int(y, line, position)) {
+        if (plant_raw_read_int(x, line, position) && plant_raw_read_int(y, line, position)) {
             growth.timing_start = x;
             growth.timing_end = y;
         }
@@ -437,11 +437,11 @@ void plant_parse_growth_token(plant_growthst &growth, plant_tokent kind, const s
         growth.growth_flags |= plant_growth_drops_off | plant_growth_no_cloud;
         break;
     case plant_tokent::growth_host_tile:
-        if (plant_read(a, line, position))
+        if (plant_raw_read_field(a, line, position))
             growth.host_tiles |= plant_host_tile_bits(a);
         break;
     case plant_tokent::growth_density:
-        if (plant_read_int(x, line, position))
+        if (plant_raw_read_int(x, line, position))
             growth.density = x;
         break;
     case plant_tokent::growth_has_seed:
@@ -451,7 +451,7 @@ void plant_parse_growth_token(plant_growthst &growth, plant_tokent kind, const s
         plant_parse_growth_print(growth, line, position);
         break;
     case plant_tokent::growth_name:
-        if (plant_read(a, line, position) && plant_read(b, line, position)) {
+        if (plant_raw_read_field(a, line, position) && plant_raw_read_field(b, line, position)) {
             growth.name = a;
             growth.name_plural = b == "STP" ? a + "s" : b;
         }
@@ -470,7 +470,7 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
     if (!entry) {
         const int32_t tree_tile = plant_tree_tile_index(name);
         if (tree_tile >= 0) {
-            if (plant_read(field, line, position)) {
+            if (plant_raw_read_field(field, line, position)) {
                 uint8_t &tile = plant.tree_tiles[static_cast<size_t>(tree_tile)];
                 tile = 0;
                 tile = field.size() > 1 && field[0] == '\'' ? static_cast<uint8_t>(field[1])
@@ -486,31 +486,31 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
     }
     switch (entry->kind) {
     case plant_tokent::text:
-        if (plant_read(field, line, position))
+        if (plant_raw_read_field(field, line, position))
             plant.*entry->text = field;
         return true;
     case plant_tokent::integer:
-        if (plant_read_int(x, line, position))
+        if (plant_raw_read_int(x, line, position))
             plant.*entry->integer = x;
         return true;
     case plant_tokent::small_integer:
-        if (plant_read_int(x, line, position))
+        if (plant_raw_read_int(x, line, position))
             plant.*entry->small_integer = static_cast<int16_t>(x);
         return true;
     case plant_tokent::drown_level:
-        if (plant_read_int(x, line, position))
+        if (plant_raw_read_int(x, line, position))
             plant.*entry->byte = static_cast<uint8_t>(x);
         return true;
     case plant_tokent::flag:
         flagarray_set(plant.flags, entry->number);
         return true;
     case plant_tokent::tile:
-        if (plant_read(field, line, position))
-            plant_tile_value(plant.*entry->byte, field);
+        if (plant_raw_read_field(field, line, position))
+            plant_raw_tile_value(plant.*entry->byte, field);
         return true;
     case plant_tokent::color: {
         plant_colorst color;
-        if (plant_read_color(color, line, position))
+        if (plant_raw_read_color(color, line, position))
             plant.*entry->color = color;
         return true;
     }
@@ -524,11 +524,11 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
         return true;
     }
     case plant_tokent::twig_flag:
-        if (plant_read_int(x, line, position))
-            plant_set_flag(plant, entry->number, x != 0);
+        if (plant_raw_read_int(x, line, position))
+            plant_raw_set_flag(plant, entry->number, x != 0);
         return true;
     case plant_tokent::all_names:
-        if (plant_read(field, line, position)) {
+        if (plant_raw_read_field(field, line, position)) {
             plant.name = field;
             plant.name_plural = field;
             plant.adj = field;
@@ -552,7 +552,7 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
         return true;
     }
     case plant_tokent::underground_depth:
-        if (plant_read_int(x, line, position) && plant_read_int(y, line, position)) {
+        if (plant_raw_read_int(x, line, position) && plant_raw_read_int(y, line, position)) {
             plant.underground_depth_min = x;
             plant.underground_depth_max = y;
         }
@@ -561,9 +561,9 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
     case plant_tokent::alt_grass_tiles: {
         const bool alt = entry->kind == plant_tokent::alt_grass_tiles;
         const size_t repeats = alt ? 3 : 4;
-        for (size_t i = 0; i < 4 && plant_read(field, line, position); ++i) {
+        for (size_t i = 0; i < 4 && plant_raw_read_field(field, line, position); ++i) {
             uint8_t tile = 0;
-            if (!plant_tile_value(tile, field))
+            if (!plant_raw_tile_value(tile, field))
                 continue;
             for (size_t r = 0; r < repeats; ++r)
                 (alt ? plant.alt_grass_tiles[i + 4 * r] : plant.grass_tiles[i + 4 * r]) = tile;
@@ -571,7 +571,7 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
         return true;
     }
     case plant_tokent::alt_period:
-        if (plant_read_int(x, line, position) && plant_read_int(y, line, position)) {
+        if (plant_raw_read_int(x, line, position) && plant_raw_read_int(y, line, position)) {
             plant.alt_period = std::clamp(x, 2, 100000);
             plant.alt_offset = std::clamp(y, 0, plant.alt_period / 2);
         }
@@ -579,7 +579,7 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
     case plant_tokent::grass_colors: {
         plant_colorst colors[4];
         for (plant_colorst &c : colors)
-            if (!plant_read_color(c, line, position))
+            if (!plant_raw_read_color(c, line, position))
                 return true;
         for (size_t c = 0; c < 4; ++c) {
             for (size_t e : {4 * c, 4 * c + 1, 4 * c + 2, 4 * c + 3, 16 + c}) {
@@ -591,15 +591,15 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
         return true;
     }
     case plant_tokent::prefstring:
-        if (plant_read(field, line, position))
+        if (plant_raw_read_field(field, line, position))
             plant.pref_strings.push_back(field);
         return true;
     case plant_tokent::seed: {
         std::string singular, plural;
         plant_colorst color;
         std::array<std::string, 3> material;
-        if (plant_read(singular, line, position) && plant_read(plural, line, position) &&
-            plant_read_color(color, line, position) && plant_read_material_ref(material, line, position)) {
+        if (plant_raw_read_field(singular, line, position) && plant_raw_read_field(plural, line, position) &&
+            plant_raw_read_color(color, line, position) && plant_read_material_ref(material, line, position)) {
             plant.seed_name = singular;
             plant.seed_name_plural = plural;
             plant.seed_color = color;
@@ -609,7 +609,7 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
         return true;
     }
     case plant_tokent::biome:
-        if (plant_read(field, line, position))
+        if (plant_raw_read_field(field, line, position))
             plant_apply_biome(plant, field);
         return true;
     case plant_tokent::generated:
@@ -621,7 +621,7 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
     case plant_tokent::source_enid:
         if (!generated)
             return false;
-        if (plant_read_int(x, line, position))
+        if (plant_raw_read_int(x, line, position))
             (entry->kind == plant_tokent::source_hfid ? plant.source_hfid : plant.source_enid) = x;
         return true;
     default:
@@ -647,7 +647,7 @@ void plant_parse_one_token(plant_parse_contextst &context, const std::string &na
     const plant_token_entryst *entry = found == table.end() ? nullptr : &found->second;
     if (entry && entry->kind == plant_tokent::growth) {
         std::string id;
-        if (plant_read(id, line, position)) {
+        if (plant_raw_read_field(id, line, position)) {
             auto growth = std::make_unique<plant_growthst>();
             growth->id = id;
             plant.growths.push_back(std::move(growth));
@@ -660,12 +660,12 @@ void plant_parse_one_token(plant_parse_contextst &context, const std::string &na
         if (context.growth)
             plant_parse_growth_token(*context.growth, entry->kind, line, position);
         else
-            plant_log(plant, "Unrecognized Plant Token: " + name);
+            plant_raw_log(plant, "Unrecognized Plant Token: " + name);
         return;
     }
     if (plant_parse_plant_token(plant, name, entry, line, position, generated))
         return;
-    plant_log(plant, "Unrecognized Plant Token: " + name);
+    plant_raw_log(plant, "Unrecognized Plant Token: " + name);
 }
 
 } // namespace

@@ -444,4 +444,24 @@ TEST_F(PlantPickers, RepeatUnderAPushedSeedAndAnEmptyListDrawsNothing) {
     random_pop();
 }
 
+// A kind list longer than 16 bits can count: every pick stays in the list.
+TEST_F(PlantRaws, PickerReachesPastSixteenBitPositions) {
+    read("[OBJECT:PLANT]\n[PLANT:MOSS][WET]");
+    raw_storest &r = world.raws;
+    for (int32_t i = 0; i < 40000; ++i) {
+        r.shrub_raws.push_back(&plant(0));
+        r.shrub_raw_indices.push_back(i);
+    }
+    random_push_seed(9);
+    bool past = false;
+    for (int i = 0; i < 200; ++i) {
+        const int32_t p = plant_raws_pick_shrub(plant_flag_wet, -1, false, false, false, 60001, 60001, 0, 0);
+        ASSERT_GE(p, 0);
+        ASSERT_LT(p, 40000);
+        past = past || p >= 32768;
+    }
+    random_pop();
+    EXPECT_TRUE(past);
+}
+
 } // namespace
