@@ -388,6 +388,13 @@ bool save_raws_rebuild_stage(int32_t stage, save_raw_tablest &table) {
             // Rebuilt by creature finalisation; its pointers may name deleted creatures.
             raws.creatures.alphabetical.clear();
         }
+        if (kind == raw_kind::plant) {
+            // Rebuilt by plant finalisation; the kind lists may name deleted plants.
+            for (auto *kind_list : {&raws.shrub_raws, &raws.tree_raws, &raws.grass_raws})
+                kind_list->clear();
+            for (auto *index_list : {&raws.shrub_raw_indices, &raws.tree_raw_indices, &raws.grass_raw_indices})
+                index_list->clear();
+        }
         if (kind == raw_kind::item)
             save_raws_renumber_itemdefs(*raws.itemdefs);
         // Stand-in: building definitions take ids and enter their type's list
