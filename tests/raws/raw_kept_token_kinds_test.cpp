@@ -49,19 +49,19 @@ TEST_F(RawKeptTokenKinds, TokensAreKeptAsWrittenOutsideTextIgnored) {
 }
 
 TEST_F(RawKeptTokenKinds, GeneratedOnlyInGeneratedRaws) {
-    const std::vector<std::string> lines = {"plant_generated", "[OBJECT:PLANT]", "[PLANT:MOSS]", "[GENERATED]",
-                                            "[NAME:moss]"};
-    plant_parse_object(lines, false);
-    ASSERT_EQ(world.raws.plants.size(), 1u);
-    EXPECT_FALSE(world.raws.plants[0]->generated);
-    EXPECT_EQ(world.raws.plants[0]->raw_tokens, std::vector<std::string>{"[NAME:moss]"});
-    EXPECT_EQ(dir.read("errorlog.txt"), "MOSS:GENERATED is only read in generated raws\r\n");
+    const std::vector<std::string> lines = {"reaction_layer", "[OBJECT:REACTION]", "[REACTION:BREW]", "[GENERATED]",
+                                            "[NAME:brew]"};
+    reaction_read_object(world.raws.reactions, lines, false);
+    ASSERT_EQ(world.raws.reactions.size(), 1u);
+    EXPECT_FALSE(world.raws.reactions[0]->generated);
+    EXPECT_EQ(world.raws.reactions[0]->raw_tokens, std::vector<std::string>{"[NAME:brew]"});
+    EXPECT_EQ(dir.read("errorlog.txt"), "BREW:GENERATED is only read in generated raws\r\n");
 
-    world.raws.plants.clear();
-    plant_parse_object(lines, true);
-    ASSERT_EQ(world.raws.plants.size(), 1u);
-    EXPECT_TRUE(world.raws.plants[0]->generated);
-    EXPECT_EQ(world.raws.plants[0]->raw_tokens, (std::vector<std::string>{"[GENERATED]", "[NAME:moss]"}));
+    world.raws.reactions.clear();
+    reaction_read_object(world.raws.reactions, lines, true);
+    ASSERT_EQ(world.raws.reactions.size(), 1u);
+    EXPECT_TRUE(world.raws.reactions[0]->generated);
+    EXPECT_EQ(world.raws.reactions[0]->raw_tokens, (std::vector<std::string>{"[GENERATED]", "[NAME:brew]"}));
 }
 
 // Templates read their tokens at once: GENERATED is no template token.

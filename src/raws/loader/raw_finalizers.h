@@ -14,6 +14,7 @@ struct reaction_rawst;
 
 // Defined with the inorganic raws.
 void inorganic_raws_finalize_range(int32_t first, int32_t end);
+// Defined with the plant raws.
 void plant_raws_finalize_range(int32_t first, int32_t end);
 void itemdef_finalize_range(int32_t first, int32_t end);
 void building_defs_finalize();

@@ -7,11 +7,10 @@
 #include "world/world.h"
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
-// does nothing until its kind's own finaliser exists (plants, item
-// and building definitions, entities, reactions, interactions, the material
-// tables, the book text registry); those replace them one by one.
+// does nothing until its kind's own finaliser exists (item and building
+// definitions, entities, reactions, interactions, the material tables, the
+// book text registry); those replace them one by one.
 
-void plant_raws_finalize_range(int32_t, int32_t) {}
 void itemdef_finalize_range(int32_t, int32_t) {}
 void building_defs_finalize() {}
 void entity_raws_finalize_range(int32_t, int32_t) {}

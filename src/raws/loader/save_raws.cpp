@@ -153,6 +153,10 @@ template <typename T> bool save_raws_never_generated(const T &) {
 template <typename T> bool save_raws_marked_generated(const T &record) {
     return record.generated;
 }
+// Plants carry the mark as their GENERATED flag.
+bool save_raws_marked_generated(const plant_rawst &plant) {
+    return plant.has_flag(plant_flag_generated);
+}
 
 // Calls f with the store's list of a kind.
 template <typename F> auto save_raws_visit_list(raw_storest &raws, raw_kind kind, F f) {
@@ -383,6 +387,13 @@ bool save_raws_rebuild_stage(int32_t stage, save_raw_tablest &table) {
         if (kind == raw_kind::creature) {
             // Rebuilt by creature finalisation; its pointers may name deleted creatures.
             raws.creatures.alphabetical.clear();
+        }
+        if (kind == raw_kind::plant) {
+            // Rebuilt by plant finalisation; the kind lists may name deleted plants.
+            for (auto *kind_list : {&raws.shrub_raws, &raws.tree_raws, &raws.grass_raws})
+                kind_list->clear();
+            for (auto *index_list : {&raws.shrub_raw_indices, &raws.tree_raw_indices, &raws.grass_raw_indices})
+                index_list->clear();
         }
         if (kind == raw_kind::item)
             save_raws_renumber_itemdefs(*raws.itemdefs);

@@ -115,24 +115,12 @@ bool token_refs_kept_field(const std::string &kept, const std::string &name, std
     return true;
 }
 
-// Stand-in: the plant raws' growth list replaces this reading of the plant's
-// kept GROWTH tokens (a growth's token is the GROWTH token's first field).
-std::vector<std::string> token_refs_plant_growths(const plant_rawst &plant) {
-    std::vector<std::string> growths;
-    std::string field;
-    for (const std::string &kept : plant.raw_tokens)
-        if (token_refs_kept_field(kept, "GROWTH", field))
-            growths.push_back(field);
-    return growths;
-}
-
-// Stand-in: plant flag 78 (set by TREE) replaces this reading of the kept tokens.
-bool token_refs_plant_is_tree(const plant_rawst &plant) {
-    std::string field;
-    for (const std::string &kept : plant.raw_tokens)
-        if (token_refs_kept_field(kept, "TREE", field))
-            return true;
-    return false;
+// Position of the plant's growth with this token; -1 when none.
+int32_t token_refs_plant_growth_position(const plant_rawst &plant, const std::string &token) {
+    for (size_t g = 0; g < plant.growths.size(); ++g)
+        if (plant.growths[g]->id == token)
+            return static_cast<int32_t>(g);
+    return -1;
 }
 
 // Stand-in: the store's item definition lists by kind replace this list
@@ -279,13 +267,7 @@ void material_tokens_to_reference(const std::string &item_type_token, const std:
         item_subtype = -1;
         const plant_rawst *plant = token_refs_is_plant_material(mat_type) ? token_refs_plant(mat_index) : nullptr;
         if (plant) {
-            const std::vector<std::string> growths = token_refs_plant_growths(*plant);
-            for (size_t g = 0; g < growths.size(); ++g) {
-                if (growths[g] == item_subtype_token) {
-                    item_subtype = static_cast<int16_t>(g);
-                    break;
-                }
-            }
+            item_subtype = static_cast<int16_t>(token_refs_plant_growth_position(*plant, item_subtype_token));
         }
     }
 }
@@ -318,9 +300,8 @@ void item_and_material_tokens(int16_t item_type, int16_t item_subtype, int16_t m
     }
     if (item_type == 55 && token_refs_is_plant_material(mat_type)) {
         if (const plant_rawst *plant = token_refs_plant(mat_index)) {
-            const std::vector<std::string> growths = token_refs_plant_growths(*plant);
-            if (item_subtype >= 0 && static_cast<size_t>(item_subtype) < growths.size())
-                item_subtype_token = growths[static_cast<size_t>(item_subtype)];
+            if (item_subtype >= 0 && static_cast<size_t>(item_subtype) < plant->growths.size())
+                item_subtype_token = plant->growths[static_cast<size_t>(item_subtype)]->id;
         }
     }
 }
@@ -406,7 +387,7 @@ bool item_matches_goods_category(int16_t category, int16_t item_type, int16_t it
         if (!is(55) || !plant_mat)
             return false;
         const plant_rawst *plant = token_refs_plant(mat_index);
-        const bool tree = plant && token_refs_plant_is_tree(*plant);
+        const bool tree = plant && plant->has_flag(plant_flag_tree);
         return category == 32 ? tree : !tree;
     }
     case 36:

@@ -40,12 +40,18 @@ protected:
             c.materials.push_back(token_refs_test_material(m));
         return c;
     }
-    plant_rawst &plant(const std::string &id, std::vector<std::string> materials, std::vector<std::string> kept = {}) {
+    plant_rawst &plant(const std::string &id, std::vector<std::string> materials, bool tree = false,
+                       std::vector<std::string> growths = {}) {
         auto p = std::make_unique<plant_rawst>();
         p->id = id;
         for (const std::string &m : materials)
             p->materials.push_back(token_refs_test_material(m));
-        p->raw_tokens = std::move(kept);
+        if (tree)
+            flagarray_set(p->flags, plant_flag_tree);
+        for (const std::string &g : growths) {
+            p->growths.push_back(std::make_unique<plant_growthst>());
+            p->growths.back()->id = g;
+        }
         world.raws.plants.push_back(std::move(p));
         return *world.raws.plants.back();
     }
@@ -161,7 +167,7 @@ TEST_F(MaterialTokenRefs, ItemReferencesBothWays) {
     creature_rawst &toad = creature("TOAD", {"SKIN"}, 2);
     toad.caste[0]->caste_id = "FEMALE";
     toad.caste[1]->caste_id = "MALE";
-    plant("APPLE", {"STRUCTURAL", "FRUIT"}, {"[TREE]", "[GROWTH:LEAVES]", "[GROWTH:FRUIT]", "[GROWTH_NAME:x:y]"});
+    plant("APPLE", {"STRUCTURAL", "FRUIT"}, true, {"LEAVES", "FRUIT"});
     inorganic("GRANITE");
 
     struct Case {
@@ -207,7 +213,7 @@ TEST_F(MaterialTokenRefs, GoodsCategoriesByMaterial) {
     creature_rawst &spider = creature("SPIDER", {});
     spider.materials.push_back(token_refs_test_material("SILK", {30}));
     spider.materials.push_back(token_refs_test_material("LEATHER", {29}));
-    plant("APPLE", {"WOOD"}, {"[TREE:LONG]"});
+    plant("APPLE", {"WOOD"}, true);
     plant("CARROT", {"ROOT"});
 
     struct Case {
