@@ -1,6 +1,7 @@
 #include "world/world.h"
 
 #include "adventure/agreement.h"
+#include "buildings/building.h"
 #include "buildings/building_handler.h"
 #include "buildings/machine_handler.h"
 #include "colony/colony_records_standin.h"

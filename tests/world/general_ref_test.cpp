@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "buildings/building.h"
+#include "buildings/building_handler.h"
 #include "core/compressed_file.h"
 #include "history/entity.h"
 #include "items/artifact.h"
