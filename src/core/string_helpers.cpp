@@ -190,6 +190,17 @@ bool token_read_own_field(std::string &out, const std::string &line, int32_t &po
     return token_read_next_field(out, line, position, ':');
 }
 
+bool token_tile_value(uint8_t &tile, const std::string &field) {
+    if (!field.empty() && field[0] == '\'') {
+        if (field.size() < 2)
+            return false;
+        tile = static_cast<uint8_t>(field[1]);
+        return true;
+    }
+    tile = static_cast<uint8_t>(string_to_int(field));
+    return true;
+}
+
 bool token_line_next_token(const std::string &line, std::string &out, bool at_position, int32_t &position,
                            int32_t start) {
     out.clear();

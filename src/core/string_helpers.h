@@ -38,6 +38,9 @@ bool token_read_next_field(std::string &out, const std::string &line, int32_t &p
 // the token's closing ']' (or past the line) every further field is missing and
 // the position stays, so a short token never takes the text of the next one.
 bool token_read_own_field(std::string &out, const std::string &line, int32_t &position);
+// A tile field of the raws: 'c' gives c; any other text its number in 8 bits.
+// False, the tile unchanged, for a quote with nothing after it.
+bool token_tile_value(uint8_t &tile, const std::string &field);
 // Finds the next token name at or after start: after a '[' that is not the
 // line's last character, or (at_position) at each position itself. Empty names
 // are skipped. Position ends one before the name, ready for

@@ -7,27 +7,14 @@
 
 #include "core/random.h"
 #include "raws/creatures/appearance_modifiers.h"
+#include "raws/creatures/caste_rolls.h"
 #include "raws/creatures/creature_raw.h"
 #include "units/unit_genes.h"
 
 namespace {
-constexpr uint32_t appearance_rolls_word_modulus = 2147483647u;
 constexpr uint32_t appearance_rolls_bit30 = 1u << 30;
 constexpr int32_t appearance_rolls_absent = std::numeric_limits<int32_t>::min();
 constexpr int32_t appearance_rolls_period_days[4] = {1, 7, 28, 336}; // daily, weekly, monthly, yearly
-
-uint32_t appearance_rolls_word() {
-    return random_next() % appearance_rolls_word_modulus;
-}
-
-// random_below with a signed bound; a bound of 1 or less (bad raws) gives 0 without a draw.
-int32_t appearance_rolls_below(int64_t bound) {
-    if (bound <= 1)
-        return 0;
-    if (bound > static_cast<int64_t>(UINT32_MAX))
-        bound = UINT32_MAX;
-    return static_cast<int32_t>(random_below(static_cast<uint32_t>(bound)));
-}
 
 bool appearance_rolls_known_model(int16_t model) {
     return model >= 0 && model <= 2;
@@ -45,7 +32,7 @@ template <typename T> const T *appearance_rolls_find_override(const std::vector<
 int32_t appearance_rolls_override_value(const appearance_override_rangest &entry) {
     const int64_t value =
         entry.lowest +
-        static_cast<int64_t>(appearance_rolls_below(static_cast<int64_t>(entry.highest) - entry.lowest + 1));
+        static_cast<int64_t>(creature_roll_below(static_cast<int64_t>(entry.highest) - entry.lowest + 1));
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
@@ -73,7 +60,7 @@ int32_t appearance_rolls_modifier_draw(const appearance_modifierst &modifier, in
     }
     if (const auto *entry = appearance_rolls_find_override(overrides, gene_index))
         return appearance_gene_draw(appearance_rolls_override_value(*entry));
-    return appearance_rolls_below(12000);
+    return creature_roll_below(12000);
 }
 
 int64_t appearance_rolls_growth(const appearance_modifierst &modifier, int32_t period, int32_t age_days) {
@@ -117,8 +104,8 @@ int32_t appearance_rolls_pick_color(const color_modifierst &modifier,
     }
     if (chosen < 0 || chosen >= count)
         chosen = count == 1 ? 0
-                            : static_cast<int32_t>(appearance_rolls_word() /
-                                                   (appearance_rolls_word_modulus / static_cast<uint32_t>(count) + 1));
+                            : static_cast<int32_t>(creature_roll_word() /
+                                                   (creature_roll_word_modulus / static_cast<uint32_t>(count) + 1));
     return chosen;
 }
 
@@ -147,7 +134,7 @@ int32_t appearance_rolls_parent_byte(const T &modifier, const unit_genesst *gene
     if (own->gene_kind == 0)
         return genes->appearance[static_cast<size_t>(p)];
     const bool first =
-        choose_by_bit30 ? (appearance_rolls_word() & appearance_rolls_bit30) != 0 : appearance_rolls_below(2) == 1;
+        choose_by_bit30 ? (creature_roll_word() & appearance_rolls_bit30) != 0 : creature_roll_below(2) == 1;
     return genes->appearance[static_cast<size_t>(p) + (first ? 0 : 1)];
 }
 
@@ -155,9 +142,9 @@ int32_t appearance_rolls_fresh_byte(const std::vector<appearance_override_ranges
     if (overrides) {
         if (const auto *entry = appearance_rolls_find_override(overrides, gene_index))
             return appearance_rolls_override_value(*entry);
-        return appearance_rolls_below(256);
+        return creature_roll_below(256);
     }
-    return static_cast<int32_t>(appearance_rolls_word() >> 23);
+    return static_cast<int32_t>(creature_roll_word() >> 23);
 }
 
 struct appearance_rolls_parentsst {
@@ -189,9 +176,9 @@ void appearance_rolls_inherit_bytes(const std::vector<std::unique_ptr<T>> caste_
         if (modifier.gene_kind == 0) {
             if (a >= 0 && b >= 0) {
                 const uint32_t t = random_next();
-                const int32_t m = static_cast<int32_t>(appearance_rolls_word() / 21262215u); // mutation share 0-100
-                const int32_t s = appearance_rolls_below(101 - m);
-                const int32_t mutation = static_cast<int32_t>((t % appearance_rolls_word_modulus) >> 23);
+                const int32_t m = static_cast<int32_t>(creature_roll_word() / 21262215u); // mutation share 0-100
+                const int32_t s = creature_roll_below(101 - m);
+                const int32_t mutation = static_cast<int32_t>((t % creature_roll_word_modulus) >> 23);
                 put(p, ((100 - s - m) * b + mutation * m + a * s) / 100);
             } else if (a >= 0 || b >= 0) {
                 put(p, a >= 0 ? a : b);
@@ -225,7 +212,7 @@ int32_t appearance_rolls_parent_color(const color_modifierst &modifier, const un
     const int32_t p = own->gene_position;
     if (p < 0 || !genes->colors || p + 2 > genes->color_count)
         return appearance_rolls_absent;
-    const bool first = (appearance_rolls_word() & appearance_rolls_bit30) != 0;
+    const bool first = (creature_roll_word() & appearance_rolls_bit30) != 0;
     return genes->colors[static_cast<size_t>(p) + (first ? 0 : 1)];
 }
 
@@ -397,7 +384,7 @@ void caste_roll_appearance(const creature_raw_listst &list, int16_t race, int16_
             const int32_t a = genes->colors[static_cast<size_t>(p)];
             const int32_t b = genes->colors[static_cast<size_t>(p) + 1];
             if (modifier.gene_kind == 0)
-                colors[i] = (appearance_rolls_word() & appearance_rolls_bit30) != 0 ? a : b;
+                colors[i] = (creature_roll_word() & appearance_rolls_bit30) != 0 ? a : b;
             else
                 colors[i] = modifier.gene_kind == 1 ? std::min(a, b) : std::max(a, b);
             continue;

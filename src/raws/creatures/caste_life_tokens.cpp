@@ -53,7 +53,7 @@ void caste_life_tile(creature_parse_contextst &context, uint8_t caste_rawst::*ti
     if (!caste_read_field(field, line, position))
         return;
     caste_life_each(context, [&](caste_rawst &caste) {
-        caste_read_tile(caste.*tile, field);
+        token_tile_value(caste.*tile, field);
         if (flag >= 0)
             flagarray_set(caste.flags, flag);
     });

@@ -189,7 +189,7 @@ void movement_sense_class(creature_parse_contextst &context, const std::string &
     if (!movement_read_fields(fields, 5, line, position))
         return;
     uint8_t tile = '*';
-    caste_read_tile(tile, fields[1]);
+    token_tile_value(tile, fields[1]);
     for (size_t c = context.selected_castes.size(); c-- > 0;) {
         caste_rawst &caste = *context.selected_castes[c];
         caste.sense_creature_classes.push_back(fields[0]);

@@ -113,17 +113,6 @@ bool caste_read_material_ref(material_ref_textst &out, const std::string &line, 
     return true;
 }
 
-bool caste_read_tile(uint8_t &tile, const std::string &field) {
-    if (!field.empty() && field[0] == '\'') {
-        if (field.size() < 2)
-            return false;
-        tile = static_cast<uint8_t>(field[1]);
-        return true;
-    }
-    tile = static_cast<uint8_t>(string_to_int(field));
-    return true;
-}
-
 int32_t caste_age_in_days(int32_t years, int32_t days) {
     const int64_t y = years < 0 ? 0 : years;
     const int64_t d = days < 0 ? 0 : (days > 335 ? 335 : days);

@@ -51,9 +51,6 @@ bool caste_read_field(std::string &out, const std::string &line, int32_t &positi
 // reference left partly read) when a required field is missing; unread
 // fields come back empty.
 bool caste_read_material_ref(material_ref_textst &out, const std::string &line, int32_t &position);
-// A tile field: 'c' gives c; any other text its number in 8 bits. False, the
-// tile unchanged, for a quote with nothing after it.
-bool caste_read_tile(uint8_t &tile, const std::string &field);
 // (years, days) as days: years below 0 count as 0, days held to 0..335.
 int32_t caste_age_in_days(int32_t years, int32_t days);
 

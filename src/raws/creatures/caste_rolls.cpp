@@ -15,34 +15,20 @@
 int32_t game_state = 0;
 
 namespace {
-constexpr uint32_t caste_rolls_word_modulus = 2147483647u;
 constexpr int32_t caste_rolls_no_maxage = -1;
 constexpr int32_t caste_rolls_unlimited_years = 500; // an unlimited caste's adults are aged as if it lived this long
 constexpr int32_t caste_rolls_arena_state = 4;
 constexpr int32_t caste_rolls_arena_draw = 6000; // the median point
 constexpr int32_t caste_rolls_test_all = 10000;
 
-uint32_t caste_rolls_word() {
-    return random_next() % caste_rolls_word_modulus;
-}
-
-// random_below with a signed bound; a bound of 1 or less (bad raws) gives 0 without a draw.
-int32_t caste_rolls_below(int64_t bound) {
-    if (bound <= 1)
-        return 0;
-    if (bound > static_cast<int64_t>(UINT32_MAX))
-        bound = UINT32_MAX;
-    return static_cast<int32_t>(random_below(static_cast<uint32_t>(bound)));
-}
-
 // 0 to 403,131: not the whole year.
 int32_t caste_rolls_tick_offset() {
-    return static_cast<int32_t>(caste_rolls_word() / 5327u);
+    return static_cast<int32_t>(creature_roll_word() / 5327u);
 }
 
 // 0 to 11,999 with equal weight.
 int32_t caste_rolls_range_draw() {
-    return static_cast<int32_t>(caste_rolls_word() / 178957u);
+    return static_cast<int32_t>(creature_roll_word() / 178957u);
 }
 
 const caste_rawst *caste_rolls_caste(const creature_raw_listst &list, int16_t race, int16_t caste) {
@@ -63,6 +49,18 @@ void caste_rolls_carry(int32_t &year, int64_t tick, int32_t &out_tick) {
     out_tick = static_cast<int32_t>(tick);
 }
 } // namespace
+
+uint32_t creature_roll_word() {
+    return random_next() % creature_roll_word_modulus;
+}
+
+int32_t creature_roll_below(int64_t bound) {
+    if (bound <= 1)
+        return 0;
+    if (bound > static_cast<int64_t>(UINT32_MAX))
+        bound = UINT32_MAX;
+    return static_cast<int32_t>(random_below(static_cast<uint32_t>(bound)));
+}
 
 int32_t caste_range_roll(const std::array<int32_t, 7> &points, int32_t draw) {
     if (draw < 0)
@@ -125,7 +123,7 @@ void caste_roll_orientation(const creature_raw_listst &list, int16_t race, int16
         const int64_t sum = static_cast<int64_t>(w[0]) + w[1] + w[2];
         if (sum <= 0)
             return;
-        const int32_t r = caste_rolls_below(sum);
+        const int32_t r = creature_roll_below(sum);
         if (r < w[0])
             return;
         flags |= static_cast<int64_t>(r) < static_cast<int64_t>(w[0]) + w[1] ? some : only;
@@ -170,18 +168,18 @@ void caste_roll_lifespan_end_range(const creature_raw_listst &list, int32_t &dea
     if (age_class == caste_age_class_baby) {
         const int32_t baby_age = c ? c->int_values[7] : 0;
         if (baby_age > 1)
-            age = static_cast<int32_t>(caste_rolls_word() /
-                                       (caste_rolls_word_modulus / static_cast<uint32_t>(baby_age) + 1));
+            age = static_cast<int32_t>(creature_roll_word() /
+                                       (creature_roll_word_modulus / static_cast<uint32_t>(baby_age) + 1));
     } else if (age_class == caste_age_class_child) {
         const int32_t from = caste_has_flag(list, race, caste, caste_flag_baby) && c ? c->int_values[7] : 0;
         const int32_t child_age = c ? c->int_values[8] : 0;
-        age = from + caste_rolls_below(static_cast<int64_t>(child_age) - from);
+        age = from + creature_roll_below(static_cast<int64_t>(child_age) - from);
     } else if (lowest <= 1) {
         age = 0;
     } else if (lowest <= 3) {
-        age = static_cast<int32_t>(caste_rolls_word() >> 30);
+        age = static_cast<int32_t>(creature_roll_word() >> 30);
     } else {
-        age = caste_rolls_below(lowest / 4 + 1);
+        age = creature_roll_below(lowest / 4 + 1);
         age += lowest / 3;
     }
     birth_year = calendar_year - age;
@@ -243,19 +241,19 @@ void caste_roll_personality_facets(const creature_raw_listst &list, int16_t race
         const int32_t lo = c ? c->personality_min[i] : 0;
         const int32_t md = c ? c->personality_median[i] : 50;
         const int32_t hi = c ? c->personality_max[i] : 100;
-        const auto third = [] { return caste_rolls_word() / 715827883u; };
+        const auto third = [] { return creature_roll_word() / 715827883u; };
         int32_t value = 0;
         if (third() != 0) {
             const int32_t from = (lo + 4 * md) / 5;
-            value = from + caste_rolls_below((4 * md + hi) / 5 - from + 1);
+            value = from + creature_roll_below((4 * md + hi) / 5 - from + 1);
         } else if (third() != 0) {
             const int32_t from = (md + lo) / 2;
-            value = from + caste_rolls_below((md + hi) / 2 - from + 1);
+            value = from + creature_roll_below((md + hi) / 2 - from + 1);
         } else if (third() != 0) {
             const int32_t from = (md + 4 * lo) / 5;
-            value = from + caste_rolls_below((md + 4 * hi) / 5 - from + 1);
+            value = from + creature_roll_below((md + 4 * hi) / 5 - from + 1);
         } else {
-            value = lo + caste_rolls_below(hi - lo + 1);
+            value = lo + creature_roll_below(hi - lo + 1);
         }
         facets[i] = static_cast<int16_t>(value);
     }
@@ -270,7 +268,7 @@ void caste_roll_habits(const creature_raw_listst &list, int16_t race, int16_t ca
         if (c->habit_num_min < 1)
             return;
         const int32_t n =
-            c->habit_num_min + caste_rolls_below(static_cast<int64_t>(c->habit_num_max) - c->habit_num_min + 1);
+            c->habit_num_min + creature_roll_below(static_cast<int64_t>(c->habit_num_max) - c->habit_num_min + 1);
         for (int32_t k = 0; k < n; ++k) {
             const int32_t pick = random_weighted_index(c->habit_chances);
             if (pick >= 0 && static_cast<size_t>(pick) < c->habits.size())
@@ -287,7 +285,7 @@ void caste_roll_habits(const creature_raw_listst &list, int16_t race, int16_t ca
         return;
     while (habits.empty()) {
         for (size_t i = 0; i < c->habits.size(); ++i) {
-            const int32_t percent = static_cast<int32_t>(caste_rolls_word() / 21474837u);
+            const int32_t percent = static_cast<int32_t>(creature_roll_word() / 21474837u);
             if (percent < chance_of(i))
                 sorted_vector_insert_int16(habits, c->habits[i]);
         }

@@ -49,3 +49,10 @@ void caste_roll_habits(const creature_raw_listst &list, int16_t race, int16_t ca
 
 // The seven-point range roll of a draw 0-11999, rising through each band.
 int32_t caste_range_roll(const std::array<int32_t, 7> &points, int32_t draw);
+
+// The draw forms every creature roll uses: the generator's word modulo
+// 2147483647, and a value below a bound (0 without a draw for a bound of 1 or
+// less, which only bad raws give).
+inline constexpr uint32_t creature_roll_word_modulus = 2147483647u;
+uint32_t creature_roll_word();
+int32_t creature_roll_below(int64_t bound);

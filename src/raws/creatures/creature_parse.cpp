@@ -648,7 +648,7 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
     case creature_tokent::soldier_alttile:
     case creature_tokent::glowtile:
         if (token_read_next_field(field, line, position, ':'))
-            caste_read_tile(*creature_parse_tile_of(creature, token.kind), field);
+            token_tile_value(*creature_parse_tile_of(creature, token.kind), field);
         break;
     case creature_tokent::color:
         creature_parse_read_color(creature.color, line, position);

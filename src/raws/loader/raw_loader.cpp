@@ -40,7 +40,9 @@ raw_fatal_error_handler raw_loader_fatal_handler = raw_fatal_error_message_box;
 std::string raw_loader_quote(const std::string &text) {
     if (text.size() <= raw_loader_quote_length)
         return text;
-    return text.substr(0, raw_loader_quote_length) + "...";
+    std::string quoted(text, 0, raw_loader_quote_length);
+    quoted += "...";
+    return quoted;
 }
 
 // Hands the lines to the parser of kind; false for a kind no parser reads.

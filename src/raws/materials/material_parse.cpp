@@ -279,7 +279,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     }
     if (token == std::string_view("TILE") || token == std::string_view("ITEM_SYMBOL")) {
         uint8_t symbol = 0;
-        if (token_read_own_field(a, line, position) && caste_read_tile(symbol, a))
+        if (token_read_own_field(a, line, position) && token_tile_value(symbol, a))
             for (material_propertiesst *m : targets)
                 (token == std::string_view("TILE") ? m->tile : m->item_symbol) = symbol;
         return true;

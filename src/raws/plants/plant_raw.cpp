@@ -234,18 +234,6 @@ bool plant_raw_read_int(int32_t &out, const std::string &line, int32_t &position
     return true;
 }
 
-// A tile field: "'c" gives c, a lone "'" is ignored (false), anything else its number.
-bool plant_raw_tile_value(uint8_t &tile, const std::string &field) {
-    if (!field.empty() && field[0] == '\'') {
-        if (field.size() < 2)
-            return false;
-        tile = static_cast<uint8_t>(field[1]);
-        return true;
-    }
-    tile = static_cast<uint8_t>(string_to_int(field));
-    return true;
-}
-
 bool plant_raw_read_color(plant_colorst &out, const std::string &line, int32_t &position) {
     int32_t fore = 0, back = 0, bright = 0;
     if (!plant_raw_read_int(fore, line, position) || !plant_raw_read_int(back, line, position) ||
@@ -396,8 +384,8 @@ void plant_parse_growth_print(plant_growthst &growth, const std::string &line, i
         if (!plant_raw_read_int(print->timing_end, line, position) || !plant_raw_read_int(print->priority, line, position))
             return;
     }
-    plant_raw_tile_value(print->tile, fields[0]);
-    plant_raw_tile_value(print->tile_second, fields[1]);
+    token_tile_value(print->tile, fields[0]);
+    token_tile_value(print->tile_second, fields[1]);
     print->fore = static_cast<int16_t>(string_to_int(fields[2]));
     print->back = static_cast<int16_t>(string_to_int(fields[3]));
     print->bright = static_cast<int16_t>(string_to_int(fields[4]));
@@ -506,7 +494,7 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
         return true;
     case plant_tokent::tile:
         if (plant_raw_read_field(field, line, position))
-            plant_raw_tile_value(plant.*entry->byte, field);
+            token_tile_value(plant.*entry->byte, field);
         return true;
     case plant_tokent::color: {
         plant_colorst color;
@@ -563,7 +551,7 @@ bool plant_parse_plant_token(plant_rawst &plant, const std::string &name, const 
         const size_t repeats = alt ? 3 : 4;
         for (size_t i = 0; i < 4 && plant_raw_read_field(field, line, position); ++i) {
             uint8_t tile = 0;
-            if (!plant_raw_tile_value(tile, field))
+            if (!token_tile_value(tile, field))
                 continue;
             for (size_t r = 0; r < repeats; ++r)
                 (alt ? plant.alt_grass_tiles[i + 4 * r] : plant.grass_tiles[i + 4 * r]) = tile;

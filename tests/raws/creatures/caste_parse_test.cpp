@@ -138,7 +138,7 @@ TEST(CasteSharedReaders, Tile) {
     };
     for (const Case &c : cases) {
         uint8_t tile = 9;
-        EXPECT_EQ(caste_read_tile(tile, c.field), c.ok) << c.field;
+        EXPECT_EQ(token_tile_value(tile, c.field), c.ok) << c.field;
         EXPECT_EQ(tile, c.want) << c.field;
     }
 }
