@@ -41,7 +41,8 @@ struct world_sitest {
 };
 
 struct regionst {
-    int32_t width = 0;  // world squares
+    language_namest name; // the world's name
+    int32_t width = 0;    // world squares
     int32_t height = 0;
     int32_t region_tiles_width = 0; // region tiles of 48 local tiles
     int32_t region_tiles_height = 0;

@@ -5,12 +5,12 @@
 #include "map/tile_lookups.h"
 #include "platform/dinit_options.h"
 #include "world/region.h"
+#include "world/world.h"
 
 #include <cstdio>
 
 int32_t map_rejection_counts[map_rejection_reason_count] = {};
 int16_t map_rejection_last_reason = 0;
-map_rejection_world_labelst map_rejection_world_label;
 
 void map_rejection_log_write(const std::string &message, int16_t reason) {
     const uint16_t index = static_cast<uint16_t>(reason);
@@ -21,9 +21,10 @@ void map_rejection_log_write(const std::string &message, int16_t reason) {
     if (!dinit_options.has_game_flag(DINIT_GAME_FLAG_LOG_MAP_REJECTS) || message.empty())
         return;
     std::string line;
-    language_name_translated_string(line, map_rejection_world_label.name, 1);
+    if (world.region)
+        language_name_translated_string(line, world.region->name, 1);
     line += ", ";
-    line += map_rejection_world_label.save_folder;
+    line += world.save_folder;
     line += ": ";
     line += message;
     text_file_append_line("map_rejection_log.txt", line);

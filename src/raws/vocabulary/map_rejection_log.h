@@ -17,18 +17,10 @@ constexpr int32_t map_rejection_reason_count = 53;
 extern int32_t map_rejection_counts[map_rejection_reason_count];
 extern int16_t map_rejection_last_reason;
 
-// Stand-in: the generated world's name and save folder, until the world object
-// carries `worldst::save_folder` and the world's name; the world generator
-// sets them when it names the world.
-struct map_rejection_world_labelst {
-    language_namest name;
-    std::string save_folder;
-};
-extern map_rejection_world_labelst map_rejection_world_label;
-
 // Counts the reason (0-52; any other leaves the counters alone) and, with the
 // d_init option LOG_MAP_REJECTS on, appends "<world name>, <save folder>:
-// <message>" to map_rejection_log.txt. An empty message is counted only.
+// <message>" to map_rejection_log.txt (the world's name translated, empty
+// without a region). An empty message is counted only.
 void map_rejection_log_write(const std::string &message, int16_t reason);
 
 // Appends text and a line break to the file (created when missing); an empty

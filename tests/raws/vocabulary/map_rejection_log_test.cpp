@@ -3,6 +3,7 @@
 #include "map/tile_lookups.h"
 #include "platform/dinit_options.h"
 #include "world/region.h"
+#include "world/world.h"
 
 #include "support/temp_dir.h"
 
@@ -20,15 +21,15 @@ class MapRejectionLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_options_ = dinit_options;
-        saved_label_ = map_rejection_world_label;
-        map_rejection_world_label = {};
-        map_rejection_world_label.name.first_name = "ostrel";
-        map_rejection_world_label.name.has_name = true;
-        map_rejection_world_label.save_folder = "region4";
+        world.region = std::make_unique<regionst>();
+        world.region->name.first_name = "ostrel";
+        world.region->name.has_name = true;
+        world.save_folder = "region4";
     }
     void TearDown() override {
         dinit_options = saved_options_;
-        map_rejection_world_label = saved_label_;
+        world.region.reset();
+        world.save_folder.clear();
     }
     // The d_init reader only ever sets switches, so "off" clears the bit here.
     static void set_logging(bool on) {
@@ -45,7 +46,6 @@ protected:
 
 private:
     dinit_optionsst saved_options_;
-    map_rejection_world_labelst saved_label_;
 };
 
 TEST_F(MapRejectionLogTest, CountsAndLogsByReasonAndOption) {
