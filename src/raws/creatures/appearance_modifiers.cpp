@@ -23,6 +23,45 @@ bool appearance_read_fields(std::string *out, int32_t count, const std::string &
     return true;
 }
 
+// The follow-up tokens body, part and colour modifiers share (NOUN,
+// IMPORTANCE, GENETIC_MODEL), applied to the last making token's records.
+template <typename T>
+bool appearance_follow_noun(const std::vector<T *> &selection, const std::string &line, int32_t &position) {
+    std::string fields[2];
+    if (!appearance_read_fields(fields, 2, line, position))
+        return true;
+    const int32_t number = token_to_word_property(fields[1]);
+    if (number < 0)
+        return true;
+    for (T *modifier : selection) {
+        modifier->noun = fields[0];
+        modifier->noun_number = static_cast<int16_t>(number);
+    }
+    return true;
+}
+
+template <typename T>
+bool appearance_follow_importance(const std::vector<T *> &selection, const std::string &line, int32_t &position) {
+    std::string field;
+    if (!caste_read_field(field, line, position))
+        return true;
+    const int32_t importance = std::clamp(string_to_int(field), 0, 10000);
+    for (T *modifier : selection)
+        modifier->importance = importance;
+    return true;
+}
+
+template <typename T>
+bool appearance_follow_genetic_model(const std::vector<T *> &selection, const std::string &line, int32_t &position) {
+    std::string field;
+    if (!caste_read_field(field, line, position))
+        return true;
+    const int16_t model = static_cast<int16_t>(token_to_genetic_model(field));
+    for (T *modifier : selection)
+        modifier->gene_kind = model;
+    return true;
+}
+
 const std::string &appearance_creature_token(const creature_parse_contextst &context) {
     static const std::string none;
     return context.creature ? context.creature->creature_id : none;
@@ -143,28 +182,10 @@ bool appearance_modifier_follow_up(creature_parse_contextst &context, const std:
                 modifier->desc_range[i] = string_to_int(fields[i]);
         return true;
     }
-    if (token == std::string_view("APP_MOD_NOUN")) {
-        std::string fields[2];
-        if (!appearance_read_fields(fields, 2, line, position))
-            return true;
-        const int32_t number = token_to_word_property(fields[1]);
-        if (number < 0)
-            return true;
-        for (appearance_modifierst *modifier : selection) {
-            modifier->noun = fields[0];
-            modifier->noun_number = static_cast<int16_t>(number);
-        }
-        return true;
-    }
-    if (token == std::string_view("APP_MOD_IMPORTANCE")) {
-        std::string field;
-        if (!caste_read_field(field, line, position))
-            return true;
-        const int32_t importance = std::clamp(string_to_int(field), 0, 10000);
-        for (appearance_modifierst *modifier : selection)
-            modifier->importance = importance;
-        return true;
-    }
+    if (token == std::string_view("APP_MOD_NOUN"))
+        return appearance_follow_noun(selection, line, position);
+    if (token == std::string_view("APP_MOD_IMPORTANCE"))
+        return appearance_follow_importance(selection, line, position);
     if (token == std::string_view("APP_MOD_RATE")) {
         // rate, period, min, max, start years, start days, end years or NO_END, end days
         std::string fields[8];
@@ -191,15 +212,8 @@ bool appearance_modifier_follow_up(creature_parse_contextst &context, const std:
         }
         return true;
     }
-    if (token == std::string_view("APP_MOD_GENETIC_MODEL")) {
-        std::string field;
-        if (!caste_read_field(field, line, position))
-            return true;
-        const int16_t model = static_cast<int16_t>(token_to_genetic_model(field));
-        for (appearance_modifierst *modifier : selection)
-            modifier->gene_kind = model;
-        return true;
-    }
+    if (token == std::string_view("APP_MOD_GENETIC_MODEL"))
+        return appearance_follow_genetic_model(selection, line, position);
     return false;
 }
 
@@ -258,37 +272,12 @@ bool appearance_color_follow_up(creature_parse_contextst &context, const std::st
         }
         return true;
     }
-    if (token == std::string_view("TLCM_NOUN")) {
-        std::string fields[2];
-        if (!appearance_read_fields(fields, 2, line, position))
-            return true;
-        const int32_t number = token_to_word_property(fields[1]);
-        if (number < 0)
-            return true;
-        for (color_modifierst *modifier : selection) {
-            modifier->noun = fields[0];
-            modifier->noun_number = static_cast<int16_t>(number);
-        }
-        return true;
-    }
-    if (token == std::string_view("TLCM_IMPORTANCE")) {
-        std::string field;
-        if (!caste_read_field(field, line, position))
-            return true;
-        const int32_t importance = std::clamp(string_to_int(field), 0, 10000);
-        for (color_modifierst *modifier : selection)
-            modifier->importance = importance;
-        return true;
-    }
-    if (token == std::string_view("TLCM_GENETIC_MODEL")) {
-        std::string field;
-        if (!caste_read_field(field, line, position))
-            return true;
-        const int16_t model = static_cast<int16_t>(token_to_genetic_model(field));
-        for (color_modifierst *modifier : selection)
-            modifier->gene_kind = model;
-        return true;
-    }
+    if (token == std::string_view("TLCM_NOUN"))
+        return appearance_follow_noun(selection, line, position);
+    if (token == std::string_view("TLCM_IMPORTANCE"))
+        return appearance_follow_importance(selection, line, position);
+    if (token == std::string_view("TLCM_GENETIC_MODEL"))
+        return appearance_follow_genetic_model(selection, line, position);
     return false;
 }
 
