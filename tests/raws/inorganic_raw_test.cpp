@@ -101,11 +101,11 @@ TEST_F(InorganicRaw, EnvironmentEntries) {
     EXPECT_TRUE(bad.environment_spec_tokens.empty());
     EXPECT_TRUE(set_bits(bad.flags).empty());
 
-    const inorganic_rawst &spec = at(4);
-    EXPECT_EQ(spec.environment_spec_tokens, std::vector<std::string>{"HOST"});
-    EXPECT_EQ(spec.environment_spec_inclusions, std::vector<int16_t>{2});
-    EXPECT_EQ(spec.environment_spec_frequencies, std::vector<uint8_t>{100});
-    EXPECT_TRUE(set_bits(spec.flags).empty());
+    const inorganic_rawst &hosted = at(4);
+    EXPECT_EQ(hosted.environment_spec_tokens, std::vector<std::string>{"HOST"});
+    EXPECT_EQ(hosted.environment_spec_inclusions, std::vector<int16_t>{2});
+    EXPECT_EQ(hosted.environment_spec_frequencies, std::vector<uint8_t>{100});
+    EXPECT_TRUE(set_bits(hosted.flags).empty());
 
     EXPECT_EQ(log(), (std::vector<std::string>{
                          "Unrecognized Inclusion Type Token: BLOB",

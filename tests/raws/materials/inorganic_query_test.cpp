@@ -104,10 +104,10 @@ TEST_F(InorganicQuery, InclusionFrequency) {
     const std::vector<Case> cases = {
         {1, 0, 0, 1, 40},  // ENVIRONMENT before ENVIRONMENT_SPEC
         {7, 2, 0, 1, 40},  // any host of a matching layer
-        {2, 0, 0, 1, 70},  // no ENVIRONMENT entry for metamorphic: the spec entry
+        {2, 0, 0, 1, 70},  // no ENVIRONMENT entry for metamorphic: the host-stone entry
         {2, 2, 0, 1, 0},   // nor for that host
         {1, 0, 0, 2, 20},  // no sedimentary cluster entry
-        {1, 0, 1, 1, 70},  // modes 1-3 read only the spec entries
+        {1, 0, 1, 1, 70},  // modes 1-3 read only the host-stone entries
         {1, 0, 3, 2, 20},  //
         {1, 0, 2, 4, 0},   //
         {1, 0, 4, 1, 0},   // mode 4 finds nothing
