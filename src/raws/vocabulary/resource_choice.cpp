@@ -1,21 +1,18 @@
 #include "raws/vocabulary/resource_choice.h"
 
 #include <algorithm>
-#include <map>
-#include <utility>
 
 #include "core/random.h"
 #include "core/save_helpers.h"
 #include "core/vector_helpers.h"
 #include "raws/creatures/creature_raw.h"
+#include "raws/materials/material.h"
 #include "raws/vocabulary/biome_tokens.h"
 #include "world/region.h"
 #include "world/world.h"
 #include "world/world_square_biome.h"
 
 namespace {
-
-std::map<std::pair<int16_t, int32_t>, int32_t> resource_choice_material_values;
 
 // Walks the candidates from the last to the first, keeping the positions of the
 // lowest value (so in descending order), and draws only on a tie.
@@ -67,16 +64,8 @@ constexpr int8_t resource_choice_ethic_agreement[16][16] = {
 } // namespace
 
 int32_t material_value_of(int16_t material_type, int32_t material_index) {
-    const auto it = resource_choice_material_values.find({material_type, material_index});
-    return it == resource_choice_material_values.end() ? 1 : it->second;
-}
-
-void material_value_standin_set(int16_t material_type, int32_t material_index, int32_t value) {
-    resource_choice_material_values[{material_type, material_index}] = value;
-}
-
-void material_value_standin_clear() {
-    resource_choice_material_values.clear();
+    const materialst *material = world.get_material(material_type, material_index);
+    return material ? material->material_value : 1;
 }
 
 void pick_cheapest_material(int32_t &out_position, const std::vector<int16_t> &material_types,

@@ -6,12 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-// Stand-in: the world's material lookup (worldst::get_material) and the
-// material record's MATERIAL_VALUE replace this store. Values are set by whoever
-// needs them; a pair without one counts as naming no material, whose value is 1.
+// The MATERIAL_VALUE of the material the pair names; 1 when it names none.
 int32_t material_value_of(int16_t material_type, int32_t material_index);
-void material_value_standin_set(int16_t material_type, int32_t material_index, int32_t value);
-void material_value_standin_clear();
 
 // Writes the position of the cheapest candidate (-1, with no draw, for empty
 // lists). Equal values are broken by one random_below over the ties, which are

@@ -9,6 +9,7 @@
 
 #include "core/random.h"
 #include "core/save_helpers.h"
+#include "raws/inorganic_raw.h"
 #include "raws/vocabulary/biome_tokens.h"
 #include "support/creature_list.h"
 #include "world/region.h"
@@ -17,12 +18,22 @@
 
 namespace {
 
+// An inorganic at index whose material has the value; the places before it
+// that nothing filled stay empty and name no material.
+void resource_choice_test_stone(int32_t index, int32_t value) {
+    auto &stones = world.raws.inorganics;
+    if (stones.size() <= static_cast<size_t>(index))
+        stones.resize(static_cast<size_t>(index) + 1);
+    stones[static_cast<size_t>(index)] = std::make_unique<inorganic_rawst>();
+    stones[static_cast<size_t>(index)]->material.material_value = value;
+}
+
 class ResourceChoice : public ::testing::Test {
 protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
-        material_value_standin_clear();
+        world.raws.inorganics.clear();
         creature_raws_clear(world.raws.creatures);
         world.region.reset();
         world_square_biome_standin_set(0, 0, {});
@@ -57,9 +68,9 @@ TEST_F(ResourceChoice, CheapestMaterial) {
         {{9, 8, 0}, 2, false},
     };
     for (const casest &c : cases) {
-        material_value_standin_clear();
+        world.raws.inorganics.clear();
         for (int i = 0; i < 3; ++i)
-            material_value_standin_set(0, indexes[static_cast<size_t>(i)], c.values[i]);
+            resource_choice_test_stone(indexes[static_cast<size_t>(i)], c.values[i]);
         for (uint32_t seed : {3u, 4u, 99u}) {
             random_push_seed(seed);
             uint32_t tie = 0;
@@ -102,8 +113,8 @@ TEST_F(ResourceChoice, CheapestMaterial) {
 
 TEST_F(ResourceChoice, CheapestMaterialEdges) {
     // A pair naming no material counts 1 and beats a value of 2.
-    material_value_standin_set(0, 10, 2);
-    material_value_standin_set(0, 12, 2);
+    resource_choice_test_stone(10, 2);
+    resource_choice_test_stone(12, 2);
     int32_t got = -9;
     pick_cheapest_material(got, {0, 0, 0}, {10, 11, 12});
     EXPECT_EQ(got, 1);
