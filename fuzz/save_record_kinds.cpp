@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adventure/agreement.h"
+#include "colony/squad.h"
 #include "core/announcements.h"
 #include "core/compressed_file.h"
 #include "core/record_init.h"
@@ -21,6 +22,8 @@
 #include "simulation/army_controller.h"
 #include "units/activity.h"
 #include "world/crime.h"
+#include "world/general_ref.h"
+#include "world/occupation.h"
 #include "world/region_header.h"
 #include "world/world_dat_pieces.h"
 #include "world/world_gen_params.h"
@@ -273,6 +276,50 @@ bool save_kind_army_payload_read(compressed_filest &f, int32_t version) {
 }
 
 // A set with a painted grid of two layers, so the grid reader is reached.
+// A reference list holding one reference of every type.
+bool save_kind_general_refs_write(compressed_filest &f) {
+    general_ref_listst refs;
+    for (int32_t type = 0; type < 68; ++type)
+        if (auto ref = general_ref_create_by_type(type))
+            refs.push_back(std::move(ref));
+    return general_refs_write(f, refs);
+}
+bool save_kind_general_refs_read(compressed_filest &f, int32_t version) {
+    general_ref_listst refs;
+    return general_refs_read(f, refs, version);
+}
+
+// The two squad orders with save forms, each led by its type.
+bool save_kind_squad_orders_write(compressed_filest &f) {
+    for (int32_t type : {2, 3}) {
+        const auto order = squad_order_create_by_type(type);
+        if (!order || !f.write_int32(type) || !order->write_save(f))
+            return false;
+    }
+    return true;
+}
+bool save_kind_squad_orders_read(compressed_filest &f, int32_t version) {
+    for (int i = 0; i < 2; ++i) {
+        int32_t type = -1;
+        if (!f.read_int32(type))
+            return false;
+        const auto order = squad_order_create_by_type(type);
+        if (!order || !order->read_save(f, version))
+            return false;
+    }
+    return true;
+}
+
+bool save_kind_occupation_write(compressed_filest &f) {
+    occupationst occupation;
+    occupation.occupation_type = 1;
+    return occupation.write_save(f);
+}
+bool save_kind_occupation_read(compressed_filest &f, int32_t version) {
+    occupationst occupation;
+    return occupation.read_save(f, version);
+}
+
 bool save_kind_world_gen_params_write(compressed_filest &f) {
     world_gen_param_set set;
     set.square_params = std::make_unique<world_gen_square_paramsst>();
@@ -377,6 +424,9 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"world_gen_params", save_kind_world_gen_params_write, save_kind_world_gen_params_read},
         {"world_dat_pieces", save_kind_world_dat_pieces_write, save_kind_world_dat_pieces_read},
         {"musical_parts", save_kind_musical_parts_write, save_kind_musical_parts_read},
+        {"general_refs", save_kind_general_refs_write, save_kind_general_refs_read},
+        {"squad_orders", save_kind_squad_orders_write, save_kind_squad_orders_read},
+        {"occupation", save_kind_occupation_write, save_kind_occupation_read},
     };
     return kinds;
 }
