@@ -21,6 +21,8 @@ void building_defs_finalize();
 void entity_raws_finalize_range(int32_t first, int32_t end);
 void reaction_finalize_range(std::vector<std::unique_ptr<reaction_rawst>> &reactions, int32_t first, int32_t end);
 void interaction_finalize_range(int32_t first, int32_t end, const std::string &root);
+// Numbers the syndromes that the effects of every interaction carry.
+void interaction_register_syndromes();
 // Rebuilds the world's material tables from every finished definition.
 void world_materials_finish();
 

@@ -17,6 +17,7 @@ void entity_raws_finalize_range(int32_t, int32_t) {}
 void reaction_finalize_range(std::vector<std::unique_ptr<reaction_rawst>> &, int32_t, int32_t) {}
 void interaction_finalize_range(int32_t, int32_t, const std::string &) {}
 void world_materials_finish() {}
+void interaction_register_syndromes() {}
 
 std::array<int32_t, 3> book_text_object_ids{-1, -1, -1};
 void load_book_text_objects(std::array<int32_t, 3> &ids, const std::string &) {
