@@ -3,12 +3,18 @@
 // caste token parsers: each raw token goes through the caste dispatch as the
 // CREATURE parser hands it on.
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "raws/creatures/caste_parse.h"
 #include "raws/creatures/creature_raw.h"
+#include "support/raw_text.h"
+#include "support/temp_dir.h"
 
 struct CasteTokenContext {
     creature_rawst creature;
@@ -38,3 +44,27 @@ struct CasteTokenContext {
         return creature_parse_caste_tokens(context, name, position, token, false);
     }
 };
+
+// One row of a token table: the tokens applied in order to both castes, what
+// each caste then reads as, and the error-log lines written.
+struct CasteTokenCase {
+    const char *what;
+    std::vector<std::string> tokens;
+    std::function<std::string(const caste_rawst &)> read;
+    std::string want; // for every caste
+    std::vector<std::string> log;
+};
+
+// Each row on a fresh two-caste context in a fresh work folder.
+inline void caste_token_run_cases(std::span<const CasteTokenCase> cases) {
+    for (const CasteTokenCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedWorkDir dir;
+        CasteTokenContext ctx;
+        for (const std::string &token : c.tokens)
+            EXPECT_TRUE(ctx.apply(token)) << token;
+        EXPECT_EQ(c.read(ctx.caste(0)), c.want);
+        EXPECT_EQ(c.read(ctx.caste(1)), c.want);
+        EXPECT_EQ(raw_test_log_lines(dir), c.log);
+    }
+}

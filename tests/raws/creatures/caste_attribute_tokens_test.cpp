@@ -26,14 +26,6 @@ template <typename Array> std::string caste_attribute_join_array(const Array &va
     return out.str();
 }
 
-struct CasteAttributeCase {
-    const char *what;
-    std::vector<std::string> tokens;
-    std::function<std::string(const caste_rawst &)> read;
-    std::string want; // for every caste
-    std::vector<std::string> log;
-};
-
 } // namespace
 
 TEST(CasteAttributeTokens, Cases) {
@@ -75,7 +67,7 @@ TEST(CasteAttributeTokens, Cases) {
     const std::string repaired_low = "Attribute range less than 0, repaired";
     const std::string cap_line = "Attribute cap perc less than 100, set to 100";
 
-    const CasteAttributeCase cases[] = {
+    const CasteTokenCase cases[] = {
         {"an increasing range is kept as written",
          {"[PHYS_ATT_RANGE:STRENGTH:450:950:1150:1250:1350:1550:2250]"},
          strength_range,
@@ -200,16 +192,7 @@ TEST(CasteAttributeTokens, Cases) {
          {"Unrecognized Personality Facet Token: GRUMPINESS"}},
         {"a facet without its upper bound changes nothing", {"[PERSONALITY:GREED:10:20]"}, facet(9), "0,50,100", {}},
     };
-    for (const CasteAttributeCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        ScopedWorkDir dir;
-        CasteTokenContext ctx;
-        for (const std::string &token : c.tokens)
-            EXPECT_TRUE(ctx.apply(token)) << token;
-        EXPECT_EQ(c.read(ctx.caste(0)), c.want);
-        EXPECT_EQ(c.read(ctx.caste(1)), c.want);
-        EXPECT_EQ(raw_test_log_lines(dir), c.log);
-    }
+    caste_token_run_cases(cases);
 }
 
 TEST(CasteAttributeTokens, OnlyItsOwnTokens) {

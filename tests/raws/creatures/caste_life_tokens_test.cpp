@@ -33,14 +33,6 @@ std::string caste_life_flag(const caste_rawst &caste, int32_t flag) {
     return flagarray_is_set(caste.flags, flag) ? " flag" : "";
 }
 
-struct CasteLifeCase {
-    const char *what;
-    std::vector<std::string> tokens;
-    std::function<std::string(const caste_rawst &)> read;
-    std::string want; // for every caste
-    std::vector<std::string> log;
-};
-
 } // namespace
 
 TEST(CasteLifeTokens, Cases) {
@@ -79,7 +71,7 @@ TEST(CasteLifeTokens, Cases) {
         return caste_life_join_list(c.body_size_sizes) + "|" + std::to_string(c.int_values[21]);
     };
 
-    const CasteLifeCase cases[] = {
+    const CasteTokenCase cases[] = {
         {"names of the caste and its young",
          {"[CASTE_NAME:queen:queens:queenly]", "[BABYNAME:tadpole:tadpoles]", "[CHILDNAME:toadlet:toadlets]"},
          names,
@@ -225,16 +217,7 @@ TEST(CasteLifeTokens, Cases) {
          "1|1",
          {}},
     };
-    for (const CasteLifeCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        ScopedWorkDir dir;
-        CasteTokenContext ctx;
-        for (const std::string &token : c.tokens)
-            EXPECT_TRUE(ctx.apply(token)) << token;
-        EXPECT_EQ(c.read(ctx.caste(0)), c.want);
-        EXPECT_EQ(c.read(ctx.caste(1)), c.want);
-        EXPECT_EQ(raw_test_log_lines(dir), c.log);
-    }
+    caste_token_run_cases(cases);
 }
 
 TEST(CasteLifeTokens, OnlyItsOwnTokens) {
