@@ -335,11 +335,16 @@ void inorganic_parse_object(const std::vector<std::string> &lines, bool generate
             }
             auto created = std::make_unique<inorganic_rawst>();
             created->id = std::move(id);
-            // A repeat takes the earlier one's index; the record it replaces
-            // must leave the low-value list with it.
+            // A new token is appended without a second search; a repeat takes
+            // the earlier one's index, and the record it replaces must leave
+            // the low-value list with it.
             const int32_t earlier = inorganic_raws_find_by_token(store, created->id);
-            if (earlier >= 0)
-                vector_erase_ptr(world.raws.low_value_inorganic_raws, store[static_cast<size_t>(earlier)].get());
+            if (earlier < 0) {
+                store.push_back(std::move(created));
+                inorganic_parse_make_current(context, store.back().get());
+                return;
+            }
+            vector_erase_ptr(world.raws.low_value_inorganic_raws, store[static_cast<size_t>(earlier)].get());
             inorganic_parse_make_current(context,
                                          raw_store_add_replacing(store, std::move(created), "inorganic", line_index));
             return;

@@ -19,6 +19,7 @@
 #include "map/map_block.h"
 #include "map/map_records_standin.h"
 #include "map/vehicle.h"
+#include "raws/materials/world_material_tables.h"
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
 #include "simulation/simulation_records_standin.h"
@@ -159,6 +160,8 @@ void worldst::clear() {
     machines->clear();
     region.reset();
     generation_records.clear();
+    // The material tables stay built; only entries of raws gone by now leave.
+    world_material_tables_drop_stale();
 }
 
 void worldst::destroy() {

@@ -148,13 +148,13 @@ void creature_raws_register_materials_and_castes(world_material_tablesst &tables
         if (!creature)
             continue;
         // Materials past the last creature material type cannot be referred
-        // to, so their syndromes get no number.
+        // to, so they enter no category and their syndromes get no number.
         const size_t materials =
             std::min(creature->materials.size(), static_cast<size_t>(caste_registration_creature_mat_count));
         for (size_t j = 0; j < materials; ++j) {
             if (materialst *material = creature->materials[j].get())
-                syndromes_register(tables, creatures, material->syndromes,
-                                   static_cast<int16_t>(caste_registration_creature_mat_first + j), race, -1);
+                material_register_categories(tables, creatures, *material,
+                                             static_cast<int16_t>(caste_registration_creature_mat_first + j), race);
         }
         for (size_t k = 0; k < creature->caste.size() && k < 32768; ++k) {
             caste_rawst *caste = creature->caste[k].get();

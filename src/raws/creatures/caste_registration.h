@@ -27,8 +27,9 @@ void syndrome_register_with_castes(creature_raw_listst &creatures, const syndrom
 // and immune creature entries; false for a bad race or caste.
 bool syndrome_affects_caste(const creature_raw_listst &creatures, const syndromest &syndrome, int16_t race,
                             int16_t caste);
-// For each race of [first, end): registers the syndromes of its materials
-// (material type 19 + position, the race as index), then enters its FISHITEM
+// For each race of [first, end): registers its materials in the organic
+// categories with their syndromes (material type 19 + position, the race as
+// index; material_register_categories), then enters its FISHITEM
 // castes in both fish categories and its LAYS_EGGS castes in the egg category,
 // keeping their positions in int_values slots 16 and 17.
 void creature_raws_register_materials_and_castes(world_material_tablesst &tables, creature_raw_listst &creatures,

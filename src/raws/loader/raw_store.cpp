@@ -22,7 +22,14 @@ raw_storest::raw_storest() : itemdefs(std::make_unique<itemdef_listst>()) {}
 raw_storest::~raw_storest() = default;
 
 void raw_storest::clear() {
-    builtin_materials.clear();
+    // The syndrome and effect lists borrow from the definitions deleted below.
+    material_tables.syndrome_table = world_syndrome_tablest{};
+    for (size_t c = 0; c < material_tables.category_types.size(); ++c) {
+        material_tables.category_types[c].clear();
+        material_tables.category_indices[c].clear();
+        material_tables.category_marks[c].clear();
+    }
+    material_tables.builtin_materials.clear();
     interactions.clear();
     building_defs.clear();
     reaction_categories.clear();

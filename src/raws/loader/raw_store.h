@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "raws/creatures/creature_raw_list.h"
+#include "raws/materials/world_material_tables.h"
 #include "raws/raws_fwd.h"
 
 // The first, second and third list of a group share the lookups of
@@ -121,9 +122,9 @@ struct raw_storest {
     std::vector<std::unique_ptr<reaction_categoryst>> reaction_categories;
     std::vector<std::unique_ptr<building_defst>> building_defs;
     std::vector<std::unique_ptr<interaction_rawst>> interactions;
-    // Built-in materials by material type, 659 slots once filled (most stay
-    // empty); empty until the built-in materials are made.
-    std::vector<std::unique_ptr<materialst>> builtin_materials;
+    // The organic categories, the built-in materials and the syndrome and
+    // effect numbers, rebuilt by world_materials_finish.
+    world_material_tablesst material_tables;
 
     // Deletes every definition of every list (graphics are emptied by their owner).
     void clear();

@@ -203,13 +203,13 @@ void builtin_material_add_ash_glaze(materialst &ash) {
 } // namespace
 
 void builtin_materials_delete() {
-    for (auto &slot : world.raws.builtin_materials)
+    for (auto &slot : world.raws.material_tables.builtin_materials)
         slot.reset();
 }
 
 void builtin_materials_create() {
     builtin_materials_delete();
-    auto &table = world.raws.builtin_materials;
+    auto &table = world.raws.material_tables.builtin_materials;
     table.resize(builtin_material_slot_count);
     for (const builtin_material_rowst &row : builtin_material_rows) {
         auto material = std::make_unique<materialst>();

@@ -1,8 +1,9 @@
 #pragma once
 // The materials built into the program rather than read from the raws (glass,
 // water, ash, mud, filth ...) and the three stand-bys a failed material
-// reference falls back to. They live in world.raws.builtin_materials, indexed
-// by material type: slots 0-19 and 419 are filled, the others stay empty.
+// reference falls back to. They live in the built-in table of the world's
+// material tables (world.raws.material_tables.builtin_materials), indexed by
+// material type: slots 0-19 and 419 are filled, the others stay empty.
 
 #include <cstdint>
 

@@ -17,9 +17,9 @@ namespace {
 constexpr int32_t get_material_builtin_slots = 659;
 
 materialst *get_material_builtin(const raw_storest &raws, int32_t slot) {
-    if (slot < 0 || static_cast<size_t>(slot) >= raws.builtin_materials.size())
+    if (slot < 0 || static_cast<size_t>(slot) >= raws.material_tables.builtin_materials.size())
         return nullptr;
-    return raws.builtin_materials[static_cast<size_t>(slot)].get();
+    return raws.material_tables.builtin_materials[static_cast<size_t>(slot)].get();
 }
 
 } // namespace

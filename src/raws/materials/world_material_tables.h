@@ -1,11 +1,17 @@
 #pragma once
-// The world's lookup tables over materials: the organic category lists and
-// the lists that give every syndrome and syndrome effect its world number.
+// The world's lookup tables over materials: the organic category lists (all
+// meats, all cheeses, all woods ...), the built-in material table and the
+// lists that give every syndrome and syndrome effect its world number. Rebuilt
+// whole by world_materials_finish once every raw is finished; positions and
+// numbers hold only until the next rebuild.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+struct creature_raw_listst;
+struct materialst;
 struct syndromest;
 struct creature_interaction_effectst;
 
@@ -15,6 +21,11 @@ inline constexpr int32_t organic_category_count = 39;
 inline constexpr int32_t organic_category_fish = 1;
 inline constexpr int32_t organic_category_fish_second = 2;
 inline constexpr int32_t organic_category_egg = 3;
+// Liquids that are neither plant nor creature extracts; the built-in lye
+// always stands first in it.
+inline constexpr int32_t organic_category_liquid_misc_other = 16;
+inline constexpr int32_t organic_category_paper = 37;
+inline constexpr int32_t organic_category_parchment = 38;
 
 // Syndromes and effects by world number, each with the material (type,
 // index) or the interaction it came with. Parallel lists; the pointers are
@@ -30,12 +41,48 @@ struct world_syndrome_tablest {
     std::vector<creature_interaction_effectst *> effects;
 };
 
-// Stand-in: only the organic category lists and the syndrome table. The
-// world's full material tables (the built-in table beside them, their rebuild
-// and trimming, their place in the raw store) replace this record.
 struct world_material_tablesst {
+    world_material_tablesst();
+    ~world_material_tablesst();
+    world_material_tablesst(const world_material_tablesst &) = delete;
+    world_material_tablesst &operator=(const world_material_tablesst &) = delete;
+
+    // Per category, parallel: material type, material index and a mark that
+    // the random pick rewrites.
     std::array<std::vector<int16_t>, organic_category_count> category_types;
     std::array<std::vector<int32_t>, organic_category_count> category_indices;
     std::array<std::vector<int32_t>, organic_category_count> category_marks;
+    // Built-in materials by material type, 659 slots once filled (most stay
+    // empty); empty until the built-in materials are made.
+    std::vector<std::unique_ptr<materialst>> builtin_materials;
     world_syndrome_tablest syndrome_table;
 };
+
+// Enters one material: numbers its syndromes and effects, then appends it to
+// every category its flags and reaction classes select, keeping its position
+// in each in category_index (-1 elsewhere). The first form works on the
+// world's tables and creature raws.
+void material_register_categories(materialst &material, int16_t material_type, int32_t material_index);
+void material_register_categories(world_material_tablesst &tables, creature_raw_listst &creatures, materialst &material,
+                                  int16_t material_type, int32_t material_index);
+
+// The position of a material (or for categories 1-3 a caste: race as type,
+// caste as index) in a category; -1 when it is not there, the material does
+// not exist or the category is not 0-38.
+int32_t material_get_int_property(int16_t category, int16_t material_type, int32_t material_index);
+
+// The entry at position in the category; -1, -1 outside it.
+void material_category_entry(int16_t category, int32_t position, int16_t &material_type, int32_t &material_index);
+
+// A random entry of the category, leaving out the materials of creatures that
+// are fanciful or do not exist; -1, -1 when none is left. Draws from the
+// random stack only when there are two or more to choose from.
+void material_category_random_entry(int16_t category, int16_t &material_type, int32_t &material_index);
+
+// Drops from the world's tables every entry whose creature, stone, plant or
+// interaction is no longer in the raws (run when the world is cleared). The
+// positions stored in materials and castes are not renumbered; nothing reads
+// them before the next world_materials_finish.
+void world_material_tables_drop_stale();
+void world_material_tables_drop_stale(world_material_tablesst &tables, int32_t creature_count, int32_t inorganic_count,
+                                      int32_t plant_count, int32_t interaction_count);

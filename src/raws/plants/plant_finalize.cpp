@@ -3,6 +3,7 @@
 
 #include "core/random.h"
 #include "platform/screen_state.h"
+#include "raws/materials/world_material_tables.h"
 #include "raws/plants/plant_raw.h"
 #include "raws/vocabulary/material_token_refs.h"
 #include "world/world.h"
@@ -143,10 +144,6 @@ void plant_finalize_growths(plant_rawst &plant) {
 }
 
 } // namespace
-
-// Stand-in: the organic categories of the world material tables replace this;
-// there are no category lists to add to yet.
-void material_register_categories(materialst &, int16_t, int32_t) {}
 
 void plant_rawst::register_materials() {
     for (size_t i = 0; i < materials.size(); ++i)

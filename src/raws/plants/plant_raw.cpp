@@ -745,10 +745,15 @@ void plant_parse_object(const std::vector<std::string> &lines, bool generated) {
         }
         auto plant = std::make_unique<plant_rawst>();
         plant->id = std::move(id);
-        // A plant that replaces a finalised one must not stay in the kind lists.
+        // A new token is appended without a second search; a plant that
+        // replaces a finalised one must not stay in the kind lists.
         const int32_t replaced = raw_list_index_from_back(store, plant->id);
-        if (replaced >= 0)
-            plant_kind_lists_forget(store[static_cast<size_t>(replaced)].get());
+        if (replaced < 0) {
+            store.push_back(std::move(plant));
+            context.plant = store.back().get();
+            return;
+        }
+        plant_kind_lists_forget(store[static_cast<size_t>(replaced)].get());
         context.plant = raw_store_add_replacing(store, std::move(plant), "plant", line_index);
     });
     plant_parse_token(context, generated);

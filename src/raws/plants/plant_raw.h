@@ -241,10 +241,6 @@ void plant_kind_lists_forget(const plant_rawst *plant);
 // numbered again by position.
 void plant_raws_remove_generated();
 
-// Stand-in: the world material tables' organic categories replace this; until
-// they exist there is nothing to register a material in.
-void material_register_categories(materialst &material, int16_t material_type, int32_t material_index);
-
 // ---- Queries ----
 // The temperature test by plant index; true for an index outside the list.
 bool plant_raws_survive_temperature(int32_t plant_index, uint16_t t);

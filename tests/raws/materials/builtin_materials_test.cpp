@@ -36,7 +36,7 @@ protected:
     }
     static std::vector<int32_t> filled_slots() {
         std::vector<int32_t> slots;
-        const auto &table = world.raws.builtin_materials;
+        const auto &table = world.raws.material_tables.builtin_materials;
         for (size_t i = 0; i < table.size(); ++i)
             if (table[i])
                 slots.push_back(static_cast<int32_t>(i));
@@ -52,15 +52,15 @@ TEST_F(BuiltinMaterials, RebuildingTwiceKeepsTwentyOneSlots) {
     expected.push_back(419);
 
     builtin_materials_create();
-    world.raws.builtin_materials[9]->id = "CHANGED";
+    world.raws.material_tables.builtin_materials[9]->id = "CHANGED";
     builtin_materials_create();
-    EXPECT_EQ(world.raws.builtin_materials.size(), 659u);
+    EXPECT_EQ(world.raws.material_tables.builtin_materials.size(), 659u);
     EXPECT_EQ(filled_slots(), expected);
-    EXPECT_EQ(world.raws.builtin_materials[9]->id, "ASH"); // built afresh
+    EXPECT_EQ(world.raws.material_tables.builtin_materials[9]->id, "ASH"); // built afresh
 
     builtin_materials_delete();
     EXPECT_TRUE(filled_slots().empty());
-    EXPECT_EQ(world.raws.builtin_materials.size(), 659u);
+    EXPECT_EQ(world.raws.material_tables.builtin_materials.size(), 659u);
 }
 
 TEST_F(BuiltinMaterials, TypesOneToEighteenResolveToTheirTokens) {
@@ -108,7 +108,7 @@ TEST_F(BuiltinMaterials, WaterNamesTemperaturesAndFlags) {
     EXPECT_EQ(coal->state_name[material_state_liquid], "");
     EXPECT_EQ(coal->liquid_density, material_property_none);
     EXPECT_EQ(coal->ignite_point, 11440);
-    for (const auto &m : world.raws.builtin_materials) {
+    for (const auto &m : world.raws.material_tables.builtin_materials) {
         if (!m)
             continue;
         EXPECT_EQ(m->colddam_point, material_temperature_none) << m->id;
@@ -177,7 +177,7 @@ TEST_F(BuiltinMaterials, AshGlazeOnlyWithTheInorganic) {
     EXPECT_EQ(p.material_token[1], std::vector<std::string>{"ASH_GLAZE"});
     EXPECT_EQ(p.material_token[2], std::vector<std::string>{""});
     // No other built-in gets a product.
-    for (const auto &m : world.raws.builtin_materials) {
+    for (const auto &m : world.raws.material_tables.builtin_materials) {
         if (!m || m->id == "ASH")
             continue;
         EXPECT_TRUE(m->reaction_product.id.empty()) << m->id;

@@ -111,7 +111,7 @@ protected:
     void SetUp() override {
         world.raws.clear();
         saved_resolver = material_figure_race_resolver;
-        auto &builtin = world.raws.builtin_materials;
+        auto &builtin = world.raws.material_tables.builtin_materials;
         builtin.resize(659);
         builtin[0] = material_test_named("INORGANIC");
         builtin[7] = material_test_named("COAL");
@@ -172,7 +172,7 @@ TEST_F(MaterialReference, FigureWithoutResolverGivesTheStandIn) {
 }
 
 TEST_F(MaterialReference, EmptyBuiltinTableGivesNone) {
-    world.raws.builtin_materials.clear();
+    world.raws.material_tables.builtin_materials.clear();
     EXPECT_EQ(id_of(0, -1), "(none)");
     EXPECT_EQ(id_of(25, 3), "(none)");
     EXPECT_EQ(id_of(0, 0), "GRANITE_MAT");
