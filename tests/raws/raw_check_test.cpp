@@ -17,6 +17,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/creatures/creature_variation.h"
 #include "raws/creatures/tissue.h"
+#include "raws/inorganic_raw.h"
 #include "raws/language/language_raws.h"
 #include "raws/language/word_selector.h"
 #include "raws/loader/raw_loader.h"
@@ -478,4 +479,75 @@ TEST_F(RawCheck, OurOwnFramesMakeWholeBodies) {
         EXPECT_TRUE(thought && sight) << creature.creature_id;
         EXPECT_FALSE(body.gaits[0].empty() && body.gaits[1].empty() && body.gaits[2].empty()) << creature.creature_id;
     }
+}
+
+namespace {
+
+struct raw_check_divinest {
+    const char *sphere;
+    const char *adjective;
+    const char *display;
+    const char *color;
+    bool metal;
+};
+
+// One sacred material for each colour the generated metals and cloths name.
+const raw_check_divinest raw_check_divine_materials[] = {
+    {"LIGHT", "shining metal", "7:0:1", "WHITE", true},
+    {"LIGHTNING", "flashing metal", "6:0:1", "YELLOW", true},
+    {"BLIGHT", "rusted metal", "4:0:0", "RUST", true},
+    {"CHAOS", "twisting metal", "4:0:1", "RED", true},
+    {"DARKNESS", "dark metal", "0:0:1", "BLACK", true},
+    {"DEATH", "pale metal", "3:0:1", "PALE_BLUE", true},
+    {"EARTH", "ruddy metal", "6:0:0", "BURNT_SIENNA", true},
+    {"JEWELS", "faceted metal", "2:0:1", "GREEN", true},
+    {"MOON", "translucent metal", "3:0:1", "CLEAR", true},
+    {"MUCK", "slick metal", "6:0:0", "BROWN", true},
+    {"SKY", "clear blue metal", "3:0:1", "SKY_BLUE", true},
+    {"STORMS", "crashing metal", "7:0:0", "GRAY", true},
+    {"DAWN", "shining cloth", "6:0:1", "ORANGE", false},
+    {"DREAMS", "wispy cloth", "1:0:1", "BLUE", false},
+    {"NIGHTMARES", "screaming mouths", "5:0:0", "TAUPE", false},
+    {"OCEANS", "undulating cloth", "3:0:0", "SEA_GREEN", false},
+};
+
+std::string raw_check_divine_layer() {
+    std::string text = "inorganic_generated\n[OBJECT:INORGANIC]\n";
+    int32_t n = 0;
+    for (const raw_check_divinest &d : raw_check_divine_materials) {
+        text += "[INORGANIC:DIVINE_" + std::to_string(++n) + "]\n[GENERATED]\n[DIVINE]\n";
+        text += std::string("[DISPLAY_COLOR:") + d.display + "]\n[BUILD_COLOR:" + d.display + "]\n";
+        text += std::string("[STATE_COLOR:ALL_SOLID:") + d.color + "]\n";
+        if (d.metal) {
+            text += std::string("[USE_MATERIAL_TEMPLATE:METAL_TEMPLATE]\n[STATE_NAME_ADJ:ALL_SOLID:") + d.adjective +
+                    "]\n[MATERIAL_VALUE:300]\n[SPEC_HEAT:7500]\n[MELTING_POINT:NONE]\n[BOILING_POINT:NONE]\n"
+                    "[ITEMS_WEAPON][ITEMS_WEAPON_RANGED][ITEMS_AMMO][ITEMS_DIGGER][ITEMS_ARMOR][ITEMS_ANVIL]\n"
+                    "[ITEMS_HARD]\n[ITEMS_METAL]\n[ITEMS_BARRED]\n[ITEMS_SCALED]\n[SOLID_DENSITY:1000]\n"
+                    "[LIQUID_DENSITY:1000]\n[MOLAR_MASS:20000]\n[MAX_EDGE:12000]\n";
+        } else {
+            text += std::string("[USE_MATERIAL_TEMPLATE:SILK_TEMPLATE]\n[STATE_NAME_ADJ:ALL_SOLID:") + d.adjective +
+                    "]\n[IGNITE_POINT:NONE]\n[MATERIAL_VALUE:300]\n[SOLID_DENSITY:1]\n[MOLAR_MASS:1]\n";
+        }
+        text += std::string("[SPHERE:") + d.sphere + "]\n";
+    }
+    // An evil cloud and an evil rain coloured by one-colour patterns.
+    text += "[INORGANIC:EVIL_CLOUD_1]\n[GENERATED]\n[SPECIAL]\n[STATE_NAME:ALL:foul murk]\n[STATE_ADJ:ALL:foul murk]\n"
+            "[STATE_COLOR:ALL:CHARCOAL]\n[DISPLAY_COLOR:0:0:1]\n";
+    text += "[INORGANIC:EVIL_RAIN_1]\n[GENERATED]\n[SPECIAL]\n[STATE_NAME:GAS:boiling vile ooze]\n"
+            "[STATE_ADJ:GAS:boiling vile ooze]\n[STATE_NAME:LIQUID:vile ooze]\n[STATE_ADJ:LIQUID:vile ooze]\n"
+            "[STATE_NAME:ALL_SOLID:frozen vile ooze]\n[STATE_ADJ:ALL_SOLID:frozen vile ooze]\n"
+            "[STATE_COLOR:ALL:NIGHT_BLUE]\n[DISPLAY_COLOR:1:0:0]\n";
+    return text;
+}
+
+} // namespace
+
+TEST_F(RawCheck, GeneratedSacredMaterialsTakeOurTemplatesAndColours) {
+    ASSERT_TRUE(raw_check_folder(raw_check_test_shipped).empty());
+    const int32_t first = static_cast<int32_t>(world.raws.inorganics.size());
+    inorganic_parse_object(raw_check_test_lines(raw_check_divine_layer()), true);
+    const int32_t end = static_cast<int32_t>(world.raws.inorganics.size());
+    ASSERT_EQ(end - first, static_cast<int32_t>(std::size(raw_check_divine_materials)) + 2);
+    inorganic_raws_finalize_range(first, end);
+    EXPECT_EQ(raw_test_log_text(dir), "");
 }
