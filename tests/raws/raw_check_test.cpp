@@ -551,3 +551,17 @@ TEST_F(RawCheck, GeneratedSacredMaterialsTakeOurTemplatesAndColours) {
     inorganic_raws_finalize_range(first, end);
     EXPECT_EQ(raw_test_log_text(dir), "");
 }
+
+TEST_F(RawCheck, EntityNamesMustResolve) {
+    copy_shipped();
+    dir.write("raw/objects/entity_test.txt", "entity_test\n[OBJECT:ENTITY]\n[ENTITY:TEST_FOLK]\n"
+                                             "\t[TRANSLATION:ELUNI][SELECT_SYMBOL:ALL:PEACE][GEM_SHAPE:OVAL]\n"
+                                             "\t[TRANSLATION:NO_TONGUE]\n\t[CREATURE:NO_SUCH_RACE]\n"
+                                             "\t[SELECT_SYMBOL:REMAINING:NO_SYMBOL][STONE_SHAPE:NO_SHAPE]\n");
+    const std::vector<raw_check_problemst> problems = raw_check_folder("raw/");
+    EXPECT_EQ(raw_check_test_list(problems),
+              "raw/objects/entity_test.txt:3: entity TEST_FOLK names the translation NO_TONGUE, which is not defined\n"
+              "raw/objects/entity_test.txt:3: entity TEST_FOLK names the creature NO_SUCH_RACE, which is not defined\n"
+              "raw/objects/entity_test.txt:3: entity TEST_FOLK names the symbol NO_SYMBOL, which is not defined\n"
+              "raw/objects/entity_test.txt:3: entity TEST_FOLK names the shape NO_SHAPE, which is not defined\n");
+}

@@ -8,6 +8,7 @@
 
 #include "core/folders.h"
 #include "core/logs.h"
+#include "history/entity_raw.h"
 #include "items/itemdef.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/body_detail_plan.h"
@@ -281,6 +282,40 @@ void raw_check_plans(raw_check_runst &run, const raw_check_body_namest &names) {
     }
 }
 
+// The names an entity gives: its races, language, symbols and shapes. Entity
+// finalisation drops or only logs them, so they are resolved here.
+void raw_check_entities(raw_check_runst &run) {
+    const raw_storest &raws = world.raws;
+    for (const auto &entity : raws.entities) {
+        for (const std::string &text : entity->raw_tokens) {
+            std::vector<std::string> fields;
+            std::string field;
+            std::istringstream in(text.substr(text.empty() || text[0] != '[' ? 0 : 1));
+            while (std::getline(in, field, ':'))
+                fields.push_back(field);
+            if (!fields.empty() && !fields.back().empty() && fields.back().back() == ']')
+                fields.back().pop_back();
+            if (fields.size() < 2)
+                continue;
+            const std::string &name = fields[0];
+            std::string missing;
+            if (name == "CREATURE" && raw_list_index_from_back(raws.creatures.all, fields[1]) < 0)
+                missing = "the creature " + fields[1];
+            else if (name == "TRANSLATION" && raw_list_index_from_front(raws.language.translations, fields[1]) < 0)
+                missing = "the translation " + fields[1];
+            else if ((name == "GEM_SHAPE" || name == "STONE_SHAPE") &&
+                     raw_list_index_from_front(raws.descriptors.shapes, fields[1]) < 0)
+                missing = "the shape " + fields[1];
+            else if ((name == "SELECT_SYMBOL" || name == "SUBSELECT_SYMBOL" || name == "CULL_SYMBOL") &&
+                     fields.size() >= 3 && raw_list_index_from_front(raws.language.symbols, fields[2]) < 0)
+                missing = "the symbol " + fields[2];
+            if (!missing.empty())
+                run.add_at("ENTITY", entity->id,
+                           "entity " + entity->id + " names " + missing + ", which is not defined");
+        }
+    }
+}
+
 void raw_check_frequencies(raw_check_runst &run) {
     for (const auto &creature : world.raws.creatures.all)
         if (creature->frequency <= 0)
@@ -488,6 +523,7 @@ std::vector<raw_check_problemst> raw_check_folder(const std::string &root) {
         raw_check_bodies(run, names);
         raw_check_plans(run, names);
         raw_check_frequencies(run);
+        raw_check_entities(run);
         raw_check_finalize();
         // Each logs its own missing tokens; all run, as generation runs them.
         random_creature_check_bodies();
