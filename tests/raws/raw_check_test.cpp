@@ -210,6 +210,9 @@ TEST_F(RawCheck, NamesThatFailSilentlyAreListed) {
     replace_in("raw/objects/descriptor_shape_standard.txt", "[WORD:CUBE]", "[WORD:BOX]");
     replace_in("raw/objects/descriptor_pattern_standard.txt", "[CP_COLOR:BLACK:WHITE]", "[CP_COLOR:BLACK:SNOW]");
     replace_in("raw/objects/body_rcp.txt", "[CON:NK]", "[CON:NECK]");
+    replace_in("raw/objects/body_rcp.txt", "CATEGORY:PROBOSCIS", "CATEGORY:SNOUT");
+    replace_in("raw/objects/b_detail_plan_standard.txt", "[ADD_TISSUE:KIDNEY:KIDNEY_TEMPLATE]", "");
+    replace_in("raw/objects/b_detail_plan_standard.txt", "BY_CATEGORY:BODY:ARG1:3", "BY_CATEGORY:BODY:ARG4:3");
     const std::vector<raw_check_problemst> problems = raw_check_folder("raw/");
     const std::string list = raw_check_test_list(problems);
     EXPECT_TRUE(raw_check_test_has(problems, "", -1, "missing symbol NAME_TUNNEL")) << list;
@@ -217,6 +220,13 @@ TEST_F(RawCheck, NamesThatFailSilentlyAreListed) {
     EXPECT_TRUE(raw_check_test_has(problems, "descriptor_shape_standard.txt", -1, "the word BOX")) << list;
     EXPECT_TRUE(raw_check_test_has(problems, "descriptor_pattern_standard.txt", -1, "the colour SNOW")) << list;
     EXPECT_TRUE(raw_check_test_has(problems, "body_rcp.txt", -1, "hangs under NECK")) << list;
+    EXPECT_TRUE(raw_check_test_has(problems, "", -1, "no RCP_ body has a part of the category PROBOSCIS")) << list;
+    EXPECT_TRUE(raw_check_test_has(problems, "b_detail_plan_standard.txt", -1,
+                                   "plan STANDARD_TISSUES does not add the tissue KIDNEY"))
+        << list;
+    EXPECT_TRUE(raw_check_test_has(problems, "b_detail_plan_standard.txt", -1,
+                                   "plan EXOSKELETON_TISSUE_LAYERS uses ARG4 but is given 3 arguments"))
+        << list;
     // The material template that names TAUPE says so in the log.
     EXPECT_TRUE(raw_check_test_has(problems, "SKIN_TEMPLATE", -1, "TAUPE")) << list;
 }

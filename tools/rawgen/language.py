@@ -121,7 +121,7 @@ def ends_in_vowel(t):
 # Stone-cutters' speech: hard stops, a closing consonant on every word, h only
 # at the start and never a doubled letter.
 VORHAL = Tongue("VORHAL", ["k", "t", "d", "g", "r", "v", "z", "sk", "dr", "kr", "th", "h", "b"],
-                ["a", "o", "u", "e", "au"], ["r", "k", "n", "m", "st", "rd", "", "", "g"], 1, 3, True,
+                ["a", "o", "u", "e", "au"], ["r", "k", "n", "m", "st", "rd", "", "", "g"], 1, 2, True,
                 [no_double_letters, no_three_vowels, h_only_first])
 # Riverside speech: soft consonants, open syllables, every word ends in a vowel
 # and y only begins a word.

@@ -353,6 +353,63 @@ void raw_check_required_names(raw_check_runst &run) {
             run.add({"COLOR " + color, 0}, "missing colour " + color);
 }
 
+// What generated creature lines select inside our bodies and plans: part
+// categories, the materials and tissues the standard plans add, and the
+// arguments of the layer plans.
+void raw_check_generation_names(raw_check_runst &run) {
+    const raw_storest &raws = world.raws;
+    std::set<std::string> categories;
+    for (const auto &body : raws.bodies.templates)
+        if (body->id.starts_with("RCP_"))
+            for (const auto &part : body->parts)
+                categories.insert(part->category);
+    for (const char *category : {"FINGER", "TOE", "TOOTH", "HEAD", "MOUTH", "BEAK", "MANDIBLE", "HORN", "PROBOSCIS",
+                                 "STINGER", "PINCER", "HEART", "THROAT"})
+        if (!categories.count(category))
+            run.add({"BODY", 0}, std::string("no RCP_ body has a part of the category ") + category);
+
+    struct plan_namest {
+        const char *plan;
+        bool tissues;
+        std::vector<const char *> names;
+    };
+    const plan_namest plan_names[] = {
+        {"STANDARD_MATERIALS", false, {"SKIN", "HAIR", "BONE", "EYE"}},
+        {"STANDARD_TISSUES",
+         true,
+         {"SKIN", "HAIR", "BONE", "FAT", "MUSCLE", "CARTILAGE", "EYE", "NERVE", "BRAIN", "LUNG", "HEART", "LIVER",
+          "GUT", "STOMACH", "PANCREAS", "SPLEEN", "KIDNEY"}},
+    };
+    for (const plan_namest &wanted : plan_names) {
+        const int32_t p = raw_list_index_from_back(raws.body_detail_plans, wanted.plan);
+        if (p < 0)
+            continue; // the plan check says so
+        const body_detail_planst &plan = *raws.body_detail_plans[static_cast<size_t>(p)];
+        const std::vector<std::string> &added = wanted.tissues ? plan.add_tissue_names : plan.add_material_names;
+        for (const char *name : wanted.names)
+            if (std::find(added.begin(), added.end(), name) == added.end())
+                run.add_at("BODY_DETAIL_PLAN", wanted.plan,
+                           std::string("plan ") + wanted.plan + " does not add the " +
+                               (wanted.tissues ? "tissue " : "material ") + name);
+    }
+
+    // Generated lines pass this many arguments; a plan using more gets "ARGn" as a tissue name.
+    const std::pair<const char *, int32_t> plan_arguments[] = {{"VERTEBRATE_TISSUE_LAYERS", 5},
+                                                               {"EXOSKELETON_TISSUE_LAYERS", 3},
+                                                               {"BODY_HAIR_TISSUE_LAYERS", 1},
+                                                               {"BODY_FEATHER_TISSUE_LAYERS", 1}};
+    for (const auto &[id, count] : plan_arguments) {
+        const int32_t p = raw_list_index_from_back(raws.body_detail_plans, id);
+        if (p < 0)
+            continue;
+        for (const std::string &tissue : raws.body_detail_plans[static_cast<size_t>(p)]->layer_tissues)
+            if (tissue.size() == 4 && tissue.starts_with("ARG") && tissue[3] - '0' > count)
+                run.add_at("BODY_DETAIL_PLAN", id,
+                           std::string("plan ") + id + " uses " + tissue + " but is given " + std::to_string(count) +
+                               " arguments");
+    }
+}
+
 // Generated creatures pick their colours by these tests of a colour's red,
 // green and blue; a filter no colour meets falls back to random colours.
 void raw_check_color_filters(raw_check_runst &run) {
@@ -522,6 +579,7 @@ std::vector<raw_check_problemst> raw_check_folder(const std::string &root) {
         const raw_check_body_namest names = raw_check_collect_body_names();
         raw_check_bodies(run, names);
         raw_check_plans(run, names);
+        raw_check_generation_names(run);
         raw_check_frequencies(run);
         raw_check_entities(run);
         raw_check_finalize();
