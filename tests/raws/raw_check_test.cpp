@@ -575,3 +575,148 @@ TEST_F(RawCheck, EntityNamesMustResolve) {
               "raw/objects/entity_test.txt:3: entity TEST_FOLK names the symbol NO_SYMBOL, which is not defined\n"
               "raw/objects/entity_test.txt:3: entity TEST_FOLK names the shape NO_SHAPE, which is not defined\n");
 }
+
+namespace {
+
+// The base parts of each body layout of generated creatures, and the organ
+// parts of each covering, in the order generation writes them.
+const std::vector<std::vector<std::string>> raw_check_layouts = {
+    {"RCP_BASIC_BODY_STANCE_WITH_HEAD_FLAG"},
+    {"RCP_THORAX", "RCP_ABDOMEN", "RCP_NECK", "RCP_HEAD", "RCP_FIRST_SIMPLE_LEGS", "RCP_SECOND_SIMPLE_LEGS",
+     "RCP_THIRD_SIMPLE_LEGS"},
+    {"RCP_BASIC_BODY", "RCP_NECK", "RCP_HEAD", "RCP_FIRST_SIMPLE_LEGS", "RCP_SECOND_SIMPLE_LEGS",
+     "RCP_THIRD_SIMPLE_LEGS"},
+    {"RCP_CEPHALOTHORAX", "RCP_ABDOMEN", "RCP_FIRST_SIMPLE_LEGS", "RCP_SECOND_SIMPLE_LEGS", "RCP_THIRD_SIMPLE_LEGS",
+     "RCP_FOURTH_SIMPLE_LEGS"},
+    {"RCP_CEPHALOTHORAX", "RCP_ABDOMEN", "RCP_FIRST_SIMPLE_LEGS", "RCP_SECOND_SIMPLE_LEGS", "RCP_THIRD_SIMPLE_LEGS",
+     "RCP_PINCERS"},
+    {"RCP_BASIC_BODY", "RCP_NECK", "RCP_HEAD", "RCP_FIRST_SIMPLE_LEGS", "RCP_SECOND_SIMPLE_LEGS",
+     "RCP_THIRD_SIMPLE_LEGS", "RCP_FOURTH_SIMPLE_LEGS", "RCP_FIFTH_SIMPLE_LEGS"},
+    {"RCP_BASIC_BODY", "RCP_NECK", "RCP_HEAD", "RCP_FIRST_SIMPLE_LEGS", "RCP_SECOND_SIMPLE_LEGS",
+     "RCP_THIRD_SIMPLE_LEGS", "RCP_FOURTH_SIMPLE_LEGS"},
+    {"RCP_BASIC_BODY_STANCE_WITH_HEAD_FLAG"},
+    {"RCP_UPPER_BODY", "RCP_LOWER_BODY", "RCP_NECK", "RCP_HEAD"},
+    {"RCP_UPPER_BODY", "RCP_LOWER_BODY", "RCP_NECK", "RCP_HEAD", "RCP_SIMPLE_FRONT_LEGS", "RCP_SIMPLE_REAR_LEGS"},
+    {"RCP_BASIC_BODY_STANCE", "RCP_NECK", "RCP_HEAD", "RCP_TAIL"},
+    {"RCP_UPPER_BODY", "RCP_LOWER_BODY", "RCP_NECK", "RCP_HEAD", "RCP_TWO_PART_ARMS", "RCP_TWO_PART_LEGS"},
+    {"RCP_UPPER_BODY", "RCP_LOWER_BODY", "RCP_NECK", "RCP_HEAD", "RCP_TWO_PART_LEGS"},
+    {"RCP_UPPER_BODY", "RCP_LOWER_BODY", "RCP_NECK", "RCP_HEAD", "RCP_FIRST_SIMPLE_LEGS_GRASP",
+     "RCP_SECOND_SIMPLE_LEGS", "RCP_THIRD_SIMPLE_LEGS", "RCP_FOURTH_SIMPLE_LEGS"},
+};
+
+const std::vector<std::vector<std::string>> raw_check_covering_organs = {
+    {"RCP_NOSE", "RCP_CHEEKS", "RCP_LUNGS", "RCP_HEART", "RCP_GUTS", "RCP_THROAT", "RCP_SPINE", "RCP_UPPER_SPINE",
+     "RCP_BRAIN", "RCP_SKULL", "RCP_MOUTH", "RCP_TONGUE", "RCP_TEETH", "RCP_RIBS", "RCP_2_EYELIDS"},
+    {"RCP_HEART", "RCP_GUTS", "RCP_BRAIN", "RCP_MOUTH"},
+    {"RCP_HEART", "RCP_GUTS", "RCP_BRAIN", "RCP_MOUTH"},
+    {"RCP_LUNGS", "RCP_HEART", "RCP_GUTS", "RCP_THROAT", "RCP_SPINE", "RCP_UPPER_SPINE", "RCP_BRAIN", "RCP_SKULL",
+     "RCP_MOUTH", "RCP_TONGUE", "RCP_RIBS", "RCP_2_EYELIDS"},
+    {"RCP_LUNGS", "RCP_HEART", "RCP_GUTS", "RCP_THROAT", "RCP_SPINE", "RCP_UPPER_SPINE", "RCP_BRAIN", "RCP_SKULL",
+     "RCP_MOUTH", "RCP_TONGUE", "RCP_TEETH", "RCP_RIBS", "RCP_2_EYELIDS"},
+    {"RCP_LUNGS", "RCP_HEART", "RCP_GUTS", "RCP_THROAT", "RCP_SPINE", "RCP_UPPER_SPINE", "RCP_BRAIN", "RCP_SKULL",
+     "RCP_MOUTH", "RCP_TONGUE", "RCP_TEETH", "RCP_RIBS", "RCP_2_EYELIDS"},
+    {"RCP_BEAK", "RCP_LUNGS", "RCP_HEART", "RCP_GUTS", "RCP_THROAT", "RCP_SPINE", "RCP_UPPER_SPINE", "RCP_BRAIN",
+     "RCP_SKULL", "RCP_TONGUE", "RCP_RIBS", "RCP_2_EYELIDS"},
+};
+
+bool raw_check_has_part(const std::vector<std::string> &parts, const char *token) {
+    return std::find(parts.begin(), parts.end(), token) != parts.end();
+}
+
+// One generated creature of a layout and covering, with digits, eyes and the
+// covering's plans, blood and gaits.
+std::string raw_check_layout_creature(size_t layout, size_t covering) {
+    std::vector<std::string> parts = raw_check_layouts[layout];
+    const auto has = [&](const char *token) { return raw_check_has_part(parts, token); };
+    if (has("RCP_TWO_PART_ARMS"))
+        parts.push_back("RCP_5_FINGERS");
+    if (has("RCP_FIRST_SIMPLE_LEGS") || has("RCP_SIMPLE_FRONT_LEGS"))
+        parts.push_back("RCP_4_FRONT_TOES");
+    else if (has("RCP_FIRST_SIMPLE_LEGS_GRASP") || has("RCP_SIMPLE_FRONT_LEGS_GRASP"))
+        parts.push_back("RCP_3_FRONT_FINGERS");
+    if (has("RCP_TWO_PART_LEGS"))
+        parts.push_back("RCP_5_TOES");
+    if (has("RCP_SECOND_SIMPLE_LEGS") || has("RCP_SIMPLE_REAR_LEGS") || has("RCP_SIMPLE_FRONT_LEGS"))
+        parts.push_back("RCP_3_REAR_TOES");
+    parts.push_back("RCP_2_EYES");
+    for (const std::string &organ : raw_check_covering_organs[covering])
+        parts.push_back(organ);
+
+    std::string text = "creature_layer\n[OBJECT:CREATURE]\n[CREATURE:TEST_LAYOUT_" + std::to_string(layout) + "_" +
+                       std::to_string(covering) + "]\n[GENERATED]\n[NAME:test shape:test shapes:test shape]\n[BODY";
+    for (const std::string &part : parts)
+        text += ":" + part;
+    text += "]\n";
+    const bool chitin = covering == 1, soft = covering == 2, scales = covering == 4, feathers = covering >= 5;
+    text += "[BODY_DETAIL_PLAN:STANDARD_MATERIALS]\n";
+    if (covering != 0)
+        text += "\t[REMOVE_MATERIAL:HAIR]\n";
+    if (chitin || scales)
+        text += "\t[REMOVE_MATERIAL:SKIN]\n";
+    if (soft)
+        text += "\t[REMOVE_MATERIAL:BONE]\n";
+    if (chitin)
+        text += "\t[USE_MATERIAL_TEMPLATE:CHITIN:CHITIN_TEMPLATE]\n";
+    if (scales)
+        text += "\t[USE_MATERIAL_TEMPLATE:SCALE:SCALE_TEMPLATE]\n";
+    if (feathers)
+        text += "\t[USE_MATERIAL_TEMPLATE:FEATHER:FEATHER_TEMPLATE]\n";
+    text += "[BODY_DETAIL_PLAN:STANDARD_TISSUES]\n";
+    if (covering != 0)
+        text += "\t[REMOVE_TISSUE:HAIR]\n";
+    if (chitin || scales)
+        text += "\t[REMOVE_TISSUE:SKIN]\n";
+    if (soft)
+        text += "\t[REMOVE_TISSUE:BONE]\n";
+    if (chitin)
+        text += "\t[USE_TISSUE_TEMPLATE:CHITIN:CHITIN_TEMPLATE]\n";
+    if (scales)
+        text += "\t[USE_TISSUE_TEMPLATE:SCALE:SCALE_TEMPLATE]\n";
+    if (feathers)
+        text += "\t[USE_TISSUE_TEMPLATE:FEATHER:FEATHER_TEMPLATE]\n";
+    if (has("RCP_PINCERS") || chitin)
+        text += "[USE_MATERIAL_TEMPLATE:SINEW:SINEW_TEMPLATE]\n";
+    if (chitin)
+        text += "[BODY_DETAIL_PLAN:EXOSKELETON_TISSUE_LAYERS:CHITIN:FAT:MUSCLE]\n";
+    else if (soft)
+        text += "[BODY_DETAIL_PLAN:EXOSKELETON_TISSUE_LAYERS:SKIN:FAT:MUSCLE]\n";
+    else
+        text += std::string("[BODY_DETAIL_PLAN:VERTEBRATE_TISSUE_LAYERS:") + (scales ? "SCALE" : "SKIN") +
+                ":FAT:MUSCLE:BONE:CARTILAGE]\n";
+    text += "[BODY_DETAIL_PLAN:STANDARD_HEAD_POSITIONS]\n[BODY_DETAIL_PLAN:HUMANOID_HEAD_POSITIONS]\n";
+    if (!chitin && !soft)
+        text += "[BODY_DETAIL_PLAN:HUMANOID_RIBCAGE_POSITIONS]\n";
+    text += "[BODY_DETAIL_PLAN:HUMANOID_RELSIZES]\n";
+    if (covering == 0)
+        text += "[BODY_DETAIL_PLAN:BODY_HAIR_TISSUE_LAYERS:HAIR]\n";
+    if (feathers)
+        text += "[BODY_DETAIL_PLAN:BODY_FEATHER_TISSUE_LAYERS:FEATHER]\n";
+    text += "[SELECT_TISSUE_LAYER:HEART:BY_CATEGORY:HEART]\n [PLUS_TISSUE_LAYER:SCALE:BY_CATEGORY:THROAT]\n"
+            "\t[TL_MAJOR_ARTERIES]\n";
+    const char *blood = chitin || soft ? "ICHOR" : "BLOOD";
+    text += std::string("[USE_MATERIAL_TEMPLATE:") + blood + ":" + blood +
+            "_TEMPLATE]\n[BLOOD:LOCAL_CREATURE_MAT:" + blood + ":LIQUID]\n";
+    text += "[APPLY_CREATURE_VARIATION:STANDARD_WALKING_GAITS:900:675:450:225:1900:2900]\n"
+            "[APPLY_CREATURE_VARIATION:STANDARD_CRAWLING_GAITS:900:675:450:225:1900:2900]\n";
+    return text;
+}
+
+} // namespace
+
+TEST_F(RawCheck, EveryLayoutAndCoveringBuildsAWholeBody) {
+    ASSERT_TRUE(raw_check_folder(raw_check_test_shipped).empty());
+    const int32_t first = static_cast<int32_t>(world.raws.creatures.all.size());
+    for (size_t layout = 0; layout < raw_check_layouts.size(); ++layout)
+        for (size_t covering = 0; covering < raw_check_covering_organs.size(); ++covering)
+            creature_parse_object(raw_check_test_lines(raw_check_layout_creature(layout, covering)), true,
+                                  world.raws.creatures);
+    const int32_t end = static_cast<int32_t>(world.raws.creatures.all.size());
+    ASSERT_EQ(static_cast<size_t>(end - first), raw_check_layouts.size() * raw_check_covering_organs.size());
+    creature_raws_finalize_range(world.raws.creatures, first, end);
+    EXPECT_EQ(raw_test_log_text(dir), "");
+    for (int32_t c = first; c < end; ++c) {
+        const creature_rawst &creature = *world.raws.creatures.all[static_cast<size_t>(c)];
+        for (const auto &part : creature.caste[0]->body_info.body_parts)
+            EXPECT_FALSE(part->layers.empty()) << creature.creature_id << " " << part->token;
+    }
+}
