@@ -1,29 +1,161 @@
 #pragma once
-// A person or creature of the world's history. Only what the shared helpers
-// use so far; the figure code grows the same record.
+// A person, creature, deity or force of the world's history: a fixed part
+// (identity, dates, name, ids, flags, three owned link lists) and an optional
+// block of sub-records made on demand (historical_figure_info.h).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "core/save_helpers.h"
 #include "history/history_fwd.h"
 
-// A figure's link to a site (home, lair, prison ...); the kinds are classes.
-struct histfig_site_linkst {
-    int32_t site_id = -1;
-    int32_t structure_id = -1;
+struct historical_figure_infost;
+struct unit_genesst;
 
-    virtual ~histfig_site_linkst() = default;
-    virtual int32_t get_type() const = 0;
+// A figure's link to another figure; the kinds are classes by code.
+struct histfig_hf_linkst {
+    int32_t hfid = -1;
+    int16_t link_strength = 100;
+
+    virtual ~histfig_hf_linkst() = default;
+    virtual int32_t get_type() const { return -1; }
 };
 
+// A figure's link to an entity; kinds 10-16 carry the further fields their
+// getters answer (-1 for a kind without the field).
+struct histfig_entity_linkst {
+    int32_t entity_id = -1;
+    int16_t link_strength = 0;
+
+    virtual ~histfig_entity_linkst() = default;
+    virtual int32_t get_type() const { return -1; }
+    virtual int32_t get_squad_id() const { return -1; }
+    virtual int32_t get_squad_position() const { return -1; }
+    virtual int32_t get_position_profile_id() const { return -1; }
+    virtual int32_t get_occupation_id() const { return -1; }
+    virtual int32_t get_start_year() const { return -1; }
+    virtual int32_t get_end_year() const { return -1; }
+};
+
+// A figure's link to a site (home, lair, seat of power ...).
+struct histfig_site_linkst {
+    int32_t site_id = -1;
+    int32_t sub_id = -1;    // the structure or building within the site
+    int32_t entity_id = -1; // on whose behalf
+
+    virtual ~histfig_site_linkst() = default;
+    virtual int32_t get_type() const { return -1; }
+};
+
+// Figure link kinds.
+namespace histfig_hf_link_type {
+inline constexpr int32_t mother = 0;
+inline constexpr int32_t father = 1;
+inline constexpr int32_t spouse = 2;
+inline constexpr int32_t child = 3;
+inline constexpr int32_t deity = 4;
+inline constexpr int32_t lover = 5;
+inline constexpr int32_t prisoner = 6;
+inline constexpr int32_t imprisoner = 7;
+inline constexpr int32_t master = 8;
+inline constexpr int32_t apprentice = 9;
+inline constexpr int32_t companion = 10;
+inline constexpr int32_t former_master = 11;
+inline constexpr int32_t former_apprentice = 12;
+} // namespace histfig_hf_link_type
+
+// Entity link kinds.
+namespace histfig_entity_link_type {
+inline constexpr int32_t member = 0;
+inline constexpr int32_t former_member = 1;
+inline constexpr int32_t mercenary = 2;
+inline constexpr int32_t former_mercenary = 3;
+inline constexpr int32_t slave = 4;
+inline constexpr int32_t former_slave = 5;
+inline constexpr int32_t prisoner = 6;
+inline constexpr int32_t former_prisoner = 7;
+inline constexpr int32_t enemy = 8;
+inline constexpr int32_t criminal = 9;
+inline constexpr int32_t position = 10;
+inline constexpr int32_t former_position = 11;
+inline constexpr int32_t position_claim = 12;
+inline constexpr int32_t squad = 13;
+inline constexpr int32_t former_squad = 14;
+inline constexpr int32_t occupation = 15;
+inline constexpr int32_t former_occupation = 16;
+} // namespace histfig_entity_link_type
+
+// Site link kinds.
+namespace histfig_site_link_type {
+inline constexpr int32_t occupation = 0;
+inline constexpr int32_t seat_of_power = 1;
+inline constexpr int32_t hangout = 2;
+inline constexpr int32_t home_site_abstract_building = 3;
+inline constexpr int32_t home_site_realization_building = 4;
+inline constexpr int32_t lair = 5;
+inline constexpr int32_t home_site_realization_sul = 6;
+inline constexpr int32_t home_site_saved_civzone = 7;
+} // namespace histfig_site_link_type
+
+// A new link of the code with its defaults; null for a code outside the family.
+std::unique_ptr<histfig_hf_linkst> histfig_hf_link_create(int32_t type);
+std::unique_ptr<histfig_entity_linkst> histfig_entity_link_create(int32_t type);
+std::unique_ptr<histfig_site_linkst> histfig_site_link_create(int32_t type);
+
+// Bits of historical_figurest::flags.
+inline constexpr int32_t histfig_flag_deity = 2;
+inline constexpr int32_t histfig_flag_force = 3;
+inline constexpr int32_t histfig_flag_skeletal = 4;
+inline constexpr int32_t histfig_flag_rotting = 5;
+inline constexpr int32_t histfig_flag_ghost = 7;
+inline constexpr int32_t histfig_flag_do_not_cull = 15;
+
 struct historical_figurest {
+    int16_t profession = -1; // 102 STANDARD, 103 CHILD, 104 BABY
+    int16_t race = -1;       // index into the creature raws
+    int16_t caste = -1;
+    int8_t sex = -1; // -1 none, 0 female, 1 male
+    int32_t orientation_flags = 1;
+    int32_t appeared = -1; // the year it entered history
+    int32_t birth_year = -1;
+    int32_t birth_seconds72 = -1;
+    int32_t age_pause_year = -1; // -1 while it ages
+    int32_t age_pause_seconds72 = -1;
+    int32_t age_offset_years = 0; // time during which it did not age
+    int32_t age_offset_seconds72 = 0;
+    int32_t old_age_year = -1; // dies of old age then; -1 never
+    int32_t old_age_seconds72 = -1;
+    int32_t death_year = -1; // -1 while alive
+    int32_t death_seconds72 = -1;
+    language_namest name;
+    int32_t civ_id = -1;
+    int32_t ent_pop_id = -1;
+    int32_t breed_id = -1;
+    int32_t cultural_identity_id = -1;
+    flagarrayst flags; // histfig_flag_*; two bytes unless loading
+    int32_t unit_id = -1;
+    int32_t nemesis_id = -1;
     int32_t id = -1;
-    int16_t race = -1; // index into the creature raws
+    int32_t art_image_count = 0;
+    std::vector<std::unique_ptr<histfig_entity_linkst>> entity_links;
     std::vector<std::unique_ptr<histfig_site_linkst>> site_links;
+    std::vector<std::unique_ptr<histfig_hf_linkst>> histfig_links;
+    std::unique_ptr<historical_figure_infost> info; // null until a sub-record is needed
+    std::array<void *, 3> worldgen_refs{};          // never saved
+    std::unique_ptr<unit_genesst> genes;            // null when none; not saved
+    int32_t search_mark = 0;                        // never saved
+    int32_t scratch_value = -1;                     // never saved
 
     // Takes the next figure id unless loading.
     explicit historical_figurest(bool loading = false);
+    ~historical_figurest();
+    historical_figurest(const historical_figurest &) = delete;
+    historical_figurest &operator=(const historical_figurest &) = delete;
+
+    // The info block, made (all sub-records null) when missing.
+    historical_figure_infost &ensure_info();
 
     // The last site link of type t at site s and structure b; -1 for s or b
     // matches any. Null when none.
