@@ -173,7 +173,7 @@ void appearance_part_modifier(creature_parse_contextst &context, const std::stri
 bool appearance_modifier_follow_up(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                    const std::string &line) {
     auto &selection = context.selected_appearance_modifiers;
-    if (token == std::string_view("APP_MOD_DESC_RANGE")) {
+    if (caste_token_is(token, "APP_MOD_DESC_RANGE")) {
         std::string fields[6];
         if (!appearance_read_fields(fields, 6, line, position))
             return true;
@@ -182,11 +182,11 @@ bool appearance_modifier_follow_up(creature_parse_contextst &context, const std:
                 modifier->desc_range[i] = string_to_int(fields[i]);
         return true;
     }
-    if (token == std::string_view("APP_MOD_NOUN"))
+    if (caste_token_is(token, "APP_MOD_NOUN"))
         return appearance_follow_noun(selection, line, position);
-    if (token == std::string_view("APP_MOD_IMPORTANCE"))
+    if (caste_token_is(token, "APP_MOD_IMPORTANCE"))
         return appearance_follow_importance(selection, line, position);
-    if (token == std::string_view("APP_MOD_RATE")) {
+    if (caste_token_is(token, "APP_MOD_RATE")) {
         // rate, period, min, max, start years, start days, end years or NO_END, end days
         std::string fields[8];
         if (!appearance_read_fields(fields, 7, line, position))
@@ -212,7 +212,7 @@ bool appearance_modifier_follow_up(creature_parse_contextst &context, const std:
         }
         return true;
     }
-    if (token == std::string_view("APP_MOD_GENETIC_MODEL"))
+    if (caste_token_is(token, "APP_MOD_GENETIC_MODEL"))
         return appearance_follow_genetic_model(selection, line, position);
     return false;
 }
@@ -256,7 +256,7 @@ void appearance_color_modifier(creature_parse_contextst &context, const std::str
 bool appearance_color_follow_up(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                 const std::string &line) {
     auto &selection = context.selected_color_modifiers;
-    if (token == std::string_view("TLCM_TIMING")) {
+    if (caste_token_is(token, "TLCM_TIMING")) {
         std::string fields[5];
         if (!appearance_read_fields(fields, 5, line, position))
             return true;
@@ -272,11 +272,11 @@ bool appearance_color_follow_up(creature_parse_contextst &context, const std::st
         }
         return true;
     }
-    if (token == std::string_view("TLCM_NOUN"))
+    if (caste_token_is(token, "TLCM_NOUN"))
         return appearance_follow_noun(selection, line, position);
-    if (token == std::string_view("TLCM_IMPORTANCE"))
+    if (caste_token_is(token, "TLCM_IMPORTANCE"))
         return appearance_follow_importance(selection, line, position);
-    if (token == std::string_view("TLCM_GENETIC_MODEL"))
+    if (caste_token_is(token, "TLCM_GENETIC_MODEL"))
         return appearance_follow_genetic_model(selection, line, position);
     return false;
 }
@@ -350,35 +350,35 @@ void appearance_shearable_layer(creature_parse_contextst &context, const std::st
 
 bool caste_parse_appearance_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                   const std::string &line) {
-    if (token == std::string_view("BODY_APPEARANCE_MODIFIER")) {
+    if (caste_token_is(token, "BODY_APPEARANCE_MODIFIER")) {
         appearance_body_modifier(context, line, position);
         return true;
     }
-    if (token == std::string_view("BP_APPEARANCE_MODIFIER")) {
+    if (caste_token_is(token, "BP_APPEARANCE_MODIFIER")) {
         appearance_part_modifier(context, line, position, false);
         return true;
     }
-    if (token == std::string_view("TISSUE_LAYER_APPEARANCE_MODIFIER")) {
+    if (caste_token_is(token, "TISSUE_LAYER_APPEARANCE_MODIFIER")) {
         appearance_part_modifier(context, line, position, true);
         return true;
     }
     if (appearance_modifier_follow_up(context, token, position, line))
         return true;
-    if (token == std::string_view("TL_COLOR_MODIFIER")) {
+    if (caste_token_is(token, "TL_COLOR_MODIFIER")) {
         appearance_color_modifier(context, line, position);
         return true;
     }
     if (appearance_color_follow_up(context, token, position, line))
         return true;
-    if (token == std::string_view("TISSUE_STYLE_UNIT")) {
+    if (caste_token_is(token, "TISSUE_STYLE_UNIT")) {
         appearance_style_unit(context, line, position);
         return true;
     }
-    if (token == std::string_view("TSU_NOUN")) {
+    if (caste_token_is(token, "TSU_NOUN")) {
         appearance_style_noun(context, line, position);
         return true;
     }
-    if (token == std::string_view("SHEARABLE_TISSUE_LAYER")) {
+    if (caste_token_is(token, "SHEARABLE_TISSUE_LAYER")) {
         appearance_shearable_layer(context, line, position);
         return true;
     }

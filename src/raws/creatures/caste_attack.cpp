@@ -18,13 +18,13 @@ enum caste_attack_shape : int32_t {
 };
 
 int32_t caste_attack_shape_from_token(const std::string &token) {
-    if (token == std::string_view("BODYPART"))
+    if (caste_token_is(token, "BODYPART"))
         return caste_attack_shape_bodypart;
-    if (token == std::string_view("TISSUE_LAYER"))
+    if (caste_token_is(token, "TISSUE_LAYER"))
         return caste_attack_shape_tissue_layer;
-    if (token == std::string_view("CHILD_BODYPART_GROUP"))
+    if (caste_token_is(token, "CHILD_BODYPART_GROUP"))
         return caste_attack_shape_child_bodypart_group;
-    if (token == std::string_view("CHILD_TISSUE_LAYER_GROUP"))
+    if (caste_token_is(token, "CHILD_TISSUE_LAYER_GROUP"))
         return caste_attack_shape_child_tissue_layer_group;
     return -1;
 }
@@ -164,36 +164,36 @@ bool caste_attack_parse_follow_up(creature_parse_contextst &context, const std::
             attack->attack_flags = static_cast<int16_t>(attack->attack_flags | bit);
     };
     std::string a, b;
-    if (token == std::string_view("ATTACK_SKILL")) {
+    if (caste_token_is(token, "ATTACK_SKILL")) {
         if (!caste_read_field(a, line, position))
             return true;
         const int32_t skill = skill_from_token(a);
         if (skill >= 0)
             for (caste_attackst *attack : attacks)
                 attack->skill = static_cast<int16_t>(skill);
-    } else if (token == std::string_view("ATTACK_VERB")) {
+    } else if (caste_token_is(token, "ATTACK_VERB")) {
         if (!caste_read_field(a, line, position) || !caste_read_field(b, line, position))
             return true;
         for (caste_attackst *attack : attacks) {
             attack->verb_2nd = a;
             attack->verb_3rd = b;
         }
-    } else if (token == std::string_view("ATTACK_CONTACT_PERC") || token == std::string_view("ATTACK_PENETRATION_PERC")) {
+    } else if (caste_token_is(token, "ATTACK_CONTACT_PERC") || caste_token_is(token, "ATTACK_PENETRATION_PERC")) {
         if (!caste_read_field(a, line, position))
             return true;
         const int32_t perc = std::clamp(string_to_int(a), 1, 1000);
         for (caste_attackst *attack : attacks)
-            (token == std::string_view("ATTACK_CONTACT_PERC") ? attack->contact_perc : attack->penetration_perc) = perc;
-    } else if (token == std::string_view("ATTACK_PRIORITY")) {
+            (caste_token_is(token, "ATTACK_CONTACT_PERC") ? attack->contact_perc : attack->penetration_perc) = perc;
+    } else if (caste_token_is(token, "ATTACK_PRIORITY")) {
         if (caste_read_field(a, line, position) && a == "MAIN")
             set_flag(caste_attack_flag_main);
-    } else if (token == std::string_view("ATTACK_VELOCITY_MODIFIER")) {
+    } else if (caste_token_is(token, "ATTACK_VELOCITY_MODIFIER")) {
         if (!caste_read_field(a, line, position))
             return true;
         const int32_t modifier = string_to_int(a);
         for (caste_attackst *attack : attacks)
             attack->velocity_modifier = modifier;
-    } else if (token == std::string_view("ATTACK_PREPARE_AND_RECOVER")) {
+    } else if (caste_token_is(token, "ATTACK_PREPARE_AND_RECOVER")) {
         if (!caste_read_field(a, line, position) || !caste_read_field(b, line, position))
             return true;
         const int32_t prepare = std::max(string_to_int(a), 0);
@@ -202,15 +202,15 @@ bool caste_attack_parse_follow_up(creature_parse_contextst &context, const std::
             attack->prepare = prepare;
             attack->recover = recover;
         }
-    } else if (token == std::string_view("ATTACK_FLAG_WITH")) {
+    } else if (caste_token_is(token, "ATTACK_FLAG_WITH")) {
         set_flag(caste_attack_flag_with);
-    } else if (token == std::string_view("ATTACK_FLAG_CANLATCH")) {
+    } else if (caste_token_is(token, "ATTACK_FLAG_CANLATCH")) {
         set_flag(caste_attack_flag_canlatch);
-    } else if (token == std::string_view("ATTACK_FLAG_EDGE")) {
+    } else if (caste_token_is(token, "ATTACK_FLAG_EDGE")) {
         set_flag(caste_attack_flag_edge);
-    } else if (token == std::string_view("ATTACK_FLAG_INDEPENDENT_MULTIATTACK")) {
+    } else if (caste_token_is(token, "ATTACK_FLAG_INDEPENDENT_MULTIATTACK")) {
         set_flag(caste_attack_flag_independent_multiattack);
-    } else if (token == std::string_view("ATTACK_FLAG_BAD_MULTIATTACK")) {
+    } else if (caste_token_is(token, "ATTACK_FLAG_BAD_MULTIATTACK")) {
         set_flag(caste_attack_flag_bad_multiattack);
     } else {
         return false;
@@ -237,7 +237,7 @@ bool caste_attack_parse_special(creature_parse_contextst &context, const std::st
                                 const std::string &line) {
     material_ref_textst ref;
     std::string a, b;
-    if (token == std::string_view("SPECIALATTACK_INJECT_EXTRACT")) {
+    if (caste_token_is(token, "SPECIALATTACK_INJECT_EXTRACT")) {
         if (!caste_read_material_ref(ref, line, position) || !caste_read_field(a, line, position))
             return true;
         const auto state = static_cast<int16_t>(token_to_material_state(a));
@@ -246,13 +246,13 @@ bool caste_attack_parse_special(creature_parse_contextst &context, const std::st
         const int32_t min = string_to_int(a), max = string_to_int(b);
         for (caste_attackst *attack : context.selected_attacks)
             caste_attack_add_special(*attack, caste_attack_special_inject_extract, state, ref, min, max, std::string());
-    } else if (token == std::string_view("SPECIALATTACK_SUCK_BLOOD")) {
+    } else if (caste_token_is(token, "SPECIALATTACK_SUCK_BLOOD")) {
         if (!caste_read_field(a, line, position) || !caste_read_field(b, line, position))
             return true;
         const int32_t min = string_to_int(a), max = string_to_int(b);
         for (caste_attackst *attack : context.selected_attacks)
             caste_attack_add_special(*attack, caste_attack_special_suck_blood, -1, ref, min, max, std::string());
-    } else if (token == std::string_view("SPECIALATTACK_INTERACTION")) {
+    } else if (caste_token_is(token, "SPECIALATTACK_INTERACTION")) {
         if (!caste_read_field(a, line, position))
             return true;
         for (caste_attackst *attack : context.selected_attacks)
@@ -273,7 +273,7 @@ interaction_blockst &caste_attack_add_block(caste_rawst &caste, int32_t kind) {
 
 bool caste_attack_parse_interaction(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                     const std::string &line) {
-    if (token == std::string_view("CAN_DO_INTERACTION")) {
+    if (caste_token_is(token, "CAN_DO_INTERACTION")) {
         context.selected_interactions.clear();
         context.selected_interaction_castes.clear();
         context.selected_interaction_uses.clear();
@@ -290,7 +290,7 @@ bool caste_attack_parse_interaction(creature_parse_contextst &context, const std
         }
         return true;
     }
-    if (token == std::string_view("CDI")) {
+    if (caste_token_is(token, "CDI")) {
         if (context.selected_interaction_uses.empty()) {
             creature_parse_log(context, "CDI token precedes any CAN_DO_INTERACTION tag: " + token);
             return true;
@@ -302,7 +302,7 @@ bool caste_attack_parse_interaction(creature_parse_contextst &context, const std
             creature_parse_log(context, "Unrecognized CDI Token: " + sub);
         return true;
     }
-    const bool retract = token == std::string_view("RETRACT_INTO_BP");
+    const bool retract = caste_token_is(token, "RETRACT_INTO_BP");
     if (!retract && token != std::string_view("ROOT_AROUND"))
         return false;
     // Selector kind and value stay text: the interaction code looks them up on use.
@@ -332,7 +332,7 @@ bool caste_attack_parse_interaction(creature_parse_contextst &context, const std
 
 bool caste_parse_attack_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                               const std::string &line) {
-    if (token == std::string_view("ATTACK")) {
+    if (caste_token_is(token, "ATTACK")) {
         caste_attack_parse_attack(context, position, line);
         return true;
     }

@@ -216,32 +216,32 @@ void caste_attribute_parse_personality(creature_parse_contextst &context, int32_
 
 bool caste_parse_attribute_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                  const std::string &line) {
-    if (token == std::string_view("PHYS_ATT_RANGE") || token == std::string_view("MENT_ATT_RANGE"))
+    if (caste_token_is(token, "PHYS_ATT_RANGE") || caste_token_is(token, "MENT_ATT_RANGE"))
         caste_attribute_parse_range(context, token[0] == 'P', position, line);
-    else if (token == std::string_view("PHYS_ATT_RATES") || token == std::string_view("MENT_ATT_RATES"))
+    else if (caste_token_is(token, "PHYS_ATT_RATES") || caste_token_is(token, "MENT_ATT_RATES"))
         caste_attribute_parse_rates(context, token[0] == 'P', position, line);
-    else if (token == std::string_view("PHYS_ATT_CAP_PERC") || token == std::string_view("MENT_ATT_CAP_PERC"))
+    else if (caste_token_is(token, "PHYS_ATT_CAP_PERC") || caste_token_is(token, "MENT_ATT_CAP_PERC"))
         caste_attribute_parse_cap(context, token[0] == 'P', position, line);
-    else if (token == std::string_view("SKILL_RATE"))
+    else if (caste_token_is(token, "SKILL_RATE"))
         caste_attribute_parse_one_skill(context, true, true, position, line);
-    else if (token == std::string_view("SKILL_RUST_RATE"))
+    else if (caste_token_is(token, "SKILL_RUST_RATE"))
         caste_attribute_parse_one_skill(context, false, true, position, line);
-    else if (token == std::string_view("SKILL_LEARN_RATE"))
+    else if (caste_token_is(token, "SKILL_LEARN_RATE"))
         caste_attribute_parse_one_skill(context, true, false, position, line);
-    else if (token == std::string_view("SKILL_RATES"))
+    else if (caste_token_is(token, "SKILL_RATES"))
         caste_attribute_parse_all_skills(context, true, true, position, line);
-    else if (token == std::string_view("SKILL_LEARN_RATES"))
+    else if (caste_token_is(token, "SKILL_LEARN_RATES"))
         caste_attribute_parse_all_skills(context, true, false, position, line);
-    else if (token == std::string_view("SKILL_RUST_RATES"))
+    else if (caste_token_is(token, "SKILL_RUST_RATES"))
         caste_attribute_parse_all_skills(context, false, true, position, line);
-    else if (token == std::string_view("NATURAL_SKILL"))
+    else if (caste_token_is(token, "NATURAL_SKILL"))
         caste_attribute_parse_natural_skill(context, position, line);
-    else if (token == std::string_view("SLOW_LEARNER")) {
+    else if (caste_token_is(token, "SLOW_LEARNER")) {
         for (size_t c = context.selected_castes.size(); c-- > 0;) {
             context.selected_castes[c]->skill_learn_rates.fill(50);
             flagarray_set(context.selected_castes[c]->flags, caste_flag_slow_learner);
         }
-    } else if (token == std::string_view("PERSONALITY"))
+    } else if (caste_token_is(token, "PERSONALITY"))
         caste_attribute_parse_personality(context, position, line);
     else
         return false;

@@ -389,20 +389,20 @@ void caste_body_tokens_select_layers(creature_parse_contextst &context, const st
 // other token.
 bool caste_body_tokens_selected_layers(creature_parse_contextst &context, const std::string &token,
                                        const std::string &line, int32_t &position) {
-    if (token == std::string_view("TL_CONNECTS") || token == std::string_view("TL_MAJOR_ARTERIES")) {
-        const int32_t bit = token == std::string_view("TL_CONNECTS") ? 0 : 1;
+    if (caste_token_is(token, "TL_CONNECTS") || caste_token_is(token, "TL_MAJOR_ARTERIES")) {
+        const int32_t bit = caste_token_is(token, "TL_CONNECTS") ? 0 : 1;
         for (body_part_layer_rawst *layer : context.selected_tissue_layers)
             flagarray_set(layer->layer_flags, bit);
         return true;
     }
     int32_t body_part_layer_rawst::*number = nullptr;
-    if (token == std::string_view("TL_RELATIVE_THICKNESS"))
+    if (caste_token_is(token, "TL_RELATIVE_THICKNESS"))
         number = &body_part_layer_rawst::thickness;
-    else if (token == std::string_view("TL_HEALING_RATE"))
+    else if (caste_token_is(token, "TL_HEALING_RATE"))
         number = &body_part_layer_rawst::healing_rate;
-    else if (token == std::string_view("TL_VASCULAR"))
+    else if (caste_token_is(token, "TL_VASCULAR"))
         number = &body_part_layer_rawst::vascular;
-    else if (token == std::string_view("TL_PAIN_RECEPTORS"))
+    else if (caste_token_is(token, "TL_PAIN_RECEPTORS"))
         number = &body_part_layer_rawst::pain_receptors;
     else if (token != std::string_view("SET_LAYER_TISSUE"))
         return false;
@@ -423,18 +423,18 @@ bool caste_body_tokens_selected_layers(creature_parse_contextst &context, const 
 
 bool caste_parse_body_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                             const std::string &line) {
-    if (token == std::string_view("BODY") || token == std::string_view("BODYGLOSS"))
-        caste_body_tokens_templates(context, line, position, token == std::string_view("BODYGLOSS"));
-    else if (token == std::string_view("BODY_DETAIL_PLAN"))
+    if (caste_token_is(token, "BODY") || caste_token_is(token, "BODYGLOSS"))
+        caste_body_tokens_templates(context, line, position, caste_token_is(token, "BODYGLOSS"));
+    else if (caste_token_is(token, "BODY_DETAIL_PLAN"))
         caste_body_tokens_detail_plan(context, line, position);
-    else if (token == std::string_view("RELSIZE"))
+    else if (caste_token_is(token, "RELSIZE"))
         caste_body_tokens_relsize(context, line, position);
-    else if (token == std::string_view("BP_ADD_TYPE") || token == std::string_view("BP_REMOVE_TYPE"))
-        caste_body_tokens_part_type(context, line, position, token == std::string_view("BP_ADD_TYPE"));
-    else if (token == std::string_view("TISSUE_LAYER") || token == std::string_view("TISSUE_LAYER_OVER") || token == std::string_view("TISSUE_LAYER_UNDER"))
+    else if (caste_token_is(token, "BP_ADD_TYPE") || caste_token_is(token, "BP_REMOVE_TYPE"))
+        caste_body_tokens_part_type(context, line, position, caste_token_is(token, "BP_ADD_TYPE"));
+    else if (caste_token_is(token, "TISSUE_LAYER") || caste_token_is(token, "TISSUE_LAYER_OVER") || caste_token_is(token, "TISSUE_LAYER_UNDER"))
         caste_body_tokens_tissue_layer(context, line, position, token != std::string_view("TISSUE_LAYER_UNDER"));
-    else if (token == std::string_view("SELECT_TISSUE_LAYER") || token == std::string_view("PLUS_TISSUE_LAYER"))
-        caste_body_tokens_select_layers(context, line, position, token == std::string_view("PLUS_TISSUE_LAYER"));
+    else if (caste_token_is(token, "SELECT_TISSUE_LAYER") || caste_token_is(token, "PLUS_TISSUE_LAYER"))
+        caste_body_tokens_select_layers(context, line, position, caste_token_is(token, "PLUS_TISSUE_LAYER"));
     else
         return caste_body_tokens_selected_layers(context, token, line, position);
     return true;

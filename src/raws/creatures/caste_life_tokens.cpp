@@ -185,26 +185,26 @@ void caste_life_change_body_size(creature_parse_contextst &context, int32_t &pos
 bool caste_parse_life_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                             const std::string &line) {
     const auto as_written = [](int32_t n) { return n; };
-    if (token == std::string_view("CASTE_NAME"))
+    if (caste_token_is(token, "CASTE_NAME"))
         caste_life_names(context, &caste_rawst::caste_name, position, line);
-    else if (token == std::string_view("BABYNAME"))
+    else if (caste_token_is(token, "BABYNAME"))
         caste_life_names(context, &caste_rawst::baby_name, position, line);
-    else if (token == std::string_view("CHILDNAME"))
+    else if (caste_token_is(token, "CHILDNAME"))
         caste_life_names(context, &caste_rawst::child_name, position, line);
-    else if (token == std::string_view("CASTE_PROFESSION_NAME"))
+    else if (caste_token_is(token, "CASTE_PROFESSION_NAME"))
         caste_life_profession_name(context, position, line);
-    else if (token == std::string_view("DESCRIPTION")) {
+    else if (caste_token_is(token, "DESCRIPTION")) {
         std::string text;
         if (caste_read_field(text, line, position))
             caste_life_each(context, [&](caste_rawst &caste) { caste.description = text; });
-    } else if (token == std::string_view("GNAWER")) {
+    } else if (caste_token_is(token, "GNAWER")) {
         std::string verb;
         if (caste_read_field(verb, line, position))
             caste_life_each(context, [&](caste_rawst &caste) {
                 caste.gnawer_verb = verb;
                 flagarray_set(caste.flags, caste_flag_gnawer);
             });
-    } else if (token == std::string_view("MANNERISM_FINGERS")) {
+    } else if (caste_token_is(token, "MANNERISM_FINGERS")) {
         std::array<std::string, 2> texts;
         if (caste_life_read_fields(texts, line, position))
             caste_life_each(context, [&](caste_rawst &caste) {
@@ -217,35 +217,35 @@ bool caste_parse_life_token(creature_parse_contextst &context, const std::string
         std::string text;
         if (caste_read_field(text, line, position))
             caste_life_each(context, [&](caste_rawst &caste) { caste.mannerisms[slot] = text; });
-    } else if (token == std::string_view("CASTE_TILE"))
+    } else if (caste_token_is(token, "CASTE_TILE"))
         caste_life_tile(context, &caste_rawst::caste_tile, caste_flag_caste_tile, position, line);
-    else if (token == std::string_view("CASTE_SOLDIER_TILE"))
+    else if (caste_token_is(token, "CASTE_SOLDIER_TILE"))
         caste_life_tile(context, &caste_rawst::soldier_tile, caste_flag_caste_soldier_tile, position, line);
-    else if (token == std::string_view("CASTE_ALTTILE"))
+    else if (caste_token_is(token, "CASTE_ALTTILE"))
         caste_life_tile(context, &caste_rawst::alt_tile, -1, position, line);
-    else if (token == std::string_view("CASTE_SOLDIER_ALTTILE"))
+    else if (caste_token_is(token, "CASTE_SOLDIER_ALTTILE"))
         caste_life_tile(context, &caste_rawst::soldier_alt_tile, -1, position, line);
-    else if (token == std::string_view("CASTE_GLOWTILE"))
+    else if (caste_token_is(token, "CASTE_GLOWTILE"))
         caste_life_tile(context, &caste_rawst::glow_tile, caste_flag_caste_glowtile, position, line);
-    else if (token == std::string_view("CASTE_COLOR"))
+    else if (caste_token_is(token, "CASTE_COLOR"))
         caste_life_color(context, 0, caste_flag_caste_color, position, line);
-    else if (token == std::string_view("CASTE_GLOWCOLOR"))
+    else if (caste_token_is(token, "CASTE_GLOWCOLOR"))
         caste_life_color(context, 18, caste_flag_caste_glowcolor, position, line);
-    else if (token == std::string_view("REMAINS_COLOR"))
+    else if (caste_token_is(token, "REMAINS_COLOR"))
         caste_life_color(context, 14, -1, position, line);
-    else if (token == std::string_view("FEMALE") || token == std::string_view("MALE") || token == std::string_view("NO_GENDER")) {
-        const uint8_t sex = token == std::string_view("FEMALE") ? 0 : token == std::string_view("MALE") ? 1 : 255;
+    else if (caste_token_is(token, "FEMALE") || caste_token_is(token, "MALE") || caste_token_is(token, "NO_GENDER")) {
+        const uint8_t sex = caste_token_is(token, "FEMALE") ? 0 : caste_token_is(token, "MALE") ? 1 : 255;
         caste_life_each(context, [&](caste_rawst &caste) { caste.sex = sex; });
-    } else if (token == std::string_view("ORIENTATION"))
+    } else if (caste_token_is(token, "ORIENTATION"))
         caste_life_orientation(context, position, line);
-    else if (token == std::string_view("POP_RATIO"))
+    else if (caste_token_is(token, "POP_RATIO"))
         caste_life_int_value(
             context, 12, -1, [](int32_t n) { return std::clamp(n, 1, 100000); }, position, line);
-    else if (token == std::string_view("BABY"))
+    else if (caste_token_is(token, "BABY"))
         caste_life_int_value(context, 7, caste_flag_baby, as_written, position, line);
-    else if (token == std::string_view("CHILD"))
+    else if (caste_token_is(token, "CHILD"))
         caste_life_int_value(context, 8, caste_flag_child, as_written, position, line);
-    else if (token == std::string_view("MAXAGE")) {
+    else if (caste_token_is(token, "MAXAGE")) {
         std::array<std::string, 2> fields;
         if (caste_life_read_fields(fields, line, position)) {
             const int32_t low = string_to_int(fields[0]);
@@ -255,18 +255,18 @@ bool caste_parse_life_token(creature_parse_contextst &context, const std::string
                 caste.int_values[6] = high;
             });
         }
-    } else if (token == std::string_view("BODY_SIZE"))
+    } else if (caste_token_is(token, "BODY_SIZE"))
         caste_life_body_size(context, position, line);
-    else if (token == std::string_view("GRAVITATE_BODY_SIZE"))
+    else if (caste_token_is(token, "GRAVITATE_BODY_SIZE"))
         caste_life_gravitate_body_size(context, position, line);
-    else if (token == std::string_view("CHANGE_BODY_SIZE_PERC"))
+    else if (caste_token_is(token, "CHANGE_BODY_SIZE_PERC"))
         caste_life_change_body_size(context, position, line);
-    else if (token == std::string_view("EGG_SIZE"))
+    else if (caste_token_is(token, "EGG_SIZE"))
         caste_life_int_value(
             context, 21, -1, [](int32_t n) { return std::max(n / 10, 1); }, position, line);
-    else if (token == std::string_view("CLUTCH_SIZE"))
+    else if (caste_token_is(token, "CLUTCH_SIZE"))
         caste_life_clutch_size(context, position, line);
-    else if (token == std::string_view("LITTERSIZE")) {
+    else if (caste_token_is(token, "LITTERSIZE")) {
         std::array<std::string, 2> fields;
         if (caste_life_read_fields(fields, line, position)) {
             const auto low = static_cast<int16_t>(string_to_int(fields[0]));

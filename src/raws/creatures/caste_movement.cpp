@@ -224,7 +224,7 @@ void movement_temperature(creature_parse_contextst &context, const std::string &
 
 // The tokens that store one number in a slot.
 struct movement_slot_tokenst {
-    const char *token;
+    std::string_view token;
     bool misc; // a misc slot (16 bits) rather than an int_values slot
     int32_t slot;
 };
@@ -259,11 +259,11 @@ bool movement_slot_token(creature_parse_contextst &context, const std::string &t
 // The tokens that append their fields to caste lists.
 bool movement_list_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                          const std::string &line) {
-    if (token == std::string_view("CREATURE_CLASS") || token == std::string_view("GOBBLE_VERMIN_CLASS")) {
+    if (caste_token_is(token, "CREATURE_CLASS") || caste_token_is(token, "GOBBLE_VERMIN_CLASS")) {
         std::string text;
         if (!caste_read_field(text, line, position))
             return true;
-        const bool gobble = token == std::string_view("GOBBLE_VERMIN_CLASS");
+        const bool gobble = caste_token_is(token, "GOBBLE_VERMIN_CLASS");
         for (size_t c = context.selected_castes.size(); c-- > 0;) {
             caste_rawst &caste = *context.selected_castes[c];
             if (gobble) {
@@ -275,7 +275,7 @@ bool movement_list_token(creature_parse_contextst &context, const std::string &t
         }
         return true;
     }
-    if (token == std::string_view("GOBBLE_VERMIN_CREATURE")) {
+    if (caste_token_is(token, "GOBBLE_VERMIN_CREATURE")) {
         std::string fields[2];
         if (!movement_read_fields(fields, 2, line, position))
             return true;
@@ -287,7 +287,7 @@ bool movement_list_token(creature_parse_contextst &context, const std::string &t
         }
         return true;
     }
-    if (token == std::string_view("SYNDROME_DILUTION_FACTOR")) {
+    if (caste_token_is(token, "SYNDROME_DILUTION_FACTOR")) {
         std::string fields[2];
         if (!movement_read_fields(fields, 2, line, position))
             return true;
@@ -305,14 +305,14 @@ bool movement_list_token(creature_parse_contextst &context, const std::string &t
 // Senses, smells, triggers and grazing.
 bool movement_value_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                           const std::string &line) {
-    if (token == std::string_view("STANDARD_GRAZER")) {
+    if (caste_token_is(token, "STANDARD_GRAZER")) {
         for (caste_rawst *caste : context.selected_castes) {
             caste->int_values[22] = -1;
             flagarray_set(caste->flags, caste_flag_grazer);
         }
         return true;
     }
-    if (token == std::string_view("ATTACK_TRIGGER")) {
+    if (caste_token_is(token, "ATTACK_TRIGGER")) {
         std::string fields[3];
         if (!movement_read_fields(fields, 3, line, position))
             return true;
@@ -322,7 +322,7 @@ bool movement_value_token(creature_parse_contextst &context, const std::string &
         return true;
     }
     const bool number_token =
-        token == std::string_view("LOW_LIGHT_VISION") || token == std::string_view("SMELL_TRIGGER") || token == std::string_view("ODOR_LEVEL") || token == std::string_view("GRAZER");
+        caste_token_is(token, "LOW_LIGHT_VISION") || caste_token_is(token, "SMELL_TRIGGER") || caste_token_is(token, "ODOR_LEVEL") || caste_token_is(token, "GRAZER");
     if (!number_token && token != std::string_view("ODOR_STRING"))
         return false;
     std::string field;
@@ -330,13 +330,13 @@ bool movement_value_token(creature_parse_contextst &context, const std::string &
         return true;
     const int32_t value = string_to_int(field);
     for (caste_rawst *caste : context.selected_castes) {
-        if (token == std::string_view("LOW_LIGHT_VISION")) {
+        if (caste_token_is(token, "LOW_LIGHT_VISION")) {
             caste->low_light_vision = value;
-        } else if (token == std::string_view("SMELL_TRIGGER")) {
+        } else if (caste_token_is(token, "SMELL_TRIGGER")) {
             caste->smell_trigger = std::max(value, 1);
-        } else if (token == std::string_view("ODOR_LEVEL")) {
+        } else if (caste_token_is(token, "ODOR_LEVEL")) {
             caste->odor_level = value;
-        } else if (token == std::string_view("ODOR_STRING")) {
+        } else if (caste_token_is(token, "ODOR_STRING")) {
             caste->odor_string = field;
         } else {
             caste->int_values[22] = std::max(value, 0);
@@ -350,50 +350,50 @@ bool movement_value_token(creature_parse_contextst &context, const std::string &
 
 bool caste_parse_movement_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                 const std::string &line) {
-    if (token == std::string_view("GAIT")) {
+    if (caste_token_is(token, "GAIT")) {
         movement_gait(context, line, position);
         return true;
     }
-    if (token == std::string_view("VISION_ARC")) {
+    if (caste_token_is(token, "VISION_ARC")) {
         movement_vision_arc(context, line, position);
         return true;
     }
-    if (token == std::string_view("SENSE_CREATURE_CLASS")) {
+    if (caste_token_is(token, "SENSE_CREATURE_CLASS")) {
         movement_sense_class(context, line, position);
         return true;
     }
-    if (token == std::string_view("SOUND")) {
+    if (caste_token_is(token, "SOUND")) {
         movement_sound(context, line, position);
         return true;
     }
-    if (token == std::string_view("CASTE_SPEECH") || token == std::string_view("LAIR_HUNTER_SPEECH")) {
-        movement_speech(context, line, position, token == std::string_view("LAIR_HUNTER_SPEECH"));
+    if (caste_token_is(token, "CASTE_SPEECH") || caste_token_is(token, "LAIR_HUNTER_SPEECH")) {
+        movement_speech(context, line, position, caste_token_is(token, "LAIR_HUNTER_SPEECH"));
         return true;
     }
-    if (token == std::string_view("LAIR")) {
+    if (caste_token_is(token, "LAIR")) {
         movement_kind_chance(context, line, position, token_to_lair_type, &caste_rawst::lair_types,
                              &caste_rawst::lair_chances);
         return true;
     }
-    if (token == std::string_view("LAIR_CHARACTERISTIC")) {
+    if (caste_token_is(token, "LAIR_CHARACTERISTIC")) {
         movement_kind_chance(context, line, position, token_to_lair_characteristic, &caste_rawst::lair_characteristics,
                              &caste_rawst::lair_characteristic_chances);
         return true;
     }
-    if (token == std::string_view("HABIT")) {
+    if (caste_token_is(token, "HABIT")) {
         movement_kind_chance(context, line, position, token_to_habit, &caste_rawst::habits,
                              &caste_rawst::habit_chances);
         return true;
     }
-    if (token == std::string_view("HABIT_NUM")) {
+    if (caste_token_is(token, "HABIT_NUM")) {
         movement_habit_num(context, line, position);
         return true;
     }
-    if (token == std::string_view("HOMEOTHERM")) {
+    if (caste_token_is(token, "HOMEOTHERM")) {
         movement_temperature(context, line, position, &caste_rawst::homeotherm);
         return true;
     }
-    if (token == std::string_view("FIXED_TEMP")) {
+    if (caste_token_is(token, "FIXED_TEMP")) {
         movement_temperature(context, line, position, &caste_rawst::fixed_temp);
         return true;
     }

@@ -17,39 +17,26 @@ const caste_parse_familyt caste_parse_families[] = {
     caste_parse_product_token, caste_parse_appearance_token, caste_parse_life_token,      caste_parse_movement_token,
 };
 
-// The flag-only row of a token name (generated-only rows included), found by
-// a search of the whole flag table once per name. Names seen are kept, up to
-// a bound, so that broken raws full of odd names cannot grow it.
-const caste_flag_tokenst *caste_parse_flag_row(const std::string &token) {
-    static std::unordered_map<std::string, const caste_flag_tokenst *> seen;
-    if (const auto found = seen.find(token); found != seen.end())
-        return found->second;
-    const caste_flag_tokenst *row = caste_flag_token_find(token, true);
-    if (seen.size() < 4096)
-        seen.emplace(token, row);
-    return row;
-}
 } // namespace
 
-bool creature_parse_caste_tokens(creature_parse_contextst &context, const std::string &token, int32_t &position,
-                                 const std::string &line, bool generated) {
-    if (const caste_flag_tokenst *row = caste_parse_flag_row(token); row && (generated || !row->generated_only)) {
+caste_token_routest caste_token_route(const std::string &token) {
+    return {caste_flag_token_find(token, true), -2};
+}
+
+bool creature_parse_caste_tokens(creature_parse_contextst &context, caste_token_routest &route,
+                                 const std::string &token, int32_t &position, const std::string &line, bool generated) {
+    if (const caste_flag_tokenst *row = route.flag_row; row && (generated || !row->generated_only)) {
         for (size_t c = context.selected_castes.size(); c-- > 0;)
             for (int32_t k = 0; k < row->flag_count; ++k)
                 flagarray_set(context.selected_castes[c]->flags, row->flags[k]);
         return true;
     }
-    // Each token name belongs to one family whatever its fields, so the family
-    // that took a name (or that none did) is remembered, up to a bound that
-    // broken raws full of odd names cannot pass. A family that declines hands
-    // the caller its position unread.
-    static std::unordered_map<std::string, int8_t> family_of;
-    const auto known = family_of.find(token);
-    if (known != family_of.end()) {
-        if (known->second < 0)
-            return false;
+    // A family that declines hands the caller its position unread.
+    if (route.family == -1)
+        return false;
+    if (route.family >= 0) {
         int32_t at = position;
-        if (caste_parse_families[known->second](context, token, at, line)) {
+        if (caste_parse_families[route.family](context, token, at, line)) {
             position = at;
             return true;
         }
@@ -58,23 +45,37 @@ bool creature_parse_caste_tokens(creature_parse_contextst &context, const std::s
         int32_t at = position;
         if (caste_parse_families[f](context, token, at, line)) {
             position = at;
-            if (family_of.size() < 4096)
-                family_of.emplace(token, static_cast<int8_t>(f));
+            if (route.family == -2)
+                route.family = static_cast<int8_t>(f);
             return true;
         }
     }
-    if (family_of.size() < 4096)
-        family_of.emplace(token, static_cast<int8_t>(-1));
+    if (route.family == -2)
+        route.family = -1;
     return false;
+}
+
+bool creature_parse_caste_tokens(creature_parse_contextst &context, const std::string &token, int32_t &position,
+                                 const std::string &line, bool generated) {
+    // Routes of the names seen, up to a bound that broken raws full of odd
+    // names cannot pass.
+    static std::unordered_map<std::string, caste_token_routest> routes;
+    if (const auto found = routes.find(token); found != routes.end())
+        return creature_parse_caste_tokens(context, found->second, token, position, line, generated);
+    caste_token_routest route = caste_token_route(token);
+    const bool taken = creature_parse_caste_tokens(context, route, token, position, line, generated);
+    if (routes.size() < 4096)
+        routes.emplace(token, route);
+    return taken;
 }
 
 bool caste_parse_group_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                              const std::string &line) {
-    const bool bp = token == std::string_view("SET_BP_GROUP") || token == std::string_view("PLUS_BP_GROUP");
-    const bool tl = token == std::string_view("SET_TL_GROUP") || token == std::string_view("PLUS_TL_GROUP");
+    const bool bp = caste_token_is(token, "SET_BP_GROUP") || caste_token_is(token, "PLUS_BP_GROUP");
+    const bool tl = caste_token_is(token, "SET_TL_GROUP") || caste_token_is(token, "PLUS_TL_GROUP");
     if (!bp && !tl)
         return false;
-    if (token == std::string_view("SET_BP_GROUP") || token == std::string_view("SET_TL_GROUP")) {
+    if (caste_token_is(token, "SET_BP_GROUP") || caste_token_is(token, "SET_TL_GROUP")) {
         context.part_group_kinds.clear();
         context.part_group_values.clear();
         context.part_group_layers.clear();

@@ -5,16 +5,32 @@
 // or not) and applies them to every selected caste, last to first.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "raws/creatures/creature_raw.h"
 
+struct caste_flag_tokenst;
+
 // Offers the token to every family; false when it is not a caste token.
 // FEATURE_BEAST, TITAN, DEMON and UNIQUE_DEMON count only when generated.
 bool creature_parse_caste_tokens(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                  const std::string &line, bool generated);
+
+// What the dispatch knows of one token name: a name is a flag row or belongs
+// to one family whatever its fields, so a caller that looks every name up once
+// keeps this beside it and the dispatch searches nothing again.
+struct caste_token_routest {
+    const caste_flag_tokenst *flag_row = nullptr; // generated-only rows included
+    int8_t family = -2;                           // the family that took the name; -1 none, -2 not yet offered
+};
+caste_token_routest caste_token_route(const std::string &token);
+// As above, with the name's route (its family filled in once known).
+bool creature_parse_caste_tokens(creature_parse_contextst &context, caste_token_routest &route,
+                                 const std::string &token, int32_t &position, const std::string &line, bool generated);
 
 // ---- The families (each in its own file) ----
 // SET_BP_GROUP, PLUS_BP_GROUP, SET_TL_GROUP, PLUS_TL_GROUP.
@@ -43,6 +59,13 @@ bool caste_parse_movement_token(creature_parse_contextst &context, const std::st
                                 const std::string &line);
 
 // ---- Shared readers ----
+// Whether the token is the name: lengths first, then the bytes. Inlined into
+// the long chains of name tests, where a call for each test would cost more
+// than the test.
+[[gnu::always_inline]] inline bool caste_token_is(const std::string &token, std::string_view name) {
+    return token.size() == name.size() && std::memcmp(token.data(), name.data(), name.size()) == 0;
+}
+
 // The next ":"-separated field of this token (none past its "]"); true when
 // it is not empty.
 bool caste_read_field(std::string &out, const std::string &line, int32_t &position);

@@ -148,25 +148,25 @@ bool caste_products_parse_material_token(creature_parse_contextst &context, cons
                                          const std::string &line) {
     material_ref_textst ref;
     std::string a, b;
-    if (token == std::string_view("BLOOD") || token == std::string_view("PUS")) {
+    if (caste_token_is(token, "BLOOD") || caste_token_is(token, "PUS")) {
         if (!caste_read_material_ref(ref, line, position) || !caste_read_field(a, line, position))
             return true;
         // An unknown state is stored as it comes back (-1).
         const auto state = static_cast<int16_t>(token_to_material_state(a));
-        const bool blood = token == std::string_view("BLOOD");
+        const bool blood = caste_token_is(token, "BLOOD");
         caste_products_each(context, [&](caste_rawst &caste) {
             (blood ? caste.blood_mat_str : caste.pus_mat_str) = ref;
             (blood ? caste.blood_state : caste.pus_state) = state;
             flagarray_set(caste.flags, blood ? caste_flag_has_blood : caste_flag_has_pus);
         });
-    } else if (token == std::string_view("EGG_MATERIAL") || token == std::string_view("EXTRACT")) {
+    } else if (caste_token_is(token, "EGG_MATERIAL") || caste_token_is(token, "EXTRACT")) {
         if (!caste_read_material_ref(ref, line, position))
             return true;
-        const bool egg = token == std::string_view("EGG_MATERIAL");
+        const bool egg = caste_token_is(token, "EGG_MATERIAL");
         caste_products_each(context, [&](caste_rawst &caste) {
             caste_products_append_ref(egg ? caste.egg_mats : caste.extract_mats, ref);
         });
-    } else if (token == std::string_view("MILKABLE")) {
+    } else if (caste_token_is(token, "MILKABLE")) {
         if (!caste_read_material_ref(ref, line, position) || !caste_read_field(a, line, position))
             return true;
         const int32_t frequency = string_to_int(a);
@@ -175,14 +175,14 @@ bool caste_products_parse_material_token(creature_parse_contextst &context, cons
             caste.int_values[3] = frequency;
             flagarray_set(caste.flags, caste_flag_milkable);
         });
-    } else if (token == std::string_view("WEBBER")) {
+    } else if (caste_token_is(token, "WEBBER")) {
         if (!caste_read_material_ref(ref, line, position))
             return true;
         caste_products_each(context, [&](caste_rawst &caste) {
             caste.webber_mat_str = ref;
             flagarray_set(caste.flags, caste_flag_webber);
         });
-    } else if (token == std::string_view("LAYS_UNUSUAL_EGGS")) {
+    } else if (caste_token_is(token, "LAYS_UNUSUAL_EGGS")) {
         if (!caste_read_field(a, line, position) || !caste_read_field(b, line, position) ||
             !caste_read_material_ref(ref, line, position))
             return true;
@@ -192,17 +192,17 @@ bool caste_products_parse_material_token(creature_parse_contextst &context, cons
                 caste.unusual_egg_items[i].push_back(texts[i]);
             flagarray_set(caste.flags, caste_flag_lays_unusual_eggs);
         });
-    } else if (token == std::string_view("TENDONS") || token == std::string_view("LIGAMENTS")) {
+    } else if (caste_token_is(token, "TENDONS") || caste_token_is(token, "LIGAMENTS")) {
         if (!caste_read_material_ref(ref, line, position) || !caste_read_field(a, line, position))
             return true;
         const int32_t rate = string_to_int(a);
-        const bool tendons = token == std::string_view("TENDONS");
+        const bool tendons = caste_token_is(token, "TENDONS");
         caste_products_each(context, [&](caste_rawst &caste) {
             (tendons ? caste.tendons_mat_str : caste.ligaments_mat_str) = ref;
             (tendons ? caste.tendons_healing_rate : caste.ligaments_healing_rate) = rate;
             flagarray_set(caste.flags, tendons ? caste_flag_tendons : caste_flag_ligaments);
         });
-    } else if (token == std::string_view("MATERIAL_FORCE_MULTIPLIER")) {
+    } else if (caste_token_is(token, "MATERIAL_FORCE_MULTIPLIER")) {
         if (!caste_read_material_ref(ref, line, position) || !caste_read_field(a, line, position) ||
             !caste_read_field(b, line, position))
             return true;
@@ -215,7 +215,7 @@ bool caste_products_parse_material_token(creature_parse_contextst &context, cons
         caste_products_each(context, [&](caste_rawst &caste) {
             caste.material_force_multipliers.push_back(std::make_unique<material_force_multiplierst>(multiplier));
         });
-    } else if (token == std::string_view("VERMIN_BITE")) {
+    } else if (caste_token_is(token, "VERMIN_BITE")) {
         std::string verb;
         if (!caste_read_field(a, line, position) || !caste_read_field(verb, line, position) ||
             !caste_read_material_ref(ref, line, position) || !caste_read_field(b, line, position))
@@ -238,12 +238,12 @@ bool caste_products_parse_material_token(creature_parse_contextst &context, cons
 bool caste_products_parse_value_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                       const std::string &line) {
     std::string a, b;
-    if (token == std::string_view("ITEMCORPSE_QUALITY")) {
+    if (caste_token_is(token, "ITEMCORPSE_QUALITY")) {
         if (!caste_read_field(a, line, position))
             return true;
         const auto quality = static_cast<int16_t>(string_to_int(a));
         caste_products_each(context, [&](caste_rawst &caste) { caste.misc[13] = quality; });
-    } else if (token == std::string_view("GENERAL_MATERIAL_FORCE_MULTIPLIER")) {
+    } else if (caste_token_is(token, "GENERAL_MATERIAL_FORCE_MULTIPLIER")) {
         if (!caste_read_field(a, line, position) || !caste_read_field(b, line, position))
             return true;
         const int32_t numerator = string_to_int(a), denominator = string_to_int(b);
@@ -251,7 +251,7 @@ bool caste_products_parse_value_token(creature_parse_contextst &context, const s
             caste.int_values[25] = numerator;
             caste.int_values[26] = denominator;
         });
-    } else if (token == std::string_view("SPECIFIC_FOOD")) {
+    } else if (caste_token_is(token, "SPECIFIC_FOOD")) {
         if (!caste_read_field(a, line, position) || !caste_read_field(b, line, position))
             return true;
         if (a != "PLANT" && a != "CREATURE")
@@ -259,11 +259,11 @@ bool caste_products_parse_value_token(creature_parse_contextst &context, const s
         caste_products_each(context, [&](caste_rawst &caste) {
             (a == "PLANT" ? caste.specific_food_plants : caste.specific_food_creatures).push_back(b);
         });
-    } else if (token == std::string_view("REMAINS")) {
+    } else if (caste_token_is(token, "REMAINS")) {
         if (!caste_read_field(a, line, position) || !caste_read_field(b, line, position))
             return true;
         caste_products_each(context, [&](caste_rawst &caste) { caste.remains_name = {a, b}; });
-    } else if (token == std::string_view("SMALL_REMAINS")) {
+    } else if (caste_token_is(token, "SMALL_REMAINS")) {
         caste_products_each(context, [](caste_rawst &caste) { caste.remains_name = {"remains", "remains"}; });
     } else {
         return false;
@@ -275,15 +275,15 @@ bool caste_products_parse_value_token(creature_parse_contextst &context, const s
 
 bool caste_parse_product_token(creature_parse_contextst &context, const std::string &token, int32_t &position,
                                const std::string &line) {
-    if (token == std::string_view("SECRETION")) {
+    if (caste_token_is(token, "SECRETION")) {
         caste_products_parse_secretion(context, position, line);
-    } else if (token == std::string_view("ITEMCORPSE")) {
+    } else if (caste_token_is(token, "ITEMCORPSE")) {
         caste_products_parse_itemcorpse(context, position, line);
-    } else if (token == std::string_view("EXTRA_BUTCHER_OBJECT")) {
+    } else if (caste_token_is(token, "EXTRA_BUTCHER_OBJECT")) {
         caste_products_parse_butcher_object(context, position, line);
-    } else if (token == std::string_view("EBO_ITEM")) {
+    } else if (caste_token_is(token, "EBO_ITEM")) {
         caste_products_parse_ebo_item(context, position, line);
-    } else if (token == std::string_view("EBO_SHAPE")) {
+    } else if (caste_token_is(token, "EBO_SHAPE")) {
         std::string shape;
         if (caste_read_field(shape, line, position))
             for (caste_butcher_objectst *object : context.selected_butcher_objects)

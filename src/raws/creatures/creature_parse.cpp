@@ -291,6 +291,30 @@ creature_token_lookupst creature_token_lookup(const std::string &name) {
     return {};
 }
 
+// All that is known of one token name. The material, tissue and caste parsers
+// take or decline a name whatever its fields and the records selected (the
+// caste parsers given the generated switch), so a name one of them declined
+// once skips it from then on.
+struct creature_token_routest {
+    creature_token_lookupst lookup;
+    caste_token_routest caste;
+    bool material_declines = false;
+    bool tissue_declines = false;
+};
+
+// The route of a name, kept for the names seen up to a bound that broken raws
+// full of odd names cannot pass; past it, the scratch record, learning nothing
+// beyond this token.
+creature_token_routest &creature_token_route(const std::string &name, creature_token_routest &scratch) {
+    static std::unordered_map<std::string, creature_token_routest> routes;
+    if (const auto found = routes.find(name); found != routes.end())
+        return found->second;
+    scratch = {creature_token_lookup(name), caste_token_route(name)};
+    if (routes.size() >= 4096)
+        return scratch;
+    return routes.emplace(name, scratch).first->second;
+}
+
 void creature_parse_log_creature(const creature_parse_contextst &context, const std::string &message) {
     creature_parse_log(context, creature_message_prefix(context) + message);
 }
@@ -723,7 +747,9 @@ void creature_parse_generated_token(creature_parse_contextst &context, creature_
 // in a fixed order. A parser that declines leaves the position as it was.
 void creature_parse_apply_token(creature_parse_contextst &context, const std::string &name, int32_t &position,
                                 const std::string &line, bool generated) {
-    const creature_token_lookupst token = creature_token_lookup(name);
+    creature_token_routest scratch;
+    creature_token_routest &route = creature_token_route(name, scratch);
+    const creature_token_lookupst &token = route.lookup;
     const auto offer = [&position](auto &&parse) {
         int32_t at = position;
         if (!parse(at))
@@ -735,27 +761,34 @@ void creature_parse_apply_token(creature_parse_contextst &context, const std::st
         creature_parse_material_token(context, token.kind, position, line);
         return;
     }
-    if (!context.selected_materials.empty() && offer([&](int32_t &at) {
-            return material_parse_token(name, at, line, context.selected_materials,
-                                        context.selected_material_syndrome_lists, context.selected_material_syndromes,
-                                        context.selected_material_effects, context.selected_interaction_uses);
-        }))
-        return;
+    if (!context.selected_materials.empty() && !route.material_declines) {
+        if (offer([&](int32_t &at) {
+                return material_parse_token(name, at, line, context.selected_materials,
+                                            context.selected_material_syndrome_lists,
+                                            context.selected_material_syndromes, context.selected_material_effects,
+                                            context.selected_interaction_uses);
+            }))
+            return;
+        route.material_declines = true;
+    }
     if (creature_token_is_tissue(token.kind)) {
         creature_parse_tissue_token(context, token.kind, position, line);
         return;
     }
-    if (context.current_tissue &&
-        offer([&](int32_t &at) {
-            return tissue_parse_definition(*context.current_tissue, name, at, line, context.current_line_index);
-        }))
-        return;
+    if (context.current_tissue && !route.tissue_declines) {
+        if (offer([&](int32_t &at) {
+                return tissue_parse_definition(*context.current_tissue, name, at, line, context.current_line_index);
+            }))
+            return;
+        route.tissue_declines = true;
+    }
     if (creature_token_is_caste(token.kind)) {
         creature_parse_caste_selection_token(context, token.kind, position, line);
         return;
     }
-    if (!context.selected_castes.empty() &&
-        offer([&](int32_t &at) { return creature_parse_caste_tokens(context, name, at, line, generated); }))
+    if (!context.selected_castes.empty() && offer([&](int32_t &at) {
+            return creature_parse_caste_tokens(context, route.caste, name, at, line, generated);
+        }))
         return;
     if (creature_token_is_value(token.kind)) {
         creature_parse_value_token(context, token, name, position, line);

@@ -154,9 +154,9 @@ bool material_parse_temperature_token(const std::string &token, int32_t &positio
 
 bool material_parse_state_token(const std::string &token, int32_t &position, const std::string &line,
                                 const std::vector<material_propertiesst *> &targets) {
-    const bool color = token == std::string_view("STATE_COLOR");
-    const bool name = token == std::string_view("STATE_NAME") || token == std::string_view("STATE_NAME_ADJ");
-    const bool adj = token == std::string_view("STATE_ADJ") || token == std::string_view("STATE_NAME_ADJ");
+    const bool color = caste_token_is(token, "STATE_COLOR");
+    const bool name = caste_token_is(token, "STATE_NAME") || caste_token_is(token, "STATE_NAME_ADJ");
+    const bool adj = caste_token_is(token, "STATE_ADJ") || caste_token_is(token, "STATE_NAME_ADJ");
     if (!color && !name && !adj)
         return false;
     std::string state, text;
@@ -178,7 +178,7 @@ bool material_parse_state_token(const std::string &token, int32_t &position, con
 
 bool material_parse_color_token(const std::string &token, int32_t &position, const std::string &line,
                                 const std::vector<material_propertiesst *> &targets) {
-    const bool basic = token == std::string_view("BASIC_COLOR");
+    const bool basic = caste_token_is(token, "BASIC_COLOR");
     if (!basic && token != std::string_view("DISPLAY_COLOR") && token != std::string_view("BUILD_COLOR") && token != std::string_view("TILE_COLOR"))
         return false;
     std::array<std::string, 3> f;
@@ -192,9 +192,9 @@ bool material_parse_color_token(const std::string &token, int32_t &position, con
     for (material_propertiesst *m : targets) {
         if (basic) {
             m->basic_color = {a, b};
-        } else if (token == std::string_view("BUILD_COLOR")) {
+        } else if (caste_token_is(token, "BUILD_COLOR")) {
             m->build_color = {a, b, c};
-        } else if (token == std::string_view("TILE_COLOR")) {
+        } else if (caste_token_is(token, "TILE_COLOR")) {
             m->tile_color = {a, b, c};
         } else {
             // A wall shows the tile's colours swapped; equal ones would vanish, so brighten.
@@ -222,14 +222,14 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     const bool in_template = reader == material_token_reader::material_template;
     std::string a, b, c;
 
-    if (token == std::string_view("STONE_NAME")) {
+    if (caste_token_is(token, "STONE_NAME")) {
         const bool read = token_read_own_field(a, line, position);
         if (read || in_template)
             for (material_propertiesst *m : targets)
                 m->stone_name = a;
         return true;
     }
-    if (token == std::string_view("IS_GEM")) {
+    if (caste_token_is(token, "IS_GEM")) {
         if (in_template) {
             for (material_propertiesst *m : targets)
                 flagarray_set(m->flags, material_flag_is_gem);
@@ -262,7 +262,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         }
         return true;
     }
-    if (token == std::string_view("TEMP_DIET_INFO")) {
+    if (caste_token_is(token, "TEMP_DIET_INFO")) {
         if (token_read_own_field(a, line, position)) {
             const int32_t kind = material_parse_diet_kind(a);
             if (kind >= 0)
@@ -271,40 +271,40 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         }
         return true;
     }
-    if (token == std::string_view("POWDER_DYE")) {
+    if (caste_token_is(token, "POWDER_DYE")) {
         if (token_read_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->powder_dye_token = a;
         return true;
     }
-    if (token == std::string_view("TILE") || token == std::string_view("ITEM_SYMBOL")) {
+    if (caste_token_is(token, "TILE") || caste_token_is(token, "ITEM_SYMBOL")) {
         uint8_t symbol = 0;
         if (token_read_own_field(a, line, position) && token_tile_value(symbol, a))
             for (material_propertiesst *m : targets)
-                (token == std::string_view("TILE") ? m->tile : m->item_symbol) = symbol;
+                (caste_token_is(token, "TILE") ? m->tile : m->item_symbol) = symbol;
         return true;
     }
     if (material_parse_color_token(token, position, line, targets))
         return true;
     if (material_parse_state_token(token, position, line, targets))
         return true;
-    if (token == std::string_view("ABSORPTION") || token == std::string_view("MAX_EDGE")) {
+    if (caste_token_is(token, "ABSORPTION") || caste_token_is(token, "MAX_EDGE")) {
         if (token_read_own_field(a, line, position)) {
             const int32_t value = material_parse_number_or_none(a, material_property_none);
             for (material_propertiesst *m : targets)
-                (token == std::string_view("ABSORPTION") ? m->absorption : m->max_edge) = value;
+                (caste_token_is(token, "ABSORPTION") ? m->absorption : m->max_edge) = value;
         }
         return true;
     }
     if (material_parse_mechanical(token, position, line, targets))
         return true;
-    if (token == std::string_view("MATERIAL_VALUE")) {
+    if (caste_token_is(token, "MATERIAL_VALUE")) {
         if (token_read_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->material_value = string_to_int(a);
         return true;
     }
-    if (token == std::string_view("MULTIPLY_VALUE") && !in_template) {
+    if (caste_token_is(token, "MULTIPLY_VALUE") && !in_template) {
         if (token_read_own_field(a, line, position)) {
             const int64_t factor = string_to_int(a);
             for (material_propertiesst *m : targets) {
@@ -319,19 +319,19 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     }
     if (material_parse_temperature_token(token, position, line, targets))
         return true;
-    if (token == std::string_view("SOLID_DENSITY") || token == std::string_view("LIQUID_DENSITY") || token == std::string_view("MOLAR_MASS")) {
+    if (caste_token_is(token, "SOLID_DENSITY") || caste_token_is(token, "LIQUID_DENSITY") || caste_token_is(token, "MOLAR_MASS")) {
         if (token_read_own_field(a, line, position)) {
             int32_t value = material_parse_number_or_none(a, material_property_none);
             if (token != std::string_view("MOLAR_MASS") && a != "NONE")
                 value = std::clamp(value, 0, 200000);
             for (material_propertiesst *m : targets)
-                (token == std::string_view("SOLID_DENSITY")    ? m->solid_density
-                 : token == std::string_view("LIQUID_DENSITY") ? m->liquid_density
+                (caste_token_is(token, "SOLID_DENSITY")    ? m->solid_density
+                 : caste_token_is(token, "LIQUID_DENSITY") ? m->liquid_density
                                              : m->molar_mass) = value;
         }
         return true;
     }
-    if (token == std::string_view("EXTRACT_STORAGE")) {
+    if (caste_token_is(token, "EXTRACT_STORAGE")) {
         if (token_read_own_field(a, line, position)) {
             const int16_t type = static_cast<int16_t>(token_to_item_type(a, "EXTRACT_STORAGE"));
             for (material_propertiesst *m : targets)
@@ -339,7 +339,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         }
         return true;
     }
-    if (token == std::string_view("BUTCHER_SPECIAL")) {
+    if (caste_token_is(token, "BUTCHER_SPECIAL")) {
         if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position)) {
             const int16_t type = static_cast<int16_t>(token_to_item_type(a, "BUTCHER_SPECIAL"));
             const int16_t subtype = itemdef_subtype_from_token(b);
@@ -350,7 +350,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         }
         return true;
     }
-    if (token == std::string_view("MEAT_NAME")) {
+    if (caste_token_is(token, "MEAT_NAME")) {
         if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position) &&
             token_read_own_field(c, line, position)) {
             for (material_propertiesst *m : targets) {
@@ -366,7 +366,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         }
         return true;
     }
-    if (token == std::string_view("BLOCK_NAME")) {
+    if (caste_token_is(token, "BLOCK_NAME")) {
         if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position)) {
             for (material_propertiesst *m : targets) {
                 if (a != "NONE")
@@ -379,8 +379,8 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         }
         return true;
     }
-    if (token == std::string_view("MATERIAL_REACTION_PRODUCT") || token == std::string_view("ITEM_REACTION_PRODUCT")) {
-        const bool item = token == std::string_view("ITEM_REACTION_PRODUCT");
+    if (caste_token_is(token, "MATERIAL_REACTION_PRODUCT") || caste_token_is(token, "ITEM_REACTION_PRODUCT")) {
+        const bool item = caste_token_is(token, "ITEM_REACTION_PRODUCT");
         std::array<std::string, 3> words;
         if (!token_read_own_field(a, line, position))
             return true;
@@ -392,20 +392,20 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
             material_parse_add_product(*m, a, item ? b : "NONE", item ? c : "NONE", words);
         return true;
     }
-    if (token == std::string_view("REACTION_CLASS")) {
+    if (caste_token_is(token, "REACTION_CLASS")) {
         if (token_read_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->reaction_class.push_back(a);
         return true;
     }
-    if (token == std::string_view("HARDENS_WITH_WATER")) {
+    if (caste_token_is(token, "HARDENS_WITH_WATER")) {
         std::array<std::string, 3> words;
         if (material_parse_words(words, line, position, true))
             for (material_propertiesst *m : targets)
                 m->hardens_with_water.token = words;
         return true;
     }
-    if (token == std::string_view("SOAP_LEVEL")) {
+    if (caste_token_is(token, "SOAP_LEVEL")) {
         if (token_read_own_field(a, line, position)) {
             int32_t level = string_to_int(a);
             if (in_template)
@@ -415,7 +415,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         }
         return true;
     }
-    if (token == std::string_view("SPHERE")) {
+    if (caste_token_is(token, "SPHERE")) {
         if (token_read_own_field(a, line, position)) {
             const int32_t sphere = token_to_sphere(a);
             if (sphere != -1)
@@ -433,23 +433,24 @@ bool material_parse_token(const std::string &token, int32_t &position, const std
                           std::vector<syndromest *> &current_syndromes,
                           std::vector<creature_interaction_effectst *> &current_effects,
                           std::vector<creature_interactionst *> &interaction_uses) {
-    if (token == std::string_view("PREFIX")) {
+    if (caste_token_is(token, "PREFIX")) {
         std::string text;
         if (token_read_own_field(text, line, position))
             for (materialst *m : materials)
                 m->prefix = text == "NONE" ? std::string() : text;
         return true;
     }
-    if (!materials.empty()) {
-        bool recognised = false;
-        for (materialst *m : materials)
-            recognised = material_flag_set(m->flags, token);
-        if (recognised)
-            return true;
+    // A flag token is one whatever the material: the first answers for all.
+    if (!materials.empty() && material_flag_set(materials.front()->flags, token)) {
+        for (size_t m = 1; m < materials.size(); ++m)
+            material_flag_set(materials[m]->flags, token);
+        return true;
     }
     if (syndrome_parse_token(token, position, line, syndrome_lists, current_syndromes, current_effects,
                              interaction_uses))
         return true;
-    const std::vector<material_propertiesst *> targets(materials.begin(), materials.end());
+    // One list reused: the property parser neither keeps it nor comes back here.
+    static thread_local std::vector<material_propertiesst *> targets;
+    targets.assign(materials.begin(), materials.end());
     return material_parse_property_token(token, position, line, targets, material_token_reader::material);
 }

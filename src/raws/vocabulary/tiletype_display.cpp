@@ -201,52 +201,63 @@ constexpr std::array<uint8_t, 256> tiletype_display_bytes = [] {
 
 constexpr uint8_t tiletype_display_zero = 0;
 
+struct tiletype_display_tablesst {
+    std::array<std::array<const uint8_t *, tiletype_display_count>, 2> character;
+    std::array<const uint8_t *, tiletype_display_count> invert;
+    std::array<std::array<uint8_t, 4>, 2 * tiletype_display_count> colours;
+};
+
 // What the lookups read: where each tile's character comes from and its two
 // colour choices, chosen by its track direction's inverted flag.
-constexpr std::array<tiletype_display_lookupst, tiletype_display_count> tiletype_display_lookups_build() {
+constexpr tiletype_display_tablesst tiletype_display_tables_build() {
     constexpr tiletype_display_table t = tiletype_display_build();
-    std::array<tiletype_display_lookupst, tiletype_display_count> out{};
-    for (size_t i = 0; i < out.size(); ++i) {
+    tiletype_display_tablesst out{};
+    for (size_t i = 0; i < t.size(); ++i) {
         const tiletype_display_entryst &e = t[i];
-        tiletype_display_lookupst &l = out[i];
-        l.invert = &tiletype_display_zero;
+        const uint8_t *&character = out.character[0][i];
+        out.invert[i] = &tiletype_display_zero;
         switch (e.char_source) {
         case TILETYPE_DISPLAY_CHAR_SKY:
-            l.character[0] = &dinit_options.sky_tile;
+            character = &dinit_options.sky_tile;
             break;
         case TILETYPE_DISPLAY_CHAR_PILLAR:
-            l.character[0] = &dinit_options.pillar_tile;
+            character = &dinit_options.pillar_tile;
             break;
         case TILETYPE_DISPLAY_CHAR_TREE:
-            l.character[0] = &dinit_options.tree_tiles[e.value];
+            character = &dinit_options.tree_tiles[e.value];
             break;
         case TILETYPE_DISPLAY_CHAR_GROUND:
-            l.character[0] = &tiletype_display_bytes[46];
-            l.character[1] = &tiletype_display_bytes[e.value];
+            character = &tiletype_display_bytes[46];
             break;
         case TILETYPE_DISPLAY_CHAR_TRACK:
-            l.character[0] = &dinit_options.track_tiles[e.value];
-            l.invert = &dinit_options.track_tile_invert[e.value];
+            character = &dinit_options.track_tiles[e.value];
+            out.invert[i] = &dinit_options.track_tile_invert[e.value];
             break;
         case TILETYPE_DISPLAY_CHAR_RAMP:
-            l.character[0] = &dinit_options.track_ramp_tiles[e.value];
-            l.invert = &dinit_options.track_ramp_tile_invert[e.value];
+            character = &dinit_options.track_ramp_tiles[e.value];
+            out.invert[i] = &dinit_options.track_ramp_tile_invert[e.value];
             break;
         default:
-            l.character[0] = &tiletype_display_bytes[e.value];
+            character = &tiletype_display_bytes[e.value];
             break;
         }
-        if (e.char_source != TILETYPE_DISPLAY_CHAR_GROUND)
-            l.character[1] = l.character[0];
-        l.colours[0] = e.foreground | (e.background << 8) | (e.brightness << 16);
+        out.character[1][i] =
+            e.char_source == TILETYPE_DISPLAY_CHAR_GROUND ? &tiletype_display_bytes[e.value] : character;
+        out.colours[2 * i] = {e.foreground, e.background, e.brightness, 0};
         // Only a track's flag byte can be non-zero.
         const bool track = e.char_source == TILETYPE_DISPLAY_CHAR_TRACK || e.char_source == TILETYPE_DISPLAY_CHAR_RAMP;
-        l.colours[1] = track ? static_cast<uint32_t>(e.inverted_background) << 8 : l.colours[0];
+        out.colours[2 * i + 1] = track ? std::array<uint8_t, 4>{0, e.inverted_background, 0, 0} : out.colours[2 * i];
     }
     return out;
 }
 
+constexpr tiletype_display_tablesst tiletype_display_tables = tiletype_display_tables_build();
+
 } // namespace
 
-constinit const std::array<tiletype_display_lookupst, tiletype_display_count> tiletype_display_lookups =
-    tiletype_display_lookups_build();
+constinit const std::array<std::array<const uint8_t *, tiletype_display_count>, 2> tiletype_display_characters =
+    tiletype_display_tables.character;
+constinit const std::array<const uint8_t *, tiletype_display_count> tiletype_display_inverts =
+    tiletype_display_tables.invert;
+constinit const std::array<std::array<uint8_t, 4>, 2 *tiletype_display_count> tiletype_display_colour_rows =
+    tiletype_display_tables.colours;

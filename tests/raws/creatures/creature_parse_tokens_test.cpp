@@ -452,3 +452,31 @@ TEST_F(CreatureTokens, BrokenTokensDoNotCrash) {
     EXPECT_EQ(parse.creature.caste.size(), 1u);
     EXPECT_GE(parse.creature.frequency, 1);
 }
+
+// A token name learns which parsers decline it; what takes it must still
+// follow what is selected at each token.
+TEST_F(CreatureTokens, TokenNamesFollowTheSelectionsWhateverCameBefore) {
+    for (int round = 0; round < 2; ++round) {
+        DirectParse with_material;
+        with_material.run({"[MATERIAL:SKIN]", "[SPHERE:WATER]", "[FLIER]", "[MATERIAL_VALUE:5]", "[TISSUE:HIDE]",
+                           "[RELATIVE_THICKNESS:3]", "[LARGE_PREDATOR]"});
+        ASSERT_EQ(with_material.creature.materials.size(), 1u);
+        const materialst &skin = *with_material.creature.materials[0];
+        EXPECT_EQ(skin.sphere.size(), 1u);
+        EXPECT_EQ(skin.material_value, 5);
+        EXPECT_TRUE(with_material.creature.sphere.empty());
+        ASSERT_EQ(with_material.creature.tissues.size(), 1u);
+        EXPECT_EQ(with_material.creature.tissues[0]->relative_thickness, 3);
+        ASSERT_EQ(with_material.creature.caste.size(), 1u);
+        EXPECT_TRUE(flagarray_is_set(with_material.creature.caste[0]->flags, caste_flag_flier));
+        EXPECT_EQ(with_material.log, "");
+
+        DirectParse without;
+        without.run({"[SPHERE:WATER]", "[FLIER]", "[MATERIAL_VALUE:5]", "[RELATIVE_THICKNESS:3]"});
+        EXPECT_EQ(without.creature.sphere.size(), 1u);
+        ASSERT_EQ(without.creature.caste.size(), 1u);
+        EXPECT_TRUE(flagarray_is_set(without.creature.caste[0]->flags, caste_flag_flier));
+        EXPECT_EQ(without.log, "TOAD:Unrecognized Creature Token: MATERIAL_VALUE\n"
+                               "TOAD:Unrecognized Creature Token: RELATIVE_THICKNESS\n");
+    }
+}
