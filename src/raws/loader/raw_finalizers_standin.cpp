@@ -8,8 +8,7 @@
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
 // does nothing until its kind's own finaliser exists (item and building
-// definitions, entities, reactions, interactions, the material tables, the
-// book text registry); those replace them one by one.
+// definitions, entities, reactions, interactions, the material tables); those replace them one by one.
 
 void itemdef_finalize_range(int32_t, int32_t) {}
 void building_defs_finalize() {}
@@ -18,11 +17,6 @@ void reaction_finalize_range(std::vector<std::unique_ptr<reaction_rawst>> &, int
 void interaction_finalize_range(int32_t, int32_t, const std::string &) {}
 void world_materials_finish() {}
 void interaction_register_syndromes() {}
-
-std::array<int32_t, 3> book_text_object_ids{-1, -1, -1};
-void load_book_text_objects(std::array<int32_t, 3> &ids, const std::string &) {
-    ids = {-1, -1, -1};
-}
 
 // Stand-in: the batch finaliser of the reaction code replaces this one; it
 // runs the same passes per range with each kind's per-definition finisher.
