@@ -12,8 +12,8 @@
 #include "items/artifact.h"
 #include "raws/language/language_raws.h"
 #include "raws/vocabulary/sphere_words.h"
-#include "world/general_ref_types.h"
 #include "world/general_ref_text_lookups.h"
+#include "world/general_ref_types.h"
 #include "world/knowledge_topic_table.h"
 #include "world/reference_text_services.h"
 #include "world/region.h"
@@ -22,12 +22,12 @@
 namespace {
 
 constexpr std::array<const char *, 33> ref_name_value_words{
-    "law",         "loyalty",       "family",          "friendship",   "power",         "truth",
-    "cunning",     "eloquence",     "fairness",        "decorum",      "tradition",     "artwork",
-    "cooperation", "independence",  "stoicism",        "introspection", "self-control", "tranquility",
-    "harmony",     "merriment",     "craftsmanship",   "martial prowess", "skill",      "hard work",
-    "sacrifice",   "competition",   "perseverance",    "leisure time", "commerce",      "romance",
-    "nature",      "peace",         "knowledge"};
+    "law",         "loyalty",      "family",        "friendship",      "power",        "truth",
+    "cunning",     "eloquence",    "fairness",      "decorum",         "tradition",    "artwork",
+    "cooperation", "independence", "stoicism",      "introspection",   "self-control", "tranquility",
+    "harmony",     "merriment",    "craftsmanship", "martial prowess", "skill",        "hard work",
+    "sacrifice",   "competition",  "perseverance",  "leisure time",    "commerce",     "romance",
+    "nature",      "peace",        "knowledge"};
 
 std::string ref_name_translated(const language_namest &name) {
     std::string text;
@@ -45,23 +45,37 @@ template <class T> T *ref_name_find_by_id(const std::vector<std::unique_ptr<T>> 
 // The building word of an abstract building; empty for an unknown type.
 const char *ref_name_building_word(const abstract_buildingst &building) {
     switch (building.get_type()) {
-    case 0: return "mead hall";
-    case 1: return "keep";
-    case 2: return "temple";
-    case 3: return "tower";
-    case 4: return "market";
-    case 5: return "tomb";
+    case 0:
+        return "mead hall";
+    case 1:
+        return "keep";
+    case 2:
+        return "temple";
+    case 3:
+        return "tower";
+    case 4:
+        return "market";
+    case 5:
+        return "tomb";
     case 6:
         switch (building.get_dungeon_kind()) {
-        case 0: return "dungeon";
-        case 1: return "sewers";
-        case 2: return "catacombs";
-        default: return "";
+        case 0:
+            return "dungeon";
+        case 1:
+            return "sewers";
+        case 2:
+            return "catacombs";
+        default:
+            return "";
         }
-    case 7: return "spire";
-    case 8: return "tavern";
-    case 9: return "library";
-    default: return "";
+    case 7:
+        return "spire";
+    case 8:
+        return "tavern";
+    case 9:
+        return "library";
+    default:
+        return "";
     }
 }
 
@@ -198,10 +212,17 @@ void general_ref_feature_layerst::get_name(std::string &out) const {
         return;
     }
     switch (layer->layer_type) {
-    case 0: out = "the depths of the world"; break;
-    case 1: out = "the fiery bowels of the earth"; break;
-    case 2: out = "the Underworld"; break;
-    default: break;
+    case 0:
+        out = "the depths of the world";
+        break;
+    case 1:
+        out = "the fiery bowels of the earth";
+        break;
+    case 2:
+        out = "the Underworld";
+        break;
+    default:
+        break;
     }
 }
 

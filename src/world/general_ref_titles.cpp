@@ -113,12 +113,16 @@ const creature_rawst *ref_title_creature(int32_t race) {
 std::string ref_title_site_words(const world_sitest &site) {
     const bool large = (site.flag_byte & 0x8) != 0;
     switch (site.type) {
-    case 0: case 3: return ref_title_pick({"the Mountain Halls", "the Mountainhome"});
+    case 0:
+    case 3:
+        return ref_title_pick({"the Mountain Halls", "the Mountainhome"});
     case 1:
         return large ? ref_title_pick({"the Fortress", "the Dark Fortress"})
                      : ref_title_pick({"the Pits", "the Trenches", "the Gutter"});
-    case 2: return ref_title_pick({"the Cave", "the Pit", "the Dark", "the Darkness", "the Hole", "the Cavern"});
-    case 4: return ref_title_pick({"the Tree", "the Trees", "the Forest", "the Forest Retreat"});
+    case 2:
+        return ref_title_pick({"the Cave", "the Pit", "the Dark", "the Darkness", "the Hole", "the Cavern"});
+    case 4:
+        return ref_title_pick({"the Tree", "the Trees", "the Forest", "the Forest Retreat"});
     case 5:
         return large ? ref_title_pick({"the City", "the Town", "the Market"})
                      : ref_title_pick({"the Farm", "the Village", "the Hamlet"});
@@ -136,7 +140,8 @@ std::string ref_title_site_words(const world_sitest &site) {
         if (site.detail_kind == 1)
             return "the Tower";
         return ref_title_pick({"the Fortress", "the Castle", "the Keep"});
-    case 9: return "the Camp";
+    case 9:
+        return "the Camp";
     case 10:
         if (!site.has_details)
             return {};
@@ -145,53 +150,111 @@ std::string ref_title_site_words(const world_sitest &site) {
         if (site.detail_kind == 1)
             return "the Vault";
         return "the Monument";
-    default: return "the Place";
+    default:
+        return "the Place";
     }
 }
 
 // The event's word by type; chance becomes 100 for types without one.
 std::string ref_title_event_word(const history_eventst &event, int32_t &chance) {
     switch (event.get_type()) {
-    case 0: return ref_title_pick({"the Attack", "the Invasion"});
-    case 1: case 24: case 36: case 55: return ref_title_pick({"Destruction", "the Razing"});
-    case 2: return ref_title_pick({"the Founders", "Construction"});
-    case 3: return ref_title_pick({"Death", "Loss"});
-    case 6: case 7: return "First Contact";
-    case 8: case 9: case 10: case 76: case 78: return ref_title_pick({"the Agreement", "the Deal"});
-    case 11: return "Peace";
-    case 12: return "War";
-    case 13: return ref_title_pick({"the Diplomat", "Tragedy"});
-    case 15: return ref_title_pick({"Trade", "the Caravan", "the Merchants"});
-    case 16: return ref_title_pick({"Concealment", "the Secret"});
-    case 17: return ref_title_pick({"Jealousy", "Greed"});
-    case 18: return ref_title_pick({"Creation", "Genius"});
-    case 19: case 25: case 44: return ref_title_pick({"Tragedy", "Loss"});
-    case 20: case 21: return ref_title_pick({"the Discovery", "the Treasure"});
-    case 23: return ref_title_pick({"the Reclamation", "the Resettlement"});
-    case 26: return "the Enlightenment";
-    case 37: case 38: case 39: case 40: case 41: case 42: case 43: return ref_title_pick({"Masterpiece", "Genius"});
-    case 47: return ref_title_pick({"the Battle", "War", "the Clash"});
-    case 48: return ref_title_pick({"Pillage", "Plunder"});
-    case 50: return "the Tribute";
-    case 52: return "the Desecration";
-    case 53: return ref_title_pick({"the Abduction", "the Kidnapping"});
-    case 54: return ref_title_pick({"the Theft", "the Thief"});
-    case 56: return ref_title_pick({"the Devouring", "Hunger"});
-    case 57: return ref_title_pick({"the Wound", "the Wounding", "the Maiming"});
-    case 58: return ref_title_pick({"the Duel", "the Struggle"});
-    case 59: return "the Construction";
-    case 60: return ref_title_pick({"the Reunion", "Joy"});
-    case 61: return ref_title_pick({"the Summit", "the Explorer"});
-    case 62: return ref_title_pick({"the Traveler", "the Journey"});
-    case 63: return ref_title_pick({"the Pet", "the Companion"});
-    case 64: return ref_title_pick({"the Impersonation", "Trickery", "Deceit"});
-    case 66: return "Change";
-    case 67: return ref_title_pick({"the Resurrection", "Rebirth"});
-    case 68: return ref_title_pick({"the Secret", "the Mystery"});
-    case 72: return "the Confrontation";
-    case 74: return "the Obsession";
-    case 75: return "Storage";
-    case 77: return ref_title_pick({"the Dispute", "Squabbling", "Neighbors"});
+    case 0:
+        return ref_title_pick({"the Attack", "the Invasion"});
+    case 1:
+    case 24:
+    case 36:
+    case 55:
+        return ref_title_pick({"Destruction", "the Razing"});
+    case 2:
+        return ref_title_pick({"the Founders", "Construction"});
+    case 3:
+        return ref_title_pick({"Death", "Loss"});
+    case 6:
+    case 7:
+        return "First Contact";
+    case 8:
+    case 9:
+    case 10:
+    case 76:
+    case 78:
+        return ref_title_pick({"the Agreement", "the Deal"});
+    case 11:
+        return "Peace";
+    case 12:
+        return "War";
+    case 13:
+        return ref_title_pick({"the Diplomat", "Tragedy"});
+    case 15:
+        return ref_title_pick({"Trade", "the Caravan", "the Merchants"});
+    case 16:
+        return ref_title_pick({"Concealment", "the Secret"});
+    case 17:
+        return ref_title_pick({"Jealousy", "Greed"});
+    case 18:
+        return ref_title_pick({"Creation", "Genius"});
+    case 19:
+    case 25:
+    case 44:
+        return ref_title_pick({"Tragedy", "Loss"});
+    case 20:
+    case 21:
+        return ref_title_pick({"the Discovery", "the Treasure"});
+    case 23:
+        return ref_title_pick({"the Reclamation", "the Resettlement"});
+    case 26:
+        return "the Enlightenment";
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+        return ref_title_pick({"Masterpiece", "Genius"});
+    case 47:
+        return ref_title_pick({"the Battle", "War", "the Clash"});
+    case 48:
+        return ref_title_pick({"Pillage", "Plunder"});
+    case 50:
+        return "the Tribute";
+    case 52:
+        return "the Desecration";
+    case 53:
+        return ref_title_pick({"the Abduction", "the Kidnapping"});
+    case 54:
+        return ref_title_pick({"the Theft", "the Thief"});
+    case 56:
+        return ref_title_pick({"the Devouring", "Hunger"});
+    case 57:
+        return ref_title_pick({"the Wound", "the Wounding", "the Maiming"});
+    case 58:
+        return ref_title_pick({"the Duel", "the Struggle"});
+    case 59:
+        return "the Construction";
+    case 60:
+        return ref_title_pick({"the Reunion", "Joy"});
+    case 61:
+        return ref_title_pick({"the Summit", "the Explorer"});
+    case 62:
+        return ref_title_pick({"the Traveler", "the Journey"});
+    case 63:
+        return ref_title_pick({"the Pet", "the Companion"});
+    case 64:
+        return ref_title_pick({"the Impersonation", "Trickery", "Deceit"});
+    case 66:
+        return "Change";
+    case 67:
+        return ref_title_pick({"the Resurrection", "Rebirth"});
+    case 68:
+        return ref_title_pick({"the Secret", "the Mystery"});
+    case 72:
+        return "the Confrontation";
+    case 74:
+        return "the Obsession";
+    case 75:
+        return "Storage";
+    case 77:
+        return ref_title_pick({"the Dispute", "Squabbling", "Neighbors"});
     case 79:
         return ref_title_pick({"the Insurrection", "the Revolution", "the Revolt", "the Rebellion", "the Uprising"});
     case 80: {
@@ -202,22 +265,56 @@ std::string ref_title_event_word(const history_eventst &event, int32_t &chance) 
             return ref_title_pick({"the Revolt", "the Punishment"});
         return "the Time";
     }
-    case 81: return ref_title_pick({"the Attack", "the Rampage"});
-    case 82: return "the Performance";
-    case 83: return "the Competition";
-    case 84: return "the Procession";
-    case 85: return "the Ceremony";
-    case 86: return ref_title_pick({"the Discovery", "the Knowledge"});
-    case 87: return ref_title_pick({"Perfection", "Transformation"});
-    case 88: return ref_title_pick({"Destruction", "Tragedy"});
-    case 89: return "the Denial";
-    case 90: return ref_title_pick({"Nature", "the Joining"});
-    case 91: return "the Poetry";
-    case 92: return "the Music";
-    case 93: return "the Dance";
-    case 94: return ref_title_pick({"the Composition", "the Author"});
-    case 4: case 5: case 14: case 22: case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34:
-    case 35: case 45: case 46: case 49: case 51: case 65: case 69: case 70: case 71: case 73:
+    case 81:
+        return ref_title_pick({"the Attack", "the Rampage"});
+    case 82:
+        return "the Performance";
+    case 83:
+        return "the Competition";
+    case 84:
+        return "the Procession";
+    case 85:
+        return "the Ceremony";
+    case 86:
+        return ref_title_pick({"the Discovery", "the Knowledge"});
+    case 87:
+        return ref_title_pick({"Perfection", "Transformation"});
+    case 88:
+        return ref_title_pick({"Destruction", "Tragedy"});
+    case 89:
+        return "the Denial";
+    case 90:
+        return ref_title_pick({"Nature", "the Joining"});
+    case 91:
+        return "the Poetry";
+    case 92:
+        return "the Music";
+    case 93:
+        return "the Dance";
+    case 94:
+        return ref_title_pick({"the Composition", "the Author"});
+    case 4:
+    case 5:
+    case 14:
+    case 22:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 45:
+    case 46:
+    case 49:
+    case 51:
+    case 65:
+    case 69:
+    case 70:
+    case 71:
+    case 73:
         chance = 100;
         return "the Time";
     default:
@@ -318,16 +415,35 @@ void general_ref_entityst::get_description(int32_t written_form, std::string &ou
     }
     if (!made) {
         switch (entity->type) {
-        case 0: words = ref_title_pick({"Civilization", "the People"}); break;
-        case 1: words = ref_title_pick({"the Group", "the Settlement", "the People"}); break;
-        case 2: words = "the Vessel"; break;
-        case 3: words = ref_title_pick({"the Journey", "the Migration", "the People"}); break;
-        case 4: words = ref_title_pick({"the Journey", "the People"}); break;
-        case 5: words = ref_title_pick({"the Religion", "the Faith", "Beliefs"}); break;
-        case 6: words = ref_title_pick({"the Fighters", "the Squad"}); break;
-        case 7: words = ref_title_pick({"the Outcasts", "the Criminals"}); break;
-        case 8: words = ref_title_pick({"the Performance", "the Show", "Entertainment", "the Troupe"}); break;
-        default: break;
+        case 0:
+            words = ref_title_pick({"Civilization", "the People"});
+            break;
+        case 1:
+            words = ref_title_pick({"the Group", "the Settlement", "the People"});
+            break;
+        case 2:
+            words = "the Vessel";
+            break;
+        case 3:
+            words = ref_title_pick({"the Journey", "the Migration", "the People"});
+            break;
+        case 4:
+            words = ref_title_pick({"the Journey", "the People"});
+            break;
+        case 5:
+            words = ref_title_pick({"the Religion", "the Faith", "Beliefs"});
+            break;
+        case 6:
+            words = ref_title_pick({"the Fighters", "the Squad"});
+            break;
+        case 7:
+            words = ref_title_pick({"the Outcasts", "the Criminals"});
+            break;
+        case 8:
+            words = ref_title_pick({"the Performance", "the Show", "Entertainment", "the Troupe"});
+            break;
+        default:
+            break;
         }
     }
     ref_title_write(written_form, out, words);
@@ -359,24 +475,50 @@ void general_ref_abstract_buildingst::get_description(int32_t written_form, std:
         words = ref_title_translated(*own);
     } else {
         switch (building->get_type()) {
-        case 0: words = "the Mead Hall"; break;
-        case 1: words = "the Keep"; break;
-        case 2: words = "the Temple"; break;
-        case 3: words = "the Tower"; break;
-        case 4: words = "the Market"; break;
-        case 5: words = "the Tomb"; break;
+        case 0:
+            words = "the Mead Hall";
+            break;
+        case 1:
+            words = "the Keep";
+            break;
+        case 2:
+            words = "the Temple";
+            break;
+        case 3:
+            words = "the Tower";
+            break;
+        case 4:
+            words = "the Market";
+            break;
+        case 5:
+            words = "the Tomb";
+            break;
         case 6:
             switch (building->get_dungeon_kind()) {
-            case 0: words = "the Dungeon"; break;
-            case 1: words = "the Sewers"; break;
-            case 2: words = "the Catacombs"; break;
-            default: break;
+            case 0:
+                words = "the Dungeon";
+                break;
+            case 1:
+                words = "the Sewers";
+                break;
+            case 2:
+                words = "the Catacombs";
+                break;
+            default:
+                break;
             }
             break;
-        case 7: words = "the Spire"; break;
-        case 8: words = "the Tavern"; break;
-        case 9: words = "the Library"; break;
-        default: break;
+        case 7:
+            words = "the Spire";
+            break;
+        case 8:
+            words = "the Tavern";
+            break;
+        case 9:
+            words = "the Library";
+            break;
+        default:
+            break;
         }
     }
     ref_title_write(written_form, out, words);
@@ -427,8 +569,18 @@ void general_ref_historical_eventst::get_description(int32_t written_form, std::
         if (!candidates.empty()) {
             const candidatest &pick = candidates[random_below(static_cast<uint32_t>(candidates.size()))];
             switch (pick.type) {
-            case 54: { general_ref_historical_figurest r; r.id = pick.first; r.get_description(written_form, out); break; }
-            case 51: { general_ref_sitest r; r.id = pick.first; r.get_description(written_form, out); break; }
+            case 54: {
+                general_ref_historical_figurest r;
+                r.id = pick.first;
+                r.get_description(written_form, out);
+                break;
+            }
+            case 51: {
+                general_ref_sitest r;
+                r.id = pick.first;
+                r.get_description(written_form, out);
+                break;
+            }
             case 48: {
                 general_ref_abstract_buildingst r;
                 r.site_id = pick.first;
@@ -436,10 +588,30 @@ void general_ref_historical_eventst::get_description(int32_t written_form, std::
                 r.get_description(written_form, out);
                 break;
             }
-            case 0: { general_ref_artifactst r; r.id = pick.first; r.get_description(written_form, out); break; }
-            case 52: { general_ref_subregionst r; r.id = pick.first; r.get_description(written_form, out); break; }
-            case 42: { general_ref_entityst r; r.id = pick.first; r.get_description(written_form, out); break; }
-            default: { general_ref_feature_layerst r; r.id = pick.first; r.get_description(written_form, out); break; }
+            case 0: {
+                general_ref_artifactst r;
+                r.id = pick.first;
+                r.get_description(written_form, out);
+                break;
+            }
+            case 52: {
+                general_ref_subregionst r;
+                r.id = pick.first;
+                r.get_description(written_form, out);
+                break;
+            }
+            case 42: {
+                general_ref_entityst r;
+                r.id = pick.first;
+                r.get_description(written_form, out);
+                break;
+            }
+            default: {
+                general_ref_feature_layerst r;
+                r.id = pick.first;
+                r.get_description(written_form, out);
+                break;
+            }
             }
             return;
         }
@@ -480,17 +652,38 @@ void general_ref_subregionst::get_description(int32_t written_form, std::string 
         words = ref_title_pick({"Goodness", "Peace", "the Joy"});
     } else if (random_below(10) != 0) {
         switch (region->type) {
-        case 0: words = ref_title_pick({"the Wetland", "the Marsh", "the Swamp", "the Bog", "the Mire", "the Murk"}); break;
-        case 1: words = ref_title_pick({"the Desert", "the Sand", "the Rocks"}); break;
-        case 2: words = ref_title_pick({"the Forest", "the Trees", "the Canopy", "the Undergrowth"}); break;
-        case 3: words = ref_title_pick({"the Mountains", "the Peaks", "the Mountain"}); break;
-        case 4: words = ref_title_pick({"the Ocean", "the Waves", "the Deep", "the Sea"}); break;
-        case 5: words = ref_title_pick({"the Lake", "the Waters"}); break;
-        case 6: words = ref_title_pick({"the Glacier", "the Ice"}); break;
-        case 7: words = ref_title_pick({"the Tundra", "the Frozen Wastes"}); break;
-        case 8: words = ref_title_pick({"the Grassland", "the Plains", "the Savanna", "the Shrubland"}); break;
-        case 9: words = "the Hills"; break;
-        default: break;
+        case 0:
+            words = ref_title_pick({"the Wetland", "the Marsh", "the Swamp", "the Bog", "the Mire", "the Murk"});
+            break;
+        case 1:
+            words = ref_title_pick({"the Desert", "the Sand", "the Rocks"});
+            break;
+        case 2:
+            words = ref_title_pick({"the Forest", "the Trees", "the Canopy", "the Undergrowth"});
+            break;
+        case 3:
+            words = ref_title_pick({"the Mountains", "the Peaks", "the Mountain"});
+            break;
+        case 4:
+            words = ref_title_pick({"the Ocean", "the Waves", "the Deep", "the Sea"});
+            break;
+        case 5:
+            words = ref_title_pick({"the Lake", "the Waters"});
+            break;
+        case 6:
+            words = ref_title_pick({"the Glacier", "the Ice"});
+            break;
+        case 7:
+            words = ref_title_pick({"the Tundra", "the Frozen Wastes"});
+            break;
+        case 8:
+            words = ref_title_pick({"the Grassland", "the Plains", "the Savanna", "the Shrubland"});
+            break;
+        case 9:
+            words = "the Hills";
+            break;
+        default:
+            break;
         }
     } else {
         words = ref_title_pick({"the World", "the Region", "the Universe"});
@@ -508,10 +701,17 @@ void general_ref_feature_layerst::get_description(int32_t written_form, std::str
         words = ref_title_translated(layer->name);
     } else {
         switch (layer->layer_type) {
-        case 0: words = ref_title_pick({"the Depths", "the Underground", "the Darkness", "the Caverns"}); break;
-        case 1: words = ref_title_pick({"the Fire", "the Flames", "the Magma", "the Fiery Depths"}); break;
-        case 2: words = ref_title_pick({"the Underworld", "Hell"}); break;
-        default: break;
+        case 0:
+            words = ref_title_pick({"the Depths", "the Underground", "the Darkness", "the Caverns"});
+            break;
+        case 1:
+            words = ref_title_pick({"the Fire", "the Flames", "the Magma", "the Fiery Depths"});
+            break;
+        case 2:
+            words = ref_title_pick({"the Underworld", "Hell"});
+            break;
+        default:
+            break;
         }
     }
     ref_title_write(written_form, out, words);

@@ -20,7 +20,15 @@ const interaction_secret_textsst *(*interaction_secret_source_texts)(int32_t, in
 
 bool item_type_uses_plain_material(int16_t item_type) {
     switch (item_type) {
-    case 23: case 45: case 46: case 48: case 49: case 50: case 51: case 71: case 87:
+    case 23:
+    case 45:
+    case 46:
+    case 48:
+    case 49:
+    case 50:
+    case 51:
+    case 71:
+    case 87:
         return false;
     default:
         return true;
@@ -64,17 +72,40 @@ void legends_creature_name(std::string &out, int32_t race, bool plural, int32_t 
 void site_type_name(const world_sitest &site, std::string &out) {
     const bool large = (site.flag_byte & 0x8) != 0;
     switch (site.type) {
-    case 0: case 3: out = "mountain halls"; break;
-    case 1: out = large ? "fortress" : "pits"; break;
-    case 2: out = "cave"; break;
-    case 4: out = "forest retreat"; break;
-    case 5: out = large ? "town" : "hamlet"; break;
-    case 6: out = "important location"; break;
-    case 7: out = "lair"; break;
-    case 8: out = "fortress"; break;
-    case 9: out = "camp"; break;
-    case 10: out = "monument"; break;
-    default: out = "site"; break;
+    case 0:
+    case 3:
+        out = "mountain halls";
+        break;
+    case 1:
+        out = large ? "fortress" : "pits";
+        break;
+    case 2:
+        out = "cave";
+        break;
+    case 4:
+        out = "forest retreat";
+        break;
+    case 5:
+        out = large ? "town" : "hamlet";
+        break;
+    case 6:
+        out = "important location";
+        break;
+    case 7:
+        out = "lair";
+        break;
+    case 8:
+        out = "fortress";
+        break;
+    case 9:
+        out = "camp";
+        break;
+    case 10:
+        out = "monument";
+        break;
+    default:
+        out = "site";
+        break;
     }
 }
 

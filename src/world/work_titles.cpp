@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::array<const char *, 7> title_pronouns{"He", "She", "I", "You", "We", "They", "It"};
 constexpr std::array<const char *, 5> title_adverbs{"Only", "Suddenly", "Surely", "Then", "Slowly"};
-constexpr std::array<const char *, 14> title_subjects{"Time",     "It",       "The Day",  "The Night", "The Wind",
-                                                      "The Sea",  "The Sands", "The Wise", "The Dirt",  "The Fool",
-                                                      "Nothing",  "Nobody",   "The Future", "The Past"};
+constexpr std::array<const char *, 14> title_subjects{"Time",    "It",        "The Day",    "The Night", "The Wind",
+                                                      "The Sea", "The Sands", "The Wise",   "The Dirt",  "The Fool",
+                                                      "Nothing", "Nobody",    "The Future", "The Past"};
 constexpr std::array<const char *, 7> title_verbs{"Will Tell", "Foretell", "Can Say", "Know", "Mourn", "Weep", "Laugh"};
 constexpr std::array<const char *, 4> title_endings{"In The End", "Afterward", "In The Beginning", "There"};
 
@@ -35,8 +35,7 @@ std::string title_age_word() {
     if (world_history_age_names.empty())
         return "the Age";
     std::string out;
-    world_age_full_name(
-        static_cast<int32_t>(random_below(static_cast<uint32_t>(world_history_age_names.size()))), out);
+    world_age_full_name(static_cast<int32_t>(random_below(static_cast<uint32_t>(world_history_age_names.size()))), out);
     return out;
 }
 
@@ -138,11 +137,33 @@ void written_title_generate(std::string &out, int32_t written_form, const std::s
         return;
     int32_t set = -1;
     switch (written_form) {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 11: case 12: case 13: case 14: case 20:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 20:
         set = book_text_object_ids[1];
         break;
-    case 0: case 1: case 2: case 10: case 15: case 16: case 17: case 18: case 19:
-    case 21: case 22: case 23: case 24: case 25:
+    case 0:
+    case 1:
+    case 2:
+    case 10:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
         set = book_text_object_ids[0];
         break;
     default:

@@ -58,8 +58,22 @@ void art_imagest::assign(art_imagest &target, const art_imagest &source) {
 
 bool tiletype_is_door_support(uint16_t tile_type) {
     switch (tile_type) {
-    case 65: case 79: case 80: case 81: case 82: case 83: case 261: case 322: case 323:
-    case 356: case 357: case 358: case 359: case 432: case 490: case 491:
+    case 65:
+    case 79:
+    case 80:
+    case 81:
+    case 82:
+    case 83:
+    case 261:
+    case 322:
+    case 323:
+    case 356:
+    case 357:
+    case 358:
+    case 359:
+    case 432:
+    case 490:
+    case 491:
         return true;
     default:
         break;
@@ -95,6 +109,18 @@ void itemst::append_weight_text(std::string &out) {
     const int32_t weight = get_total_weight();
     out += weight > 0 ? std::to_string(weight) : std::string("<1");
     out += static_cast<char>(226);
+}
+
+void creature_raw_append_name(const creature_rawst &creature, std::string &out, int32_t, int32_t, int32_t) {
+    out += creature.name[0];
+}
+
+void creature_raws_append_name(std::string &out, int32_t race, int32_t name_variant, int32_t profession,
+                               int32_t form_flags) {
+    const auto &all = world.raws.creatures.all;
+    if (race < 0 || static_cast<size_t>(race) >= all.size())
+        return;
+    creature_raw_append_name(*all[static_cast<size_t>(race)], out, name_variant, profession, form_flags);
 }
 
 void creature_raws_get_natural_skills(int32_t race, int32_t caste, const std::vector<int16_t> *&skills,
@@ -149,8 +175,8 @@ armyst *worldst::find_army_with_member(int32_t nemesis_id) const {
 
 void entityst::pick_map_glyph(uint8_t &glyph, uint8_t &fore, uint8_t &back, uint8_t &bright) const {
     // Only entries present in all five lists can be drawn.
-    const size_t count = std::min({glyph_marks.size(), glyph_chars.size(), glyph_fore.size(), glyph_back.size(),
-                                   glyph_bright.size()});
+    const size_t count =
+        std::min({glyph_marks.size(), glyph_chars.size(), glyph_fore.size(), glyph_back.size(), glyph_bright.size()});
     std::vector<size_t> candidates;
     for (size_t i = count; i-- > 0;)
         if (glyph_marks[i] == 0)

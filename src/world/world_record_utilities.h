@@ -59,6 +59,17 @@ void tile_pages_static_destroy();
 void plant_raw_seed_name_string(std::string &out, int32_t plant);
 void plant_growth_name_string(std::string &out, int32_t plant, int32_t growth, bool plural);
 
+struct creature_rawst;
+// Stand-in: the creature raws' name builder replaces this; until then the
+// creature's own singular name is appended whatever the variant, profession
+// and form flags.
+void creature_raw_append_name(const creature_rawst &creature, std::string &out, int32_t name_variant,
+                              int32_t profession, int32_t form_flags);
+// Hands the request to the name builder of creature raw [race]; a race out of
+// range leaves out unchanged.
+void creature_raws_append_name(std::string &out, int32_t race, int32_t name_variant, int32_t profession,
+                               int32_t form_flags);
+
 // The caste's NATURAL_SKILL lists; three nulls for a race or caste out of range.
 void creature_raws_get_natural_skills(int32_t race, int32_t caste, const std::vector<int16_t> *&skills,
                                       const std::vector<int32_t> *&experience, const std::vector<int32_t> *&levels);

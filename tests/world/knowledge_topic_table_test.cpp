@@ -43,12 +43,20 @@ const knowledge_fixed_descriptionst knowledge_test_fixed_descriptions[] = {
     {1, 4, "dictionaries"},
     {2, 0, "the method of proof by contradiction"},
     {2, 5, "geometric objects:  points, lines, circles, triangles, and so on"},
-    {2, 8, "the relationship between the length of the altitude of a right triangle and the lengths of the segments into which it divides the hypotenuse"},
-    {2, 22, "an approximate value of the ratio of the circumference of a circle to its diameter, using the circumference of polygons and the method of exhaustion"},
+    {2, 8,
+     "the relationship between the length of the altitude of a right triangle and the lengths of the segments into "
+     "which it divides the hypotenuse"},
+    {2, 22,
+     "an approximate value of the ratio of the circumference of a circle to its diameter, using the circumference of "
+     "polygons and the method of exhaustion"},
     {3, 3, "the computation of the surface area of a sphere"},
-    {3, 10, "the relationship between the half chords of a triangle's angles, the opposite side lengths, and the diameter of the triangle's circumscribed circle"},
+    {3, 10,
+     "the relationship between the half chords of a triangle's angles, the opposite side lengths, and the diameter of "
+     "the triangle's circumscribed circle"},
     {4, 0, "the reliability of sources"},
-    {4, 9, "the method of compiling several biographies to compare and contrast the subjects' character and to gain insight into history"},
+    {4, 9,
+     "the method of compiling several biographies to compare and contrast the subjects' character and to gain insight "
+     "into history"},
     {4, 17, "the exploration of how history would be different if some key past events had transpired differently"},
     {5, 8, "the theory that the sun moves around the world"},
     {5, 9, "the theory that the world moves around the sun"},
@@ -550,8 +558,7 @@ TEST(KnowledgeTopicTable, DescriptionsAreUniqueLowerCasePhrases) {
         ASSERT_FALSE(text.empty()) << rows[i].path;
         EXPECT_TRUE(seen.insert(text).second) << text;
         EXPECT_NE(text.back(), '.') << text;
-        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isupper(c); }))
-            << text;
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isupper(c); })) << text;
     }
 }
 
@@ -570,7 +577,8 @@ TEST(KnowledgeTopicTable, TitleListsHaveTheirSizesAndShareOnlyWithinGroups) {
         EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size()) << row.path;
         for (const std::string &word : words) {
             ASSERT_FALSE(word.empty()) << row.path;
-            const bool article = word.starts_with("the ") && word.size() > 4 && std::isupper(static_cast<unsigned char>(word[4]));
+            const bool article =
+                word.starts_with("the ") && word.size() > 4 && std::isupper(static_cast<unsigned char>(word[4]));
             EXPECT_TRUE(article || std::isupper(static_cast<unsigned char>(word[0]))) << word;
         }
         const auto topic = std::make_pair(row.category, row.bit);

@@ -18,6 +18,7 @@
 #include "history/history_records_standin.h"
 #include "platform/platform_host.h"
 #include "raws/creatures/creature_raw.h"
+#include "raws/interactions/interaction_raw.h"
 #include "raws/language/language_raws.h"
 #include "raws/loader/raw_finalizers.h"
 #include "support/fresh_world.h"
@@ -124,10 +125,10 @@ TEST_F(ReferenceTexts, ValueNamesFollowTheLevel) {
         int32_t value, level;
         const char *text;
     };
-    for (const casest &c : {casest{5, -11, "the worthlessness of truth"}, casest{5, -10, "nuances of truth"},
-                            casest{5, 10, "nuances of truth"}, casest{5, 11, "the value of truth"},
-                            casest{21, 50, "the value of martial prowess"}, casest{40, 0, "nuances of "},
-                            casest{-1, 0, "nuances of "}}) {
+    for (const casest &c :
+         {casest{5, -11, "the worthlessness of truth"}, casest{5, -10, "nuances of truth"},
+          casest{5, 10, "nuances of truth"}, casest{5, 11, "the value of truth"},
+          casest{21, 50, "the value of martial prowess"}, casest{40, 0, "nuances of "}, casest{-1, 0, "nuances of "}}) {
         general_ref_value_levelst ref;
         ref.value = c.value;
         ref.level = c.level;
@@ -244,6 +245,30 @@ TEST_F(ReferenceTexts, InteractionIndicesOutOfRangeNameNothing) {
     EXPECT_EQ(name_of(ref), "");
 }
 
+TEST_F(ReferenceTexts, SecretSourcesNameAndTitleThemselves) {
+    dir_.write("secret_titles.txt", "The Book of [NAME] ([NO_ART_NAME])\n");
+    dir_.write("secret_names.txt", "the Last Breath\n");
+    static interaction_secret_textsst secret{"the secrets of the last breath", 7101, 7102};
+    int32_t id = 7101;
+    text_file_register(platform_host.text_files, "secret_titles.txt", id);
+    id = 7102;
+    text_file_register(platform_host.text_files, "secret_names.txt", id);
+    interaction_secret_source_texts = [](int32_t interaction, int32_t source) -> const interaction_secret_textsst * {
+        return interaction == 0 && source == 1 ? &secret : nullptr;
+    };
+    world.raws.interactions.push_back(std::make_unique<interaction_rawst>());
+    general_ref_interactionst ref;
+    ref.interaction_index = 0;
+    ref.source_index = 1;
+    EXPECT_EQ(name_of(ref), "the secrets of the last breath");
+    std::string title;
+    ref.get_description(9, title); // the written form plays no part
+    EXPECT_EQ(title, "The Book of the Last Breath (Last Breath)");
+    ref.source_index = 0;
+    EXPECT_EQ(name_of(ref), "");
+    world.raws.interactions.clear();
+}
+
 // ---- Title maker
 
 TEST_F(ReferenceTexts, LettersAndUnknownFormsHaveNoTitle) {
@@ -331,9 +356,13 @@ TEST_F(ReferenceTexts, EveryTokenUnderAPushedSeed) {
 }
 
 TEST_F(ReferenceTexts, RemoveTitleArticles) {
-    for (const auto &[in, out] : std::vector<std::pair<std::string, std::string>>{
-             {"the Sea and the Sky", "Sea and Sky"}, {"The Sea", "Sea"}, {"Nature", "Nature"},
-             {"Over the Hills", "Over the Hills"}, {"the The End", "End"}, {"", ""}}) {
+    for (const auto &[in, out] :
+         std::vector<std::pair<std::string, std::string>>{{"the Sea and the Sky", "Sea and Sky"},
+                                                          {"The Sea", "Sea"},
+                                                          {"Nature", "Nature"},
+                                                          {"Over the Hills", "Over the Hills"},
+                                                          {"the The End", "End"},
+                                                          {"", ""}}) {
         std::string text = in;
         remove_title_articles(text);
         EXPECT_EQ(text, out) << in;
@@ -481,10 +510,9 @@ TEST_F(ReferenceTexts, SubjectGoldensUnderAPushedSeed) {
     random_pop();
     world.raws.creatures.all.clear();
     EXPECT_EQ(titles, (std::vector<std::string>{
-                          "The Hamlet and Hamlet", "The Female Dwarf and Female Dwarf",
-                          "Civilization and Civilization", "The Ocean and Ocean", "The Clash and Clash",
-                          "The Economy and Economy", "Of the Farm", "Of The Dwarf", "Of Civilization", "Of the Sea",
-                          "Of War", "Of Trade"}));
+                          "The Hamlet and Hamlet", "The Female Dwarf and Female Dwarf", "Civilization and Civilization",
+                          "The Ocean and Ocean", "The Clash and Clash", "The Economy and Economy", "Of the Farm",
+                          "Of The Dwarf", "Of Civilization", "Of the Sea", "Of War", "Of Trade"}));
 }
 
 // ---- Knowledge topics
@@ -495,17 +523,25 @@ std::string topic_text(int32_t category, uint32_t flag, int which) {
     ref.flag = flag;
     std::string out = "kept";
     switch (which) {
-    case 0: ref.get_name(out); break;
-    case 1: ref.get_topic_name(out); break;
-    case 2: ref.get_topic_path(out); break;
-    default: ref.knowledge_topic_discourse(out); break;
+    case 0:
+        ref.get_name(out);
+        break;
+    case 1:
+        ref.get_topic_name(out);
+        break;
+    case 2:
+        ref.get_topic_path(out);
+        break;
+    default:
+        ref.knowledge_topic_discourse(out);
+        break;
     }
     return out;
 }
 
 TEST_F(ReferenceTexts, KnowledgePairsThatAreNoTopic) {
-    for (const auto &[category, flag] : std::vector<std::pair<int32_t, uint32_t>>{
-             {-1, 0}, {0, 3}, {0, 0}, {14, 1}, {11, 2}, {-3, 1}}) {
+    for (const auto &[category, flag] :
+         std::vector<std::pair<int32_t, uint32_t>>{{-1, 0}, {0, 3}, {0, 0}, {14, 1}, {11, 2}, {-3, 1}}) {
         EXPECT_EQ(topic_text(category, flag, 0), "");
         EXPECT_EQ(topic_text(category, flag, 1), "kept");
         EXPECT_EQ(topic_text(category, flag, 2), "kept");

@@ -62,6 +62,9 @@ TEST_F(WorldRecordUtilities, NaturalSkillsOfACasteWithoutTokens) {
     EXPECT_TRUE(skills == nullptr && experience == nullptr && levels == nullptr);
     creature_raws_get_natural_skills(-1, 0, skills, experience, levels);
     EXPECT_EQ(skills, nullptr);
+    std::string name = "kept";
+    creature_raws_append_name(name, 1, -1, 0, 0);
+    EXPECT_EQ(name, "kept");
     world.raws.creatures.all.clear();
 }
 
