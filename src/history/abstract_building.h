@@ -59,6 +59,11 @@ struct abstract_buildingst {
     abstract_buildingst();
     virtual ~abstract_buildingst() = default;
     virtual int32_t get_type() const = 0;
+    // The building's own name, or null for the kinds that have none.
+    virtual const language_namest *get_name_record() const { return nullptr; }
+    // Stand-in: the dungeon class replaces this with its kind (0 dungeon,
+    // 1 sewers, 2 catacombs); -1 for every other building.
+    virtual int32_t get_dungeon_kind() const { return -1; }
 };
 
 // An item a mead hall keeps; -1 throughout when made.
@@ -75,6 +80,7 @@ struct abstract_building_mead_hallst : abstract_buildingst {
     std::array<abstract_building_item_specst, 2> item_specs;
 
     int32_t get_type() const override { return abstract_building_mead_hall; }
+    const language_namest *get_name_record() const override { return &name; }
 };
 
 struct abstract_building_templest : abstract_buildingst {
@@ -84,6 +90,7 @@ struct abstract_building_templest : abstract_buildingst {
     location_detailsst location;
 
     int32_t get_type() const override { return abstract_building_temple; }
+    const language_namest *get_name_record() const override { return &name; }
 };
 
 // A room a tavern lets; map coordinates, -1000000 until placed.
@@ -102,6 +109,7 @@ struct abstract_building_inn_tavernst : abstract_buildingst {
     int32_t next_room_id = 0;
 
     int32_t get_type() const override { return abstract_building_inn_tavern; }
+    const language_namest *get_name_record() const override { return &name; }
 };
 
 struct abstract_building_libraryst : abstract_buildingst {
@@ -110,6 +118,7 @@ struct abstract_building_libraryst : abstract_buildingst {
     location_detailsst location;
 
     int32_t get_type() const override { return abstract_building_library; }
+    const language_namest *get_name_record() const override { return &name; }
 };
 
 // Made as new; the caller gives the building its id and site.

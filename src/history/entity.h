@@ -35,6 +35,20 @@ struct entityst {
     std::vector<std::unique_ptr<entity_diplomacy_statest>> diplomacy;
     std::vector<int32_t> held_ids; // ascending
 
+    // Name, kind, race and world-map glyphs (reference texts, map drawing).
+    language_namest name;
+    int16_t type = -1; // 0 civilisation, 1 site government ... 8 performance troupe
+    int16_t race = -1; // creature raw, -1 none
+    // Glyph list: a mark per entry (0 usable) and four parallel byte lists.
+    std::vector<int16_t> glyph_marks;
+    std::vector<uint8_t> glyph_chars;
+    std::vector<uint8_t> glyph_fore;
+    std::vector<uint8_t> glyph_back;
+    std::vector<uint8_t> glyph_bright;
+    // The glyph and colours of the entity on the world map: one of its
+    // unmarked entries, or "X" 4/4/1 when it has none.
+    void pick_map_glyph(uint8_t &glyph, uint8_t &fore, uint8_t &back, uint8_t &bright) const;
+
     // Takes the next entity id unless loading.
     explicit entityst(bool loading = false);
 };

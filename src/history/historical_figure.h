@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/save_helpers.h"
@@ -13,6 +14,13 @@
 
 struct historical_figure_infost;
 struct unit_genesst;
+
+// Stand-in: the names of an entity position, until the positions exist.
+struct histfig_position_namest {
+    std::string name;
+    std::string name_male;
+    std::string name_female;
+};
 
 // A figure's link to another figure; the kinds are classes by code.
 struct histfig_hf_linkst {
@@ -156,6 +164,10 @@ struct historical_figurest {
 
     // The info block, made (all sub-records null) when missing.
     historical_figure_infost &ensure_info();
+
+    // Stand-in: the figure's entity links replace this with the position held.
+    std::unique_ptr<histfig_position_namest> highest_position;
+    const histfig_position_namest *get_highest_position() const { return highest_position.get(); }
 
     // The last site link of type t at site s and structure b; -1 for s or b
     // matches any. Null when none.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/save_helpers.h"
-#include "history/history_fwd.h"
+#include "history/historical_figure.h"
 #include "units/personality.h"
 
 struct artifactst;
@@ -175,6 +175,13 @@ struct historical_figure_infost {
     std::unique_ptr<histfig_relationship_infost> relationships;
 };
 
+// The figure's curse record or sphere list; null when it has none.
+inline const histfig_curse_infost *histfig_curse(const historical_figurest &figure) {
+    return figure.info ? figure.info->curse.get() : nullptr;
+}
+inline const std::vector<int16_t> *histfig_spheres(const historical_figurest &figure) {
+    return figure.info ? figure.info->spheres.get() : nullptr;
+}
 // The figure's curse record, made with its natural race and caste when missing.
 histfig_curse_infost &histfig_ensure_curse(historical_figurest &figure);
 // The figure's whereabouts, made when missing.

@@ -5,18 +5,25 @@
 // real header then.
 
 #include <cstdint>
+#include <string>
+
+#include "core/save_helpers.h"
 
 struct poetic_formst {
     int32_t id = -1;
+    language_namest name;
 };
 struct musical_formst {
     int32_t id = -1;
+    language_namest name;
 };
 struct dance_formst {
     int32_t id = -1;
+    language_namest name;
 };
 struct written_contentst {
     int32_t id = -1;
+    std::string title;
 };
 struct identityst {
     int32_t id = -1;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/coords.h"
 
@@ -39,6 +40,10 @@ struct itemst {
     virtual void recompute_total_weight();
     // The whole units of the total weight, recomputed first when stale.
     int32_t get_total_weight();
+
+    // Weight text of the trade screens: the whole weight ("<1" for 0) and the
+    // weight sign of the tile font.
+    void append_weight_text(std::string &out);
 };
 
 // Items that exist as physical objects.

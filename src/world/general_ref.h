@@ -57,8 +57,10 @@ struct general_refst {
     // A new reference of the same class with every field copied.
     virtual std::unique_ptr<general_refst> clone() const = 0;
 
-    // Stand-in: every text is empty until the reference-name code overrides
-    // these per class. Each empties the caller's string first.
+    // The texts of the target: a title for a written work of the form, the
+    // name as it reads in a sentence, and a knowledge topic's short name and
+    // path. Here each empties the caller's string; the classes with texts
+    // override them.
     virtual void get_description(int32_t written_form, std::string &out) const;
     virtual void get_name(std::string &out) const;
     virtual void get_topic_name(std::string &out) const;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "world/general_ref.h"
 
@@ -35,6 +36,8 @@ extern template struct general_ref_one_idt<false>;
 // ---- Classes that are also the bases of role classes
 
 struct general_ref_artifactst : general_ref_kindt<general_ref_one_idt<true>, 0, general_ref_artifactst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     artifactst *get_artifact() const override;
 };
 struct general_ref_nemesisst : general_ref_kindt<general_ref_one_idt<true>, 2, general_ref_nemesisst> {
@@ -50,6 +53,8 @@ struct general_ref_buildingst : general_ref_kindt<general_ref_one_idt<true>, 30,
     buildingst *get_building() const override;
 };
 struct general_ref_entityst : general_ref_kindt<general_ref_one_idt<true>, 42, general_ref_entityst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     entityst *get_entity() const override;
 };
 
@@ -114,17 +119,34 @@ struct general_ref_entity_itemownerst : general_ref_kindt<general_ref_entityst, 
 
 // ---- One-id classes without roles
 
-struct general_ref_coinbatchst : general_ref_kindt<general_ref_one_idt<true>, 6, general_ref_coinbatchst> {};
+struct general_ref_coinbatchst : general_ref_kindt<general_ref_one_idt<true>, 6, general_ref_coinbatchst> {
+    void get_description(int32_t written_form, std::string &out) const override;
+};
 struct general_ref_projectilest : general_ref_kindt<general_ref_one_idt<true>, 12, general_ref_projectilest> {
     projst *get_projectile() const override;
 };
 struct general_ref_historical_eventst
-    : general_ref_kindt<general_ref_one_idt<false>, 49, general_ref_historical_eventst> {};
-struct general_ref_sitest : general_ref_kindt<general_ref_one_idt<false>, 51, general_ref_sitest> {};
-struct general_ref_subregionst : general_ref_kindt<general_ref_one_idt<false>, 52, general_ref_subregionst> {};
-struct general_ref_feature_layerst : general_ref_kindt<general_ref_one_idt<false>, 53, general_ref_feature_layerst> {};
+    : general_ref_kindt<general_ref_one_idt<false>, 49, general_ref_historical_eventst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};
+struct general_ref_sitest : general_ref_kindt<general_ref_one_idt<false>, 51, general_ref_sitest> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};
+struct general_ref_subregionst : general_ref_kindt<general_ref_one_idt<false>, 52, general_ref_subregionst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};
+struct general_ref_feature_layerst : general_ref_kindt<general_ref_one_idt<false>, 53, general_ref_feature_layerst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};
 struct general_ref_historical_figurest
-    : general_ref_kindt<general_ref_one_idt<false>, 54, general_ref_historical_figurest> {};
+    : general_ref_kindt<general_ref_one_idt<false>, 54, general_ref_historical_figurest> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};
 
 // ---- Classes with fields of their own
 
@@ -138,7 +160,10 @@ struct general_ref_item_type_fieldsst : general_refst {
     bool write_save(compressed_filest &file) const override;
     bool read_save(compressed_filest &file, int32_t version) override;
 };
-struct general_ref_item_typest : general_ref_kindt<general_ref_item_type_fieldsst, 5, general_ref_item_typest> {};
+struct general_ref_item_typest : general_ref_kindt<general_ref_item_type_fieldsst, 5, general_ref_item_typest> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};
 
 // The tile and material of one map square.
 struct general_ref_mapsquare_fieldsst : general_refst {
@@ -152,6 +177,7 @@ struct general_ref_mapsquarest : general_ref_kindt<general_ref_mapsquare_fieldss
 
 // An image in an entity's list of art images.
 struct general_ref_entity_art_imagest : general_ref_kindt<general_refst, 8, general_ref_entity_art_imagest> {
+    void get_description(int32_t written_form, std::string &out) const override;
     int32_t entity_id = -1;
     int32_t image_index = -1;
     bool write_save(compressed_filest &file) const override;
@@ -171,6 +197,8 @@ struct general_ref_locationst : general_ref_kindt<general_refst, 46, general_ref
 
 // A source of an interaction of the world's list.
 struct general_ref_interactionst : general_ref_kindt<general_refst, 47, general_ref_interactionst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     int32_t interaction_index = -1;
     int32_t source_index = -1;
     int32_t extra_1 = -1; // stored, saved and copied; read by nothing here
@@ -181,6 +209,8 @@ struct general_ref_interactionst : general_ref_kindt<general_refst, 47, general_
 
 // An abstract building of a site.
 struct general_ref_abstract_buildingst : general_ref_kindt<general_refst, 48, general_ref_abstract_buildingst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     int32_t site_id = -1;
     int32_t building_id = -1;
     bool write_save(compressed_filest &file) const override;
@@ -188,6 +218,8 @@ struct general_ref_abstract_buildingst : general_ref_kindt<general_refst, 48, ge
 };
 
 struct general_ref_spherest : general_ref_kindt<general_refst, 50, general_ref_spherest> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     int16_t sphere = -1;
     bool write_save(compressed_filest &file) const override;
     bool read_save(compressed_filest &file, int32_t version) override;
@@ -199,6 +231,8 @@ inline constexpr int32_t general_ref_flag_ghostly = 0x2;
 
 // A population of one race in an entity.
 struct general_ref_entity_popst : general_ref_kindt<general_refst, 55, general_ref_entity_popst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     int32_t entity_id = -1;
     int32_t race = -1;
     int32_t extra = -1; // stored, saved and copied; read by nothing here
@@ -209,6 +243,8 @@ struct general_ref_entity_popst : general_ref_kindt<general_refst, 55, general_r
 
 // A kind of creature: race and caste.
 struct general_ref_creaturest : general_ref_kindt<general_refst, 56, general_ref_creaturest> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     int32_t race = -1;
     int32_t caste = -1;   // used as int16
     int32_t extra_1 = -1; // stored, saved and copied; read by nothing here
@@ -221,6 +257,15 @@ struct general_ref_creaturest : general_ref_kindt<general_refst, 56, general_ref
 // A topic of scholarly knowledge: its category and the topic's one bit.
 struct general_ref_knowledge_scholar_flagst
     : general_ref_kindt<general_refst, 60, general_ref_knowledge_scholar_flagst> {
+    // Title of a work about the topic, description, short name, path.
+    void get_description(int32_t written_form, std::string &out) const override;
+    void get_name(std::string &out) const override;
+    // Both leave out as it was for a pair that is no topic.
+    void get_topic_name(std::string &out) const override;
+    void get_topic_path(std::string &out) const override;
+    // The discourse phrase, or the description for topics without one; empty
+    // for a category outside 0-13.
+    void knowledge_topic_discourse(std::string &out) const;
     int32_t category = -1;
     uint32_t flag = 0;
     bool write_save(compressed_filest &file) const override;
@@ -238,6 +283,8 @@ struct general_ref_activity_eventst : general_ref_kindt<general_refst, 61, gener
 
 // A value (0-32) and how highly it is held; negative for contempt.
 struct general_ref_value_levelst : general_ref_kindt<general_refst, 62, general_ref_value_levelst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     int32_t value = -1;
     int32_t level = 0;
     bool write_save(compressed_filest &file) const override;
@@ -245,11 +292,15 @@ struct general_ref_value_levelst : general_ref_kindt<general_refst, 62, general_
 };
 
 struct general_ref_languagest : general_ref_kindt<general_refst, 63, general_ref_languagest> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     int32_t language_index = -1; // place in the world's translation list
     bool write_save(compressed_filest &file) const override;
     bool read_save(compressed_filest &file, int32_t version) override;
 };
 struct general_ref_written_contentst : general_ref_kindt<general_refst, 64, general_ref_written_contentst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
     int32_t written_content_id = -1;
     bool write_save(compressed_filest &file) const override;
     bool read_save(compressed_filest &file, int32_t version) override;
@@ -261,6 +312,15 @@ struct general_ref_form_fieldst : general_refst {
     bool write_save(compressed_filest &file) const override;
     bool read_save(compressed_filest &file, int32_t version) override;
 };
-struct general_ref_poetic_formst : general_ref_kindt<general_ref_form_fieldst, 65, general_ref_poetic_formst> {};
-struct general_ref_musical_formst : general_ref_kindt<general_ref_form_fieldst, 66, general_ref_musical_formst> {};
-struct general_ref_dance_formst : general_ref_kindt<general_ref_form_fieldst, 67, general_ref_dance_formst> {};
+struct general_ref_poetic_formst : general_ref_kindt<general_ref_form_fieldst, 65, general_ref_poetic_formst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};
+struct general_ref_musical_formst : general_ref_kindt<general_ref_form_fieldst, 66, general_ref_musical_formst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};
+struct general_ref_dance_formst : general_ref_kindt<general_ref_form_fieldst, 67, general_ref_dance_formst> {
+    void get_name(std::string &out) const override;
+    void get_description(int32_t written_form, std::string &out) const override;
+};

@@ -38,6 +38,30 @@ struct world_sitest {
     int16_t x1 = -1, y1 = -1, x2 = -1, y2 = -1;
     std::vector<std::unique_ptr<world_site_linkst>> entity_links;
     std::vector<std::unique_ptr<abstract_buildingst>> buildings; // the site's locations, ascending id
+
+    // Kind of the site for the reference texts. Stand-in: the site code's
+    // structure details replace detail_kind (lair, fortress or monument kind).
+    int16_t type = -1;
+    uint8_t flag_byte = 0; // first flag byte; bit 3 large (a town, a fortress)
+    bool has_details = false;
+    int32_t detail_kind = -1;
+};
+
+// Stand-in: a region of the world (wetland, desert ...) as the reference texts
+// see it; the world generator's region record replaces it.
+struct world_subregionst {
+    int32_t id = -1;
+    language_namest name;
+    int16_t type = -1; // 0 wetland ... 9 hills
+    bool evil = false;
+    bool good = false;
+};
+
+// Stand-in: an underground layer of the world, likewise.
+struct world_underground_layerst {
+    int32_t id = -1;
+    language_namest name;
+    int16_t layer_type = -1; // 0 cavern, 1 magma sea, 2 underworld
 };
 
 struct regionst {
@@ -49,6 +73,13 @@ struct regionst {
     std::vector<world_squarest> squares; // [x * height + y]
     std::vector<std::unique_ptr<world_geologyst>> geology;
     std::vector<std::unique_ptr<world_sitest>> sites; // ascending id
+
+    // Regions, underground layers and site counts of the reference texts and menus.
+    std::vector<std::unique_ptr<world_subregionst>> subregions;
+    std::vector<std::unique_ptr<world_underground_layerst>> underground_layers;
+    // Named structures over all sites.
+    int32_t count_named_structures() const;
+    int32_t site_count() const { return static_cast<int32_t>(sites.size()); }
 
     world_squarest *square_at(int32_t x, int32_t y);
 };

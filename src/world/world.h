@@ -227,6 +227,9 @@ struct worldst {
 
     // Empties every list (the next ids stay as they are).
     void clear();
+
+    // The first army whose member list holds the nemesis id; null when none.
+    armyst *find_army_with_member(int32_t nemesis_id) const;
     // Program exit: the full clear, then the region, then every member from
     // the last to the first, each freeing its storage. Runs again from the
     // destructor at exit, where it finds nothing left to do.

@@ -188,7 +188,7 @@ TEST_F(SaveHelpers, LanguageNames) {
 
     language_namest name;
     name.has_name = true;
-    name.first_name = "urist";
+    name.first_name = "odren";
     name.nickname = "";
     for (int i = 0; i < 7; ++i) {
         name.words[i] = 100 + i;
@@ -198,13 +198,13 @@ TEST_F(SaveHelpers, LanguageNames) {
     name.type = 2;
     std::string content = content_of([&](compressed_filest &f) { EXPECT_TRUE(name.write_save(f)); });
     EXPECT_EQ(content.size(), 1u + 2 + 5 + 2 + 28 + 14 + 4 + 2);
-    EXPECT_EQ(content.substr(0, 8), std::string("\x01\x05\x00urist", 8));
+    EXPECT_EQ(content.substr(0, 8), std::string("\x01\x05\x00odren", 8));
     EXPECT_EQ(content.substr(content.size() - 6), le32(4) + le16(2));
 
     helpers_read_content(content + std::string(1, '\0'), [&](compressed_filest &f) {
         language_namest got;
         EXPECT_TRUE(got.read_save(f));
-        EXPECT_EQ(got.first_name, "urist");
+        EXPECT_EQ(got.first_name, "odren");
         EXPECT_EQ(got.words, name.words);
         EXPECT_EQ(got.parts_of_speech, name.parts_of_speech);
         EXPECT_EQ(got.language, 4);

@@ -255,8 +255,8 @@ TEST(TokenFields, BracketedAndJoined) {
 
 TEST(TextReplaceToken, FirstOccurrenceOnly) {
     std::string text = "[NAME] met [NAME]";
-    text_replace_token("NAME", text, ']', "Urist", '[');
-    EXPECT_EQ(text, "Urist met [NAME]");
+    text_replace_token("NAME", text, ']', "Odren", '[');
+    EXPECT_EQ(text, "Odren met [NAME]");
     text = "hello $who";
     text_replace_token("who", text, 0, "world", '$');
     EXPECT_EQ(text, "hello world");

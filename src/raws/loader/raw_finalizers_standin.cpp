@@ -8,8 +8,7 @@
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
 // does nothing until its kind's own finaliser exists (item and building
-// definitions, entities, reactions, interactions, the book text registry);
-// those replace them one by one.
+// definitions, entities, reactions, interactions); those replace them one by one.
 
 void itemdef_finalize_range(int32_t, int32_t) {}
 void building_defs_finalize() {}
@@ -17,11 +16,6 @@ void entity_raws_finalize_range(int32_t, int32_t) {}
 void reaction_finalize_range(std::vector<std::unique_ptr<reaction_rawst>> &, int32_t, int32_t) {}
 void interaction_finalize_range(int32_t, int32_t, const std::string &) {}
 void interaction_register_syndromes() {}
-
-std::array<int32_t, 3> book_text_object_ids{-1, -1, -1};
-void load_book_text_objects(std::array<int32_t, 3> &ids, const std::string &) {
-    ids = {-1, -1, -1};
-}
 
 // Stand-in: the batch finaliser of the reaction code replaces this one; it
 // runs the same passes per range with each kind's per-definition finisher.

@@ -172,6 +172,11 @@ const std::vector<raw_file_groupst> &raw_file_groups() {
     return groups;
 }
 
+void raw_loader_fatal_error(const std::string &text) {
+    errorlog_string(text);
+    raw_loader_fatal_handler(text);
+}
+
 raw_fatal_error_handler set_raw_fatal_error_handler(raw_fatal_error_handler handler) {
     raw_fatal_error_handler old = raw_loader_fatal_handler;
     raw_loader_fatal_handler = handler != nullptr ? handler : raw_fatal_error_message_box;

@@ -38,6 +38,8 @@ inline constexpr size_t raw_file_path_max_length = 399;
 using raw_fatal_error_handler = void (*)(const std::string &text);
 raw_fatal_error_handler set_raw_fatal_error_handler(raw_fatal_error_handler handler);
 [[noreturn]] void raw_fatal_error_message_box(const std::string &text);
+// Logs the text and hands it to the installed fatal handler.
+void raw_loader_fatal_error(const std::string &text);
 
 // The object dispatcher: finds the first "[OBJECT:" expected_kind "]" after the
 // name line and hands the whole file to that kind's parser (GRAPHICS: the tile

@@ -1,0 +1,122 @@
+#include "world/reference_text_services.h"
+
+#include "core/string_helpers.h"
+#include "history/historical_figure.h"
+#include "items/item.h"
+#include "raws/creatures/creature_raw.h"
+#include "raws/vocabulary/work_words.h"
+#include "world/region.h"
+#include "world/world.h"
+
+namespace {
+
+const interaction_secret_textsst *reference_services_no_secret(int32_t, int32_t) {
+    return nullptr;
+}
+
+} // namespace
+
+const interaction_secret_textsst *(*interaction_secret_source_texts)(int32_t, int32_t) = reference_services_no_secret;
+
+bool item_type_uses_plain_material(int16_t item_type) {
+    switch (item_type) {
+    case 23:
+    case 45:
+    case 46:
+    case 48:
+    case 49:
+    case 50:
+    case 51:
+    case 71:
+    case 87:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void item_type_noun(std::string &out, int16_t item_type, int16_t, int16_t, int32_t, int32_t) {
+    std::string token;
+    item_type_token(item_type, token);
+    lower_case_string(token);
+    out += token;
+}
+
+void item_display_name(const itemst &item, std::string &out) {
+    out.clear();
+    item_type_noun(out, item.get_type(), -1, -1, -1, 1);
+}
+
+void creature_caste_name(std::string &out, int32_t race, int32_t caste, bool plural) {
+    out.clear();
+    const auto &all = world.raws.creatures.all;
+    if (race < 0 || static_cast<size_t>(race) >= all.size())
+        return;
+    const creature_rawst &creature = *all[static_cast<size_t>(race)];
+    if (caste < 0) {
+        out = creature.name[plural ? 1 : 0];
+        return;
+    }
+    if (static_cast<size_t>(caste) < creature.caste.size())
+        out = creature.caste[static_cast<size_t>(caste)]->caste_name[plural ? 1 : 0];
+}
+
+void legends_creature_name(std::string &out, int32_t race, bool plural, int32_t caste) {
+    if (race < 0 || static_cast<size_t>(race) >= world.raws.creatures.all.size()) {
+        out = plural ? "creatures" : "creature";
+        return;
+    }
+    creature_caste_name(out, race, caste, plural);
+}
+
+void site_type_name(const world_sitest &site, std::string &out) {
+    const bool large = (site.flag_byte & 0x8) != 0;
+    switch (site.type) {
+    case 0:
+    case 3:
+        out = "mountain halls";
+        break;
+    case 1:
+        out = large ? "fortress" : "pits";
+        break;
+    case 2:
+        out = "cave";
+        break;
+    case 4:
+        out = "forest retreat";
+        break;
+    case 5:
+        out = large ? "town" : "hamlet";
+        break;
+    case 6:
+        out = "important location";
+        break;
+    case 7:
+        out = "lair";
+        break;
+    case 8:
+        out = "fortress";
+        break;
+    case 9:
+        out = "camp";
+        break;
+    case 10:
+        out = "monument";
+        break;
+    default:
+        out = "site";
+        break;
+    }
+}
+
+void history_event_noun_phrase(const history_eventst &, std::string &out) {
+    out.clear();
+}
+
+int32_t history_event_outcome(const history_eventst &) {
+    return -1;
+}
+
+const language_namest *histfig_visible_name(const historical_figurest &figure) {
+    return &figure.name;
+}
