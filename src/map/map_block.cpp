@@ -1,6 +1,7 @@
 #include "map/map_block.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/compressed_file.h"
 #include "core/random.h"
@@ -131,13 +132,17 @@ bool local_blockst::read_save(compressed_filest &file, int32_t version, bool wit
         return false;
     if (!map_block_count_fits(file, mask_count, burrow_mask_saved_bytes))
         return map_block_damaged(file);
+    // Each mask read goes in after the list head, so a save and a load
+    // reverse the order: read them in turn, then put them in front reversed.
+    std::vector<std::unique_ptr<burrow_maskst>> read_masks;
     for (int32_t i = 0; i < mask_count; ++i) {
         auto mask = std::make_unique<burrow_maskst>();
         if (!file.read_int32(mask->burrow_id) || !file_read_array(file, mask->rows))
             return false;
-        // Each mask read goes in after the list head, so a save and a load reverse the order.
-        burrow_masks.insert(burrow_masks.begin(), std::move(mask));
+        read_masks.push_back(std::move(mask));
     }
+    burrow_masks.insert(burrow_masks.begin(), std::make_move_iterator(read_masks.rbegin()),
+                        std::make_move_iterator(read_masks.rend()));
     return file.read_int32(mark_value);
 }
 
@@ -207,13 +212,15 @@ bool local_columnst::read_save(compressed_filest &file, bool with_cave_data) {
                 return false;
             if (!map_block_count_fits(file, count, cave_column_saved_bytes))
                 return map_block_damaged(file);
+            // Each run goes in at the head: a save and a load reverse each tile's list.
+            std::vector<cave_columnst> read_runs;
             for (int32_t i = 0; i < count; ++i) {
                 cave_columnst run;
                 if (!run.read_save(file))
                     return false;
-                // In at the head: a save and a load reverse each tile's list.
-                runs.insert(runs.begin(), run);
+                read_runs.push_back(run);
             }
+            runs.insert(runs.begin(), read_runs.rbegin(), read_runs.rend());
         }
         int32_t count = 0;
         if (!file.read_int32(count))
