@@ -16,6 +16,8 @@
 #include "history/entity.h"
 #include "history/musical_form_parts.h"
 #include "items/item_ref_record.h"
+#include "map/block_events.h"
+#include "map/map_block.h"
 #include "map/tile_lookups.h"
 #include "map/vehicle.h"
 #include "simulation/army.h"
@@ -396,6 +398,69 @@ bool save_kind_musical_parts_read(compressed_filest &f, int32_t) {
            names.read_save(f);
 }
 
+// A map block with one event of each kind and two burrow masks; the game
+// save form (extra layers) and the site-file form.
+void save_kind_fill_map_block(local_blockst &block) {
+    local_blockst_clear(block);
+    for (int16_t type = 0; type < block_event_type_count; ++type)
+        block.block_events.push_back(block_square_event_create(type));
+    auto &spoor = static_cast<block_square_event_spoorst &>(*block.block_events[block_event_spoor]);
+    spoor.tile[3].flags = spoor_flag_present;
+    for (int32_t id : {1, 2}) {
+        block.burrow_masks.push_back(std::make_unique<burrow_maskst>());
+        block.burrow_masks.back()->burrow_id = id;
+    }
+}
+bool save_kind_map_block_write(compressed_filest &f) {
+    local_blockst block;
+    save_kind_fill_map_block(block);
+    return block.write_save(f, true);
+}
+bool save_kind_map_block_read(compressed_filest &f, int32_t version) {
+    local_blockst block;
+    local_blockst_clear(block);
+    return block.read_save(f, version, true);
+}
+bool save_kind_map_block_site_write(compressed_filest &f) {
+    local_blockst block;
+    save_kind_fill_map_block(block);
+    return block.write_save(f, false);
+}
+bool save_kind_map_block_site_read(compressed_filest &f, int32_t version) {
+    local_blockst block;
+    local_blockst_clear(block);
+    return block.read_save(f, version, false);
+}
+
+// A block column with cave runs, a rectangle and ground marks, with and
+// without the cave data.
+void save_kind_fill_map_column(local_columnst &column) {
+    column.cave_columns[5] = {{0, 4, 0, 1}, {6, 6, 0, 0}};
+    column.cave_rectangles.push_back(std::make_unique<cave_column_rectanglest>());
+    column.cave_rectangles.back()->neighbour_x = {1};
+    column.cave_rectangles.back()->neighbour_y = {0};
+    column.cave_rectangles.back()->neighbour_index = {0};
+    local_columnst_extend_ground_marks(column, 2, 4);
+}
+bool save_kind_map_column_write(compressed_filest &f) {
+    local_columnst column;
+    save_kind_fill_map_column(column);
+    return column.write_save(f, true);
+}
+bool save_kind_map_column_read(compressed_filest &f, int32_t) {
+    local_columnst column;
+    return column.read_save(f, true);
+}
+bool save_kind_map_column_site_write(compressed_filest &f) {
+    local_columnst column;
+    save_kind_fill_map_column(column);
+    return column.write_save(f, false);
+}
+bool save_kind_map_column_site_read(compressed_filest &f, int32_t) {
+    local_columnst column;
+    return column.read_save(f, false);
+}
+
 } // namespace
 
 const std::vector<save_record_kindst> &save_record_kinds() {
@@ -427,6 +492,10 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"general_refs", save_kind_general_refs_write, save_kind_general_refs_read},
         {"squad_orders", save_kind_squad_orders_write, save_kind_squad_orders_read},
         {"occupation", save_kind_occupation_write, save_kind_occupation_read},
+        {"map_block", save_kind_map_block_write, save_kind_map_block_read},
+        {"map_block_site", save_kind_map_block_site_write, save_kind_map_block_site_read},
+        {"map_column", save_kind_map_column_write, save_kind_map_column_read},
+        {"map_column_site", save_kind_map_column_site_write, save_kind_map_column_site_read},
     };
     return kinds;
 }

@@ -3,10 +3,17 @@
 // far: the colony's site and its site government, whose laws judge crimes.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "map/map_records_standin.h"
 
 struct colony_statest {
     int32_t site_id = -1;
     int32_t site_government_id = -1; // entity id
+
+    // Burrows, sorted by id; the map blocks' burrow masks keep their block lists.
+    std::vector<std::unique_ptr<burrowst>> burrows;
 };
 
 extern colony_statest colony_state;

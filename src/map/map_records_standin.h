@@ -4,6 +4,7 @@
 // by its real header then.
 
 #include <cstdint>
+#include <vector>
 
 struct vermin_groupst {
     int32_t id = -1;
@@ -27,4 +28,13 @@ struct plantst {
 struct projst {
     int32_t id = -1;
     virtual ~projst() = default;
+};
+
+// Stand-in: the colony's burrow record (id and the blocks its masks touch,
+// in global block coordinates), until the colony code brings its own.
+struct burrowst {
+    int32_t id = -1;
+    std::vector<int32_t> block_x;
+    std::vector<int32_t> block_y;
+    std::vector<int32_t> block_z;
 };

@@ -67,7 +67,7 @@ void local_blockst::get_region_coords(int16_t &square_x, int16_t &square_y, int1
     int32_t sx = ((x + tx) / 48 + map.map_origin[0]) / 16;
     int32_t sy = ((y + ty) / 48 + map.map_origin[1]) / 16;
     // Four bits select one of nine codes; the unused numbers 9-15 move nothing.
-    uint32_t index = (designation[tx & 15][ty & 15] >> 17) & 15;
+    uint32_t index = (designation[map_tile_index(tx, ty)] >> 17) & 15;
     if (index < 9) {
         int32_t code = region_offset[index];
         if (code % 3 == 0)
@@ -96,12 +96,12 @@ bool map_block_exists(int16_t x, int16_t y, int16_t z) {
 
 int32_t get_tile_designation(int16_t x, int16_t y, int16_t z) {
     const local_blockst *block = get_map_block(x, y, z);
-    return block ? int32_t(block->designation[x & 15][y & 15]) : 0;
+    return block ? int32_t(block->designation[map_tile_index(x, y)]) : 0;
 }
 
 int32_t get_tile_occupancy(int16_t x, int16_t y, int16_t z) {
     const local_blockst *block = get_map_block(x, y, z);
-    return block ? int32_t(block->occupancy[x & 15][y & 15]) : 0;
+    return block ? int32_t(block->occupancy[map_tile_index(x, y)]) : 0;
 }
 
 int32_t get_tile_building_occupancy(int16_t x, int16_t y, int16_t z) {
@@ -110,7 +110,7 @@ int32_t get_tile_building_occupancy(int16_t x, int16_t y, int16_t z) {
 
 void set_tiletype_at(int16_t x, int16_t y, int16_t z, int16_t tiletype) {
     if (local_blockst *block = get_map_block(x, y, z))
-        block->tiletype[x & 15][y & 15] = tiletype;
+        block->tiletype[map_tile_index(x, y)] = tiletype;
 }
 
 void get_tile_region_coords(int16_t &square_x, int16_t &square_y, int16_t x, int16_t y, int16_t z) {
@@ -198,7 +198,8 @@ constexpr lookup_tiletype_set open_set = make_set(
      {72, 73},   {75, 76},   {89, 91},   94,         {107, 117}, {127, 131}, 134,        {147, 148}, {151, 157},
      {167, 170}, {175, 184}, 227,        {229, 241}, {254, 258}, 260,        263,        {322, 323}, {332, 356},
      {361, 368}, 377,        {383, 386}, {388, 412}, 432,        {437, 445}, {465, 472}, {489, 490}, {511, 694}});
-constexpr lookup_tiletype_set passable_set = minus(open_set, {1, 32, 35, 42, 65, 67, 94, 116, 156, {322, 323}, 356, 432, 490});
+constexpr lookup_tiletype_set passable_set =
+    minus(open_set, {1, 32, 35, 42, 65, 67, 94, 116, 156, {322, 323}, 356, 432, 490});
 constexpr lookup_tiletype_set floor_set = make_set(
     {{4, 6},     19,  {25, 27},   34,  {36, 41},   {43, 47},   {49, 63},   70,  {72, 73},  {75, 76}, 227, {229, 241},
      {254, 258}, 263, {332, 355}, 377, {383, 386}, {388, 412}, {437, 445}, 489, {511, 694}});

@@ -18,11 +18,11 @@ constexpr uint32_t liquid_depth_mask = 7;
 
 int16_t get_tiletype_at(int16_t x, int16_t y, int16_t z) {
     local_blockst *block = get_map_block(x, y, z);
-    return block ? block->tiletype[x & 15][y & 15] : 0;
+    return block ? block->tiletype[map_tile_index(x, y)] : 0;
 }
 
 int32_t block_tile_liquid_level(const local_blockst &block, int16_t x, int16_t y) {
-    return static_cast<int32_t>(block.designation[x & 15][y & 15] & liquid_depth_mask);
+    return static_cast<int32_t>(block.designation[map_tile_index(x, y)] & liquid_depth_mask);
 }
 
 int32_t get_tile_liquid_level(int16_t x, int16_t y, int16_t z) {
@@ -34,13 +34,13 @@ int32_t get_tile_temperature(int16_t x, int16_t y, int16_t z) {
     // Block temperatures are refreshed by the map's temperature pass once it
     // exists; until then the stored values are current.
     local_blockst *block = get_map_block(x, y, z);
-    return block ? block->temperature[x & 15][y & 15] : 0;
+    return block ? block->temperature[map_tile_index(x, y)] : 0;
 }
 
 int32_t get_tile_layer_material(int16_t x, int16_t y, int16_t z) {
     if (local_blockst *block = get_map_block(x, y, z)) {
         int16_t tx = x & 15, ty = y & 15;
-        int32_t layer = static_cast<int32_t>((block->designation[tx][ty] >> 10) & 15);
+        int32_t layer = static_cast<int32_t>((block->designation[map_tile_index(tx, ty)] >> 10) & 15);
         int16_t sx = 0, sy = 0;
         block->get_region_coords(sx, sy, tx, ty);
         if (world.region) {
@@ -75,8 +75,8 @@ constexpr uint32_t random_modulus = 2147483647;
 
 // Floors soft enough that every creature leaves spoor on them.
 bool is_soft_floor(int16_t t) {
-    return t == 34 || t == 227 || t == 388 || t == 389 || (t >= 49 && t <= 54) || t == 229 || t == 231 ||
-           t == 232 || (t >= 344 && t <= 347) || (t >= 383 && t <= 386) || (t >= 390 && t <= 397);
+    return t == 34 || t == 227 || t == 388 || t == 389 || (t >= 49 && t <= 54) || t == 229 || t == 231 || t == 232 ||
+           (t >= 344 && t <= 347) || (t >= 383 && t <= 386) || (t >= 390 && t <= 397);
 }
 
 // Floors that show tracks without anything spattered on them.
@@ -106,8 +106,8 @@ int32_t spoor_base_flags(int32_t caller_flags) {
 }
 } // namespace
 
-void map_add_creature_spoor(int32_t flags, int32_t /*value*/, int16_t race, int16_t caste, int16_t from_x,
-                            int16_t from_y, int16_t to_x, int16_t to_y, int16_t z) {
+void map_add_creature_spoor(int32_t flags, int32_t value, int16_t race, int16_t caste, int16_t from_x, int16_t from_y,
+                            int16_t to_x, int16_t to_y, int16_t z) {
     const int16_t t = get_tiletype_at(to_x, to_y, z);
     const creature_raw_listst &raws = world.raws.creatures;
     const caste_rawst *caste_raw = get_caste_raw(raws, race, caste);
@@ -141,9 +141,13 @@ void map_add_creature_spoor(int32_t flags, int32_t /*value*/, int16_t race, int1
             }
         }
         spoor_entryst entry;
-        entry.flags = spoor_base_flags(flags) | spoor_direction(from_x, from_y, to_x, to_y, 2) | age;
+        entry.flags =
+            static_cast<uint16_t>(spoor_base_flags(flags) | spoor_direction(from_x, from_y, to_x, to_y, 2) | age);
+        entry.value_a = -1;
+        entry.value_b = -1;
+        entry.value_c = value;
         if (local_blockst *block = get_map_block(to_x, to_y, z))
-            block_set_spoor(*block, to_x, to_y, entry);
+            map_block_add_spoor(*block, to_x, to_y, entry);
         return;
     }
 
@@ -165,9 +169,11 @@ void map_add_creature_spoor(int32_t flags, int32_t /*value*/, int16_t race, int1
         return;
 
     spoor_entryst entry;
-    entry.caste_value = caste_raw ? caste_raw->spoor_record_value : -1;
-    entry.body_part = caste_raw ? part : -1;
+    entry.value_a = caste_raw ? caste_raw->spoor_record_value : -1;
+    entry.value_b = caste_raw ? part : -1;
+    entry.value_c = value;
     const uint32_t r = random_next() % random_modulus;
-    entry.flags = spoor_base_flags(flags) | spoor_direction(from_x, from_y, to_x, to_y, 0) | age_class_by_quarter(r);
+    entry.flags = static_cast<uint16_t>(spoor_base_flags(flags) | spoor_direction(from_x, from_y, to_x, to_y, 0) |
+                                        age_class_by_quarter(r));
     world.set_spoor_at(to_x, to_y, z, entry);
 }

@@ -23,7 +23,7 @@ bool map_tile_is_above_column_level(int16_t x, int16_t y, int16_t z);
 // to (to x, to y) on level z. Soft floors take spoor from every creature by
 // its caste's chance; other floors only where blood or the like lies thick
 // enough, or on the few types that always show tracks. Draws random words
-// in a fixed order. `value` is the caller's word for the spoor's owner; what
-// the spoor entry keeps of it is settled with the map's spoor events.
-void map_add_creature_spoor(int32_t flags, int32_t value, int16_t race, int16_t caste, int16_t from_x,
-                            int16_t from_y, int16_t to_x, int16_t to_y, int16_t z);
+// in a fixed order. The track keeps the caste's spoor value and the standing
+// part (value_a, value_b; -1 on soft floors) and the caller's `value` (value_c).
+void map_add_creature_spoor(int32_t flags, int32_t value, int16_t race, int16_t caste, int16_t from_x, int16_t from_y,
+                            int16_t to_x, int16_t to_y, int16_t z);

@@ -64,6 +64,18 @@ struct world_underground_layerst {
     int16_t layer_type = -1; // 0 cavern, 1 magma sea, 2 underworld
 };
 
+// Stand-in: a river's path and an underground region's points as the world
+// index reads them (world squares); the world map code brings the full records.
+struct world_riverst {
+    std::vector<int16_t> path_x;
+    std::vector<int16_t> path_y;
+};
+struct world_underground_regionst {
+    std::vector<int16_t> point_x;
+    std::vector<int16_t> point_y;
+    int16_t depth = 0; // 0 to 4
+};
+
 struct regionst {
     language_namest name; // the world's name
     int32_t width = 0;    // world squares
@@ -82,6 +94,10 @@ struct regionst {
     int32_t site_count() const { return static_cast<int32_t>(sites.size()); }
 
     world_squarest *square_at(int32_t x, int32_t y);
+
+    // Rivers and underground regions, entered in the index cells (map/region_index_cell.h).
+    std::vector<std::unique_ptr<world_riverst>> rivers;
+    std::vector<std::unique_ptr<world_underground_regionst>> underground_regions;
 };
 
 // The site whose rectangle holds the travel position (x, y) in local tiles,

@@ -234,6 +234,14 @@ struct worldst {
     // the last to the first, each freeing its storage. Runs again from the
     // destructor at exit, where it finds nothing left to do.
     void destroy();
+
+    // Local map blocks (map/map_allocate.cpp). Makes the missing columns and
+    // blocks of the block ranges and levels (inclusive, clipped to the
+    // loaded_map grids), sets their positions, lists them in columns and
+    // blocks and clears each new block.
+    void allocate_map_blocks(int32_t bx1, int32_t bx2, int32_t by1, int32_t by2, int32_t z1, int32_t z2);
+    // Makes the block that holds the tile when it is missing.
+    void ensure_block_at(int16_t x, int16_t y, int16_t z);
 };
 
 extern worldst world;

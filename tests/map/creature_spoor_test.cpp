@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int16_t soft_floor = 50;      // every creature leaves spoor here
-constexpr int16_t hard_floor = 19;      // only where spattered
-constexpr int16_t track_floor = 257;    // shows tracks unspattered
+constexpr int16_t soft_floor = 50;   // every creature leaves spoor here
+constexpr int16_t hard_floor = 19;   // only where spattered
+constexpr int16_t track_floor = 257; // shows tracks unspattered
 constexpr uint32_t seed = 12345;
 
 // A block at tiles x 16-31, y 0-15 of level 1; race 0 has one caste with two
@@ -49,10 +49,19 @@ protected:
         world.clear();
     }
     caste_rawst &caste() { return *world.raws.creatures.all[0]->caste[0]; }
-    const spoor_entryst *spoor_at(int tx, int ty) const {
-        if (!block.spoor || !(block.spoor->marked[static_cast<size_t>(tx)] & (1u << ty)))
-            return nullptr;
-        return &block.spoor->entries[static_cast<size_t>(tx)][static_cast<size_t>(ty)];
+    const block_square_event_spoorst::tilest *spoor_at(int tx, int ty) {
+        block_square_event_spoorst *spoor =
+            map_block_find_spoor_at(block, static_cast<int16_t>(tx), static_cast<int16_t>(ty));
+        return spoor ? &spoor->tile[static_cast<size_t>(map_tile_index(tx, ty))] : nullptr;
+    }
+    bool has_spoor() const {
+        for (const auto &e : block.block_events)
+            if (e->get_type() == block_event_spoor)
+                return true;
+        return false;
+    }
+    void drop_spoor() {
+        std::erase_if(block.block_events, [](const auto &e) { return e->get_type() == block_event_spoor; });
     }
     // The words the routine will draw from a fresh state of the seed.
     static std::vector<uint32_t> words_of_seed(int n) {
@@ -78,32 +87,33 @@ TEST_F(CreatureSpoor, SoftFloorDirectionsWithCertainSpoor) {
     struct Case {
         int dx, dy;
         int32_t code;
-    } cases[] = {{0, 1, 2},   {0, 0, 2},   {0, -1, 6}, {-1, 1, 14}, {-1, 0, 10},
+    } cases[] = {{0, 1, 2},    {0, 0, 2},  {0, -1, 6}, {-1, 1, 14}, {-1, 0, 10},
                  {-1, -1, 26}, {1, 1, 22}, {1, 0, 18}, {1, -1, 30}};
     for (const Case &c : cases) {
-        block.spoor.reset();
-        block.tiletype[5][5] = soft_floor;
+        drop_spoor();
+        block.tiletype[map_tile_index(5, 5)] = soft_floor;
         leave(0x20 | 0x4, 0, static_cast<int16_t>(21 - c.dx), static_cast<int16_t>(5 - c.dy), 21, 5);
-        const spoor_entryst *e = spoor_at(5, 5);
+        const auto *e = spoor_at(5, 5);
         ASSERT_NE(e, nullptr) << c.dx << "," << c.dy;
         EXPECT_EQ(e->flags, 33 | c.code | 0x180) << c.dx << "," << c.dy; // caller bit 4 is dropped
-        EXPECT_EQ(e->caste_value, -1);
+        EXPECT_EQ(e->value_a, -1);
+        EXPECT_EQ(block.occupancy[map_tile_index(5, 5)] & occupancy_spoor, occupancy_spoor);
     }
 }
 
 TEST_F(CreatureSpoor, CasteFlag163LeavesNoSpoorAndDrawsNothing) {
     flagarray_set(caste().flags, 163);
-    block.tiletype[5][5] = soft_floor;
+    block.tiletype[map_tile_index(5, 5)] = soft_floor;
     random_push_seed(seed);
     map_add_creature_spoor(0, 0, 0, 0, 21, 4, 21, 5, 1);
     EXPECT_EQ(random_next() % 2147483647u, words_of_seed(1)[0]);
     random_pop();
-    EXPECT_EQ(block.spoor, nullptr);
+    EXPECT_FALSE(has_spoor());
 }
 
 TEST_F(CreatureSpoor, SoftFloorChanceFollowsTheTwoWords) {
     // An unknown creature has spoor value 0: only the first word decides.
-    block.tiletype[5][5] = soft_floor;
+    block.tiletype[map_tile_index(5, 5)] = soft_floor;
     std::vector<uint32_t> w = words_of_seed(2);
     leave(0, -1, 21, 4, 21, 5);
     if (w[0] & 0x60000000u) {
@@ -115,7 +125,7 @@ TEST_F(CreatureSpoor, SoftFloorChanceFollowsTheTwoWords) {
 
     // Spoor value 10-19 with the chance met: the third word picks the class by thirds.
     caste().spoor_value = 19;
-    block.spoor.reset();
+    drop_spoor();
     w = words_of_seed(3);
     leave(0, 0, 21, 4, 21, 5);
     const bool chance = static_cast<int32_t>(w[1] / 107374183u) < 19;
@@ -130,35 +140,36 @@ TEST_F(CreatureSpoor, SoftFloorChanceFollowsTheTwoWords) {
 }
 
 TEST_F(CreatureSpoor, HardFloorsNeedSpatterOrATrackType) {
-    block.tiletype[6][6] = hard_floor;
+    block.tiletype[map_tile_index(6, 6)] = hard_floor;
     leave(0, 0, 22, 6, 22, 6);
-    EXPECT_EQ(block.spoor, nullptr); // dry, unspattered, not a track type
+    EXPECT_FALSE(has_spoor()); // dry, unspattered, not a track type
 
     auto spatter = std::make_unique<block_square_event_material_spatterst>();
     spatter->mat_type = 3;
-    spatter->amount[6][6] = 21;
-    block.material_spatter.push_back(std::move(spatter));
+    spatter->amount[static_cast<size_t>(map_tile_index(6, 6))] = 21;
+    auto *placed = spatter.get();
+    block.block_events.push_back(std::move(spatter));
     leave(0, 0, 22, 6, 22, 6);
-    EXPECT_EQ(block.spoor, nullptr); // too little
+    EXPECT_FALSE(has_spoor()); // too little
 
-    block.material_spatter[0]->amount[6][6] = 22;
+    placed->amount[static_cast<size_t>(map_tile_index(6, 6))] = 22;
     std::vector<uint32_t> w = words_of_seed(2);
     leave(0x20, 0, 22, 6, 22, 6);
-    const spoor_entryst *e = spoor_at(6, 6);
+    const auto *e = spoor_at(6, 6);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->caste_value, 700);
-    EXPECT_EQ(e->body_part, w[0] / (2147483647u / 2 + 1) == 0 ? 0 : 2); // one of the two standing parts
+    EXPECT_EQ(e->value_a, 700);
+    EXPECT_EQ(e->value_b, w[0] / (2147483647u / 2 + 1) == 0 ? 0 : 2); // one of the two standing parts
     const std::array<int32_t, 4> by_quarter{0, 0x180, 0x100, 0x80};
     EXPECT_EQ(e->flags, 33 | by_quarter[w[1] >> 29]); // standing still: direction 0
 
     // Liquid on the tile: nothing.
-    block.spoor.reset();
-    block.designation[6][6] = 1;
+    drop_spoor();
+    block.designation[map_tile_index(6, 6)] = 1;
     leave(0, 0, 22, 6, 22, 6);
-    EXPECT_EQ(block.spoor, nullptr);
+    EXPECT_FALSE(has_spoor());
 
     // A track type takes spoor without spatter.
-    block.tiletype[7][7] = track_floor;
+    block.tiletype[map_tile_index(7, 7)] = track_floor;
     leave(0, 0, 22, 7, 23, 7);
     ASSERT_NE(spoor_at(7, 7), nullptr);
     EXPECT_EQ(spoor_at(7, 7)->flags & 0x1f, 1 | 18);
@@ -167,9 +178,9 @@ TEST_F(CreatureSpoor, HardFloorsNeedSpatterOrATrackType) {
 TEST_F(CreatureSpoor, NoStandingPartsOrNoBlockLeavesNothing) {
     for (auto &part : caste().body_info.body_parts)
         flagarray_clear(part->flags, 10);
-    block.tiletype[7][7] = track_floor;
+    block.tiletype[map_tile_index(7, 7)] = track_floor;
     leave(0, 0, 22, 7, 23, 7);
-    EXPECT_EQ(block.spoor, nullptr);
+    EXPECT_FALSE(has_spoor());
     leave(0, 0, 2, 7, 3, 7); // no block there
-    EXPECT_EQ(block.spoor, nullptr);
+    EXPECT_FALSE(has_spoor());
 }

@@ -186,14 +186,14 @@ TEST_F(LoadedMap, MapSizeNotAWholeNumberOfBlocksStaysInsideTheGrid) {
 }
 
 TEST_F(LoadedMap, TileWordsAndTiletypeWrite) {
-    a.designation[3][5] = 0x00200005u;
-    a.occupancy[3][5] = 0x2Eu;
+    a.designation[map_tile_index(3, 5)] = 0x00200005u;
+    a.occupancy[map_tile_index(3, 5)] = 0x2Eu;
     EXPECT_EQ(get_tile_designation(3, 5, 1), 0x00200005);
     EXPECT_EQ(get_tile_occupancy(3, 5, 1), 0x2E);
     EXPECT_EQ(get_tile_building_occupancy(3, 5, 1), 6);
     set_tiletype_at(3, 5, 1, 215);
-    EXPECT_EQ(a.tiletype[3][5], 215);
-    EXPECT_EQ(a.tiletype[5][3], 0); // x-major indexing
+    EXPECT_EQ(a.tiletype[map_tile_index(3, 5)], 215);
+    EXPECT_EQ(a.tiletype[map_tile_index(5, 3)], 0); // x-major indexing
 
     set_tiletype_at(20, 5, 1, 215); // no block: nothing happens
     set_tiletype_at(-1, 5, 1, 215);
@@ -233,7 +233,7 @@ TEST_F(LoadedMap, RegionCoordsThroughTheBlockOffsets) {
     };
     // Tile (40, 20): (40 / 48 + 100) / 16 = 6, (20 / 48 + 50) / 16 = 3.
     for (offset_case c : {offset_case{0, 6, 3}, {1, 5, 2}, {2, 7, 4}, {3, 7, 3}, {12, 6, 3}, {15, 6, 3}}) {
-        b.designation[8][4] = c.number << 17;
+        b.designation[map_tile_index(8, 4)] = c.number << 17;
         int16_t sx = -9, sy = -9;
         get_tile_region_coords(sx, sy, 40, 20, 1);
         EXPECT_EQ(sx, c.sx) << "number " << c.number;

@@ -38,9 +38,9 @@ protected:
 } // namespace
 
 TEST_F(TileValues, LookupsReadTheBlockOrGiveZero) {
-    block.tiletype[3][4] = 515;
-    block.designation[3][4] = 0x405; // depth 5, layer 1
-    block.temperature[3][4] = 10015;
+    block.tiletype[map_tile_index(3, 4)] = 515;
+    block.designation[map_tile_index(3, 4)] = 0x405; // depth 5, layer 1
+    block.temperature[map_tile_index(3, 4)] = 10015;
     EXPECT_EQ(get_tiletype_at(19, 4, 1), 515);
     EXPECT_EQ(get_tile_liquid_level(19, 4, 1), 5);
     EXPECT_EQ(block_tile_liquid_level(block, 3, 4), 5);
@@ -73,10 +73,10 @@ TEST_F(TileValues, LayerMaterialFromGeologyElseRandom) {
     world.region->geology.push_back(std::move(geology));
     loaded_map.region_width = 1;
     loaded_map.region_height = 1;
-    block.designation[3][4] = 1u << 10;
+    block.designation[map_tile_index(3, 4)] = 1u << 10;
     EXPECT_EQ(get_tile_layer_material(19, 4, 1), 9);
 
-    block.designation[3][4] = 5u << 10; // no such layer
+    block.designation[map_tile_index(3, 4)] = 5u << 10; // no such layer
     EXPECT_EQ(get_tile_layer_material(19, 4, 1), 0);
     world.inorganic_materials = {0, 1, 2};
     random_seed_from_clock(5);
