@@ -21,6 +21,7 @@
 #include "world/general_ref_text_lookups.h"
 #include "world/general_ref_types.h"
 #include "world/knowledge_topic_table.h"
+#include "core/item_type_queries.h"
 #include "world/reference_text_services.h"
 #include "world/region.h"
 #include "world/work_titles.h"

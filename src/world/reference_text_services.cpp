@@ -18,23 +18,6 @@ const interaction_secret_textsst *reference_services_no_secret(int32_t, int32_t)
 
 const interaction_secret_textsst *(*interaction_secret_source_texts)(int32_t, int32_t) = reference_services_no_secret;
 
-bool item_type_uses_plain_material(int16_t item_type) {
-    switch (item_type) {
-    case 23:
-    case 45:
-    case 46:
-    case 48:
-    case 49:
-    case 50:
-    case 51:
-    case 71:
-    case 87:
-        return false;
-    default:
-        return true;
-    }
-}
-
 void item_type_noun(std::string &out, int16_t item_type, int16_t, int16_t, int32_t, int32_t) {
     std::string token;
     item_type_token(item_type, token);

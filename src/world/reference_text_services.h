@@ -1,7 +1,6 @@
 #pragma once
 // Services the reference texts call that belong to other areas. Most are
-// stand-ins (each says what replaces it); item_type_uses_plain_material is
-// the real rule.
+// stand-ins (each says what replaces it).
 
 #include <cstdint>
 #include <string>
@@ -11,10 +10,6 @@ struct world_sitest;
 struct history_eventst;
 struct historical_figurest;
 struct language_namest;
-
-// False for the item types whose material fields hold a creature or other
-// data (corpses, remains, fish, vermin, pets, food, eggs); true otherwise.
-bool item_type_uses_plain_material(int16_t item_type);
 
 // Stand-in: the item naming code replaces these two; until then the item
 // type's token in lower case ("bar", "weapon"), appended to out.
