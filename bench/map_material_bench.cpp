@@ -31,10 +31,10 @@ constexpr int32_t map_material_bench_figures = 2000;
 void map_material_bench_world() {
     world.raws.clear();
     world.historical_figures.clear();
-    world.raws.builtin_materials.resize(659);
+    world.raws.material_tables.builtin_materials.resize(659);
     for (size_t slot = 0; slot <= 19; ++slot)
-        world.raws.builtin_materials[slot] = std::make_unique<materialst>();
-    world.raws.builtin_materials[419] = std::make_unique<materialst>();
+        world.raws.material_tables.builtin_materials[slot] = std::make_unique<materialst>();
+    world.raws.material_tables.builtin_materials[419] = std::make_unique<materialst>();
     for (int i = 0; i < 200; ++i)
         world.raws.inorganics.push_back(std::make_unique<inorganic_rawst>());
     for (int i = 0; i < 50; ++i) {

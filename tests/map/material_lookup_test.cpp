@@ -54,7 +54,7 @@ TEST_F(MapMaterialLookup, EdgeCases) {
         EXPECT_EQ(m->id, c.expected) << c.type << ", " << c.index;
     }
     // The stand-ins are the table's own slots.
-    EXPECT_EQ(world.get_material(0, -1), world.raws.builtin_materials[0].get());
-    EXPECT_EQ(world.get_material(25, 0), world.raws.builtin_materials[19].get());
-    EXPECT_EQ(world.get_material(419, -1), world.raws.builtin_materials[419].get());
+    EXPECT_EQ(world.get_material(0, -1), world.raws.material_tables.builtin_materials[0].get());
+    EXPECT_EQ(world.get_material(25, 0), world.raws.material_tables.builtin_materials[19].get());
+    EXPECT_EQ(world.get_material(419, -1), world.raws.material_tables.builtin_materials[419].get());
 }
