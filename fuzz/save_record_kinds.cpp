@@ -25,7 +25,9 @@
 #include "units/activity.h"
 #include "world/crime.h"
 #include "world/general_ref.h"
+#include "world/nemesis.h"
 #include "world/occupation.h"
+#include "world/schedule.h"
 #include "world/region_header.h"
 #include "world/world_dat_pieces.h"
 #include "world/world_gen_params.h"
@@ -322,6 +324,35 @@ bool save_kind_occupation_read(compressed_filest &f, int32_t version) {
     return occupation.read_save(f, version);
 }
 
+bool save_kind_nemesis_write(compressed_filest &f) {
+    nemesisst nemesis(true);
+    nemesis.unit_id = 3;
+    nemesis.companion_ids = {4, 5};
+    nemesis.chunk_id = 2;
+    nemesis.chunk_slot = 7;
+    return nemesis.write_save(f);
+}
+bool save_kind_nemesis_read(compressed_filest &f, int32_t) {
+    nemesisst nemesis(true);
+    return nemesis.read_save(f);
+}
+
+bool save_kind_schedule_write(compressed_filest &f) {
+    schedulest schedule;
+    schedule.id = 1;
+    schedule.add_entry(0, 600, 700, 1);
+    schedule.add_entry(1, 2200, 2400, 2);
+    return schedule.write_save(f);
+}
+bool save_kind_schedule_read(compressed_filest &f, int32_t) {
+    schedulest schedule;
+    if (!schedule.read_save(f))
+        return false;
+    // A loaded timetable must answer without trouble.
+    schedule.current_activity();
+    return true;
+}
+
 bool save_kind_world_gen_params_write(compressed_filest &f) {
     world_gen_param_set set;
     set.square_params = std::make_unique<world_gen_square_paramsst>();
@@ -496,6 +527,8 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"map_block_site", save_kind_map_block_site_write, save_kind_map_block_site_read},
         {"map_column", save_kind_map_column_write, save_kind_map_column_read},
         {"map_column_site", save_kind_map_column_site_write, save_kind_map_column_site_read},
+        {"nemesis", save_kind_nemesis_write, save_kind_nemesis_read},
+        {"schedule", save_kind_schedule_write, save_kind_schedule_read},
     };
     return kinds;
 }

@@ -295,6 +295,12 @@ struct building_stockpilest : buildingst {
 struct building_civzonest : buildingst {
     using buildingst::buildingst;
     int32_t zone_type = -1; // set by the creator
+
+    // Figures settling at a site.
+    int32_t realization_building_id = -1;
+    int32_t realization_sub_id = -1;
+    std::vector<int32_t> assigned_units;    // unit ids, in order of assignment
+    std::vector<int32_t> saved_for_figures; // figure ids, ascending
     int32_t get_type() const override { return building_type::civzone; }
     int16_t get_subtype() const override { return static_cast<int16_t>(zone_type); }
     void set_subtype(int16_t subtype) override { zone_type = subtype; }

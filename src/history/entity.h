@@ -10,6 +10,8 @@
 #include "core/save_helpers.h"
 #include "history/history_fwd.h"
 
+struct armyst;
+
 // An entity's standing toward one other entity.
 struct entity_diplomacy_statest {
     int32_t entity_id = -1;
@@ -51,6 +53,12 @@ struct entityst {
 
     // Takes the next entity id unless loading.
     explicit entityst(bool loading = false);
+
+    // Figures on and off the map: where the civilisation's next offloaded
+    // unit goes (100 units a chunk) and its armies (borrowed, ascending id).
+    int32_t unit_chunk_id = -1;
+    int16_t unit_chunk_slot = 0;
+    std::vector<armyst *> armies;
 };
 
 std::unique_ptr<entityst> historical_entityst_new();

@@ -11,7 +11,10 @@
 
 #include "core/save_helpers.h"
 #include "history/history_fwd.h"
+#include "units/units_fwd.h"
 
+struct relationship_summaryst;
+struct entity_positionst;
 struct historical_figure_infost;
 struct unit_genesst;
 
@@ -113,12 +116,17 @@ std::unique_ptr<histfig_entity_linkst> histfig_entity_link_create(int32_t type);
 std::unique_ptr<histfig_site_linkst> histfig_site_link_create(int32_t type);
 
 // Bits of historical_figurest::flags.
+inline constexpr int32_t histfig_flag_equipped_once = 1; // its unit was equipped from it once
 inline constexpr int32_t histfig_flag_deity = 2;
 inline constexpr int32_t histfig_flag_force = 3;
 inline constexpr int32_t histfig_flag_skeletal = 4;
 inline constexpr int32_t histfig_flag_rotting = 5;
 inline constexpr int32_t histfig_flag_ghost = 7;
 inline constexpr int32_t histfig_flag_do_not_cull = 15;
+
+// Bits of the curse record's added and removed caste-flag words.
+inline constexpr int32_t histfig_curse_trait_speech = 1 << 24; // first words
+inline constexpr int32_t histfig_curse_trait2_no_aging = 1;    // second words
 
 struct historical_figurest {
     int16_t profession = -1; // 102 STANDARD, 103 CHILD, 104 BABY
@@ -172,6 +180,24 @@ struct historical_figurest {
     // The last site link of type t at site s and structure b; -1 for s or b
     // matches any. Null when none.
     histfig_site_linkst *find_site_link(int32_t t, int32_t s, int32_t b) const;
+
+    // Figures on and off the map: nemesis records, units built from figures, settling at a site.
+    bool is_ghost() const;
+    // False for a ghost, and for a curse that is a special state or stops ageing.
+    bool ages() const;
+    // Stand-in: the figure code's position queries. Each answers through
+    // histfig_position_standin (figure_positions_standin.h) until positions exist.
+    entity_positionst *get_position_or_spouse_position(int32_t entity_id, entityst *&position_entity) const;
+    bool holds_commanding_position(int32_t entity_id) const;
+    bool holds_position_with_flag(int32_t entity_id, int32_t flag) const;
+    // filter_site and filter_location (-1 for any) keep to positions held there.
+    bool has_position_responsibility(int32_t responsibility, int32_t entity_id, int32_t filter_site = -1,
+                                     int32_t filter_location = -1) const;
+    // Stand-in: the figure code's relationship evaluation; answers through
+    // histfig_assess_standin until it exists.
+    void assess_figure(relationship_summaryst &summary, const historical_figurest &other) const;
+    // Stand-in: the figure code brings a returning unit up to date.
+    void apply_to_unit(unitst &unit);
 };
 
 std::unique_ptr<historical_figurest> historical_figure_new();

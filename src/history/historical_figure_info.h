@@ -123,6 +123,11 @@ struct histfig_curse_infost {
     int32_t curse_word_a = -1;
     std::string animated_string;
     int32_t curse_word_b = -1;
+    // Kind of the special state the figure's unit takes (see histfig_curse_is_special_state).
+    int16_t special_state_kind = -1;
+    // Stand-in: the types of the applied effects, until the interaction
+    // effects themselves are linked here.
+    std::vector<int32_t> applied_effect_types;
 };
 
 struct histfig_reputation_entryst {
@@ -182,6 +187,8 @@ inline const histfig_curse_infost *histfig_curse(const historical_figurest &figu
 inline const std::vector<int16_t> *histfig_spheres(const historical_figurest &figure) {
     return figure.info ? figure.info->spheres.get() : nullptr;
 }
+// An animated figure (its curse record names it) is in a special state.
+inline bool histfig_curse_is_special_state(const histfig_curse_infost &curse) { return !curse.animated_string.empty(); }
 // The figure's curse record, made with its natural race and caste when missing.
 histfig_curse_infost &histfig_ensure_curse(historical_figurest &figure);
 // The figure's whereabouts, made when missing.

@@ -10,6 +10,7 @@
 
 #include "items/item_weight.h"
 #include "items/items_fwd.h"
+#include "world/general_ref.h"
 
 class compressed_filest;
 
@@ -44,6 +45,14 @@ struct itemst {
     // Weight text of the trade screens: the whole weight ("<1" for 0) and the
     // weight sign of the tile font.
     void append_weight_text(std::string &out);
+
+    // Items leaving the map with a figure.
+    general_ref_listst general_refs;
+    // Stand-in: the item code takes the item out of the world's borrowed
+    // item lists; reports to item_leaving_standin_hook (figure_unit.h).
+    virtual void remove_from_world_lists();
+    // Stand-in: a pet item's owner feels its loss; the item code builds it.
+    void notify_pet_owner();
 };
 
 // Items that exist as physical objects.

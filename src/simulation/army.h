@@ -11,6 +11,9 @@
 #include "core/coords.h"
 #include "simulation/simulation_fwd.h"
 
+struct nemesisst;
+struct unitst;
+
 class compressed_filest;
 
 // Saves older than this hold no last_word.
@@ -51,6 +54,18 @@ struct armyst {
     explicit armyst(bool loading = false);
 
     int32_t get_value() const { return value; }
+
+    // Figures leaving the map in an army.
+    int16_t layer = 0;
+    int32_t controller_id = -1;
+    army_controllerst *controller = nullptr; // borrowed
+    // Stand-in: the army simulation's placement; sets the position and layer only.
+    void set_position(int16_t x, int16_t y, int16_t new_layer);
+    // Stand-in: appends a member entry for the record; the army simulation
+    // adds the unit's carried goods and needs.
+    void add_member(const nemesisst &nemesis, unitst &unit);
+    // Stand-in: the army simulation recomputes its totals from the members.
+    void recompute_totals();
 };
 
 std::unique_ptr<armyst> army_new();

@@ -56,6 +56,9 @@ struct army_controllerst {
     std::unique_ptr<army_controller_payloadst> payload;
     int32_t superior_id = -1; // the controller this one answers to
 
+    // Figures leaving the map in an army: the entity the controller acts for.
+    int32_t entity_id = -1;
+
     // Takes the next army controller id unless loading.
     explicit army_controllerst(bool loading = false);
 

@@ -5,16 +5,21 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/coords.h"
+#include "core/save_helpers.h"
 #include "jobs/jobs_fwd.h"
 #include "units/personality.h"
 #include "units/unit_attribute.h"
 #include "units/unit_genes.h"
 #include "units/units_fwd.h"
+#include "world/general_ref.h"
 
 struct occupationst;
+struct army_controllerst;
+struct entityst;
 
 // One entry of a unit's action list; type -1 marks a free slot.
 struct unit_actionst {
@@ -31,7 +36,29 @@ struct unit_counterst {
 struct unit_mindst {
     int32_t id = -1;
     personalityst personality;
+
+    // Units built from figures.
+    language_namest name;
+    uint32_t orientation_flags = 0;
 };
+
+// The record of a unit in a special state (a curse that replaces its being).
+struct unit_special_statest {
+    std::array<int32_t, 5> values{1, 0, -1, -1, 1};
+    int16_t kind = -1;
+    std::string name;
+};
+
+// Second flag word: the unit has a historical figure; it is being built; it
+// is a speaking settled resident.
+inline constexpr uint32_t unit_flag2_has_figure = 0x40;
+inline constexpr uint32_t unit_flag2_under_construction = 0x4;
+inline constexpr uint32_t unit_flag2_speaking_resident = 0x800000;
+// First flag word: dead; present on the loaded map.
+inline constexpr uint32_t unit_flag1_dead = 0x2;
+inline constexpr uint32_t unit_flag1_on_map = 0x80000000u;
+// Third flag word: a ghost.
+inline constexpr uint32_t unit_flag3_ghost = 0x1000;
 
 // Report list kinds of a unit.
 enum class unit_report_kind : int32_t { combat = 0, sparring = 1, hunting = 2 };
@@ -106,6 +133,56 @@ struct unitst {
     unit_actionst *new_action();
     unit_actionst *ensure_action_type8(int32_t value);
     void raise_mind_scale(int32_t amount);
+
+    // Identity, dates and ties to the world's records.
+    int32_t race = 0;
+    int16_t caste = -1;
+    int32_t civ_id = -1;
+    int32_t entity_population_id = -1;
+    int32_t aux8 = -1;
+    int32_t cultural_identity_id = -1;
+    int16_t profession2 = 102;
+    int16_t mood = -1;
+    int32_t squad_id = -1;
+    int32_t first_figure_id = -1; // the first figure the unit was given; kept afterwards
+    uint32_t flags2 = 0;
+    uint32_t flags3 = 0;
+    language_namest name;
+    int32_t birth_year = -1;
+    int32_t birth_time = -1;
+    int32_t age_frozen_year = -1; // -1 while it ages
+    int32_t age_frozen_time = -1;
+    int32_t unaged_years = 0; // time during which it did not age
+    int32_t unaged_time = 0;
+    int32_t lifespan_end_year = -1; // dies of old age then; -1 never
+    int32_t lifespan_end_time = -1;
+    general_ref_listst general_refs;
+    int32_t schedule_id = -1;                           // the settled unit's timetable; -1 none
+    std::unique_ptr<unit_special_statest> special_state; // null unless a special state replaces its being
+    army_controllerst *army_controller = nullptr;        // borrowed; the army it travels with
+    // Stand-in: borrowed items until the inventory entries (item, mode, body part) exist.
+    std::vector<itemst *> inventory;
+
+    // Removes and deletes every reference of the type, last to first; true when any went.
+    bool remove_general_refs_of_type(int32_t type);
+    // False for a ghost or a unit in mood 7 or 8.
+    // Stand-in: the caste's and syndromes' sleep traits come with the unit code.
+    bool can_sleep() const;
+    // Stand-in: the unit code's set-up steps. Each records what it was given
+    // (race and caste, a mind with the orientation rolled from the caste) and
+    // leaves the rest of the record as it is.
+    void set_race_caste(int32_t new_race, int16_t new_caste, int32_t flag);
+    void create_mind();
+    void init_body_and_appearance();
+    void init_mind();
+    // Stand-in: equipping; each reports to unit_equip_standin_hook (figure_unit.h).
+    void equip_from_figure(int32_t temperature);
+    void equip_from_civilisation(entityst &entity, int32_t temperature);
+    // Stand-in: carrying an item; the inventory code replaces it.
+    void add_inventory_item(itemst &item, int32_t mode);
+    // Holds law enforcement in the entity, or its squad's leader does.
+    // Stand-in: the squad part answers through a hook until squads lead units.
+    bool has_law_enforcement_duty(int32_t entity_id) const;
 };
 
 // A unit constructed as new.

@@ -2,6 +2,7 @@
 // The generated world as the shared helpers see it: its size, its squares'
 // flags and geology, and its sites. The world map code grows these records.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,6 +32,33 @@ struct world_site_linkst {
     int32_t end_year = -1;
 };
 
+inline constexpr int32_t world_site_type_player_fortress = 0;
+
+// A player fortress's record of one of its units.
+struct world_site_unit_recordst {
+    int32_t unit_id = -1;
+};
+
+// One figure living in a realised site.
+struct site_realization_inhabitantst {
+    int32_t nemesis_id = -1;
+    int32_t value = 0;
+};
+// A building standing on one cell of a realised site's map.
+struct site_realization_building_entryst {
+    int32_t building_id = -1;
+    int32_t location_id = -1;
+};
+inline constexpr int32_t site_realization_grid_size = 17;
+// The realised site as its figures see it.
+// Stand-in: only the inhabitant slots and the buildings of the site map; the
+// site realisation code grows it.
+struct site_realizationst {
+    std::vector<site_realization_inhabitantst> inhabitants;
+    std::array<std::vector<site_realization_building_entryst>, site_realization_grid_size * site_realization_grid_size>
+        cells; // row by row
+};
+
 struct world_sitest {
     int32_t id = -1;
     language_namest name;
@@ -45,6 +73,12 @@ struct world_sitest {
     uint8_t flag_byte = 0; // first flag byte; bit 3 large (a town, a fortress)
     bool has_details = false;
     int32_t detail_kind = -1;
+    // Figures on and off the map and settling at the site (type 0: player fortress).
+    int16_t pos_x = -1; // world square
+    int16_t pos_y = -1;
+    std::vector<int32_t> nemesis_ids; // ascending
+    std::vector<std::unique_ptr<world_site_unit_recordst>> unit_records; // ascending unit id
+    std::unique_ptr<site_realizationst> realization; // null until the site is realised
 };
 
 // Stand-in: a region of the world (wetland, desert ...) as the reference texts

@@ -30,6 +30,9 @@
 #include "world/world_dat_pieces.h"
 #include "world/world_gen_params.h"
 #include "world/occupation.h"
+#include "world/nemesis.h"
+#include "world/schedule.h"
+#include "world/unit_chunk.h"
 #include "world/world_records_standin.h"
 
 worldst world;

@@ -23,6 +23,7 @@
 #include "units/unit.h"
 #include "world/general_ref_types.h"
 #include "world/world.h"
+#include "world/nemesis.h"
 #include "world/world_records_standin.h"
 
 namespace {
