@@ -37,6 +37,9 @@ struct entityst {
 
     // Takes the next entity id unless loading.
     explicit entityst(bool loading = false);
+
+    // Kind of entity (civilisation, site government, ...), read by the syndrome hiding test.
+    int16_t type = -1;
 };
 
 std::unique_ptr<entityst> historical_entityst_new();

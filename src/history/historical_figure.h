@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "history/histfig_info.h"
 #include "history/history_fwd.h"
 
 // A figure's link to a site (home, lair, prison ...); the kinds are classes.
@@ -28,6 +29,22 @@ struct historical_figurest {
     // The last site link of type t at site s and structure b; -1 for s or b
     // matches any. Null when none.
     histfig_site_linkst *find_site_link(int32_t t, int32_t s, int32_t b) const;
+
+    // Form, lifespan, entity links and the info block that curses change.
+    int16_t caste = -1;
+    int32_t birth_year = -1;
+    int32_t birth_seconds72 = -1;
+    int32_t old_age_year = -1; // when the figure dies of old age; -1 never
+    int32_t old_age_seconds72 = -1;
+    std::vector<std::unique_ptr<histfig_entity_linkst>> entity_links;
+    std::unique_ptr<historical_figure_infost> info; // null until a sub-record is needed
+
+    // The info block and its curse record, made when missing (the curse
+    // record takes the figure's race and caste as its natural form).
+    histfig_curse_infost &ensure_curse_info();
 };
+
+// Makes sure the figure's info block and the sub-records every figure keeps exist.
+void histfig_ensure_info_part(historical_figurest &figure);
 
 std::unique_ptr<historical_figurest> historical_figure_new();

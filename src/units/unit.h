@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/coords.h"
@@ -12,9 +13,12 @@
 #include "units/personality.h"
 #include "units/unit_attribute.h"
 #include "units/unit_genes.h"
+#include "units/unit_wounds.h"
 #include "units/units_fwd.h"
 
 struct occupationst;
+struct historical_figurest;
+struct identityst;
 
 // One entry of a unit's action list; type -1 marks a free slot.
 struct unit_actionst {
@@ -55,6 +59,18 @@ inline constexpr uint32_t unit_flag1_hidden_in_ambush = 0x40000;
 
 // Action type that ensure_action_type8 keeps.
 inline constexpr int32_t unit_action_type8 = 8;
+
+// A material on one body part of a unit.
+struct unit_contaminantst {
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int16_t mat_state = 0;
+    uint16_t temperature = 0;
+    int32_t amount = 0;
+    int16_t flags = 0;
+    int16_t body_part = -1;
+    int16_t extra = 0;
+};
 
 struct unitst {
     int16_t pos_x = coord_unset;
@@ -106,6 +122,37 @@ struct unitst {
     unit_actionst *new_action();
     unit_actionst *ensure_action_type8(int32_t value);
     void raise_mind_scale(int32_t amount);
+
+    // Syndromes, wounds and the body state that syndrome effects change.
+    int32_t race = -1;
+    int16_t caste = -1;
+    uint32_t flags2 = 0; // 0x10 and 0x20 cleared to make the unit re-evaluate its body parts
+    uint32_t flags3 = 0; // 0x1000 ghost
+    std::vector<std::unique_ptr<unit_syndromest>> syndromes; // active
+    std::vector<std::unique_ptr<unit_woundst>> wounds;
+    int32_t next_wound_id = 0;
+    bool wounds_changed = false;
+    std::vector<int32_t> layer_totals;            // running total per global layer id
+    std::vector<uint16_t> body_part_temperatures; // empty when the unit keeps none
+    int32_t blood_count = 0;
+    std::array<uint32_t, 2> syndrome_added_flags{};   // caste trait words that syndromes add
+    std::array<uint32_t, 2> syndrome_removed_flags{}; // and remove
+    std::vector<std::unique_ptr<unit_contaminantst>> contaminants;
+
+    // A new wound with the next wound id, appended to the wound list.
+    unit_woundst *add_wound();
+    unit_woundst *find_wound(int32_t wound_id) const;
+    historical_figurest *get_histfig() const;
+    identityst *get_current_identity() const;
+    // The caste's blood (pus) material; a figure whose race is its race of
+    // origin bleeds its own creature material. Type -1 when none.
+    void get_blood_material(int16_t &type, int32_t &index, int16_t &state) const;
+    void get_pus_material(int16_t &type, int32_t &index, int16_t &state) const;
+    bool has_emotions() const;
+    // The unit's name for messages; "You" for the adventurer.
+    void get_name_phrase(std::string &out) const;
+    void add_contaminant(int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature, int32_t amount,
+                         int16_t body_part, int32_t source_id);
 };
 
 // A unit constructed as new.
