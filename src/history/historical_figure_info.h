@@ -114,8 +114,8 @@ struct histfig_curse_infost {
     std::string display_name_adjective;
     int32_t natural_race = -1; // before any change of form
     int16_t natural_caste = -1;
-    std::vector<int32_t> transformations;
-    std::vector<int32_t> curse_ids_b;
+    std::vector<int32_t> transformations; // effect ids of periodic transformations, ascending
+    std::vector<int32_t> curse_ids_b;     // effect ids of body-material interactions, ascending
     std::vector<int32_t> curse_ids_c;
     int32_t animated_from_hfid = -1; // -1: none recorded or the figure itself
     int32_t animated_race = -1;
@@ -128,6 +128,9 @@ struct histfig_curse_infost {
     // Stand-in: the types of the applied effects, until the interaction
     // effects themselves are linked here.
     std::vector<int32_t> applied_effect_types;
+    // Stand-in: indices of the raw interactions the figure can do, ascending,
+    // until the interaction records exist to fill interactions.
+    std::vector<int32_t> interaction_indices;
 };
 
 struct histfig_reputation_entryst {
@@ -191,5 +194,7 @@ inline const std::vector<int16_t> *histfig_spheres(const historical_figurest &fi
 inline bool histfig_curse_is_special_state(const histfig_curse_infost &curse) { return !curse.animated_string.empty(); }
 // The figure's curse record, made with its natural race and caste when missing.
 histfig_curse_infost &histfig_ensure_curse(historical_figurest &figure);
+// Makes sure the figure's info block and the sub-records every figure keeps exist.
+void histfig_ensure_info_part(historical_figurest &figure);
 // The figure's whereabouts, made when missing.
 histfig_whereabouts_infost &histfig_ensure_whereabouts(historical_figurest &figure);

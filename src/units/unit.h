@@ -14,12 +14,15 @@
 #include "units/personality.h"
 #include "units/unit_attribute.h"
 #include "units/unit_genes.h"
+#include "units/unit_wounds.h"
 #include "units/units_fwd.h"
 #include "world/general_ref.h"
 
 struct occupationst;
 struct army_controllerst;
 struct entityst;
+struct historical_figurest;
+struct identityst;
 
 // One entry of a unit's action list; type -1 marks a free slot.
 struct unit_actionst {
@@ -82,6 +85,18 @@ inline constexpr uint32_t unit_flag1_hidden_in_ambush = 0x40000;
 
 // Action type that ensure_action_type8 keeps.
 inline constexpr int32_t unit_action_type8 = 8;
+
+// A material on one body part of a unit.
+struct unit_contaminantst {
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int16_t mat_state = 0;
+    uint16_t temperature = 0;
+    int32_t amount = 0;
+    int16_t flags = 0;
+    int16_t body_part = -1;
+    int16_t extra = 0;
+};
 
 struct unitst {
     int16_t pos_x = coord_unset;
@@ -183,6 +198,36 @@ struct unitst {
     // Holds law enforcement in the entity, or its squad's leader does.
     // Stand-in: the squad part answers through a hook until squads lead units.
     bool has_law_enforcement_duty(int32_t entity_id) const;
+
+    // Syndromes, wounds and the body state that syndrome effects change.
+    std::vector<std::unique_ptr<unit_syndromest>> active_syndromes;
+    std::vector<std::unique_ptr<unit_woundst>> wounds;
+    int32_t next_wound_id = 1;
+    bool wounds_changed = false;       // set whenever a wound is added; the wound code rechecks the body
+    std::vector<int32_t> layer_totals; // running total per global layer id
+    // Kept as a plain list of temperatures, one per body part (empty when the unit keeps none).
+    std::vector<uint16_t> body_part_temperatures;
+    int32_t blood_count = 0; // blood the unit can still lose
+    uint32_t syndrome_added_flags = 0; // caste flags its syndromes add and remove
+    uint32_t syndrome_removed_flags = 0;
+    uint32_t syndrome_added_flags2 = 0; // second word (bit 0x1: does not age)
+    uint32_t syndrome_removed_flags2 = 0;
+    std::vector<std::unique_ptr<unit_contaminantst>> contaminants;
+
+    // A new wound with the next wound id, appended to the wound list.
+    unit_woundst *add_wound();
+    unit_woundst *find_wound(int32_t wound_id) const;
+    historical_figurest *get_histfig() const;
+    identityst *get_current_identity() const;
+    // The caste's blood (pus) material; a figure whose race is its race of
+    // origin bleeds its own creature material. Type -1 when none.
+    void get_blood_material(int16_t &type, int32_t &index, int16_t &state) const;
+    void get_pus_material(int16_t &type, int32_t &index, int16_t &state) const;
+    bool has_emotions() const;
+    // The unit's name for messages; "You" for the adventurer.
+    void get_name_phrase(std::string &out) const;
+    void add_contaminant(int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature, int32_t amount,
+                         int16_t body_part, int32_t source_id);
 };
 
 // A unit constructed as new.

@@ -62,27 +62,64 @@ struct syndrome_effect_flag_wordsst : creature_interaction_effectst {
 // ---- The classes ----
 
 // clang-format off
-struct creature_interaction_effect_painst final : syndrome_effect_classst<creature_interaction_effect_painst, syndrome_effect_severity_partsst, 0> {};
-struct creature_interaction_effect_swellingst final : syndrome_effect_classst<creature_interaction_effect_swellingst, syndrome_effect_severity_partsst, 1> {};
-struct creature_interaction_effect_oozingst final : syndrome_effect_classst<creature_interaction_effect_oozingst, syndrome_effect_severity_partsst, 2> {};
-struct creature_interaction_effect_bruisingst final : syndrome_effect_classst<creature_interaction_effect_bruisingst, syndrome_effect_severity_partsst, 3> {};
-struct creature_interaction_effect_blistersst final : syndrome_effect_classst<creature_interaction_effect_blistersst, syndrome_effect_severity_partsst, 4> {};
-struct creature_interaction_effect_numbnessst final : syndrome_effect_classst<creature_interaction_effect_numbnessst, syndrome_effect_severity_partsst, 5> {};
-struct creature_interaction_effect_paralysisst final : syndrome_effect_classst<creature_interaction_effect_paralysisst, syndrome_effect_severity_partsst, 6> {};
-struct creature_interaction_effect_feverst final : syndrome_effect_classst<creature_interaction_effect_feverst, syndrome_effect_severityst, 7> {};
-struct creature_interaction_effect_bleedingst final : syndrome_effect_classst<creature_interaction_effect_bleedingst, syndrome_effect_severity_partsst, 8> {};
-struct creature_interaction_effect_cough_bloodst final : syndrome_effect_classst<creature_interaction_effect_cough_bloodst, syndrome_effect_severityst, 9> {};
-struct creature_interaction_effect_vomit_bloodst final : syndrome_effect_classst<creature_interaction_effect_vomit_bloodst, syndrome_effect_severityst, 10> {};
-struct creature_interaction_effect_nauseast final : syndrome_effect_classst<creature_interaction_effect_nauseast, syndrome_effect_severityst, 11> {};
-struct creature_interaction_effect_unconsciousnessst final : syndrome_effect_classst<creature_interaction_effect_unconsciousnessst, syndrome_effect_severityst, 12> {};
-struct creature_interaction_effect_necrosisst final : syndrome_effect_classst<creature_interaction_effect_necrosisst, syndrome_effect_severity_partsst, 13> {};
-struct creature_interaction_effect_impair_functionst final : syndrome_effect_classst<creature_interaction_effect_impair_functionst, syndrome_effect_severity_partsst, 14> {};
-struct creature_interaction_effect_drowsinessst final : syndrome_effect_classst<creature_interaction_effect_drowsinessst, syndrome_effect_severityst, 15> {};
-struct creature_interaction_effect_dizzinessst final : syndrome_effect_classst<creature_interaction_effect_dizzinessst, syndrome_effect_severityst, 16> {};
+struct creature_interaction_effect_painst final : syndrome_effect_classst<creature_interaction_effect_painst, syndrome_effect_severity_partsst, 0> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_swellingst final : syndrome_effect_classst<creature_interaction_effect_swellingst, syndrome_effect_severity_partsst, 1> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_oozingst final : syndrome_effect_classst<creature_interaction_effect_oozingst, syndrome_effect_severity_partsst, 2> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_bruisingst final : syndrome_effect_classst<creature_interaction_effect_bruisingst, syndrome_effect_severity_partsst, 3> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_blistersst final : syndrome_effect_classst<creature_interaction_effect_blistersst, syndrome_effect_severity_partsst, 4> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_numbnessst final : syndrome_effect_classst<creature_interaction_effect_numbnessst, syndrome_effect_severity_partsst, 5> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_paralysisst final : syndrome_effect_classst<creature_interaction_effect_paralysisst, syndrome_effect_severity_partsst, 6> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_feverst final : syndrome_effect_classst<creature_interaction_effect_feverst, syndrome_effect_severityst, 7> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_bleedingst final : syndrome_effect_classst<creature_interaction_effect_bleedingst, syndrome_effect_severity_partsst, 8> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_cough_bloodst final : syndrome_effect_classst<creature_interaction_effect_cough_bloodst, syndrome_effect_severityst, 9> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_vomit_bloodst final : syndrome_effect_classst<creature_interaction_effect_vomit_bloodst, syndrome_effect_severityst, 10> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_nauseast final : syndrome_effect_classst<creature_interaction_effect_nauseast, syndrome_effect_severityst, 11> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_unconsciousnessst final : syndrome_effect_classst<creature_interaction_effect_unconsciousnessst, syndrome_effect_severityst, 12> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_necrosisst final : syndrome_effect_classst<creature_interaction_effect_necrosisst, syndrome_effect_severity_partsst, 13> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_impair_functionst final : syndrome_effect_classst<creature_interaction_effect_impair_functionst, syndrome_effect_severity_partsst, 14> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_drowsinessst final : syndrome_effect_classst<creature_interaction_effect_drowsinessst, syndrome_effect_severityst, 15> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
+struct creature_interaction_effect_dizzinessst final : syndrome_effect_classst<creature_interaction_effect_dizzinessst, syndrome_effect_severityst, 16> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part, int16_t layer, unit_woundst *&wound) override;
+};
 // clang-format on
 
 struct creature_interaction_effect_add_simple_flagst final
     : syndrome_effect_classst<creature_interaction_effect_add_simple_flagst, syndrome_effect_flag_wordsst, 17> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
+    void apply_to_histfig(historical_figurest &figure) override;
     bool adds_all_flags(uint32_t mask) const override { return (flags1 & mask) == mask; }
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
                                             const std::string &line) override;
@@ -90,6 +127,9 @@ struct creature_interaction_effect_add_simple_flagst final
 
 struct creature_interaction_effect_remove_simple_flagst final
     : syndrome_effect_classst<creature_interaction_effect_remove_simple_flagst, syndrome_effect_flag_wordsst, 18> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
+    void apply_to_histfig(historical_figurest &figure) override;
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
                                             const std::string &line) override;
 };
@@ -106,6 +146,8 @@ struct syndrome_effect_tilest : creature_interaction_effectst {
 
 struct creature_interaction_effect_display_symbolst final
     : syndrome_effect_classst<creature_interaction_effect_display_symbolst, syndrome_effect_tilest, 19> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     uint32_t hide_flags = 0;
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
                                             const std::string &line) override;
@@ -113,6 +155,8 @@ struct creature_interaction_effect_display_symbolst final
 
 struct creature_interaction_effect_flash_symbolst final
     : syndrome_effect_classst<creature_interaction_effect_flash_symbolst, syndrome_effect_tilest, 20> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     int32_t period = 0;
     int32_t time = 0; // ticks shown per period
     uint32_t hide_flags = 0;
@@ -122,6 +166,8 @@ struct creature_interaction_effect_flash_symbolst final
 
 struct creature_interaction_effect_speed_changest final
     : syndrome_effect_classst<creature_interaction_effect_speed_changest, creature_interaction_effectst, 21> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     int32_t speed_add = 0;
     int32_t speed_perc = 100;
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
@@ -131,6 +177,9 @@ struct creature_interaction_effect_speed_changest final
 // Grants the interaction its record describes; the CDI lines fill the record.
 struct creature_interaction_effect_can_do_interactionst final
     : syndrome_effect_classst<creature_interaction_effect_can_do_interactionst, creature_interaction_effectst, 22> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
+    void apply_to_histfig(historical_figurest &figure) override;
     creature_interactionst interaction_use;
     void finalize_raws() override;
     creature_interactionst *get_interaction_data() override { return &interaction_use; }
@@ -138,6 +187,8 @@ struct creature_interaction_effect_can_do_interactionst final
 
 struct creature_interaction_effect_skill_roll_adjustst final
     : syndrome_effect_classst<creature_interaction_effect_skill_roll_adjustst, creature_interaction_effectst, 23> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     int32_t perc = 100;
     int32_t perc_on = 100;
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
@@ -146,6 +197,9 @@ struct creature_interaction_effect_skill_roll_adjustst final
 
 struct creature_interaction_effect_body_transformationst final
     : syndrome_effect_classst<creature_interaction_effect_body_transformationst, creature_interaction_effectst, 24> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
+    void apply_to_histfig(historical_figurest &figure) override;
     std::string creature_token;
     std::string caste_token;
     int32_t race = 0;
@@ -162,6 +216,8 @@ inline constexpr int syndrome_mental_attribute_count = 13;
 
 struct creature_interaction_effect_phys_att_changest final
     : syndrome_effect_classst<creature_interaction_effect_phys_att_changest, creature_interaction_effectst, 25> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     std::array<int32_t, syndrome_physical_attribute_count> phys_att_perc = {100, 100, 100, 100, 100, 100};
     std::array<int32_t, syndrome_physical_attribute_count> phys_att_add = {};
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
@@ -170,6 +226,8 @@ struct creature_interaction_effect_phys_att_changest final
 
 struct creature_interaction_effect_ment_att_changest final
     : syndrome_effect_classst<creature_interaction_effect_ment_att_changest, creature_interaction_effectst, 26> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     std::array<int32_t, syndrome_mental_attribute_count> ment_att_perc = {100, 100, 100, 100, 100, 100, 100,
                                                                           100, 100, 100, 100, 100, 100};
     std::array<int32_t, syndrome_mental_attribute_count> ment_att_add = {};
@@ -193,6 +251,9 @@ struct creature_interaction_effect_material_force_adjustst final
 
 struct creature_interaction_effect_body_mat_interactionst final
     : syndrome_effect_classst<creature_interaction_effect_body_mat_interactionst, creature_interaction_effectst, 28> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
+    void apply_to_histfig(historical_figurest &figure) override;
     std::string interaction_token;
     int32_t interaction_index = -1;
     uint32_t route_flags = 0; // the syndrome route bits of SYNDROME_TAG lines
@@ -209,6 +270,8 @@ inline constexpr int16_t syndrome_appearance_length = 2;
 struct creature_interaction_effect_body_appearance_modifierst final
     : syndrome_effect_classst<creature_interaction_effect_body_appearance_modifierst, creature_interaction_effectst,
                               29> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     int16_t modifier = syndrome_appearance_length;
     int32_t value = 100;
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
@@ -217,6 +280,8 @@ struct creature_interaction_effect_body_appearance_modifierst final
 
 struct creature_interaction_effect_bp_appearance_modifierst final
     : syndrome_effect_classst<creature_interaction_effect_bp_appearance_modifierst, creature_interaction_effectst, 30> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     int16_t modifier = syndrome_appearance_length;
     int32_t value = 100;
     std::vector<int16_t> bp_kind;
@@ -232,6 +297,9 @@ struct creature_interaction_effect_bp_appearance_modifierst final
 
 struct creature_interaction_effect_display_namest final
     : syndrome_effect_classst<creature_interaction_effect_display_namest, creature_interaction_effectst, 31> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
+    void apply_to_histfig(historical_figurest &figure) override;
     std::string name1;
     std::string name2;
     std::string name3;
@@ -242,6 +310,8 @@ struct creature_interaction_effect_display_namest final
 
 struct creature_interaction_effect_sense_creature_classst final
     : syndrome_effect_classst<creature_interaction_effect_sense_creature_classst, creature_interaction_effectst, 32> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     std::string creature_class;
     uint8_t tile = '*'; // no CLASS line: a plain white star
     int16_t fg = 7;
@@ -253,6 +323,8 @@ struct creature_interaction_effect_sense_creature_classst final
 
 struct creature_interaction_effect_feel_emotionst final
     : syndrome_effect_classst<creature_interaction_effect_feel_emotionst, creature_interaction_effectst, 33> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     int32_t emotion = -1;
     int32_t sev = 100;
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
@@ -263,6 +335,8 @@ inline constexpr int syndrome_facet_count = 50;
 
 struct creature_interaction_effect_change_personalityst final
     : syndrome_effect_classst<creature_interaction_effect_change_personalityst, creature_interaction_effectst, 34> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     std::array<int16_t, syndrome_facet_count> facet_change = {};
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
                                             const std::string &line) override;
@@ -270,6 +344,8 @@ struct creature_interaction_effect_change_personalityst final
 
 struct creature_interaction_effect_erratic_behaviorst final
     : syndrome_effect_classst<creature_interaction_effect_erratic_behaviorst, creature_interaction_effectst, 35> {
+    void apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t strength, int16_t body_part,
+               int16_t layer, unit_woundst *&wound) override;
     int32_t sev = 100;
     syndrome_effect_field parse_class_token(const std::string &token, const std::string &field, int32_t &position,
                                             const std::string &line) override;

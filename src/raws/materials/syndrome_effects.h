@@ -11,6 +11,11 @@
 #include <vector>
 
 struct creature_interactionst;
+struct historical_figurest;
+struct syndromest;
+struct unit_syndromest;
+struct unit_woundst;
+struct unitst;
 
 // How a class took one field of its CE_ bracket.
 enum class syndrome_effect_field {
@@ -77,6 +82,12 @@ struct creature_interaction_effectst {
                                      const std::string &required);
     virtual void finalize_raws() {}
     virtual creature_interactionst *get_interaction_data() { return nullptr; }
+    // What the effect does to a unit in one tick at this strength; body part
+    // and layer are -1 for the whole-body call. wound is the syndrome's wound on
+    // the unit, shared by its effects in one pass; null until one makes it.
+    virtual void apply(unitst &, unit_syndromest &, const syndromest &, int32_t, int16_t, int16_t, unit_woundst *&) {}
+    // The lasting change the effect leaves on a figure it was given to.
+    virtual void apply_to_histfig(historical_figurest &) {}
     // One field of the bracket that no common token took; `token` is the CE_
     // token, for messages. Position stands after the field's name.
     virtual syndrome_effect_field parse_class_token(const std::string &token, const std::string &field,

@@ -1,0 +1,124 @@
+#pragma once
+// A unit's wounds and its active syndromes: the records syndrome effects write
+// into. A syndrome's effects share one wound on the unit; its whole-body values
+// and its effect record are rebuilt on every pass of the syndrome update.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "units/units_fwd.h"
+
+// One body part and tissue layer that a wound touches.
+struct wound_partst {
+    int32_t global_layer_id = -1;
+    int16_t body_part = -1;
+    int16_t layer = -1;
+    int32_t contact_area = 1; // 1 for a part a blow made; -1 for one a syndrome made
+    int16_t weight = 0;
+    int32_t bleeding = 0;
+    int32_t pain = 0;
+    int32_t paralysis = 0;
+    int32_t numbness = 0;
+    int32_t swelling = 0;
+    int32_t impairment = 0;
+    // Copied from the current values at the start of each syndrome pass.
+    int32_t prev_paralysis = 0;
+    int32_t prev_numbness = 0;
+    int32_t prev_impairment = 0;
+    // Parallel; sorted by kind.
+    std::vector<int16_t> condition_kinds;
+    std::vector<int16_t> condition_levels;
+    std::vector<int16_t> condition_max_levels;
+    int32_t last_value = -1;
+};
+
+// Wound part condition kinds that syndromes raise.
+inline constexpr int16_t wound_condition_bruising = 0;
+inline constexpr int16_t wound_condition_necrosis = 8;
+inline constexpr int16_t wound_condition_blisters = 9;
+
+inline constexpr int32_t attribute_physical_count = 6;
+inline constexpr int32_t attribute_mental_count = 13;
+
+// Changes to a creature's attributes: value x percent / 100 + add.
+struct attribute_changesst {
+    std::array<int32_t, attribute_physical_count> physical_percent{100, 100, 100, 100, 100, 100};
+    std::array<int32_t, attribute_physical_count> physical_add{};
+    std::array<int32_t, attribute_mental_count> mental_percent{100, 100, 100, 100, 100, 100, 100,
+                                                               100, 100, 100, 100, 100, 100};
+    std::array<int32_t, attribute_mental_count> mental_add{};
+};
+
+// Sense flag of the effect record.
+inline constexpr int32_t wound_effect_sense_creature_class = 0x1;
+
+// What one syndrome's effects add up to on its unit in the current pass.
+struct wound_effect_recordst {
+    int32_t effect_flags = 0; // sense flags
+    uint32_t added_flags_a = 0;
+    uint32_t removed_flags_a = 0;
+    uint32_t added_flags_b = 0;
+    uint32_t removed_flags_b = 0;
+    bool has_display_name = false;
+    std::array<std::string, 3> display_name;
+    std::array<uint8_t, 4> display_tile{}; // tile (0: none), foreground, background, brightness
+    std::array<uint8_t, 4> flash_tile{};
+    int32_t flash_period = 0;
+    int32_t flash_time = 0;
+    int32_t speed_add = 0;
+    int32_t speed_percent = 100;
+    std::unique_ptr<attribute_changesst> attribute_changes;                      // null until an attribute effect acts
+    std::unique_ptr<std::array<int16_t, personality_facet_count>> facet_changes; // null until made
+    int32_t skill_roll_percent = 100;
+    int32_t erratic_behavior = 0; // 0-100, only raised
+    // Granted interaction effects: effect ids ascending, and for each the
+    // pass in which it was last granted (int_map_set).
+    std::vector<int32_t> interactions;
+    std::vector<int32_t> interaction_keys;
+    int32_t interaction_key = 0; // the current pass, advanced by the syndrome update
+    int32_t transform_race = -1;
+    int32_t transform_caste = -1;
+    std::vector<int32_t> appearance_percents;    // one per body appearance modifier of the caste
+    std::vector<int32_t> bp_appearance_percents; // one per body-part modifier slot of the caste
+};
+
+// Marks key as granted in the current pass: a present key takes the current
+// value, a new one is inserted in key order with it. The key -1 names no
+// effect and is never stored.
+void int_map_set(std::vector<int32_t> &keys, std::vector<int32_t> &values, int32_t current, int32_t key);
+
+struct unit_woundst {
+    int32_t id = -1;
+    std::vector<std::unique_ptr<wound_partst>> parts; // sorted by global_layer_id
+    int32_t syndrome_id = -1;                         // the syndrome whose effects it carries
+    // Whole-body values, cleared at the start of each syndrome pass.
+    int32_t pain = 0;
+    int32_t nausea = 0;
+    int32_t dizziness = 0;
+    int32_t paralysis = 0;
+    int32_t numbness = 0;
+    int32_t fever = 0;
+    int32_t prev_paralysis = 0;
+    int32_t prev_numbness = 0;
+    std::unique_ptr<wound_effect_recordst> effects; // null until an effect needs it
+
+    wound_partst *find_part(int32_t global_layer_id) const;
+    // The part of that layer, made and inserted in order when missing.
+    wound_partst &ensure_part(int32_t global_layer_id, int16_t body_part, int16_t layer);
+    wound_effect_recordst &ensure_effects();
+};
+
+// Bits of unit_syndromest::care_flags.
+inline constexpr uint32_t unit_syndrome_care_serious = 0x1;
+inline constexpr uint32_t unit_syndrome_care_mild = 0x2;
+
+// One syndrome active on a unit.
+struct unit_syndromest {
+    int32_t syndrome = -1; // the syndrome's id
+    int32_t wound_id = -1; // -1 until a wound is made for it
+    uint32_t care_flags = 0;
+    std::vector<int32_t> source_ids; // sorted
+};
