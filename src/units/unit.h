@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/coords.h"
+#include "units/unit_condition_records.h"
 #include "jobs/jobs_fwd.h"
 #include "units/personality.h"
 #include "units/unit_attribute.h"
@@ -15,6 +16,7 @@
 #include "units/units_fwd.h"
 
 struct occupationst;
+struct syndromest;
 
 // One entry of a unit's action list; type -1 marks a free slot.
 struct unit_actionst {
@@ -106,6 +108,34 @@ struct unitst {
     unit_actionst *new_action();
     unit_actionst *ensure_action_type8(int32_t value);
     void raise_mind_scale(int32_t amount);
+
+    // Interaction targets and effects: the creature, what its body carries and
+    // what syndromes and interactions did to it.
+    int32_t race = -1;
+    int16_t caste = -1;
+    int32_t civ_id = -1;
+    int32_t body_figure_id = -1; // the first figure this body belonged to
+    uint32_t flags3 = 0;         // 0x1000 ghost
+    std::unique_ptr<unit_reanimationst> reanimation; // null unless reanimated
+    std::vector<uint32_t> body_part_status;          // per body part: 0x2 missing, bits 15-17 grime
+    std::vector<std::unique_ptr<unit_contaminantst>> contaminants;
+    std::unique_ptr<unit_healthst> health; // null when nobody cares for it
+    std::vector<int32_t> applied_interaction_ids; // with applied_effect_indexes, while it has no figure
+    std::vector<int32_t> applied_effect_indexes;
+    std::vector<std::unique_ptr<unit_syndromest>> syndromes; // active
+    std::array<uint32_t, 2> syndrome_added_traits{};   // trait word, second word
+    std::array<uint32_t, 2> syndrome_removed_traits{};
+    unitst *combat_opponent = nullptr; // borrowed
+    int16_t rest_counter = 0;
+    int32_t end_of_life_year = -1; // -1 never
+    bool ages() const;
+    bool is_mortal() const;
+    // Stand-in: the unit behaviour code's sterility test replaces this one.
+    bool is_sterile() const;
+    // Stand-in: the unit condition code's add_syndrome (effect rolls, doses,
+    // localized parts) and its body shaping for reanimation replace these two.
+    void add_syndrome(const syndromest *syndrome, int16_t body_part, int16_t layer, int32_t dose, int32_t flag);
+    void apply_reanimation_choice(int32_t choice);
 };
 
 // A unit constructed as new.

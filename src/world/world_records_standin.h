@@ -5,6 +5,7 @@
 // generator's working state) when that code is built.
 
 #include <cstdint>
+#include <vector>
 
 struct nemesisst {
     int32_t id = -1;
@@ -17,6 +18,7 @@ struct scalest {
 };
 struct interaction_instancest {
     int32_t id = -1;
+    std::vector<int32_t> affected_unit_ids; // ascending, no duplicates
 };
 struct unit_chunkst {
     int32_t id = -1;

@@ -8,16 +8,14 @@
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
 // does nothing until its kind's own finaliser exists (item and building
-// definitions, entities, reactions, interactions, the material tables, the
+// definitions, entities, reactions, the material tables, the
 // book text registry); those replace them one by one.
 
 void itemdef_finalize_range(int32_t, int32_t) {}
 void building_defs_finalize() {}
 void entity_raws_finalize_range(int32_t, int32_t) {}
 void reaction_finalize_range(std::vector<std::unique_ptr<reaction_rawst>> &, int32_t, int32_t) {}
-void interaction_finalize_range(int32_t, int32_t, const std::string &) {}
 void world_materials_finish() {}
-void interaction_register_syndromes() {}
 
 std::array<int32_t, 3> book_text_object_ids{-1, -1, -1};
 void load_book_text_objects(std::array<int32_t, 3> &ids, const std::string &) {

@@ -120,7 +120,7 @@ struct raw_storest {
     std::vector<std::unique_ptr<reaction_rawst>> reactions;
     std::vector<std::unique_ptr<reaction_categoryst>> reaction_categories;
     std::vector<std::unique_ptr<building_defst>> building_defs;
-    std::vector<std::unique_ptr<interaction_rawst>> interactions;
+    std::vector<std::unique_ptr<interactionst>> interactions;
     // Built-in materials by material type, 659 slots once filled (most stay
     // empty); empty until the built-in materials are made.
     std::vector<std::unique_ptr<materialst>> builtin_materials;

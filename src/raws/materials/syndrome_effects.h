@@ -11,6 +11,7 @@
 #include <vector>
 
 struct creature_interactionst;
+struct historical_figurest;
 
 // How a class took one field of its CE_ bracket.
 enum class syndrome_effect_field {
@@ -77,6 +78,9 @@ struct creature_interaction_effectst {
                                      const std::string &required);
     virtual void finalize_raws() {}
     virtual creature_interactionst *get_interaction_data() { return nullptr; }
+    // Writes the lasting change of the effect into a figure off the map.
+    // Stand-in: the syndrome application code gives each class its own body.
+    virtual void apply_to_histfig(historical_figurest * /*figure*/) {}
     // One field of the bracket that no common token took; `token` is the CE_
     // token, for messages. Position stands after the field's name.
     virtual syndrome_effect_field parse_class_token(const std::string &token, const std::string &field,
