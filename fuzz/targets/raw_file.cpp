@@ -11,9 +11,11 @@
 
 #include "fuzz_support.h"
 #include "raws/creatures/descriptor.h"
+#include "raws/interactions/interaction_raw.h"
 #include "raws/language/word_selector.h"
 #include "raws/loader/raw_lint.h"
 #include "raws/loader/raw_loader.h"
+#include "raws/materials/world_material_tables.h"
 #include "world/world.h"
 
 namespace {
@@ -79,7 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     language_finish_stage();
     descriptors_finalize();
+    // Interactions are finished and their syndromes numbered, as world creation does.
+    const int32_t interactions = static_cast<int32_t>(world.raws.interactions.size());
+    interaction_finalize_range(0, interactions, "raw/");
+    interaction_register_syndromes(0, interactions);
 
+    interaction_world_material_tables() = world_material_tablesst{};
     world.clear_world_and_raws();
     raw_lint_line_numbers = false;
     fuzz_support::clean_logs();

@@ -2,6 +2,7 @@
 
 #include "raws/creatures/creature_finalize.h"
 #include "raws/creatures/creature_writer.h"
+#include "raws/interactions/interaction_raw.h"
 #include "raws/language/word_selector.h"
 #include "raws/loader/raw_store.h"
 #include "world/world.h"
@@ -33,5 +34,6 @@ void raws_finalize_generated_ranges(const raw_generation_recordst &record, const
     if (record.reactions_first != -1)
         reaction_finalize_range(world.raws.reactions, record.reactions_first, record.reactions_end);
     interaction_finalize_range(record.interactions_first, record.interactions_end, root);
+    interaction_register_syndromes(record.interactions_first, record.interactions_end);
     language_init_word_selectors(-1, -1, 0, record.translations_first, record.translations_end);
 }
