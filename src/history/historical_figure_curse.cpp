@@ -30,7 +30,8 @@ bool historical_figurest::is_mortal() const {
     if (is_ghost() || is_reanimated())
         return false;
     const historical_figure_curse_infost *curse = curse_info();
-    if (curse && (curse->added_traits[1] & creature_trait2_mortal) && !(curse->removed_traits[1] & creature_trait2_mortal))
+    if (curse && (curse->added_traits[1] & creature_trait2_mortal) &&
+        !(curse->removed_traits[1] & creature_trait2_mortal))
         return true;
     return end_of_life_year >= 0;
 }

@@ -55,7 +55,8 @@ std::string interaction_apply_zombie_name(int16_t race, int16_t caste) {
 }
 
 bool interaction_apply_keeps_profession(int16_t profession) {
-    return (profession >= interaction_apply_profession_hammerman && profession <= interaction_apply_profession_recruit) ||
+    return (profession >= interaction_apply_profession_hammerman &&
+            profession <= interaction_apply_profession_recruit) ||
            profession == profession_child || profession == profession_baby;
 }
 
@@ -215,7 +216,8 @@ void interaction_effect_hidest::apply_to_unit(unitst *unit, interaction_instance
     if (unit->flags1 & unit_flag1_hidden_in_ambush)
         return;
     unit->flags1 |= unit_flag1_hidden_in_ambush;
-    constexpr uint32_t ignored = interaction_apply_unit_dead | interaction_apply_unit_inactive | interaction_apply_unit_gone;
+    constexpr uint32_t ignored =
+        interaction_apply_unit_dead | interaction_apply_unit_inactive | interaction_apply_unit_gone;
     for (unitst *other : world.active_units) {
         if (!other || (other->flags1 & ignored) || other->rest_counter > 0)
             continue;

@@ -17,7 +17,7 @@ struct unit_reanimationst {
     int32_t effect_index = -1;
     int32_t body_choice = 0; // 0 or 1
     int16_t first_intact_part = -1;
-    std::string name; // of the reanimated figure
+    std::string name;         // of the reanimated figure
     int32_t part_count_a = 0; // intact parts with body-part flag 0
     int32_t part_count_b = 0; // intact parts with body-part flag 9
 
@@ -49,8 +49,8 @@ struct unit_contaminantst {
 // Stand-in: the unit condition code's health record replaces this; only the
 // care words cleaning clears.
 struct unit_healthst {
-    uint32_t care_flags = 0;              // 0x20 cleaning wanted
-    std::vector<uint32_t> part_care;      // one per body part; 0x4 cleaning wanted
+    uint32_t care_flags = 0;         // 0x20 cleaning wanted
+    std::vector<uint32_t> part_care; // one per body part; 0x4 cleaning wanted
 };
 
 // Stand-in: the unit condition code's active-syndrome record (onset, exposure

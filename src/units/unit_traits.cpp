@@ -22,7 +22,8 @@ bool unitst::is_mortal() const {
 }
 
 bool unitst::is_sterile() const {
-    return (syndrome_added_traits[1] & creature_trait2_sterile) && !(syndrome_removed_traits[1] & creature_trait2_sterile);
+    return (syndrome_added_traits[1] & creature_trait2_sterile) &&
+           !(syndrome_removed_traits[1] & creature_trait2_sterile);
 }
 
 void unitst::add_syndrome(const syndromest *syndrome, int16_t, int16_t, int32_t, int32_t) {

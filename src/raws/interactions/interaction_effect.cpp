@@ -24,9 +24,8 @@ struct interaction_effect_tag_wordst {
 };
 
 constexpr interaction_effect_tag_wordst interaction_effect_syndrome_tags[] = {
-    {"SYN_INJECTED", syndrome_injected}, {"SYN_CONTACT", syndrome_contact},
-    {"SYN_INHALED", syndrome_inhaled},   {"SYN_INGESTED", syndrome_ingested},
-    {"SYN_NO_HOSPITAL", syndrome_no_hospital},
+    {"SYN_INJECTED", syndrome_injected}, {"SYN_CONTACT", syndrome_contact},         {"SYN_INHALED", syndrome_inhaled},
+    {"SYN_INGESTED", syndrome_ingested}, {"SYN_NO_HOSPITAL", syndrome_no_hospital},
 };
 
 } // namespace
@@ -36,8 +35,8 @@ interaction_effectst::~interaction_effectst() = default;
 bool interaction_effectst::write_save(compressed_filest &file) const {
     return file.write_int32(index) && file_write_vector_strings(target_names, file) &&
            file_write_vector(file, target_indexes) && file.write_int32(intermittent) &&
-           file_write_vector(file, locations) && file.write_value(effect_flags) && file.write_int32(interaction_index) &&
-           file.write_string(arena_name);
+           file_write_vector(file, locations) && file.write_value(effect_flags) &&
+           file.write_int32(interaction_index) && file.write_string(arena_name);
 }
 
 bool interaction_effectst::read_save(compressed_filest &file) {
@@ -156,8 +155,7 @@ bool interaction_effect_cleanst::read_save(compressed_filest &file) {
            file.read_value(syndrome_tags);
 }
 
-bool interaction_effect_cleanst::read_raw_token(const std::string &token, int32_t &position,
-                                                const std::string &line) {
+bool interaction_effect_cleanst::read_raw_token(const std::string &token, int32_t &position, const std::string &line) {
     if (interaction_effectst::read_raw_token(token, position, line))
         return true;
     std::string field;

@@ -41,7 +41,7 @@ struct interaction_effectst {
     // Parallel to target_names once linked. A name that matched no target
     // keeps 0 here; linked_target tells the two apart.
     std::vector<int32_t> target_indexes;
-    int32_t intermittent = -1; // 0 WEEKLY
+    int32_t intermittent = -1;      // 0 WEEKLY
     std::vector<int32_t> locations; // location hints, ascending, no duplicates
     uint32_t effect_flags = 0;
     int32_t interaction_index = -1;

@@ -96,8 +96,8 @@ void interaction_parse_one_token(interaction_parse_statest &state, const std::st
     if (state.effect && state.effect->read_raw_token(name, position, line))
         return;
     if (!state.syndrome_lists.empty() &&
-        syndrome_parse_token(name, position, line, state.syndrome_lists, state.current_syndromes,
-                             state.current_effects, state.current_interaction_data))
+        syndrome_parse_token(name, position, line, state.syndrome_lists, state.current_syndromes, state.current_effects,
+                             state.current_interaction_data))
         return;
     if (allow_generated) {
         if (name == std::string_view("GENERATED")) {
@@ -233,7 +233,8 @@ void interaction_register_syndromes(int32_t first, int32_t end) {
 }
 
 void interaction_register_syndromes() {
-    interaction_register_syndromes(0, static_cast<int32_t>(std::min<size_t>(world.raws.interactions.size(), INT32_MAX)));
+    interaction_register_syndromes(0,
+                                   static_cast<int32_t>(std::min<size_t>(world.raws.interactions.size(), INT32_MAX)));
 }
 
 void interaction_collect_generated_raws(std::vector<raw_layert> &out) {

@@ -30,7 +30,7 @@ struct interactionst {
     interactionst &operator=(const interactionst &) = delete;
 
     std::string token;
-    int32_t index = -1; // position in the world's list, from finalisation
+    int32_t index = -1;                 // position in the world's list, from finalisation
     std::vector<std::string> raw_lines; // every token after the header, rebuilt "[A:B]"
     flagarrayst flags{std::vector<uint8_t>(1)};
     std::vector<std::unique_ptr<interaction_sourcest>> sources;

@@ -131,7 +131,8 @@ const caste_rawst *interaction_caste_admitted(const interaction_creature_require
                                               int32_t caste) {
     if (race < INT16_MIN || race > INT16_MAX || caste < INT16_MIN || caste > INT16_MAX)
         return nullptr;
-    const caste_rawst *raw = get_caste_raw(world.raws.creatures, static_cast<int16_t>(race), static_cast<int16_t>(caste));
+    const caste_rawst *raw =
+        get_caste_raw(world.raws.creatures, static_cast<int16_t>(race), static_cast<int16_t>(caste));
     if (!raw)
         return nullptr;
     const int32_t id = raw->global_caste_number;
@@ -271,8 +272,8 @@ bool interaction_creature_requirementst::read_token(const std::string &token, in
         int32_t word = 0;
         uint32_t bit = 0;
         if (!creature_trait_token_bit(a, word, bit)) {
-            errorlog_string(std::string(required ? "Unrecognized IT_REQUIRES token: " : "Unrecognized IT_FORBIDDEN token: ") +
-                            a);
+            errorlog_string(
+                std::string(required ? "Unrecognized IT_REQUIRES token: " : "Unrecognized IT_FORBIDDEN token: ") + a);
             return true;
         }
         if (word == 1)
@@ -289,12 +290,12 @@ bool interaction_creature_requirementst::read_token(const std::string &token, in
 }
 
 void interaction_creature_requirementst::finalize() {
-    interaction_resolve_pairs(affected_creatures, affected_castes, affected_caste_ids,
-                              "Unrecognized corpse target affected creature token: ",
-                              "Unrecognized corpse target affected caste token: ");
-    interaction_resolve_pairs(immune_creatures, immune_castes, immune_caste_ids,
-                              "Unrecognized corpse target immune creature token: ",
-                              "Unrecognized corpse target immune caste token: ");
+    interaction_resolve_pairs(
+        affected_creatures, affected_castes, affected_caste_ids,
+        "Unrecognized corpse target affected creature token: ", "Unrecognized corpse target affected caste token: ");
+    interaction_resolve_pairs(
+        immune_creatures, immune_castes, immune_caste_ids,
+        "Unrecognized corpse target immune creature token: ", "Unrecognized corpse target immune caste token: ");
 }
 
 bool interaction_creature_requirementst::can_target_caste(int16_t race, int16_t caste) const {

@@ -85,11 +85,11 @@ bool interaction_source_regionst::write_save(compressed_filest &file) const {
 }
 
 bool interaction_source_regionst::read_save(compressed_filest &file) {
-    return interaction_sourcest::read_save(file) && file.read_value(region_flags) && file_read_array(file, region_types);
+    return interaction_sourcest::read_save(file) && file.read_value(region_flags) &&
+           file_read_array(file, region_types);
 }
 
-bool interaction_source_regionst::read_raw_token(const std::string &token, int32_t &position,
-                                                 const std::string &line) {
+bool interaction_source_regionst::read_raw_token(const std::string &token, int32_t &position, const std::string &line) {
     if (interaction_sourcest::read_raw_token(token, position, line))
         return true;
     if (token != std::string_view("IS_REGION"))
@@ -152,14 +152,12 @@ bool interaction_source_secretst::write_save(compressed_filest &file) const {
 }
 
 bool interaction_source_secretst::read_save(compressed_filest &file) {
-    return interaction_sourcest::read_save(file) && file.read_value(secret_flags) &&
-           file_read_vector(file, spheres) && file.read_string(recording_text_1) &&
-           file.read_string(recording_text_2) && file.read_int32(recording_text_id_1) &&
-           file.read_int32(recording_text_id_2);
+    return interaction_sourcest::read_save(file) && file.read_value(secret_flags) && file_read_vector(file, spheres) &&
+           file.read_string(recording_text_1) && file.read_string(recording_text_2) &&
+           file.read_int32(recording_text_id_1) && file.read_int32(recording_text_id_2);
 }
 
-bool interaction_source_secretst::read_raw_token(const std::string &token, int32_t &position,
-                                                 const std::string &line) {
+bool interaction_source_secretst::read_raw_token(const std::string &token, int32_t &position, const std::string &line) {
     if (interaction_sourcest::read_raw_token(token, position, line))
         return true;
     std::string field;
@@ -208,9 +206,8 @@ void interaction_source_secretst::finalize_raws(int32_t, const std::string &raw_
 }
 
 bool interaction_source_secretst::has_all_spheres(const std::vector<int16_t> &list) const {
-    return std::all_of(spheres.begin(), spheres.end(), [&](int16_t sphere) {
-        return std::find(list.begin(), list.end(), sphere) != list.end();
-    });
+    return std::all_of(spheres.begin(), spheres.end(),
+                       [&](int16_t sphere) { return std::find(list.begin(), list.end(), sphere) != list.end(); });
 }
 
 // ---- Reserved-word kinds and the deity
@@ -229,16 +226,14 @@ template struct interaction_source_reservedt<interaction_source_type_ingestion>;
 template struct interaction_source_reservedt<interaction_source_type_creature_action>;
 
 bool interaction_source_deityst::write_save(compressed_filest &file) const {
-    return interaction_sourcest::write_save(file) && file.write_int32(reserved) &&
-           file_write_vector(file, usage_hints);
+    return interaction_sourcest::write_save(file) && file.write_int32(reserved) && file_write_vector(file, usage_hints);
 }
 
 bool interaction_source_deityst::read_save(compressed_filest &file) {
     return interaction_sourcest::read_save(file) && file.read_int32(reserved) && file_read_vector(file, usage_hints);
 }
 
-bool interaction_source_deityst::read_raw_token(const std::string &token, int32_t &position,
-                                                const std::string &line) {
+bool interaction_source_deityst::read_raw_token(const std::string &token, int32_t &position, const std::string &line) {
     if (interaction_sourcest::read_raw_token(token, position, line))
         return true;
     if (token != std::string_view("IS_USAGE_HINT"))

@@ -14,8 +14,8 @@ class compressed_filest;
 // Stand-in: the world map's region record replaces this; only the fields the
 // region test of a region source reads.
 struct world_regionst {
-    int16_t type = -1;              // SWAMP 0 ... HILLS 9
-    int32_t square_count = 0;       // world squares of the region
+    int16_t type = -1;               // SWAMP 0 ... HILLS 9
+    int32_t square_count = 0;        // world squares of the region
     int32_t savage_square_count = 0; // squares with savagery of at least 66
     uint8_t evil = 0;
     uint8_t good = 0;

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr const char *interaction_target_location_words[] = {
-    "CONTEXT_REGION",   "CONTEXT_CREATURE", "CONTEXT_ITEM", "CONTEXT_BP", "CONTEXT_LOCATION",
-    "CONTEXT_CREATURE_OR_LOCATION",
+    "CONTEXT_REGION", "CONTEXT_CREATURE", "CONTEXT_ITEM",
+    "CONTEXT_BP",     "CONTEXT_LOCATION", "CONTEXT_CREATURE_OR_LOCATION",
 };
 
 } // namespace
@@ -93,10 +93,9 @@ bool interaction_target_creature_shapest::can_target_caste(int16_t race, int16_t
 // ---- Material
 
 bool interaction_target_materialst::write_save(compressed_filest &file) const {
-    return interaction_targetst::write_save(file) && file.write_string(mat_token_1) &&
-           file.write_string(mat_token_2) && file.write_string(mat_token_3) && file.write_int16(mat_type) &&
-           file.write_int32(mat_index) && file.write_int16(reserved) && file.write_int16(breath_type) &&
-           file.write_value(material_flags);
+    return interaction_targetst::write_save(file) && file.write_string(mat_token_1) && file.write_string(mat_token_2) &&
+           file.write_string(mat_token_3) && file.write_int16(mat_type) && file.write_int32(mat_index) &&
+           file.write_int16(reserved) && file.write_int16(breath_type) && file.write_value(material_flags);
 }
 
 bool interaction_target_materialst::read_save(compressed_filest &file) {

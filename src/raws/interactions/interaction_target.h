@@ -37,9 +37,7 @@ struct interaction_targetst {
     virtual bool read_raw_token(const std::string &token, int32_t &position, const std::string &line);
     virtual void finalize_raws(int32_t /*interaction_index*/) {}
     virtual bool can_target_item(const itemst * /*item*/) const { return false; }
-    virtual bool can_target_unit(const unitst * /*unit*/, const interactionst * /*interaction*/) const {
-        return false;
-    }
+    virtual bool can_target_unit(const unitst * /*unit*/, const interactionst * /*interaction*/) const { return false; }
     virtual bool can_target_histfig(const historical_figurest * /*figure*/,
                                     const interactionst * /*interaction*/) const {
         return false;

@@ -140,18 +140,10 @@ TEST_F(InteractionRaws, CollectedGeneratedTextReadsBackEqual) {
     ASSERT_EQ(world.raws.interactions.size(), 2u);
     std::vector<raw_layert> layers;
     interaction_collect_generated_raws(layers);
-    const raw_layert expected = {"interaction_layer",
-                                 "[OBJECT:INTERACTION]",
-                                 "[INTERACTION:MADE]",
-                                 "[GENERATED]",
-                                 "[I_SOURCE:REGION]",
-                                 "[IS_REGION:EVIL_ONLY]",
-                                 "[IS_REGION:GLACIER]",
-                                 "[I_TARGET:A:CORPSE]",
-                                 "[IT_REQUIRES:FIT_FOR_ANIMATION]",
-                                 "[I_EFFECT:ANIMATE]",
-                                 "[IE_TARGET:A]",
-                                 "[SYNDROME]",
+    const raw_layert expected = {"interaction_layer",   "[OBJECT:INTERACTION]", "[INTERACTION:MADE]",
+                                 "[GENERATED]",         "[I_SOURCE:REGION]",    "[IS_REGION:EVIL_ONLY]",
+                                 "[IS_REGION:GLACIER]", "[I_TARGET:A:CORPSE]",  "[IT_REQUIRES:FIT_FOR_ANIMATION]",
+                                 "[I_EFFECT:ANIMATE]",  "[IE_TARGET:A]",        "[SYNDROME]",
                                  "[SYN_NAME:risen]"};
     ASSERT_EQ(layers, std::vector<raw_layert>{expected});
 
@@ -221,11 +213,10 @@ TEST_F(InteractionRaws, FinalisingLinksTargetsByName) {
     const interaction_effectst &clean = *bare.effects[0];
     EXPECT_EQ(clean.target_indexes, std::vector<int32_t>{0});
     EXPECT_EQ(clean.linked_target(bare, 0), nullptr);
-    EXPECT_EQ(raw_test_log_lines(dir), (std::vector<std::string>{"before",
-                                                                 "*** Error(s) finalizing the interaction LINKED",
-                                                                 "Target Token not found GONE",
-                                                                 "*** Error(s) finalizing the interaction NO_TARGETS",
-                                                                 "Target Token not found A"}));
+    EXPECT_EQ(raw_test_log_lines(dir),
+              (std::vector<std::string>{
+                  "before", "*** Error(s) finalizing the interaction LINKED", "Target Token not found GONE",
+                  "*** Error(s) finalizing the interaction NO_TARGETS", "Target Token not found A"}));
     EXPECT_EQ(errorlog_pending_header, "");
 }
 
@@ -290,10 +281,9 @@ TEST_F(InteractionRaws, PartTokens) {
     EXPECT_EQ(clean.locations, (std::vector<int32_t>{0, 3}));
     EXPECT_EQ(clean.syndrome_tags, syndrome_ingested);
     EXPECT_EQ(i.effects[1]->intermittent, 0);
-    EXPECT_EQ(raw_test_log_lines(dir),
-              (std::vector<std::string>{"Unrecognized Region Type Token: NOWHERE",
-                                        "Interaction Source IS_SECRET token not found GOSSIP",
-                                        "IT_LOCATION token not valid CONTEXT_NOWHERE"}));
+    EXPECT_EQ(raw_test_log_lines(dir), (std::vector<std::string>{"Unrecognized Region Type Token: NOWHERE",
+                                                                 "Interaction Source IS_SECRET token not found GOSSIP",
+                                                                 "IT_LOCATION token not valid CONTEXT_NOWHERE"}));
 }
 
 template <class T> void interaction_round_trip(const T &written, T &read) {

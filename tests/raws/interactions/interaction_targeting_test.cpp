@@ -119,11 +119,16 @@ TEST_F(InteractionTargeting, ReanimatedAndGhostTraits) {
         bool allowed;
     };
     const TraitCase cases[] = {
-        {"[IT_REQUIRES:NOBREATHE]", state::plain, false},  {"[IT_REQUIRES:NOBREATHE]", state::reanimated, true},
-        {"[IT_REQUIRES:NOBREATHE]", state::ghost, true},   {"[IT_REQUIRES:HAS_BLOOD]", state::plain, true},
-        {"[IT_REQUIRES:HAS_BLOOD]", state::reanimated, false}, {"[IT_REQUIRES:HAS_BLOOD]", state::ghost, false},
-        {"[IT_REQUIRES:CAN_SPEAK]", state::reanimated, false}, {"[IT_REQUIRES:CAN_SPEAK]", state::ghost, true},
-        {"[IT_REQUIRES:NOEMOTION]", state::reanimated, true},  {"[IT_REQUIRES:NOEMOTION]", state::ghost, false},
+        {"[IT_REQUIRES:NOBREATHE]", state::plain, false},
+        {"[IT_REQUIRES:NOBREATHE]", state::reanimated, true},
+        {"[IT_REQUIRES:NOBREATHE]", state::ghost, true},
+        {"[IT_REQUIRES:HAS_BLOOD]", state::plain, true},
+        {"[IT_REQUIRES:HAS_BLOOD]", state::reanimated, false},
+        {"[IT_REQUIRES:HAS_BLOOD]", state::ghost, false},
+        {"[IT_REQUIRES:CAN_SPEAK]", state::reanimated, false},
+        {"[IT_REQUIRES:CAN_SPEAK]", state::ghost, true},
+        {"[IT_REQUIRES:NOEMOTION]", state::reanimated, true},
+        {"[IT_REQUIRES:NOEMOTION]", state::ghost, false},
         {"[IT_REQUIRES:SUPERNATURAL]", state::reanimated, false},
         {"[IT_FORBIDDEN:NO_AGING]", state::ghost, false}, // a ghost does not age
         {"[IT_REQUIRES:MORTAL]", state::plain, false},
@@ -172,11 +177,12 @@ TEST_F(InteractionTargeting, SyndromesAddAndRemoveTraits) {
 }
 
 TEST_F(InteractionTargeting, AlreadyAffectedAndSyndromeClasses) {
-    interaction_read_raws(raw_test_file("[INTERACTION:CURSE][I_TARGET:A:CREATURE][IT_CANNOT_TARGET_IF_ALREADY_AFFECTED]"
-                                        "[IT_CANNOT_HAVE_SYNDROME_CLASS:ROT]\n"
-                                        "[I_EFFECT:ADD_SYNDROME][IE_TARGET:A][SYNDROME][SYN_NAME:curse]\n"
-                                        "[INTERACTION:OTHER][I_EFFECT:ADD_SYNDROME][SYNDROME][SYN_NAME:rot][SYN_CLASS:ROT]"),
-                          false);
+    interaction_read_raws(
+        raw_test_file("[INTERACTION:CURSE][I_TARGET:A:CREATURE][IT_CANNOT_TARGET_IF_ALREADY_AFFECTED]"
+                      "[IT_CANNOT_HAVE_SYNDROME_CLASS:ROT]\n"
+                      "[I_EFFECT:ADD_SYNDROME][IE_TARGET:A][SYNDROME][SYN_NAME:curse]\n"
+                      "[INTERACTION:OTHER][I_EFFECT:ADD_SYNDROME][SYNDROME][SYN_NAME:rot][SYN_CLASS:ROT]"),
+        false);
     interaction_finalize_range(0, 2, "raw/");
     interaction_register_syndromes(0, 2);
     const interactionst &curse = *world.raws.interactions[0];
