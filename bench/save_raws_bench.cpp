@@ -32,6 +32,9 @@ namespace {
 void save_raws_bench_set_token(creature_rawst &record, const std::string &token) {
     record.creature_id = token;
 }
+void save_raws_bench_set_token(interactionst &record, const std::string &token) {
+    record.token = token;
+}
 template <typename T> void save_raws_bench_set_token(T &record, const std::string &token) {
     record.id = token;
 }

@@ -36,8 +36,8 @@ const std::vector<raw_layer_kindst> &raw_layer_kinds() {
          [](std::vector<raw_layert> &out) { entity_layer_write(world.raws.entities, out); }},
         {"REACTION", [](lines_t lines) { reaction_read_object(world.raws.reactions, lines, true); },
          [](std::vector<raw_layert> &out) { reaction_write_raws(world.raws.reactions, out); }},
-        {"INTERACTION", [](lines_t lines) { interaction_parse_object(lines, true); },
-         [](std::vector<raw_layert> &out) { interaction_write_layer(world.raws.interactions, out); }},
+        {"INTERACTION", [](lines_t lines) { interaction_read_raws(lines, true); },
+         [](std::vector<raw_layert> &out) { interaction_collect_generated_raws(out); }},
     };
     return kinds;
 }

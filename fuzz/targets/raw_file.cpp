@@ -11,6 +11,7 @@
 
 #include "fuzz_support.h"
 #include "raws/creatures/descriptor.h"
+#include "raws/interactions/interaction_raw.h"
 #include "raws/language/word_selector.h"
 #include "raws/loader/raw_lint.h"
 #include "raws/loader/raw_loader.h"
@@ -79,6 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     language_finish_stage();
     descriptors_finalize();
+    // Interactions are finished and their syndromes numbered, as world creation does.
+    const int32_t interactions = static_cast<int32_t>(world.raws.interactions.size());
+    interaction_finalize_range(0, interactions, "raw/");
+    interaction_register_syndromes(0, interactions);
 
     world.clear_world_and_raws();
     raw_lint_line_numbers = false;

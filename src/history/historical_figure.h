@@ -124,9 +124,8 @@ inline constexpr int32_t histfig_flag_rotting = 5;
 inline constexpr int32_t histfig_flag_ghost = 7;
 inline constexpr int32_t histfig_flag_do_not_cull = 15;
 
-// Bits of the curse record's added and removed caste-flag words.
-inline constexpr int32_t histfig_curse_trait_speech = 1 << 24; // first words
-inline constexpr int32_t histfig_curse_trait2_no_aging = 1;    // second words
+// Bit of the curse record's added and removed caste-flag words: speech.
+inline constexpr int32_t histfig_curse_trait_speech = 1 << 24;
 
 struct historical_figurest {
     int16_t profession = -1; // 102 STANDARD, 103 CHILD, 104 BABY
@@ -183,7 +182,7 @@ struct historical_figurest {
 
     // Figures on and off the map: nemesis records, units built from figures, settling at a site.
     bool is_ghost() const;
-    // False for a ghost, and for a curse that is a special state or stops ageing.
+    // False for a ghost, an animated figure, or a curse that stops ageing without also allowing it.
     bool ages() const;
     // Stand-in: the figure code's position queries. Each answers through
     // histfig_position_standin (figure_positions_standin.h) until positions exist.
@@ -198,6 +197,22 @@ struct historical_figurest {
     void assess_figure(relationship_summaryst &summary, const historical_figurest &other) const;
     // Stand-in: the figure code brings a returning unit up to date.
     void apply_to_unit(unitst &unit);
+
+    // Interaction targets and effects: the figure's life and the links animation takes away.
+    bool is_reanimated() const;
+    bool is_mortal() const;
+    // Stand-in: the figure code's sterility test replaces this.
+    bool is_sterile() const;
+    // Removes the entity links of a kind and an entity (-1 any of either).
+    // Stand-in: the figure code's version with its options and history events
+    // replaces this one; flag and mode are not read.
+    void remove_entity_links(int32_t kind, int32_t entity_id, int32_t flag, int32_t mode);
+    // Stand-in: the figure code's profession change (its records and events)
+    // replaces this one; it sets both professions.
+    void set_profession(int16_t new_profession, int32_t flag);
 };
+
+// Removes one site link; record_event is not read yet (no history events).
+void histfig_remove_site_link(historical_figurest &figure, size_t link_index, bool record_event);
 
 std::unique_ptr<historical_figurest> historical_figure_new();

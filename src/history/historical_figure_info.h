@@ -125,12 +125,6 @@ struct histfig_curse_infost {
     int32_t curse_word_b = -1;
     // Kind of the special state the figure's unit takes (see histfig_curse_is_special_state).
     int16_t special_state_kind = -1;
-    // Stand-in: the types of the applied effects, until the interaction
-    // effects themselves are linked here.
-    std::vector<int32_t> applied_effect_types;
-    // Stand-in: indices of the raw interactions the figure can do, ascending,
-    // until the interaction records exist to fill interactions.
-    std::vector<int32_t> interaction_indices;
 };
 
 struct histfig_reputation_entryst {

@@ -45,6 +45,10 @@ struct item_body_componentst : item_actualst {
     int32_t body_amount_extra_2 = 0;
 
     using item_actualst::item_actualst;
+
+    // Whether interactions may raise or revive it.
+    bool is_fit_for_animation() const;
+    bool is_fit_for_resurrection() const;
 };
 
 struct item_corpsepiecest : item_body_componentst {

@@ -34,7 +34,7 @@ struct descriptor_patternst;
 struct material_templatest;
 struct inorganic_rawst;
 struct plant_rawst;
-struct interaction_rawst;
+struct interactionst;
 
 // Kinds of other areas whose definitions the raw store keeps.
 struct itemdefst;

@@ -1,5 +1,6 @@
 // What the lasting syndrome effects write into a historical figure's curse record.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/sorted_vector.h"
@@ -39,11 +40,23 @@ void creature_interaction_effect_body_mat_interactionst::apply_to_histfig(histor
 void creature_interaction_effect_can_do_interactionst::apply_to_histfig(historical_figurest &figure) {
     histfig_curse_infost &curse = histfig_ensure_curse(figure);
     const auto &interactions = world.raws.interactions;
+    // The list keeps the interactions in the order of the world's list.
+    const auto position = [&](const interactionst *interaction) {
+        for (size_t i = 0; i < interactions.size(); ++i)
+            if (interactions[i].get() == interaction)
+                return i;
+        return interactions.size();
+    };
     for (size_t i = 0; i < interactions.size(); ++i) {
-        if (interactions[i] && interactions[i]->id == interaction_use.interaction_token) {
-            sorted_insert(curse.interaction_indices, static_cast<int32_t>(i), value_key{});
+        if (!interactions[i] || interactions[i]->token != interaction_use.interaction_token)
+            continue;
+        interactionst *found = interactions[i].get();
+        if (std::find(curse.interactions.begin(), curse.interactions.end(), found) != curse.interactions.end())
             return;
-        }
+        auto at = std::find_if(curse.interactions.begin(), curse.interactions.end(),
+                               [&](const interactionst *held) { return position(held) > i; });
+        curse.interactions.insert(at, found);
+        return;
     }
 }
 

@@ -13,12 +13,14 @@
 #include "jobs/jobs_fwd.h"
 #include "units/personality.h"
 #include "units/unit_attribute.h"
+#include "units/unit_condition_records.h"
 #include "units/unit_genes.h"
 #include "units/unit_wounds.h"
 #include "units/units_fwd.h"
 #include "world/general_ref.h"
 
 struct occupationst;
+struct syndromest;
 struct army_controllerst;
 struct entityst;
 struct historical_figurest;
@@ -95,7 +97,7 @@ struct unit_contaminantst {
     int32_t amount = 0;
     int16_t flags = 0;
     int16_t body_part = -1;
-    int16_t extra = 0;
+    int16_t last_flags = 0; // bit 0: cleaning removes it
 };
 
 struct unitst {
@@ -228,6 +230,24 @@ struct unitst {
     void get_name_phrase(std::string &out) const;
     void add_contaminant(int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature, int32_t amount,
                          int16_t body_part, int32_t source_id);
+
+    // Interaction targets and effects: what animation, cleaning and hiding change.
+    std::unique_ptr<unit_reanimationst> reanimation; // null unless reanimated
+    std::vector<uint32_t> body_part_status;          // per body part: 0x2 missing, bits 15-17 grime
+    std::unique_ptr<unit_healthst> health_record;    // null when nobody cares for it
+    // Interactions and effects (parallel, by index) applied while the unit has no figure.
+    std::vector<int32_t> applied_interaction_ids;
+    std::vector<int32_t> applied_effect_indexes;
+    unitst *combat_target = nullptr; // borrowed; the unit it attacks or hunts
+    int16_t rest_counter = 0;        // above 0 while the unit rests; it then notices nothing
+    bool ages() const;
+    bool is_mortal() const;
+    // Stand-in: the unit behaviour code's sterility test replaces this one.
+    bool is_sterile() const;
+    // Stand-in: the unit condition code's add_syndrome (effect rolls, doses,
+    // localized parts) and its body shaping for reanimation replace these two.
+    void add_syndrome(const syndromest *syndrome, int16_t body_part, int16_t layer, int32_t dose, int32_t flag);
+    void apply_reanimation_choice(int32_t choice);
 };
 
 // A unit constructed as new.

@@ -13,6 +13,7 @@
 #include "items/item.h"
 #include "map/tile_lookups.h"
 #include "platform/message_box.h"
+#include "raws/interactions/interaction_effect.h"
 #include "raws/creatures/creature_flags.h"
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
@@ -29,7 +30,6 @@
 namespace {
 constexpr int32_t figure_unit_ref_is_nemesis = 3;
 constexpr int32_t figure_unit_ref_contains_item = 10;
-constexpr int32_t figure_unit_curse_effect_type_zero = 0;
 
 [[noreturn]] void figure_unit_load_failed() {
     show_message_box("Nemesis Unit Load Failed", "FATAL ERROR", message_box_buttons::ok, message_box_icon::warning);
@@ -185,8 +185,9 @@ void nemesisst::create_unit(const unit_creation_specst &spec, bool equip) {
 
     const histfig_curse_infost *curse = figure && figure->info ? figure->info->curse.get() : nullptr;
     if (curse && histfig_curse_is_special_state(*curse) &&
-        std::none_of(curse->applied_effect_types.begin(), curse->applied_effect_types.end(),
-                     [](int32_t type) { return type == figure_unit_curse_effect_type_zero; })) {
+        std::none_of(curse->active_effects.begin(), curse->active_effects.end(), [](const interaction_effectst *effect) {
+            return effect && effect->get_type() == interaction_effect_type_animate;
+        })) {
         u->special_state = std::make_unique<unit_special_statest>();
         u->special_state->kind = curse->special_state_kind;
         u->special_state->name = curse->animated_string;

@@ -21,19 +21,6 @@ constexpr int16_t nemesis_profession_standard = 102;
 constexpr int32_t nemesis_old_age_margin = 2;
 } // namespace
 
-bool historical_figurest::is_ghost() const {
-    return flagarray_is_set(flags, histfig_flag_ghost);
-}
-
-bool historical_figurest::ages() const {
-    if (is_ghost())
-        return false;
-    const histfig_curse_infost *curse = info ? info->curse.get() : nullptr;
-    if (curse && (histfig_curse_is_special_state(*curse) || (curse->tags_added_2 & histfig_curse_trait2_no_aging) != 0))
-        return false;
-    return true;
-}
-
 nemesisst::nemesisst(bool loading) {
     flagarray_allocate(flags, nemesis_flag_byte_count);
     if (!loading)

@@ -88,7 +88,7 @@ TEST_F(RawKeptTokenKinds, GeneratedLayersReadBackEqual) {
          [&] { return r.inorganics.size(); }, "inorganic_generated"},
         {"PLANT", plant_parse_object, [&](auto &out) { write_generated_plants(r.plants, out); },
          [&] { return r.plants.size(); }, "plant_generated"},
-        {"INTERACTION", interaction_parse_object, [&](auto &out) { interaction_write_layer(r.interactions, out); },
+        {"INTERACTION", interaction_read_raws, [&](auto &out) { interaction_collect_generated_raws(out); },
          [&] { return r.interactions.size(); }, "interaction_layer"},
         {"ENTITY", entity_raw_read, [&](auto &out) { entity_layer_write(r.entities, out); },
          [&] { return r.entities.size(); }, "entity_layer"},

@@ -166,6 +166,8 @@ TEST(RawStoreIndexByToken, EachKindSearchesFromItsEnd) {
             list.push_back(std::make_unique<record_t>());
             if constexpr (std::is_same_v<record_t, creature_rawst>)
                 list.back()->creature_id = token;
+            else if constexpr (std::is_same_v<record_t, interactionst>)
+                list.back()->token = token;
             else
                 list.back()->id = token;
         }

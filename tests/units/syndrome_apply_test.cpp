@@ -592,10 +592,11 @@ TEST_F(SyndromeApply, FigureCurseRecord) {
     name.name1 = "ghoul";
     name.name2 = "ghouls";
     name.name3 = "ghoulish";
-    auto bite = std::make_unique<interaction_rawst>();
-    bite->id = "BITE";
-    auto gaze = std::make_unique<interaction_rawst>();
-    gaze->id = "GAZE";
+    auto bite = std::make_unique<interactionst>();
+    bite->token = "BITE";
+    auto gaze = std::make_unique<interactionst>();
+    gaze->token = "GAZE";
+    interactionst *gaze_record = gaze.get();
     world.raws.interactions.push_back(std::move(bite));
     world.raws.interactions.push_back(std::move(gaze));
     creature_interaction_effect_can_do_interactionst grant;
@@ -617,7 +618,7 @@ TEST_F(SyndromeApply, FigureCurseRecord) {
     EXPECT_EQ(curse.tags_removed_2, 0x2u);
     EXPECT_TRUE(curse.display_name_set);
     EXPECT_EQ(curse.display_name_adjective, "ghoulish");
-    EXPECT_EQ(curse.interaction_indices, std::vector<int32_t>{1});
+    EXPECT_EQ(curse.interactions, std::vector<interactionst *>{gaze_record});
     EXPECT_EQ(curse.natural_race, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "items/artifact.h"
+#include "raws/interactions/interaction_effect.h"
 #include "items/item.h"
 #include "map/tile_lookups.h"
 #include "simulation/army.h"
@@ -200,7 +201,10 @@ TEST_F(FigureUnits, DeadAndGhostFiguresAndSpecialStates) {
     plain->figure->info = std::make_unique<historical_figure_infost>();
     plain->figure->info->curse = std::make_unique<histfig_curse_infost>();
     plain->figure->info->curse->animated_string = "shade";
-    plain->figure->info->curse->applied_effect_types = {3, 0};
+    // An animation among the effects on the figure keeps the unit out of the special state.
+    interaction_effect_cleanst clean;
+    interaction_effect_animatest animate;
+    plain->figure->info->curse->active_effects = {&clean, &animate};
     plain->create_unit_from_figure(false);
     EXPECT_EQ(plain->unit->special_state, nullptr);
 }

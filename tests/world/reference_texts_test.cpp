@@ -257,7 +257,7 @@ TEST_F(ReferenceTexts, SecretSourcesNameAndTitleThemselves) {
     interaction_secret_source_texts = [](int32_t interaction, int32_t source) -> const interaction_secret_textsst * {
         return interaction == 0 && source == 1 ? &secret : nullptr;
     };
-    world.raws.interactions.push_back(std::make_unique<interaction_rawst>());
+    world.raws.interactions.push_back(std::make_unique<interactionst>());
     general_ref_interactionst ref;
     ref.interaction_index = 0;
     ref.source_index = 1;

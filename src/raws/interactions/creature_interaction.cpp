@@ -231,7 +231,7 @@ void creature_interaction_finalize(creature_interactionst &record) {
         record.interaction_index = -1;
         const auto &interactions = world.raws.interactions;
         for (size_t i = 0; i < interactions.size(); ++i) {
-            if (interactions[i]->id == record.interaction_token) {
+            if (interactions[i]->token == record.interaction_token) {
                 record.interaction_index = static_cast<int32_t>(i);
                 break;
             }

@@ -2,20 +2,19 @@
 
 #include "raws/creatures/creature_finalize.h"
 #include "raws/creatures/creature_writer.h"
+#include "raws/interactions/interaction_raw.h"
 #include "raws/language/word_selector.h"
 #include "raws/loader/raw_store.h"
 #include "world/world.h"
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
 // does nothing until its kind's own finaliser exists (item and building
-// definitions, entities, reactions, interactions); those replace them one by one.
+// definitions, entities, reactions); those replace them one by one.
 
 void itemdef_finalize_range(int32_t, int32_t) {}
 void building_defs_finalize() {}
 void entity_raws_finalize_range(int32_t, int32_t) {}
 void reaction_finalize_range(std::vector<std::unique_ptr<reaction_rawst>> &, int32_t, int32_t) {}
-void interaction_finalize_range(int32_t, int32_t, const std::string &) {}
-void interaction_register_syndromes() {}
 
 // Stand-in: the batch finaliser of the reaction code replaces this one; it
 // runs the same passes per range with each kind's per-definition finisher.
@@ -28,5 +27,6 @@ void raws_finalize_generated_ranges(const raw_generation_recordst &record, const
     if (record.reactions_first != -1)
         reaction_finalize_range(world.raws.reactions, record.reactions_first, record.reactions_end);
     interaction_finalize_range(record.interactions_first, record.interactions_end, root);
+    interaction_register_syndromes(record.interactions_first, record.interactions_end);
     language_init_word_selectors(-1, -1, 0, record.translations_first, record.translations_end);
 }

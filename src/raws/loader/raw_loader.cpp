@@ -79,7 +79,7 @@ bool raw_loader_call_parser(const std::vector<std::string> &lines, const std::st
     else if (kind == "REACTION")
         reaction_read_object(raws.reactions, lines, false);
     else if (kind == "INTERACTION")
-        interaction_parse_object(lines, false);
+        interaction_read_raws(lines, false);
     else
         return false;
     return true;

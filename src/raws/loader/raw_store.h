@@ -121,7 +121,7 @@ struct raw_storest {
     std::vector<std::unique_ptr<reaction_rawst>> reactions;
     std::vector<std::unique_ptr<reaction_categoryst>> reaction_categories;
     std::vector<std::unique_ptr<building_defst>> building_defs;
-    std::vector<std::unique_ptr<interaction_rawst>> interactions;
+    std::vector<std::unique_ptr<interactionst>> interactions;
     // The organic categories, the built-in materials and the syndrome and
     // effect numbers, rebuilt by world_materials_finish.
     world_material_tablesst material_tables;

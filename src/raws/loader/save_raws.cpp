@@ -157,6 +157,9 @@ template <typename T> bool save_raws_marked_generated(const T &record) {
 bool save_raws_marked_generated(const plant_rawst &plant) {
     return plant.has_flag(plant_flag_generated);
 }
+bool save_raws_marked_generated(const interactionst &interaction) {
+    return flagarray_is_set(interaction.flags, interaction_flag_generated);
+}
 
 // Calls f with the store's list of a kind.
 template <typename F> auto save_raws_visit_list(raw_storest &raws, raw_kind kind, F f) {
@@ -503,7 +506,7 @@ void save_raws_parse_stage(int32_t stage, const save_raw_tablest &table) {
         break;
     default: // 37
         save_raws_parse_layers(table.interaction_layers,
-                               [](const std::vector<std::string> &lines) { interaction_parse_object(lines, true); });
+                               [](const std::vector<std::string> &lines) { interaction_read_raws(lines, true); });
         break;
     }
 }
@@ -732,7 +735,7 @@ void worldst::collect_raw_tokens(save_raw_tablest &table) const {
     creature_raws_write_layer(raws.creatures, table.creature_layers);
     entity_layer_write(raws.entities, table.entity_layers);
     reaction_write_raws(raws.reactions, table.reaction_layers);
-    interaction_write_layer(raws.interactions, table.interaction_layers);
+    interaction_collect_generated_raws(table.interaction_layers);
     language_write_layer(table.language_layers);
     for (const save_raws_layer_fieldst &f : save_raws_layer_fields)
         save_raws_log_long_layer_lines(table.*f.field, f.kind);

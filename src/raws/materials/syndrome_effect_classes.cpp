@@ -494,7 +494,7 @@ void creature_interaction_effect_body_mat_interactionst::finalize_raws() {
         return;
     const auto &interactions = world.raws.interactions;
     for (size_t i = 0; i < interactions.size(); ++i) {
-        if (interactions[i]->id == interaction_token) {
+        if (interactions[i]->token == interaction_token) {
             interaction_index = static_cast<int32_t>(i);
             return;
         }

@@ -142,9 +142,7 @@ protected:
 TEST_F(CreatureInteractionFinalize, InteractionTokenResolvesOrIsLogged) {
     ScopedWorkDir dir;
     for (const char *id : {"SPIT", "GLARE"}) {
-        auto raw = std::make_unique<interaction_rawst>();
-        raw->id = id;
-        world.raws.interactions.push_back(std::move(raw));
+        interactionst::construct()->token = id;
     }
     creature_interactionst known, unknown, none;
     known.interaction_token = "GLARE";

@@ -401,9 +401,7 @@ TEST_F(SyndromeEffectsFinalize, BodyTransformationResolvesOrStaysMarkedUnresolve
 
 TEST_F(SyndromeEffectsFinalize, BodyMaterialInteractionFindsItsInteraction) {
     for (const char *id : {"SPIT", "BITE_CURSE"}) {
-        auto raw = std::make_unique<interaction_rawst>();
-        raw->id = id;
-        world.raws.interactions.push_back(std::move(raw));
+        interactionst::construct()->token = id;
     }
     creature_interaction_effect_body_mat_interactionst effect;
     effect.set_interaction_token("BITE_CURSE");
