@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/coords.h"
+#include "core/save_helpers.h"
 #include "jobs/jobs_fwd.h"
 #include "units/personality.h"
 #include "units/unit_attribute.h"
@@ -28,9 +29,23 @@ struct unit_counterst {
     int32_t value = 0;
 };
 
+// One like or dislike of a mind. Bit 0 of flags marks a like that counts.
+struct unit_preferencest {
+    int16_t type = 0; // 0 material, 1 creature, 4 item type ...
+    int32_t item_type = -1; // or the creature, plant ... the kind names; -1 any
+    int32_t item_subtype = -1;
+    int32_t mat_type = -1;
+    int32_t mat_index = -1;
+    int16_t mat_state = 0;
+    uint8_t flags = 0;
+    int32_t seed = 0;
+};
+
 struct unit_mindst {
     int32_t id = -1;
     personalityst personality;
+    // Likes and dislikes (name texts, preference marks).
+    std::vector<std::unique_ptr<unit_preferencest>> preferences;
 };
 
 // Report list kinds of a unit.
@@ -86,6 +101,20 @@ struct unitst {
     std::vector<int16_t> habits;    // sorted, each kind once
     int32_t hist_figure_id = -1;    // the unit's historical figure
     std::vector<occupationst *> occupations; // borrowed; rebuilt from the world's occupations
+
+    // Name texts, description page, family and item queries.
+    language_namest name;
+    int32_t race = -1;
+    int16_t caste = -1;
+    int8_t sex = -1;
+    uint32_t flags2 = 0;
+    uint32_t flags3 = 0; // 0x1000 ghost
+    int32_t civ_id = -1;
+    std::array<int32_t, 10> relation_ids{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}; // 2 mother, 3 father
+    // Current size, base size, current area, base area, current length, base length, maximum and current blood.
+    std::array<int32_t, 8> body_measures{};
+    // Same mother or same father (never -1); false for the unit itself.
+    bool shares_parent_with(const unitst &other) const;
 
     // Takes the next unit id unless loading.
     explicit unitst(bool loading = false);
