@@ -92,6 +92,22 @@ TEST_F(CreatureNames, DescriptionMarkupAndPage) {
     viewscreenst *top = screen_stack.top();
     unit_show_description(unit, 0, 0);
     EXPECT_EQ(screen_stack.top(), top);
+
+    game_mode = 0;
+    unit.flags3 = 0;
+    unit.name.has_name = true;
+    unit.name.first_name = "ola";
+    unit_show_description(unit, 0, 0);
+    auto *viewer = dynamic_cast<viewscreen_textviewerst *>(screen_stack.top());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->title, "  Ola  ");
+    ASSERT_GE(viewer->source_lines.size(), 2u);
+    EXPECT_EQ(viewer->source_lines[0], "");
+    bool found = false;
+    for (const auto &line : viewer->lines)
+        found = found || line->text.find("A big beast.") != std::string::npos;
+    EXPECT_TRUE(found);
+    screen_stack.clear();
 }
 
 } // namespace
