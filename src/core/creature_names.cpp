@@ -98,8 +98,7 @@ void unit_description_syndrome_line(std::string &out, const std::string &syndrom
 
 void unit_description_markup(const unitst &unit, std::string &out) {
     out = "[C:7:0:1]";
-    const caste_rawst *caste =
-        get_caste_raw(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste);
+    const caste_rawst *caste = get_caste_raw(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste);
     if (caste != nullptr && !caste->description.empty()) {
         out += "[P]";
         out += caste->description;
@@ -120,14 +119,13 @@ void unit_description_markup(const unitst &unit, std::string &out) {
 void unit_show_description(unitst &unit, int32_t, int32_t) {
     if (game_mode != 0)
         return;
-    const bool can_speak = caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste,
-                                          caste_flag_can_speak);
+    const bool can_speak =
+        caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_can_speak);
     // Stand-in: caste_can_be_pet of the unit code replaces this reading of
     // the two pet flags.
-    const bool pet_caste = caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste,
-                                          caste_flag_pet) ||
-                           caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste,
-                                          caste_flag_pet_exotic);
+    const bool pet_caste =
+        caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_pet) ||
+        caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_pet_exotic);
     if (creature_names_unit_is_citizen(unit) && !pet_caste && can_speak)
         return; // Stand-in: the unit screen opens here once it exists.
 

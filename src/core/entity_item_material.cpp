@@ -17,8 +17,7 @@ namespace {
 // Material flags of the fallbacks.
 constexpr int32_t entity_material_items_hard = 11, entity_material_items_weapon = 51,
                   entity_material_items_weapon_ranged = 52, entity_material_items_anvil = 53,
-                  entity_material_items_ammo = 54, entity_material_items_digger = 55,
-                  entity_material_items_armor = 56;
+                  entity_material_items_ammo = 54, entity_material_items_digger = 55, entity_material_items_armor = 56;
 constexpr int32_t entity_material_inorganic_special = 16;
 constexpr int16_t entity_material_glass_green = 3;
 constexpr size_t entity_material_plant_drink_slot = 2, entity_material_plant_thread_slot = 4,
@@ -165,8 +164,8 @@ int32_t entityst::pick_item_material(const entityst *entity, int16_t &mat_type, 
     }
     case 5:
     case 17:
-        if (!entity_material_pick_inorganic(use_kind == 5 ? entity->stone_inorganics : entity->gem_inorganics,
-                                            cheapest, mat_type, mat_index)) {
+        if (!entity_material_pick_inorganic(use_kind == 5 ? entity->stone_inorganics : entity->gem_inorganics, cheapest,
+                                            mat_type, mat_index)) {
             inorganic_none();
             return -1;
         }

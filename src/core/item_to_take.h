@@ -21,8 +21,8 @@ itemst *unit_choose_item_to_take(int16_t x, int16_t y, int16_t z, unitst &unit);
 // counts, every square is reachable, items belong to no civilisation, are
 // worth 0 and units have no target. Tests install their own.
 struct item_to_take_servicesst {
-    std::array<std::vector<itemst *>, 6> category_lists; // edible, drinks, valuables, armour, weapons, clothing
-    bool (*in_loose_container)(const itemst &item) = nullptr;  // inside a container that is not itself contained
+    std::array<std::vector<itemst *>, 6> category_lists;      // edible, drinks, valuables, armour, weapons, clothing
+    bool (*in_loose_container)(const itemst &item) = nullptr; // inside a container that is not itself contained
     bool (*can_reach_square)(const unitst &unit, int16_t x, int16_t y, int16_t z) = nullptr;
     int32_t (*item_civilisation)(const itemst &item) = nullptr;
     int32_t (*item_value)(const itemst &item) = nullptr;

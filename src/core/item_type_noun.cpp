@@ -21,10 +21,10 @@ const item_noun_statest *item_noun_no_item_state(int32_t) {
 }
 
 // Material category bits.
-constexpr int32_t noun_cat_plant = 1 << 0, noun_cat_cloth = 1 << 2, noun_cat_silk = 1 << 3,
-                  noun_cat_leather = 1 << 4, noun_cat_bone = 1 << 5, noun_cat_shell = 1 << 6,
-                  noun_cat_wood = 1 << 7, noun_cat_soap = 1 << 8, noun_cat_tooth = 1 << 9, noun_cat_horn = 1 << 10,
-                  noun_cat_pearl = 1 << 11, noun_cat_yarn = 1 << 12, noun_cat_strand = 1 << 13;
+constexpr int32_t noun_cat_plant = 1 << 0, noun_cat_cloth = 1 << 2, noun_cat_silk = 1 << 3, noun_cat_leather = 1 << 4,
+                  noun_cat_bone = 1 << 5, noun_cat_shell = 1 << 6, noun_cat_wood = 1 << 7, noun_cat_soap = 1 << 8,
+                  noun_cat_tooth = 1 << 9, noun_cat_horn = 1 << 10, noun_cat_pearl = 1 << 11, noun_cat_yarn = 1 << 12,
+                  noun_cat_strand = 1 << 13;
 
 // Material flags read here.
 constexpr int32_t noun_mat_thread_plant = 24, noun_mat_leather = 29, noun_mat_silk = 30, noun_mat_is_metal = 47,
@@ -33,8 +33,8 @@ constexpr int32_t noun_inorganic_wafers = 25;
 
 // How a type's phrase is made; types sharing a rule differ by the table's words.
 enum class noun_rule : uint8_t {
-    plain,          // material prefix, word (+s when plural)
-    no_material,    // word alone (+s)
+    plain,           // material prefix, word (+s when plural)
+    no_material,     // word alone (+s)
     glass_alternate, // material prefix, alt word for glass, else word
     bar,
     small_gem,
@@ -47,7 +47,7 @@ enum class noun_rule : uint8_t {
     flask,
     goblet,
     coffin,
-    definition_or,  // material prefix, the definition's name or word
+    definition_or, // material prefix, the definition's name or word
     corpse,
     weapon_shield,
     armor,
@@ -69,7 +69,7 @@ enum class noun_rule : uint8_t {
     skin,
     growth,
     thread,
-    stuff,          // drink, powder, cheese: the material word in a state
+    stuff, // drink, powder, cheese: the material word in a state
     liquid,
     glob,
     rock,
@@ -90,97 +90,97 @@ struct noun_rulest {
 };
 
 constexpr std::array<noun_rulest, 91> noun_rules = {{
-    {noun_rule::bar},                                          // BAR
-    {noun_rule::small_gem},                                    // SMALLGEM
-    {noun_rule::blocks},                                       // BLOCKS
-    {noun_rule::rough},                                        // ROUGH
-    {noun_rule::boulder},                                      // BOULDER
-    {noun_rule::wood},                                         // WOOD
-    {noun_rule::glass_alternate, "door", "portal"},            // DOOR
-    {noun_rule::plain, "floodgate"},                           // FLOODGATE
-    {noun_rule::plain, "bed"},                                 // BED
-    {noun_rule::chair},                                        // CHAIR
-    {noun_rule::chain},                                        // CHAIN
-    {noun_rule::flask},                                        // FLASK
-    {noun_rule::goblet},                                       // GOBLET
-    {noun_rule::definition_or, "musical instrument"},          // INSTRUMENT
-    {noun_rule::definition_or, "toy"},                         // TOY
-    {noun_rule::plain, "window"},                              // WINDOW
-    {noun_rule::glass_alternate, "cage", "terrarium"},         // CAGE
-    {noun_rule::plain, "barrel"},                              // BARREL
-    {noun_rule::plain, "bucket"},                              // BUCKET
-    {noun_rule::plain, "animal trap"},                         // ANIMALTRAP
-    {noun_rule::plain, "table"},                               // TABLE
-    {noun_rule::coffin},                                       // COFFIN
-    {noun_rule::plain, "statue"},                              // STATUE
-    {noun_rule::corpse, "corpse"},                             // CORPSE
-    {noun_rule::weapon_shield, "weapon"},                      // WEAPON
-    {noun_rule::armor},                                        // ARMOR
-    {noun_rule::shoes_helm, "footwear"},                       // SHOES
-    {noun_rule::weapon_shield, "shield", "/buckler"},          // SHIELD
-    {noun_rule::shoes_helm, "headwear"},                       // HELM
-    {noun_rule::gloves, "handwear"},                           // GLOVES
-    {noun_rule::box},                                          // BOX
-    {noun_rule::plain, "bin"},                                 // BIN
-    {noun_rule::plain, "armor stand"},                         // ARMORSTAND
-    {noun_rule::plain, "weapon rack"},                         // WEAPONRACK
-    {noun_rule::plain, "cabinet"},                             // CABINET
-    {noun_rule::plain, "figurine"},                            // FIGURINE
-    {noun_rule::plain, "amulet"},                              // AMULET
-    {noun_rule::plain, "scepter"},                             // SCEPTER
-    {noun_rule::ammo_trapcomp, "ammunition", nullptr, false},  // AMMO
-    {noun_rule::plain, "crown"},                               // CROWN
-    {noun_rule::plain, "ring"},                                // RING
-    {noun_rule::plain, "earring"},                             // EARRING
-    {noun_rule::plain, "bracelet"},                            // BRACELET
-    {noun_rule::gem},                                          // GEM
-    {noun_rule::plain, "anvil"},                               // ANVIL
-    {noun_rule::corpse_piece},                                 // CORPSEPIECE
-    {noun_rule::remains},                                      // REMAINS
-    {noun_rule::meat},                                         // MEAT
-    {noun_rule::fish},                                         // FISH
-    {noun_rule::fish, "raw "},                                 // FISH_RAW
-    {noun_rule::live_animal, "small live animal", "live "},    // VERMIN
-    {noun_rule::live_animal, "small tame animal", "tame "},    // PET
-    {noun_rule::seeds},                                        // SEEDS
-    {noun_rule::plant},                                        // PLANT
-    {noun_rule::skin},                                         // SKIN_TANNED
-    {noun_rule::growth},                                       // PLANT_GROWTH
-    {noun_rule::thread},                                       // THREAD
-    {noun_rule::plain, "cloth", nullptr, false},               // CLOTH
-    {noun_rule::no_material, "totem"},                         // TOTEM
-    {noun_rule::pants, "legwear"},                             // PANTS
-    {noun_rule::plain, "backpack"},                            // BACKPACK
-    {noun_rule::plain, "quiver"},                              // QUIVER
-    {noun_rule::plain, "catapult parts", nullptr, false},      // CATAPULTPARTS
-    {noun_rule::plain, "ballista parts", nullptr, false},      // BALLISTAPARTS
-    {noun_rule::siege_ammo, "siege ammo", nullptr, false},     // SIEGEAMMO
-    {noun_rule::plain, "ballista arrow head"},                 // BALLISTAARROWHEAD
-    {noun_rule::plain, "mechanisms", nullptr, false},          // TRAPPARTS
-    {noun_rule::ammo_trapcomp, "trap component"},              // TRAPCOMP
-    {noun_rule::stuff, "drink", nullptr, true, 1},             // DRINK
-    {noun_rule::stuff, "powder", nullptr, false, 3},           // POWDER_MISC
-    {noun_rule::stuff, "cheese", nullptr, false, 0},           // CHEESE
-    {noun_rule::no_material, "prepared meal"},                 // FOOD
-    {noun_rule::liquid},                                       // LIQUID_MISC
-    {noun_rule::plain, "coin"},                                // COIN
-    {noun_rule::glob},                                         // GLOB
-    {noun_rule::rock},                                         // ROCK
+    {noun_rule::bar},                                            // BAR
+    {noun_rule::small_gem},                                      // SMALLGEM
+    {noun_rule::blocks},                                         // BLOCKS
+    {noun_rule::rough},                                          // ROUGH
+    {noun_rule::boulder},                                        // BOULDER
+    {noun_rule::wood},                                           // WOOD
+    {noun_rule::glass_alternate, "door", "portal"},              // DOOR
+    {noun_rule::plain, "floodgate"},                             // FLOODGATE
+    {noun_rule::plain, "bed"},                                   // BED
+    {noun_rule::chair},                                          // CHAIR
+    {noun_rule::chain},                                          // CHAIN
+    {noun_rule::flask},                                          // FLASK
+    {noun_rule::goblet},                                         // GOBLET
+    {noun_rule::definition_or, "musical instrument"},            // INSTRUMENT
+    {noun_rule::definition_or, "toy"},                           // TOY
+    {noun_rule::plain, "window"},                                // WINDOW
+    {noun_rule::glass_alternate, "cage", "terrarium"},           // CAGE
+    {noun_rule::plain, "barrel"},                                // BARREL
+    {noun_rule::plain, "bucket"},                                // BUCKET
+    {noun_rule::plain, "animal trap"},                           // ANIMALTRAP
+    {noun_rule::plain, "table"},                                 // TABLE
+    {noun_rule::coffin},                                         // COFFIN
+    {noun_rule::plain, "statue"},                                // STATUE
+    {noun_rule::corpse, "corpse"},                               // CORPSE
+    {noun_rule::weapon_shield, "weapon"},                        // WEAPON
+    {noun_rule::armor},                                          // ARMOR
+    {noun_rule::shoes_helm, "footwear"},                         // SHOES
+    {noun_rule::weapon_shield, "shield", "/buckler"},            // SHIELD
+    {noun_rule::shoes_helm, "headwear"},                         // HELM
+    {noun_rule::gloves, "handwear"},                             // GLOVES
+    {noun_rule::box},                                            // BOX
+    {noun_rule::plain, "bin"},                                   // BIN
+    {noun_rule::plain, "armor stand"},                           // ARMORSTAND
+    {noun_rule::plain, "weapon rack"},                           // WEAPONRACK
+    {noun_rule::plain, "cabinet"},                               // CABINET
+    {noun_rule::plain, "figurine"},                              // FIGURINE
+    {noun_rule::plain, "amulet"},                                // AMULET
+    {noun_rule::plain, "scepter"},                               // SCEPTER
+    {noun_rule::ammo_trapcomp, "ammunition", nullptr, false},    // AMMO
+    {noun_rule::plain, "crown"},                                 // CROWN
+    {noun_rule::plain, "ring"},                                  // RING
+    {noun_rule::plain, "earring"},                               // EARRING
+    {noun_rule::plain, "bracelet"},                              // BRACELET
+    {noun_rule::gem},                                            // GEM
+    {noun_rule::plain, "anvil"},                                 // ANVIL
+    {noun_rule::corpse_piece},                                   // CORPSEPIECE
+    {noun_rule::remains},                                        // REMAINS
+    {noun_rule::meat},                                           // MEAT
+    {noun_rule::fish},                                           // FISH
+    {noun_rule::fish, "raw "},                                   // FISH_RAW
+    {noun_rule::live_animal, "small live animal", "live "},      // VERMIN
+    {noun_rule::live_animal, "small tame animal", "tame "},      // PET
+    {noun_rule::seeds},                                          // SEEDS
+    {noun_rule::plant},                                          // PLANT
+    {noun_rule::skin},                                           // SKIN_TANNED
+    {noun_rule::growth},                                         // PLANT_GROWTH
+    {noun_rule::thread},                                         // THREAD
+    {noun_rule::plain, "cloth", nullptr, false},                 // CLOTH
+    {noun_rule::no_material, "totem"},                           // TOTEM
+    {noun_rule::pants, "legwear"},                               // PANTS
+    {noun_rule::plain, "backpack"},                              // BACKPACK
+    {noun_rule::plain, "quiver"},                                // QUIVER
+    {noun_rule::plain, "catapult parts", nullptr, false},        // CATAPULTPARTS
+    {noun_rule::plain, "ballista parts", nullptr, false},        // BALLISTAPARTS
+    {noun_rule::siege_ammo, "siege ammo", nullptr, false},       // SIEGEAMMO
+    {noun_rule::plain, "ballista arrow head"},                   // BALLISTAARROWHEAD
+    {noun_rule::plain, "mechanisms", nullptr, false},            // TRAPPARTS
+    {noun_rule::ammo_trapcomp, "trap component"},                // TRAPCOMP
+    {noun_rule::stuff, "drink", nullptr, true, 1},               // DRINK
+    {noun_rule::stuff, "powder", nullptr, false, 3},             // POWDER_MISC
+    {noun_rule::stuff, "cheese", nullptr, false, 0},             // CHEESE
+    {noun_rule::no_material, "prepared meal"},                   // FOOD
+    {noun_rule::liquid},                                         // LIQUID_MISC
+    {noun_rule::plain, "coin"},                                  // COIN
+    {noun_rule::glob},                                           // GLOB
+    {noun_rule::rock},                                           // ROCK
     {noun_rule::glass_alternate, "pipe section", "tube", false}, // PIPE_SECTION
-    {noun_rule::plain, "hatch cover"},                         // HATCH_COVER
-    {noun_rule::plain, "grate"},                               // GRATE
-    {noun_rule::plain, "quern"},                               // QUERN
-    {noun_rule::plain, "millstone"},                           // MILLSTONE
-    {noun_rule::plain, "splint"},                              // SPLINT
-    {noun_rule::with_es, "crutch"},                            // CRUTCH
-    {noun_rule::with_es, "traction bench"},                    // TRACTION_BENCH
-    {noun_rule::cast},                                         // ORTHOPEDIC_CAST
-    {noun_rule::tool},                                         // TOOL
-    {noun_rule::slab},                                         // SLAB
-    {noun_rule::egg},                                          // EGG
-    {noun_rule::book},                                         // BOOK
-    {noun_rule::sheet},                                        // SHEET
-    {noun_rule::with_es, "branch", "noun"},                    // BRANCH
+    {noun_rule::plain, "hatch cover"},                           // HATCH_COVER
+    {noun_rule::plain, "grate"},                                 // GRATE
+    {noun_rule::plain, "quern"},                                 // QUERN
+    {noun_rule::plain, "millstone"},                             // MILLSTONE
+    {noun_rule::plain, "splint"},                                // SPLINT
+    {noun_rule::with_es, "crutch"},                              // CRUTCH
+    {noun_rule::with_es, "traction bench"},                      // TRACTION_BENCH
+    {noun_rule::cast},                                           // ORTHOPEDIC_CAST
+    {noun_rule::tool},                                           // TOOL
+    {noun_rule::slab},                                           // SLAB
+    {noun_rule::egg},                                            // EGG
+    {noun_rule::book},                                           // BOOK
+    {noun_rule::sheet},                                          // SHEET
+    {noun_rule::with_es, "branch", "noun"},                      // BRANCH
 }};
 
 // The fields of an item definition the phrases read.
@@ -277,8 +277,8 @@ struct noun_writerst {
     bool plant_material() const { return mat_type >= 419 && mat_type <= 618; }
     bool material_has(int32_t flag) const { return material != nullptr && flagarray_is_set(material->flags, flag); }
     bool fabric_like() const {
-        return material_has(noun_mat_thread_plant) || material_has(noun_mat_leather) ||
-               material_has(noun_mat_silk) || material_has(noun_mat_yarn) ||
+        return material_has(noun_mat_thread_plant) || material_has(noun_mat_leather) || material_has(noun_mat_silk) ||
+               material_has(noun_mat_yarn) ||
                (category & (noun_cat_cloth | noun_cat_leather | noun_cat_silk | noun_cat_yarn));
     }
     void s() {
@@ -354,7 +354,7 @@ void noun_writerst::contaminant_adjectives(bool liquid) {
         return;
     // Fixed order of the adjectives; each at most once.
     enum { filthy, sticky, vomitous, slimy, stagnant, dirty, gooey, purulent, ichorous, bloody, count_ };
-    static constexpr const char *words[count_] = {"filthy ", "sticky ", "vomitous ", "slimy ", "stagnant ",
+    static constexpr const char *words[count_] = {"filthy ", "sticky ", "vomitous ", "slimy ",    "stagnant ",
                                                   "dirty ",  "gooey ",  "purulent ", "ichorous ", "bloody "};
     static constexpr int by_kind[8] = {bloody, slimy, vomitous, ichorous, purulent, gooey, dirty, filthy};
     std::array<bool, count_> seen{};
@@ -439,8 +439,8 @@ void noun_writerst::write(const noun_rulest &r) {
             out += mat_index == 1 ? "charcoal" : mat_index == 0 ? "coke" : "refined coal";
         } else if (mat_type == 0) {
             out += mat_index == -1 ? std::string("metal") : material_text(false, 0);
-            out += inorganic_raws_has_flag(world.raws.inorganics, mat_index, noun_inorganic_wafers) ? " wafers"
-                                                                                                    : " bars";
+            out +=
+                inorganic_raws_has_flag(world.raws.inorganics, mat_index, noun_inorganic_wafers) ? " wafers" : " bars";
         } else if (mat_type == -1) {
             out += "bars";
         } else {
@@ -667,11 +667,16 @@ void noun_writerst::write(const noun_rulest &r) {
             const char *word;
         };
         static constexpr piece pieces[] = {
-            {noun_cat_bone, "bone"},           {noun_cat_shell, "shell"},
-            {noun_cat_plant, "plant part"},    {noun_cat_silk, "silk body part"},
-            {noun_cat_leather, "leather body part"}, {noun_cat_wood, "wooden body part"},
-            {noun_cat_soap, "soap body part"}, {noun_cat_horn, "horn"},
-            {noun_cat_pearl, "pearl"},         {noun_cat_yarn, "yarn body part"},
+            {noun_cat_bone, "bone"},
+            {noun_cat_shell, "shell"},
+            {noun_cat_plant, "plant part"},
+            {noun_cat_silk, "silk body part"},
+            {noun_cat_leather, "leather body part"},
+            {noun_cat_wood, "wooden body part"},
+            {noun_cat_soap, "soap body part"},
+            {noun_cat_horn, "horn"},
+            {noun_cat_pearl, "pearl"},
+            {noun_cat_yarn, "yarn body part"},
             {noun_cat_strand, "strand body part"},
         };
         const char *w = "body part";
@@ -826,7 +831,8 @@ void noun_writerst::write(const noun_rulest &r) {
         if (mat_type == -1 && category == 0) {
             out += "liquid";
         } else if (item != nullptr && (item->state_flags & 1) && mat_type >= 19 && mat_type <= 218) {
-            if (const creature_rawst *creature = get_creature_raw(world.raws.creatures, static_cast<int16_t>(mat_index)))
+            if (const creature_rawst *creature =
+                    get_creature_raw(world.raws.creatures, static_cast<int16_t>(mat_index)))
                 out += creature->name[0];
             out += " paste";
         } else {
@@ -946,7 +952,8 @@ void item_type_noun(std::string &out, int16_t item_type, int16_t item_subtype, i
                     int32_t count, int32_t flags, bool append, bool is_artifact, int16_t maker_race, int32_t item_id,
                     bool no_size_word, int32_t category_flags, int32_t flags2) {
     std::string size_word;
-    if (!no_size_word && (item_type == 25 || item_type == 26 || item_type == 28 || item_type == 29 || item_type == 59)) {
+    if (!no_size_word &&
+        (item_type == 25 || item_type == 26 || item_type == 28 || item_type == 29 || item_type == 59)) {
         int16_t viewer_race = -1;
         int32_t viewer_size = 0;
         viewer_race_and_size(viewer_race, viewer_size);
@@ -957,9 +964,20 @@ void item_type_noun(std::string &out, int16_t item_type, int16_t item_subtype, i
         out.clear();
     if (flags2 & 0x4)
         out += "grown ";
-    noun_writerst w{out, item_type, item_subtype, mat_type, mat_index, count, flags, is_artifact, category_flags,
+    noun_writerst w{out,
+                    item_type,
+                    item_subtype,
+                    mat_type,
+                    mat_index,
+                    count,
+                    flags,
+                    is_artifact,
+                    category_flags,
                     item_id != -1 ? item_noun_find_item_state(item_id) : nullptr,
-                    world.get_material(mat_type, mat_index), size_word, {}, false};
+                    world.get_material(mat_type, mat_index),
+                    size_word,
+                    {},
+                    false};
     w.item_id_given_none = item_id == -1;
     if (item_type >= 0 && item_type < static_cast<int16_t>(noun_rules.size())) {
         w.has_def = noun_definition_find(item_type, item_subtype, w.def);

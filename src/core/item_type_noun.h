@@ -27,11 +27,12 @@ struct item_noun_contaminantst {
 struct item_noun_statest {
     int32_t shape = -1; // gems
     std::vector<item_noun_contaminantst> contaminants;
-    uint32_t handedness = 0; // gloves: bit 0 right, bit 1 left
-    bool glazed = false;     // has a covering improvement with its glazed bit
-    int16_t inscription = -1; // slabs
+    uint32_t handedness = 0;               // gloves: bit 0 right, bit 1 left
+    bool glazed = false;                   // has a covering improvement with its glazed bit
+    int16_t inscription = -1;              // slabs
     std::array<std::string, 2> cast_texts; // casts
-    uint32_t state_flags = 0; // liquids: bit 0 paste; globs: bit 2 paste, bit 1 pressed; sheets: bit 0 paste, bit 1 pressed
+    uint32_t state_flags =
+        0; // liquids: bit 0 paste; globs: bit 2 paste, bit 1 pressed; sheets: bit 0 paste, bit 1 pressed
 };
 // Stand-in: the item classes answer these reads for the item with the id;
 // until they do this lookup finds no item (tests install their own).

@@ -6,8 +6,8 @@ namespace {
 
 // Headings -13 to -2, in that order.
 constexpr std::array<const char *, 12> labour_names_headings = {
-    "Other Jobs",      "Hauling",         "Engineering",     "Crafts",     "Jewelry",      "Metalsmithing",
-    "Fishing/Related", "Farming/Related", "Healthcare",      "Hunting/Related", "Stoneworking", "Woodworking",
+    "Other Jobs",      "Hauling",         "Engineering", "Crafts",          "Jewelry",      "Metalsmithing",
+    "Fishing/Related", "Farming/Related", "Healthcare",  "Hunting/Related", "Stoneworking", "Woodworking",
 };
 
 constexpr std::array<const char *, 83> labour_names_labours = {

@@ -44,9 +44,9 @@ bool material_word(std::string &out, int16_t mat_type, int32_t mat_index, int32_
             const char *word;
         };
         static constexpr category_word words[] = {
-            {0x1, "plant"},  {0x1000, "yarn"}, {0x82, nullptr},      {0x4, "cloth"},  {0x8, "silk"},
-            {0x20, "bone"},  {0x10, "leather"}, {0x40, "shell"},     {0x100, "soap"}, {0x200, "ivory/tooth"},
-            {0x400, "horn"}, {0x800, "pearl"},
+            {0x1, "plant"},  {0x1000, "yarn"},       {0x82, nullptr},   {0x4, "cloth"},
+            {0x8, "silk"},   {0x20, "bone"},         {0x10, "leather"}, {0x40, "shell"},
+            {0x100, "soap"}, {0x200, "ivory/tooth"}, {0x400, "horn"},   {0x800, "pearl"},
         };
         for (const category_word &w : words) {
             if (category_flags & w.bits) {

@@ -39,8 +39,8 @@ void item_specific_improvement_options_for(int16_t item_type, const std::vector<
     }
 }
 
-void item_specific_improvement_options(const itemst &item, std::vector<int16_t> &options,
-                                       std::vector<int16_t> &weights, int16_t &class_weight) {
+void item_specific_improvement_options(const itemst &item, std::vector<int16_t> &options, std::vector<int16_t> &weights,
+                                       int16_t &class_weight) {
     // Stand-in: the item-specific types of the item's improvements of kind 5
     // are read here once crafted items keep their improvements; until then an
     // item has none.

@@ -15,8 +15,8 @@ void plant_growing_seasons(int16_t plant, std::array<bool, 4> &out);
 
 // Replaces the lists with the item-specific improvements (0 handle, 1
 // rollers) the item may still get, each with its weight; the class weight is always 256.
-void item_specific_improvement_options(const itemst &item, std::vector<int16_t> &options,
-                                       std::vector<int16_t> &weights, int16_t &class_weight);
+void item_specific_improvement_options(const itemst &item, std::vector<int16_t> &options, std::vector<int16_t> &weights,
+                                       int16_t &class_weight);
 // The same from the item's type and the item-specific types of the
 // item-specific improvements it has.
 void item_specific_improvement_options_for(int16_t item_type, const std::vector<int32_t> &specific_types,

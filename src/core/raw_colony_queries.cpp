@@ -91,8 +91,7 @@ int32_t caste_pet_value_for_profession(int16_t profession, int16_t race, int16_t
     return profession == 98 || profession == 99 ? value * 2 : value;
 }
 
-void knowledge_mark_material_source(knowledge_recordst &record, int16_t mat_type, int32_t mat_index,
-                                    bool also_second) {
+void knowledge_mark_material_source(knowledge_recordst &record, int16_t mat_type, int32_t mat_index, bool also_second) {
     if (mat_type >= 419 && mat_type <= 618) {
         if (raw_colony_queries_mark(record.known_plants, mat_index) && also_second)
             raw_colony_queries_mark(record.second_plants, mat_index);
@@ -111,8 +110,8 @@ void knowledge_mark_material_source(knowledge_recordst &record, int16_t mat_type
 
 uint8_t kitchen_exclusion_flags(int16_t item_type, int16_t item_subtype, int16_t mat_type, int32_t mat_index) {
     const kitchen_tablest &k = colony_kitchen;
-    const size_t rows = std::min({k.item_types.size(), k.item_subtypes.size(), k.mat_types.size(),
-                                  k.mat_indices.size(), k.exclusion_flags.size()});
+    const size_t rows = std::min({k.item_types.size(), k.item_subtypes.size(), k.mat_types.size(), k.mat_indices.size(),
+                                  k.exclusion_flags.size()});
     uint8_t flags = 0;
     for (size_t i = 0; i < rows; ++i)
         if (k.item_types[i] == item_type && k.item_subtypes[i] == item_subtype && k.mat_types[i] == mat_type &&

@@ -35,8 +35,7 @@ extern knowledge_recordst *colony_knowledge;
 // Marks the plant or creature a material comes from as known (and, with
 // also_second, in the second arrays). The colony's own record hands a
 // creature to its first sighting instead.
-void knowledge_mark_material_source(knowledge_recordst &record, int16_t mat_type, int32_t mat_index,
-                                    bool also_second);
+void knowledge_mark_material_source(knowledge_recordst &record, int16_t mat_type, int32_t mat_index, bool also_second);
 
 // The colony's kitchen settings: rows of (item type, subtype, material type,
 // material index) with a flag byte each.

@@ -31,7 +31,7 @@ struct unit_counterst {
 
 // One like or dislike of a mind. Bit 0 of flags marks a like that counts.
 struct unit_preferencest {
-    int16_t type = 0; // 0 material, 1 creature, 4 item type ...
+    int16_t type = 0;       // 0 material, 1 creature, 4 item type ...
     int32_t item_type = -1; // or the creature, plant ... the kind names; -1 any
     int32_t item_subtype = -1;
     int32_t mat_type = -1;

@@ -30,8 +30,9 @@ TEST_F(CreatureNames, CasteNameFallsBackToTheCreature) {
         bool plural;
         const char *name, *adjective;
     } cases[] = {
-        {0, -1, false, "cow", "bovine"}, {0, -1, true, "cows", "bovine"}, {0, 0, false, "cow", "bovine"},
-        {0, 1, false, "bull", "taurine"}, {0, 1, true, "bulls", "taurine"}, {0, 7, true, "cows", "bovine"},
+        {0, -1, false, "cow", "bovine"},  {0, -1, true, "cows", "bovine"},
+        {0, 0, false, "cow", "bovine"},   {0, 1, false, "bull", "taurine"},
+        {0, 1, true, "bulls", "taurine"}, {0, 7, true, "cows", "bovine"},
         {-1, -1, false, "", ""},          {1, 0, false, "", ""},
     };
     for (const Case &c : cases) {

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(EntityItemMaterial, WithoutEntityARandomThread) {
-    const std::pair<int16_t, int32_t> thread{420, 0}; // the oak's fibre
+    const std::pair<int16_t, int32_t> thread{420, 0};                    // the oak's fibre
     EXPECT_EQ(pick(nullptr, 11), (std::pair<int16_t, int32_t>{-1, -1})); // no plant has a thread yet
     flagarray_set(world.raws.plants[0]->flags, plant_flag_thread);
     EXPECT_EQ(pick(nullptr, 11), thread);
@@ -46,7 +46,7 @@ TEST_F(EntityItemMaterial, FallbacksOfEmptyLists) {
 }
 
 TEST_F(EntityItemMaterial, BuildingListsPreferEachOther) {
-    add(30, 0, 1); // stones and metals
+    add(30, 0, 1);   // stones and metals
     add(31, 419, 0); // woods
     EXPECT_EQ(pick(&entity, 30), (std::pair<int16_t, int32_t>{0, 1}));
     EXPECT_EQ(pick(&entity, 31), (std::pair<int16_t, int32_t>{419, 0}));
@@ -68,10 +68,10 @@ TEST_F(EntityItemMaterial, LeatherListFallsToTheGeneralLists) {
 }
 
 TEST_F(EntityItemMaterial, CheapestTakesOnlyTheLowestValues) {
-    add(11, 0, 0);  // iron, value 5
-    add(11, 0, 1);  // granite, value 1
-    add(11, 0, 2);  // crystal, value 3
-    add(11, 0, 1);  // granite again
+    add(11, 0, 0); // iron, value 5
+    add(11, 0, 1); // granite, value 1
+    add(11, 0, 2); // crystal, value 3
+    add(11, 0, 1); // granite again
     std::set<int32_t> seen;
     random_push_seed(3);
     for (int i = 0; i < 50; ++i)

@@ -179,7 +179,8 @@ TEST_F(ItemTypeNoun, TheItemsOwnStateJoinsThePhrase) {
     item_noun_find_item_state = noun_test_item_state;
     EXPECT_EQ(noun(72, 0, 0, 1, 0, 0, -1, false, 0, 1),
               "vomitous stagnant molten iron laced with iron, molten granite and crystal");
-    EXPECT_EQ(noun(74, 0, 0, 1, 0, 0, -1, false, 0, 1), "vomitous dirty iron laced with iron, molten granite and crystal");
+    EXPECT_EQ(noun(74, 0, 0, 1, 0, 0, -1, false, 0, 1),
+              "vomitous dirty iron laced with iron, molten granite and crystal");
     EXPECT_EQ(noun(29, 0, 0, 1, 0, 0, -1, false, 0, 2), "iron left handwear");
     EXPECT_EQ(noun(84, 0, 0, 2, 0, 0, -1, false, 0, 3), "Urist's leg casts [2]");
     EXPECT_EQ(noun(84, 0, 0, 1, 0, 0, -1, false, 0, 9), "limb/body cast"); // an id that finds no item

@@ -44,8 +44,8 @@ protected:
 TEST_F(SphereNames, CalledForSymbolsWinOverAvoidedOnes) {
     // Music avoids silence and silence avoids music; both call for themselves.
     word_selectorst selector;
-    sphere_word_selector_build(selector, {static_cast<int16_t>(token_to_sphere("MUSIC")),
-                                          static_cast<int16_t>(token_to_sphere("SILENCE"))});
+    sphere_word_selector_build(
+        selector, {static_cast<int16_t>(token_to_sphere("MUSIC")), static_cast<int16_t>(token_to_sphere("SILENCE"))});
     EXPECT_EQ(nouns(selector), (std::vector<int32_t>{music, hush, calm}));
 
     // Peace alone: its words, and the domestic words stay out of any fallback.
