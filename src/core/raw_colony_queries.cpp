@@ -1,6 +1,7 @@
 #include "core/raw_colony_queries.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/text_context.h"
 #include "core/unit_item_queries.h"
@@ -87,8 +88,11 @@ int32_t caste_pet_value_for_profession(int16_t profession, int16_t race, int16_t
     const caste_rawst *c = get_caste_raw(world.raws.creatures, race, caste);
     if (c == nullptr)
         return 0;
-    const int32_t value = c->int_values[raw_colony_queries_petvalue_slot];
-    return profession == 98 || profession == 99 ? value * 2 : value;
+    const int64_t value = c->int_values[raw_colony_queries_petvalue_slot];
+    if (profession != 98 && profession != 99)
+        return static_cast<int32_t>(value);
+    // A huge raw value stays at the top of the range instead of wrapping.
+    return static_cast<int32_t>(std::clamp<int64_t>(value * 2, INT32_MIN, INT32_MAX));
 }
 
 void knowledge_mark_material_source(knowledge_recordst &record, int16_t mat_type, int32_t mat_index, bool also_second) {

@@ -2,10 +2,11 @@
 
 #include <set>
 
+#include "core/entity_item_material.h"
 #include "core/random.h"
 #include "history/entity.h"
 #include "support/noun_world.h"
-#include "support/scripted_random.h"
+#include "units/unit.h"
 
 namespace {
 
@@ -80,6 +81,40 @@ TEST_F(EntityItemMaterial, CheapestTakesOnlyTheLowestValues) {
     EXPECT_EQ(seen, std::set<int32_t>{1});
     entity.stone_inorganics = {0, 3}; // iron 5, ruby 20
     EXPECT_EQ(pick(&entity, 5, true), (std::pair<int16_t, int32_t>{0, 0}));
+}
+
+TEST_F(EntityItemMaterial, DrawnSourcesSkipEmptyOnes) {
+    entity.metal_inorganics = {1, 0}; // only iron is hard
+    add(29, 420, 0);
+    random_push_seed(9);
+    std::set<std::pair<int16_t, int32_t>> seen;
+    for (int i = 0; i < 60; ++i)
+        seen.insert(pick(&entity, 26));
+    EXPECT_EQ(seen, (std::set<std::pair<int16_t, int32_t>>{{0, 0}, {420, 0}}));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(pick(&entity, 2), (std::pair<int16_t, int32_t>{420, 0}));
+    random_pop();
+}
+
+TEST_F(EntityItemMaterial, ItemTypeLikesOfAnyTypeMarkOnlyPlainMaterialTypes) {
+    unitst unit(true);
+    unit.minds.push_back(std::make_unique<unit_mindst>());
+    unit.current_mind = unit.minds[0].get();
+    auto like = std::make_unique<unit_preferencest>();
+    like->type = 4;
+    unit_preferencest *any_item = like.get();
+    unit.current_mind->preferences.push_back(std::move(like));
+    world.active_units.push_back(&unit);
+
+    unit_preferences_mark_matching(4, 23, -1, -1); // corpses are not named by a material
+    EXPECT_EQ(any_item->flags, 0);
+    unit_preferences_mark_matching(4, 9, -1, -1);
+    EXPECT_EQ(any_item->flags, 1);
+    any_item->flags = 0;
+    unit.flags1 = 0x2; // inactive units are left alone
+    unit_preferences_mark_matching(4, 9, -1, -1);
+    EXPECT_EQ(any_item->flags, 0);
+    world.active_units.clear();
 }
 
 } // namespace

@@ -40,6 +40,8 @@ TEST_F(RawColonyQueries, PetValues) {
     EXPECT_EQ(caste_pet_value_for_profession(99, 0, 1), 0);
     EXPECT_EQ(caste_pet_value(0, -1), 30); // a negative caste reads caste 0
     EXPECT_EQ(caste_pet_value(1, 0), 0);
+    cow_caste().int_values[2] = 2000000000;
+    EXPECT_EQ(caste_pet_value_for_profession(98, 0, 0), 2147483647);
 }
 
 TEST_F(RawColonyQueries, CreatureAndPlantQueries) {
