@@ -7,6 +7,7 @@
 #include "core/text_context.h"
 #include "core/unit_item_queries.h"
 #include "items/itemdef.h"
+#include "items/itemdef_kinds.h"
 #include "raws/creatures/creature_queries.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/materials/material.h"
@@ -193,7 +194,7 @@ struct noun_definitionst {
 };
 
 bool noun_definition_find(int16_t item_type, int16_t subtype, noun_definitionst &out) {
-    if (subtype < 0 || !world.raws.itemdefs)
+    if (subtype < 0 || !world.raws.itemdefs || itemdef_kind_of_item_type(item_type) < 0)
         return false;
     for (const auto &def : world.raws.itemdefs->all) {
         if (def->subtype != subtype || token_to_item_type(def->item_kind, std::string()) != item_type)

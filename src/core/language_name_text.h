@@ -13,6 +13,8 @@ struct word_selectorst;
 // capitalise 0 writes the forms as they stand, any other value capitalises
 // each part and exactly 1 also a leading "The ". first_part_only stops after
 // the first part written. A name without has_name leaves out as it was.
+// Both texts show a nickname as the d_init setting of the game kind says: in
+// place of the first name, after it, or alone.
 void language_name_translated_string(const language_namest &name, std::string &out, int32_t capitalise = 1,
                                      bool first_part_only = false);
 
