@@ -237,7 +237,7 @@ void agreement_condition_text(std::string &out, int32_t code, int32_t agreement_
             return;
         }
         std::string site_name;
-        language_name_translated_string(site_name, site->name, 1);
+        language_name_translated_string(site->name, site_name, 1);
         out += "We must not abandon " + site_name + "!";
         return;
     }

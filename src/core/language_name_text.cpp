@@ -3,21 +3,23 @@
 #include <array>
 #include <vector>
 
-#include "core/logs.h"
+#include "core/game_kind.h"
 #include "core/random.h"
 #include "core/save_helpers.h"
 #include "core/string_helpers.h"
+#include "platform/dinit_options.h"
 #include "raws/language/language_raws.h"
 #include "raws/language/word_selector.h"
 #include "world/world.h"
 
 namespace {
 
-// Stand-in: the nickname display setting of the kind of game in play (the
-// d_init nickname options by game kind) replaces this once the world keeps
-// its game kind; until then the nickname stands in place of the first name.
+// The d_init table has an entry for kinds 0-8 only; any other kind shows
+// the nickname in place of the first name, as the defaults do.
 int32_t name_text_nickname_mode() {
-    return 0;
+    if (game_kind < 0 || game_kind >= DINIT_NICKNAME_MODE_COUNT)
+        return DINIT_NICKNAME_REPLACE_FIRST;
+    return dinit_options.nickname_mode[game_kind];
 }
 
 constexpr int32_t name_text_replace_first = 0, name_text_centralize = 1, name_text_replace_all = 2;
@@ -109,6 +111,8 @@ struct name_text_generatorst {
         pick(rear, word_selector_slot::front_compound, 0);
         pick(front, word_selector_slot::rear_compound, 1);
     }
+    // Without a translation for the name's language the word is still drawn,
+    // but no first name is written.
     void first_name() {
         int32_t word = -1;
         int16_t part = 0;
@@ -252,7 +256,7 @@ struct name_text_generatorst {
 
 } // namespace
 
-void language_name_translated_string(std::string &out, const language_namest &name, int32_t capitalise,
+void language_name_translated_string(const language_namest &name, std::string &out, int32_t capitalise,
                                      bool first_part_only) {
     if (!name.has_name)
         return;
@@ -365,11 +369,6 @@ bool language_name_generate(language_namest &name, int32_t language, int16_t typ
         generator.draw(type);
         generator.order_adjectives();
         broken = generator.breaks_word_rules();
-    }
-    // Native text and first names need the language's words.
-    if (name.language < 0 || static_cast<size_t>(name.language) >= world.raws.language.translations.size()) {
-        name.clear();
-        errorlog_string("No translation to make a name in");
     }
     return broken;
 }

@@ -13,7 +13,9 @@ struct word_selectorst;
 // capitalise 0 writes the forms as they stand, any other value capitalises
 // each part and exactly 1 also a leading "The ". first_part_only stops after
 // the first part written. A name without has_name leaves out as it was.
-void language_name_translated_string(std::string &out, const language_namest &name, int32_t capitalise = 1,
+// Both texts show a nickname as the d_init setting of the game kind says: in
+// place of the first name, after it, or alone.
+void language_name_translated_string(const language_namest &name, std::string &out, int32_t capitalise = 1,
                                      bool first_part_only = false);
 
 // Replaces out with the name in its own language: each part one capitalised
@@ -25,8 +27,8 @@ void language_name_native_string(const language_namest &name, std::string &out);
 // language -1 chooses one of the first 20 translations not made by world
 // generation. Types 8 and 9 add to a name that exists. True when all 100
 // attempts broke the word rules (two equal words, two plural nouns) and the
-// last one stands. Without a translation to make it in, the name stays empty
-// (the same numbers are drawn) and the error log gets one line.
+// last one stands. Without a translation to make it in, the words are drawn
+// all the same but no first name is written.
 bool language_name_generate(language_namest &name, int32_t language, int16_t type, const word_selectorst &front,
                             const word_selectorst &rear);
 

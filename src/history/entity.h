@@ -29,6 +29,12 @@ bool entity_diplomacy_list_read(std::vector<std::unique_ptr<entity_diplomacy_sta
 bool entity_diplomacy_list_write(const std::vector<std::unique_ptr<entity_diplomacy_statest>> &list,
                                  compressed_filest &file);
 
+// One material list of a group's resources: parallel material types and indices.
+struct entity_material_listst {
+    std::vector<int16_t> mat_type;
+    std::vector<int32_t> mat_index;
+};
+
 struct entityst {
     int32_t id = -1;
     std::array<int16_t, ethic_action_count> ethics{}; // ethic response per action
@@ -59,6 +65,20 @@ struct entityst {
     int32_t unit_chunk_id = -1;
     int16_t unit_chunk_slot = 0;
     std::vector<armyst *> armies;
+    // Materials of the items the group makes (core/entity_item_material.cpp).
+    // By the use kind that reads the list; [30] holds the stones and metals
+    // of its buildings and [31] their woods. Kinds 5, 17 and 26 read the
+    // inorganic index lists instead.
+    std::array<entity_material_listst, 34> item_material_lists;
+    std::vector<int32_t> stone_inorganics; // kind 5
+    std::vector<int32_t> gem_inorganics;   // kind 17
+    std::vector<int32_t> metal_inorganics; // kind 26
+    // Writes the material of an item of the use kind (0-33) that the group
+    // (or null) makes: from its lists, at random or the cheapest, else a
+    // fallback raw material. The result is the list the pick came from (-1
+    // for a fallback); callers read only the two outputs.
+    static int32_t pick_item_material(const entityst *entity, int16_t &mat_type, int32_t &mat_index, int16_t use_kind,
+                                      bool cheapest);
 };
 
 std::unique_ptr<entityst> historical_entityst_new();

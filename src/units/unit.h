@@ -38,6 +38,18 @@ struct unit_counterst {
     int32_t value = 0;
 };
 
+// One like or dislike of a mind. Bit 0 of flags marks a like that counts.
+struct unit_preferencest {
+    int16_t type = 0;       // 0 material, 1 creature, 4 item type ...
+    int32_t item_type = -1; // or the creature, plant ... the kind names; -1 any
+    int32_t item_subtype = -1;
+    int32_t mat_type = -1;
+    int32_t mat_index = -1;
+    int16_t mat_state = 0;
+    uint8_t flags = 0;
+    int32_t seed = 0;
+};
+
 struct unit_mindst {
     int32_t id = -1;
     personalityst personality;
@@ -45,6 +57,8 @@ struct unit_mindst {
     // Units built from figures.
     language_namest name;
     uint32_t orientation_flags = 0;
+    // Likes and dislikes (name texts, preference marks).
+    std::vector<std::unique_ptr<unit_preferencest>> preferences;
 };
 
 // The record of a unit in a special state (a curse that replaces its being).
@@ -130,6 +144,14 @@ struct unitst {
     std::vector<int16_t> habits;    // sorted, each kind once
     int32_t hist_figure_id = -1;    // the unit's historical figure
     std::vector<occupationst *> occupations; // borrowed; rebuilt from the world's occupations
+
+    // Name texts, description page, family and item queries.
+    int8_t sex = -1;
+    std::array<int32_t, 10> relation_ids{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}; // 2 mother, 3 father
+    // Current size, base size, current area, base area, current length, base length, maximum and current blood.
+    std::array<int32_t, 8> body_measures{};
+    // Same mother or same father (never -1); false for the unit itself.
+    bool shares_parent_with(const unitst &other) const;
 
     // Takes the next unit id unless loading.
     explicit unitst(bool loading = false);

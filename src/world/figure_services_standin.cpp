@@ -33,7 +33,7 @@ const std::string &entity_positionst::get_title(int8_t sex) const {
 
 void entity_position_title_suffix(std::string &out, const entityst &entity) {
     std::string name;
-    language_name_translated_string(name, entity.name);
+    language_name_translated_string(entity.name, name);
     out = " of " + name;
 }
 

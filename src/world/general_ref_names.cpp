@@ -15,6 +15,8 @@
 #include "world/general_ref_text_lookups.h"
 #include "world/general_ref_types.h"
 #include "world/knowledge_topic_table.h"
+#include "core/creature_names.h"
+#include "core/item_type_noun.h"
 #include "world/reference_text_services.h"
 #include "world/region.h"
 #include "world/world.h"
@@ -31,7 +33,7 @@ constexpr std::array<const char *, 33> ref_name_value_words{
 
 std::string ref_name_translated(const language_namest &name) {
     std::string text;
-    language_name_translated_string(text, name, 1);
+    language_name_translated_string(name, text, 1);
     return text;
 }
 
@@ -135,7 +137,8 @@ void general_ref_artifactst::get_name(std::string &out) const {
 void general_ref_item_typest::get_name(std::string &out) const {
     out.clear();
     out = "a ";
-    item_type_noun(out, static_cast<int16_t>(item_type), static_cast<int16_t>(item_subtype), mat_type, mat_index, 1);
+    item_type_noun(out, static_cast<int16_t>(item_type), static_cast<int16_t>(item_subtype), mat_type, mat_index, 1, 0,
+                   true, false, -1, -1, false, 0, 0);
 }
 
 void general_ref_entityst::get_name(std::string &out) const {
@@ -266,7 +269,7 @@ void general_ref_entity_popst::get_name(std::string &out) const {
         out += "animated ";
     std::string creature;
     if (ref_name_race_valid(race))
-        creature_caste_name(creature, race, -1, false);
+        creature_caste_name(static_cast<int16_t>(race), creature, false, -1);
     else
         creature = "creature";
     out += creature;
@@ -283,7 +286,7 @@ void general_ref_creaturest::get_name(std::string &out) const {
         out += "animated ";
     std::string creature;
     if (ref_name_race_valid(race))
-        creature_caste_name(creature, race, static_cast<int16_t>(caste), false);
+        creature_caste_name(static_cast<int16_t>(race), creature, false, static_cast<int16_t>(caste));
     else
         creature = "creature";
     out += creature;

@@ -22,6 +22,8 @@
 #include "world/general_ref_types.h"
 #include "world/knowledge_topic_table.h"
 #include "core/item_type_queries.h"
+#include "core/creature_names.h"
+#include "core/item_type_noun.h"
 #include "world/reference_text_services.h"
 #include "world/region.h"
 #include "world/work_titles.h"
@@ -79,7 +81,7 @@ std::string ref_title_pick(const ref_title_words &words) {
 
 std::string ref_title_translated(const language_namest &name) {
     std::string text;
-    language_name_translated_string(text, name, 1);
+    language_name_translated_string(name, text, 1);
     return text;
 }
 
@@ -98,7 +100,7 @@ void ref_title_sphere(int32_t written_form, std::string &out, int16_t sphere) {
 
 std::string ref_title_creature_words(int32_t race, int32_t caste, bool plural) {
     std::string name;
-    creature_caste_name(name, race, caste, plural);
+    creature_caste_name(static_cast<int16_t>(race), name, plural, static_cast<int16_t>(caste));
     std::string words = "the " + name;
     capitalize_string_words(words);
     return words;
@@ -370,7 +372,7 @@ void general_ref_artifactst::get_description(int32_t written_form, std::string &
             return;
         }
         std::string words = "the ";
-        item_type_noun(words, type, -1, -1, -1, 1);
+        item_type_noun(words, type, -1, -1, -1, 1, 0, true, false, -1, -1, false, 0, 0);
         capitalize_string_words(words);
         ref_title_write(written_form, out, words);
         return;

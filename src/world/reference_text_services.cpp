@@ -1,5 +1,7 @@
 #include "world/reference_text_services.h"
 
+#include "core/creature_names.h"
+#include "core/item_type_noun.h"
 #include "core/string_helpers.h"
 #include "history/historical_figure.h"
 #include "items/item.h"
@@ -18,30 +20,9 @@ const interaction_secret_textsst *reference_services_no_secret(int32_t, int32_t)
 
 const interaction_secret_textsst *(*interaction_secret_source_texts)(int32_t, int32_t) = reference_services_no_secret;
 
-void item_type_noun(std::string &out, int16_t item_type, int16_t, int16_t, int32_t, int32_t) {
-    std::string token;
-    item_type_token(item_type, token);
-    lower_case_string(token);
-    out += token;
-}
-
 void item_display_name(const itemst &item, std::string &out) {
     out.clear();
-    item_type_noun(out, item.get_type(), -1, -1, -1, 1);
-}
-
-void creature_caste_name(std::string &out, int32_t race, int32_t caste, bool plural) {
-    out.clear();
-    const auto &all = world.raws.creatures.all;
-    if (race < 0 || static_cast<size_t>(race) >= all.size())
-        return;
-    const creature_rawst &creature = *all[static_cast<size_t>(race)];
-    if (caste < 0) {
-        out = creature.name[plural ? 1 : 0];
-        return;
-    }
-    if (static_cast<size_t>(caste) < creature.caste.size())
-        out = creature.caste[static_cast<size_t>(caste)]->caste_name[plural ? 1 : 0];
+    item_type_noun(out, item.get_type(), -1, -1, -1, 1, 0, true, false, -1, -1, false, 0, 0);
 }
 
 void legends_creature_name(std::string &out, int32_t race, bool plural, int32_t caste) {
@@ -49,7 +30,7 @@ void legends_creature_name(std::string &out, int32_t race, bool plural, int32_t 
         out = plural ? "creatures" : "creature";
         return;
     }
-    creature_caste_name(out, race, caste, plural);
+    creature_caste_name(static_cast<int16_t>(race), out, plural, static_cast<int16_t>(caste));
 }
 
 void site_type_name(const world_sitest &site, std::string &out) {

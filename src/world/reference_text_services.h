@@ -11,16 +11,10 @@ struct history_eventst;
 struct historical_figurest;
 struct language_namest;
 
-// Stand-in: the item naming code replaces these two; until then the item
-// type's token in lower case ("bar", "weapon"), appended to out.
-void item_type_noun(std::string &out, int16_t item_type, int16_t item_subtype, int16_t mat_type, int32_t mat_index,
-                    int32_t amount);
+// Stand-in: the item naming code replaces this; until then the noun of the
+// item's type alone.
 void item_display_name(const itemst &item, std::string &out);
 
-// Stand-in: the shared name helpers replace this. Replaces out with the
-// race's own name (caste -1) or the caste's name, singular or plural; empty
-// for a race or caste out of range.
-void creature_caste_name(std::string &out, int32_t race, int32_t caste, bool plural);
 // Stand-in: the legends text code replaces this; the creature name of the
 // race and caste, "creature" for a race out of range.
 void legends_creature_name(std::string &out, int32_t race, bool plural, int32_t caste);

@@ -58,6 +58,7 @@ struct relationship_summaryst;
 struct abstract_buildingst;
 struct world_gen_statest;
 struct world_gen_param_set;
+struct language_namest;
 struct entity_populationst;
 struct history_event_collectionst;
 
@@ -224,6 +225,17 @@ struct worldst {
     void list_tavern_offers(std::vector<std::unique_ptr<tavern_offerst>> &out, abstract_buildingst *location,
                             occupationst *occupation, unitst *server, unitst *customer,
                             const relationship_summaryst &summary);
+
+    // Adds the amount to the square's miasma (at most 100), or makes a
+    // miasma flow; nothing on a closed square, under a building or where an
+    // ocean wave lies (core/unit_item_queries.cpp).
+    void add_miasma_at(int16_t x, int16_t y, int16_t z, int16_t amount);
+
+    // A name of the type whose words fit the spheres: the rear selector is
+    // made from the spheres, the front one from the type's naming pattern
+    // (types 18, 21, 22, 38, 41, 43, 47) or the spheres too (map/sphere_names.cpp).
+    void name_generate_with_spheres(language_namest &name, int16_t type, int32_t language,
+                                    const std::vector<int16_t> &spheres);
 
     // Empties every list (the next ids stay as they are).
     void clear();

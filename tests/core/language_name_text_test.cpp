@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/game_kind.h"
 #include "core/language_name_text.h"
 #include "core/random.h"
 #include "core/save_helpers.h"
+#include "platform/dinit_options.h"
 #include "raws/language/language_test_support.h"
 
 namespace {
@@ -27,7 +29,7 @@ protected:
     }
     static std::string translated(const language_namest &name, int32_t capitalise = 1, bool first_only = false) {
         std::string out = "old text";
-        language_name_translated_string(out, name, capitalise, first_only);
+        language_name_translated_string(name, out, capitalise, first_only);
         return out;
     }
     static std::string native(const language_namest &name) {
@@ -125,11 +127,37 @@ TEST_F(LanguageNameText, EdgesOfTheEpithet) {
     EXPECT_EQ(translated(name), "The Red Old Sky-");
 }
 
-TEST_F(LanguageNameText, NicknameStandsForTheFirstName) {
+TEST_F(LanguageNameText, NicknameFollowsTheSettingOfTheGameKind) {
     language_namest name = full_name();
     name.nickname = "Red";
-    EXPECT_EQ(translated(name), "`Red' Abcd the Red Old Sky-Bear of Stones");
-    EXPECT_EQ(native(name), "`Red' Abcd Efghijkl Mn");
+    struct Case {
+        int32_t mode;
+        const char *translated, *native;
+    } cases[] = {
+        {DINIT_NICKNAME_REPLACE_FIRST, "`Red' Abcd the Red Old Sky-Bear of Stones", "`Red' Abcd Efghijkl Mn"},
+        {DINIT_NICKNAME_CENTRALIZE, "Ola `Red' Abcd the Red Old Sky-Bear of Stones", "Ola `Red' Abcd Efghijkl Mn"},
+        {DINIT_NICKNAME_REPLACE_ALL, "`Red'", "`Red'"},
+    };
+    const int32_t kind_before = game_kind;
+    for (const Case &c : cases) {
+        for (int32_t kind : {0, 3, 8}) {
+            game_kind = kind;
+            dinit_options.nickname_mode[kind] = c.mode;
+            EXPECT_EQ(translated(name), c.translated) << kind;
+            EXPECT_EQ(native(name), c.native) << kind;
+            dinit_options.nickname_mode[kind] = DINIT_NICKNAME_REPLACE_FIRST;
+        }
+    }
+    // Kinds the table has no entry for show the nickname in place of the first name.
+    for (int32_t &mode : dinit_options.nickname_mode)
+        mode = DINIT_NICKNAME_REPLACE_ALL;
+    for (int32_t kind : {9, 10, -1}) {
+        game_kind = kind;
+        EXPECT_EQ(translated(name), cases[0].translated) << kind;
+    }
+    for (int32_t &mode : dinit_options.nickname_mode)
+        mode = DINIT_NICKNAME_REPLACE_FIRST;
+    game_kind = kind_before;
 }
 
 TEST_F(LanguageNameText, UnnamedNameLeavesTheTextAlone) {
@@ -228,15 +256,17 @@ TEST_F(LanguageNameText, LanguageComesFromTheFirstTwentyPlainTranslations) {
     EXPECT_EQ(name.language, 0);
 }
 
-// A name once pointed at translation 0 of an empty list.
-TEST_F(LanguageNameText, NoTranslationMakesNoNameWithTheSameDraws) {
+// With no translation the generator still names language 0; the first name
+// must not be read from the missing list, and the native text of a name whose
+// language is not in the list is empty while its translated text stands.
+TEST_F(LanguageNameText, NoTranslationWritesNoFirstNameWithTheSameDraws) {
     small_language();
     random_push_seed(8);
     language_namest with_language;
     language_name_generate(with_language, -1, 0, row(0, true), row(0, false));
     uint32_t after = random_below(100000);
     random_pop();
-    ASSERT_TRUE(with_language.has_name);
+    ASSERT_FALSE(with_language.first_name.empty());
 
     world.raws.language.translations.clear();
     random_push_seed(8);
@@ -244,9 +274,16 @@ TEST_F(LanguageNameText, NoTranslationMakesNoNameWithTheSameDraws) {
     language_name_generate(without, -1, 0, row(0, true), row(0, false));
     EXPECT_EQ(random_below(100000), after);
     random_pop();
-    EXPECT_FALSE(without.has_name);
-    EXPECT_EQ(without.words, (std::array<int32_t, 7>{-1, -1, -1, -1, -1, -1, -1}));
-    EXPECT_EQ(log_lines(), std::vector<std::string>{"No translation to make a name in"});
+    EXPECT_TRUE(without.has_name);
+    EXPECT_EQ(without.language, 0);
+    EXPECT_EQ(without.first_name, "");
+    EXPECT_EQ(without.words, with_language.words);
+    EXPECT_EQ(native(without), "");
+    language_namest plain = with_language;
+    plain.first_name.clear();
+    EXPECT_EQ(translated(without), translated(plain));
+    EXPECT_FALSE(translated(without).empty());
+    EXPECT_EQ(dir.read("errorlog.txt"), "");
 }
 
 TEST_F(LanguageNameText, EpithetAndLastNameAddToAnExistingName) {
@@ -287,7 +324,7 @@ TEST_F(LanguageNameText, PatternOutsideTheTablesLeavesTheName) {
     language_name_generate_by_pattern(name, -1, 4, WORD_SELECTOR_RIVER);
     EXPECT_NE(name.words, before.words);
     std::string text;
-    language_name_translated_string(text, name);
+    language_name_translated_string(name, text);
     EXPECT_FALSE(text.empty());
 }
 

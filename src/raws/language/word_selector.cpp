@@ -366,7 +366,7 @@ void language_name_collect_words(const language_namest &name, std::vector<std::s
         return;
     std::string native, translated;
     language_name_native_string(name, native);
-    language_name_translated_string(translated, name, 0, false);
+    language_name_translated_string(name, translated, 0, false);
     fold_string_to_plain_lower(native);
     fold_string_to_plain_lower(translated);
     word_selector_collect_runs(native, words);

@@ -22,7 +22,7 @@ void map_rejection_log_write(const std::string &message, int16_t reason) {
         return;
     std::string line;
     if (world.region)
-        language_name_translated_string(line, world.region->name, 1);
+        language_name_translated_string(world.region->name, line, 1);
     line += ", ";
     line += world.save_folder;
     line += ": ";

@@ -252,7 +252,7 @@ TEST_F(LanguageRaws, MangledTextLoadsWithoutHarm) {
             language_namest name;
             language_name_generate_by_pattern(name, -1, static_cast<int16_t>(row % 48), row);
             std::string out;
-            language_name_translated_string(out, name);
+            language_name_translated_string(name, out);
             language_name_native_string(name, out);
         }
     }

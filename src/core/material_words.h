@@ -1,0 +1,25 @@
+#pragma once
+// Words of a material in item texts: the material word of an item, the stone
+// and gem words of a material, and a gem shape in a material.
+//
+// Stand-in: the front end's material words replace this file (the same four
+// operations); until then the owner prefix of a figure's material is left out
+// (the figure record does not hold its name yet).
+
+#include <cstdint>
+#include <string>
+
+// Category bits used when no particular material is meant: 0x1 plant, 0x2 and
+// 0x80 wood, 0x4 cloth, 0x8 silk, 0x10 leather, 0x20 bone, 0x40 shell, 0x100
+// soap, 0x200 tooth, 0x400 horn, 0x800 pearl, 0x1000 yarn, 0x2000 strand.
+// Replaces out; false (and "unknown material") when the material does not exist.
+bool material_word(std::string &out, int16_t mat_type, int32_t mat_index, int32_t category_flags, bool adjective,
+                   int16_t state);
+// The stone name, or the plain material name; false and out untouched without a material.
+bool material_stone_word(std::string &out, int16_t mat_type, int32_t mat_index);
+// The gem name (plural "STP": the singular and "s"), or the plain material name.
+bool material_gem_word(std::string &out, int16_t mat_type, int32_t mat_index, bool plural);
+// The name of a gem of the shape in the material; false for shape -1 or one
+// outside the shape list. count -1 asks for the plural without a count.
+bool gem_shape_text(std::string &out, int16_t mat_type, int32_t mat_index, int32_t shape, int32_t count,
+                    int32_t category_flags);
