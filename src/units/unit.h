@@ -106,6 +106,11 @@ struct unitst {
     unit_actionst *new_action();
     unit_actionst *ensure_action_type8(int32_t value);
     void raise_mind_scale(int32_t amount);
+
+    // Map moves (units/unit_movement_mask.cpp).
+    // Stand-in: answers the walker's mask 0x901020 until the unit code builds
+    // the mask from the caste's abilities, the unit's state and its square's liquid.
+    uint32_t get_movement_mask(int32_t mode, int32_t extra) const;
 };
 
 // A unit constructed as new.
