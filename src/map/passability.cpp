@@ -1,5 +1,9 @@
 #include "map/passability.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
 #include "buildings/building_map_queries.h"
@@ -58,6 +62,109 @@ uint8_t passability_liquid_flags(const local_blockst &block, int16_t x, int16_t 
     return flags;
 }
 
+
+// The doors that may cover each square, rebuilt whenever the building lists
+// change: a passability test looks up its square instead of walking the
+// whole door list. A door's place is set before it joins the door list.
+struct passability_door_index {
+    const building_handlerst *handler = nullptr;
+    uint32_t changes = 0;
+    bool built = false;
+    std::vector<std::pair<uint64_t, const buildingst *>> entries; // sorted by square key
+    std::vector<uint64_t> slot_keys;                              // open addressing, key + 1 (0 empty)
+    std::vector<uint32_t> slot_first;                             // first entry of the key
+    uint64_t slot_mask = 0;
+    // One bit per hashed square that any door covers: most squares stop here.
+    std::vector<uint64_t> cells;
+    std::vector<const buildingst *> loose;
+
+    static uint64_t key(int32_t x, int32_t y, int32_t z) {
+        return (uint64_t{static_cast<uint16_t>(x)} << 32) | (uint64_t{static_cast<uint16_t>(y)} << 16) |
+               uint64_t{static_cast<uint16_t>(z)};
+    }
+    static uint64_t hash(uint64_t k) { return (k * 0x9E3779B97F4A7C15ull) >> 20; }
+    static constexpr size_t cell_bits = size_t{1} << 18;
+    static size_t cell(uint64_t k) { return static_cast<size_t>((k * 0xC2B2AE3D27D4EB4Full) >> 46) & (cell_bits - 1); }
+
+    void rebuild(const building_handlerst &h) {
+        handler = &h;
+        changes = h.list_changes;
+        built = true;
+        entries.clear();
+        loose.clear();
+        cells.assign(cell_bits / 64, 0);
+        for (const buildingst *d : h.lists[building_list::doors]) {
+            if (!d)
+                continue;
+            int32_t bx1 = d->x1, by1 = d->y1, bx2 = d->x2, by2 = d->y2;
+            if (!d->room_extents.empty()) {
+                bx1 = d->room_x, by1 = d->room_y;
+                bx2 = d->room_x + d->room_width - 1, by2 = d->room_y + d->room_height - 1;
+            }
+            if (bx2 < bx1 || by2 < by1 || int64_t{bx2} - bx1 > 255 || int64_t{by2} - by1 > 255)
+            {
+                loose.push_back(d); // no sensible box: walked on every look-up
+                continue;
+            }
+            for (int32_t x = bx1; x <= bx2; ++x)
+                for (int32_t y = by1; y <= by2; ++y)
+                    entries.emplace_back(key(x, y, d->z), d);
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        size_t capacity = 16;
+        while (capacity < entries.size() * 2)
+            capacity *= 2;
+        slot_keys.assign(capacity, 0);
+        slot_first.assign(capacity, 0);
+        slot_mask = capacity - 1;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (i > 0 && entries[i].first == entries[i - 1].first)
+                continue;
+            uint64_t s = hash(entries[i].first) & slot_mask;
+            while (slot_keys[s] != 0)
+                s = (s + 1) & slot_mask;
+            slot_keys[s] = entries[i].first + 1;
+            slot_first[s] = static_cast<uint32_t>(i);
+            const size_t c = cell(entries[i].first);
+            cells[c >> 6] |= uint64_t{1} << (c & 63);
+        }
+    }
+};
+
+passability_door_index passability_doors;
+
+// Calls f(door) for every door of the door list that covers the square,
+// until f answers true; answers whether one did.
+template <class F> bool passability_any_door(int32_t x, int32_t y, int32_t z, F f) {
+    const building_handlerst &h = *world.buildings;
+    const auto &doors = h.lists[building_list::doors];
+    if (doors.empty())
+        return false;
+    passability_door_index &index = passability_doors;
+    if (!index.built || index.handler != &h || index.changes != h.list_changes)
+        index.rebuild(h);
+    const uint64_t k = passability_door_index::key(x, y, z);
+    const size_t c = passability_door_index::cell(k);
+    if (index.cells[c >> 6] & (uint64_t{1} << (c & 63))) {
+        uint64_t s = passability_door_index::hash(k) & index.slot_mask;
+        while (index.slot_keys[s] != 0) {
+            if (index.slot_keys[s] == k + 1) {
+                for (size_t i = index.slot_first[s]; i < index.entries.size() && index.entries[i].first == k; ++i) {
+                    const buildingst *d = index.entries[i].second;
+                    if (d->covers_tile(x, y, z, false) && f(*d))
+                        return true;
+                }
+                break;
+            }
+            s = (s + 1) & index.slot_mask;
+        }
+    }
+    for (const buildingst *d : index.loose)
+        if (d->covers_tile(x, y, z, false) && f(*d))
+            return true;
+    return false;
+}
 } // namespace
 
 bool square_has_footing(const local_blockst &block, int16_t x, int16_t y, int16_t z) {
@@ -99,34 +206,26 @@ bool worldst::is_square_passable(int16_t x, int16_t y, int16_t z, bool check, ui
             return false;
         if (!(mask & 0x10)) {
             bool through = false;
-            if (mask & 0x8) {
-                for (const buildingst *d : buildings->lists[building_list::doors])
-                    if (d && d->build_stage == d->max_build_stage && !(d->door_flags & 0x20) &&
-                        d->covers_tile(x, y, z, false)) {
-                        through = true;
-                        break;
-                    }
-            } else if (mask & 0x4) {
-                for (const buildingst *d : buildings->lists[building_list::doors])
-                    if (d && passability_door_complete(*d) && d->covers_tile(x, y, z, false)) {
-                        through = true;
-                        break;
-                    }
-            }
+            if (mask & 0x8)
+                through = passability_any_door(x, y, z, [](const buildingst &d) {
+                    return d.build_stage == d.max_build_stage && !(d.door_flags & 0x20);
+                });
+            else if (mask & 0x4)
+                through = passability_any_door(x, y, z, [](const buildingst &d) { return passability_door_complete(d); });
             if (!through)
                 return false;
         }
     }
     if (check && building_class != 0 && (mask & 0xC0)) {
         const bool skip_doors = (mask & 0x18) != 0;
-        for (const buildingst *d : buildings->lists[building_list::doors]) {
-            if (!d || !passability_door_complete(*d) || !d->covers_tile(x, y, z, false))
-                continue;
-            if ((mask & 0x80))
-                return false;
-            if (!skip_doors && (d->door_flags & 0x50) == 0x10 && !((mask & 0x4) && passability_plant_material(*d)))
-                return false;
-        }
+        if (passability_any_door(x, y, z, [mask, skip_doors](const buildingst &d) {
+                if (!passability_door_complete(d))
+                    return false;
+                if (mask & 0x80)
+                    return true;
+                return !skip_doors && (d.door_flags & 0x50) == 0x10 && !((mask & 0x4) && passability_plant_material(d));
+            }))
+            return false;
     }
 
     const int16_t t = block->tiletype[k];

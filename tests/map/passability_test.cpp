@@ -103,6 +103,50 @@ TEST(LiquidFlags, FullWaterIsSubmergedOnlyUnderAClosedSquare) {
     EXPECT_EQ(world.get_square_liquid_flags(1, 0, 1), liquid_flag_magma | liquid_flag_deep_magma);
 }
 
+TEST(Passability, DoorsBlockByTheirFlagsAndTheMask) {
+    test_map map(test_map::levels_t{{"...."}});
+    map_connectivity_recompute();
+    map.occupancy(1, 0, 0) = 7;
+    map.occupancy(2, 0, 0) = 4;
+    auto add_door = [](int32_t x, int32_t flags, int16_t material_type) {
+        auto door = std::make_unique<building_doorst>();
+        door->x1 = door->x2 = door->centre_x = x;
+        door->y1 = door->y2 = door->centre_y = 0;
+        door->z = 0;
+        door->door_flags = flags;
+        door->material_type = material_type;
+        buildingst *d = world.buildings->add_building(std::move(door));
+        world.buildings->list_insert(building_list::doors, d);
+        return d;
+    };
+    buildingst *locked = add_door(1, 0x10, 0);
+    EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker));
+    EXPECT_FALSE(world.is_square_passable(1, 0, 0, true, walker | 0x40));
+    EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker | 0x40 | 0x10));
+    locked->door_flags = 0x50;
+    EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker | 0x40));
+    EXPECT_FALSE(world.is_square_passable(1, 0, 0, true, walker | 0x80));
+    locked->build_stage = -1; // not finished
+    EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker | 0x80));
+    locked->build_stage = 0;
+    locked->door_flags = 0x10;
+    locked->material_type = 420;
+    EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker | 0x40 | 0x4));
+    // A class-4 square lets a creature through only by a complete door.
+    EXPECT_FALSE(world.is_square_passable(2, 0, 0, true, walker | 0x4));
+    map_set_walkable_group(2, 0, 0, 1);
+    EXPECT_FALSE(world.is_square_passable(2, 0, 0, true, walker | 0x4));
+    buildingst *open = add_door(2, 0x20, 0);
+    EXPECT_TRUE(world.is_square_passable(2, 0, 0, true, walker | 0x4));
+    EXPECT_FALSE(world.is_square_passable(2, 0, 0, true, walker | 0x8));
+    EXPECT_FALSE(world.is_square_passable(2, 0, 0, false, 0));
+    open->door_flags = 0;
+    EXPECT_TRUE(world.is_square_passable(2, 0, 0, true, walker | 0x8));
+    world.buildings->delete_building(open);
+    EXPECT_FALSE(world.is_square_passable(2, 0, 0, true, walker | 0x4));
+    world.buildings->clear();
+}
+
 // ---- Moves ----
 
 struct MoveCase {
