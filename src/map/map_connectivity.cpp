@@ -14,10 +14,7 @@ namespace {
 
 // The block that holds a map square, null outside the map.
 inline local_blockst *connectivity_block(int32_t x, int32_t y, int32_t z) {
-    if (x < 0 || y < 0 || z < 0 || x >= loaded_map.map_size[0] || y >= loaded_map.map_size[1] ||
-        z >= loaded_map.map_size[2])
-        return nullptr;
-    return loaded_map.block_at(x >> 4, y >> 4, z);
+    return map_block_at_tile(x, y, z);
 }
 
 struct connectivity_liquid {
@@ -35,8 +32,8 @@ inline connectivity_liquid connectivity_read(const local_blockst &block, int32_t
 inline bool connectivity_step(const map_coordst &from, int32_t tx, int32_t ty, int32_t tz,
                               const connectivity_liquid &liquid) {
     return world.can_move_between_squares(from.x, from.y, from.z, static_cast<int16_t>(tx), static_cast<int16_t>(ty),
-                                          static_cast<int16_t>(tz), movement_mask_walker, false, true,
-                                          liquid.tiletype, liquid.magma, liquid.depth);
+                                          static_cast<int16_t>(tz), movement_mask_walker, false, true, liquid.tiletype,
+                                          liquid.magma, liquid.depth);
 }
 
 } // namespace
@@ -146,6 +143,8 @@ void map_connectivity_lazy_check() {
 }
 
 void map_connectivity_update(int16_t x, int16_t y, int16_t z, bool forced) {
+    // Dirty groups wait for the recomputation; nothing below makes them dirty
+    // before the number is drawn, so the reads need no lazy check of their own.
     if (world.connectivity_dirty)
         return;
     local_blockst *block = connectivity_block(x, y, z);
@@ -163,7 +162,6 @@ void map_connectivity_update(int16_t x, int16_t y, int16_t z, bool forced) {
                 for (int32_t dz = -1; dz <= 1; ++dz) {
                     if (!dx && !dy && !dz)
                         continue;
-                    map_connectivity_lazy_check();
                     const int32_t nx = x + dx, ny = y + dy, nz = z + dz;
                     const local_blockst *nb = connectivity_block(nx, ny, nz);
                     if (!nb)
@@ -199,7 +197,6 @@ void map_connectivity_update(int16_t x, int16_t y, int16_t z, bool forced) {
                     for (int32_t dz = -1; dz <= 1 && added < map_flood_slot_entries; ++dz) {
                         if (!dx && !dy && !dz)
                             continue;
-                        map_connectivity_lazy_check();
                         const int32_t nx = at.x + dx, ny = at.y + dy, nz = at.z + dz;
                         local_blockst *nb = connectivity_block(nx, ny, nz);
                         if (!nb)
@@ -208,8 +205,7 @@ void map_connectivity_update(int16_t x, int16_t y, int16_t z, bool forced) {
                         if (g <= 0 || g == group || !connectivity_step(at, nx, ny, nz, liquid))
                             continue;
                         g = group;
-                        next[added++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny),
-                                         static_cast<int16_t>(nz)};
+                        next[added++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), static_cast<int16_t>(nz)};
                     }
             if (added == map_flood_slot_entries) {
                 errorlog("Update Connectivity Placement Overflow");
@@ -238,8 +234,8 @@ void map_connectivity_update_box(int16_t x1, int16_t x2, int16_t y1, int16_t y2,
                     continue;
                 const int32_t g = b->walkable_group[map_tile_index(x, y)];
                 if (g > 0 && g < fresh)
-                    map_connectivity_update(static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                            static_cast<int16_t>(z), true);
+                    map_connectivity_update(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z),
+                                            true);
             }
 }
 

@@ -25,13 +25,17 @@ bool passability_inside(int32_t x, int32_t y, int32_t z) {
 
 // The liquid depth of a square, 0 outside the map or without a block.
 int32_t passability_depth(int16_t x, int16_t y, int16_t z) {
-    const local_blockst *block = get_map_block(x, y, z);
+    const local_blockst *block = map_block_at_tile(x, y, z);
     return block ? static_cast<int32_t>(block->designation[map_tile_index(x, y)] & designation_liquid_depth) : 0;
 }
 
-bool passability_plant_material(const buildingst &b) { return b.material_type >= 419 && b.material_type <= 618; }
+bool passability_plant_material(const buildingst &b) {
+    return b.material_type >= 419 && b.material_type <= 618;
+}
 
-bool passability_door_complete(const buildingst &b) { return b.build_stage >= b.max_build_stage; }
+bool passability_door_complete(const buildingst &b) {
+    return b.build_stage >= b.max_build_stage;
+}
 
 // The liquid flags of a square with liquid of the given depth and kind.
 uint8_t passability_liquid_flags(const local_blockst &block, int16_t x, int16_t y, int16_t z, uint32_t designation) {
@@ -49,7 +53,7 @@ uint8_t passability_liquid_flags(const local_blockst &block, int16_t x, int16_t 
     if (depth == 7) {
         const int16_t za = static_cast<int16_t>(z + 1);
         bool submerged = false;
-        if (const local_blockst *above = get_map_block(x, y, za)) {
+        if (const local_blockst *above = map_block_at_tile(x, y, za)) {
             if (!local_blockst_can_hold_at(*above, x, y, false, false, false, false, 0) ||
                 !world.is_square_clear(x, y, za, 0, false))
                 submerged = true;
@@ -61,7 +65,6 @@ uint8_t passability_liquid_flags(const local_blockst &block, int16_t x, int16_t 
     }
     return flags;
 }
-
 
 // The doors that may cover each square, rebuilt whenever the building lists
 // change: a passability test looks up its square instead of walking the
@@ -82,7 +85,8 @@ struct passability_door_index {
         return (uint64_t{static_cast<uint16_t>(x)} << 32) | (uint64_t{static_cast<uint16_t>(y)} << 16) |
                uint64_t{static_cast<uint16_t>(z)};
     }
-    static uint64_t hash(uint64_t k) { return (k * 0x9E3779B97F4A7C15ull) >> 20; }
+    uint32_t slot_shift = 60;
+    uint64_t hash(uint64_t k) const { return (k * 0x9E3779B97F4A7C15ull) >> slot_shift; }
     static constexpr size_t cell_bits = size_t{1} << 18;
     static size_t cell(uint64_t k) { return static_cast<size_t>((k * 0xC2B2AE3D27D4EB4Full) >> 46) & (cell_bits - 1); }
 
@@ -101,8 +105,7 @@ struct passability_door_index {
                 bx1 = d->room_x, by1 = d->room_y;
                 bx2 = d->room_x + d->room_width - 1, by2 = d->room_y + d->room_height - 1;
             }
-            if (bx2 < bx1 || by2 < by1 || int64_t{bx2} - bx1 > 255 || int64_t{by2} - by1 > 255)
-            {
+            if (bx2 < bx1 || by2 < by1 || int64_t{bx2} - bx1 > 255 || int64_t{by2} - by1 > 255) {
                 loose.push_back(d); // no sensible box: walked on every look-up
                 continue;
             }
@@ -110,11 +113,13 @@ struct passability_door_index {
                 for (int32_t y = by1; y <= by2; ++y)
                     entries.emplace_back(key(x, y, d->z), d);
         }
-        std::sort(entries.begin(), entries.end(),
-                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         size_t capacity = 16;
-        while (capacity < entries.size() * 2)
+        slot_shift = 60;
+        while (capacity < entries.size() * 2) {
             capacity *= 2;
+            --slot_shift;
+        }
         slot_keys.assign(capacity, 0);
         slot_first.assign(capacity, 0);
         slot_mask = capacity - 1;
@@ -147,7 +152,7 @@ template <class F> bool passability_any_door(int32_t x, int32_t y, int32_t z, F 
     const uint64_t k = passability_door_index::key(x, y, z);
     const size_t c = passability_door_index::cell(k);
     if (index.cells[c >> 6] & (uint64_t{1} << (c & 63))) {
-        uint64_t s = passability_door_index::hash(k) & index.slot_mask;
+        uint64_t s = index.hash(k) & index.slot_mask;
         while (index.slot_keys[s] != 0) {
             if (index.slot_keys[s] == k + 1) {
                 for (size_t i = index.slot_first[s]; i < index.entries.size() && index.entries[i].first == k; ++i) {
@@ -185,9 +190,7 @@ uint8_t worldst::get_square_liquid_flags(int16_t x, int16_t y, int16_t z) const 
 }
 
 bool worldst::is_square_passable(int16_t x, int16_t y, int16_t z, bool check, uint32_t mask) const {
-    if (!passability_inside(x, y, z))
-        return false;
-    const local_blockst *block = get_map_block(x, y, z);
+    const local_blockst *block = map_block_at_tile(x, y, z);
     if (!block)
         return false;
     if (mask & 0x1000000)
@@ -211,7 +214,8 @@ bool worldst::is_square_passable(int16_t x, int16_t y, int16_t z, bool check, ui
                     return d.build_stage == d.max_build_stage && !(d.door_flags & 0x20);
                 });
             else if (mask & 0x4)
-                through = passability_any_door(x, y, z, [](const buildingst &d) { return passability_door_complete(d); });
+                through =
+                    passability_any_door(x, y, z, [](const buildingst &d) { return passability_door_complete(d); });
             if (!through)
                 return false;
         }
@@ -229,8 +233,8 @@ bool worldst::is_square_passable(int16_t x, int16_t y, int16_t z, bool check, ui
     }
 
     const int16_t t = block->tiletype[k];
-    bool footing = tiletype_is_standable(t) || building_class == 5 ||
-                   (building_class == 7 && building_floor_closed_at(x, y, z));
+    bool footing =
+        tiletype_is_standable(t) || building_class == 5 || (building_class == 7 && building_floor_closed_at(x, y, z));
     const uint8_t liquid = passability_liquid_flags(*block, x, y, z, designation);
     const bool deep_water = liquid & liquid_flag_deep_water, deep_magma = liquid & liquid_flag_deep_magma;
 
@@ -270,7 +274,9 @@ bool worldst::is_square_passable(int16_t x, int16_t y, int16_t z, bool check, ui
            ((mask & 0xC00) && tiletype_is_open_space(t));
 }
 
-bool square_is_standable(int16_t x, int16_t y, int16_t z) { return world.is_square_passable(x, y, z, false, 0); }
+bool square_is_standable(int16_t x, int16_t y, int16_t z) {
+    return world.is_square_passable(x, y, z, false, 0);
+}
 
 bool worldst::is_open_space_beside_standable(int16_t x, int16_t y, int16_t z) const {
     if (!tiletype_is_open_space(get_map_block(x, y, z) ? get_map_block(x, y, z)->tiletype[map_tile_index(x, y)] : 0))
@@ -288,15 +294,21 @@ bool worldst::can_move_between_squares(int16_t fx, int16_t fy, int16_t fz, int16
                                        int32_t from_magma, uint8_t from_depth) const {
     if (mask & 0x1000000)
         return passability_inside(tx, ty, tz) && get_map_block(tx, ty, tz) != nullptr;
+    // The level rules are tested before the two squares: the answer is the
+    // same (every test here only reads), and most refused steps between levels
+    // end on one floor test instead of two whole square tests.
+    if (tz != fz && !level_step_allowed(fx, fy, fz, tx, ty, tz, mask, from_tiletype, from_magma, from_depth))
+        return false;
     if (check_from && !is_square_passable(fx, fy, fz, true, mask))
         return false;
-    if (check_to && !is_square_passable(tx, ty, tz, true, mask))
-        return false;
-    if (tz == fz)
-        return true;
+    return !check_to || is_square_passable(tx, ty, tz, true, mask);
+}
+
+bool worldst::level_step_allowed(int16_t fx, int16_t fy, int16_t fz, int16_t tx, int16_t ty, int16_t tz, uint32_t mask,
+                                 int16_t from_tiletype, int32_t from_magma, uint8_t from_depth) const {
     const uint8_t f = static_cast<uint8_t>(mask);
     auto tile = [](int16_t x, int16_t y, int16_t z) -> int16_t {
-        const local_blockst *b = get_map_block(x, y, z);
+        const local_blockst *b = map_block_at_tile(x, y, z);
         return b ? b->tiletype[map_tile_index(x, y)] : 0;
     };
     if (tz == fz + 1) {
@@ -353,8 +365,8 @@ bool squares_adjacent_for_climb(int16_t ax, int16_t ay, int16_t az, int16_t bx, 
     const int16_t t = bb ? bb->tiletype[map_tile_index(bx, by)] : 0;
     auto in = [t](int lo, int hi) { return t >= lo && t <= hi; };
     if (bz == az + 1)
-        return t == 92 || in(107, 115) || in(117, 130) || t == 132 || in(147, 148) || in(151, 155) ||
-               in(157, 170) || in(175, 184);
+        return t == 92 || in(107, 115) || in(117, 130) || t == 132 || in(147, 148) || in(151, 155) || in(157, 170) ||
+               in(175, 184);
     if (tiletype_is_plain_wall(t) || tiletype_is_rough_wall_variant(t) || in(79, 83) || t == 491 ||
         tiletype_is_fortification(t) || t == 261 || (tiletype_is_smooth(t) && tiletype_is_constructed(t))) {
         const local_blockst *ab = get_map_block(ax, ay, az);

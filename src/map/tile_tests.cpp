@@ -28,28 +28,34 @@ constexpr tile_tests_set tile_tests_make(std::initializer_list<tile_tests_range>
 }
 
 constexpr tile_tests_set tile_tests_standable = tile_tests_make(
-    {{2, 6},     19,         {25, 27},   34,         {36, 41},   {43, 47},   {49, 63},   70,         72,
-     73,         75,         76,         {89, 91},   {107, 115}, 117,        {127, 131}, 134,        147,
-     148,        {151, 155}, 157,        {167, 170}, {175, 184}, 227,        {229, 241}, {254, 258}, 260,
-     263,        {332, 355}, {361, 368}, 377,        {383, 386}, {388, 412}, {437, 445}, {465, 472}, 489,
-     {511, 694}});
+    {{2, 6}, 19,         {25, 27},   34,         {36, 41},   {43, 47},   {49, 63},  70,  72,         73,
+     75,     76,         {89, 91},   {107, 115}, 117,        {127, 131}, 134,       147, 148,        {151, 155},
+     157,    {167, 170}, {175, 184}, 227,        {229, 241}, {254, 258}, 260,       263, {332, 355}, {361, 368},
+     377,    {383, 386}, {388, 412}, {437, 445}, {465, 472}, 489,        {511, 694}});
 constexpr tile_tests_set tile_tests_water_course = tile_tests_make({2, 3, 89, 90, {361, 376}, {465, 472}});
 constexpr tile_tests_set tile_tests_downward_stairs =
-    tile_tests_make({5,   6,   25,  26,         36,         37,  39,  40,         49,        50,        52,
-                     53,  55,  56,  58,         59,         61,  62,  72,         73,        {107, 116}, 147,
-                     148, {151, 156}, {175, 184}, 511, 512});
+    tile_tests_make({5,  6,  25, 26, 36, 37, 39,         40,  49,  50,         52,         53,  55, 56,
+                     58, 59, 61, 62, 72, 73, {107, 116}, 147, 148, {151, 156}, {175, 184}, 511, 512});
 
 bool tile_tests_in(const tile_tests_set &set, int16_t t) {
     return t >= 0 && t <= tiletype_last_code && set[static_cast<size_t>(t)];
 }
 
-int16_t tile_tests_map_x(const local_blockst &block, int16_t x) { return static_cast<int16_t>(block.x + (x & 15)); }
-int16_t tile_tests_map_y(const local_blockst &block, int16_t y) { return static_cast<int16_t>(block.y + (y & 15)); }
+int16_t tile_tests_map_x(const local_blockst &block, int16_t x) {
+    return static_cast<int16_t>(block.x + (x & 15));
+}
+int16_t tile_tests_map_y(const local_blockst &block, int16_t y) {
+    return static_cast<int16_t>(block.y + (y & 15));
+}
 
 } // namespace
 
-bool tiletype_is_standable(int16_t t) { return tile_tests_in(tile_tests_standable, t); }
-bool tiletype_is_water_course(int16_t t) { return tile_tests_in(tile_tests_water_course, t); }
+bool tiletype_is_standable(int16_t t) {
+    return tile_tests_in(tile_tests_standable, t);
+}
+bool tiletype_is_water_course(int16_t t) {
+    return tile_tests_in(tile_tests_water_course, t);
+}
 
 uint8_t local_blockst_downward_opening(const local_blockst &block, int16_t x, int16_t y, uint8_t opening_answer,
                                        uint8_t special_answer) {
@@ -153,8 +159,7 @@ bool local_blockst_is_open_unblocked(const local_blockst &block, int16_t x, int1
     const uint32_t building_class = block.occupancy[k] & 7;
     if (building_class == 6)
         return false;
-    if (building_class == 7 &&
-        building_list_has_centre_at(building_list::doors, block.x + x, block.y + y, block.z))
+    if (building_class == 7 && building_list_has_centre_at(building_list::doors, block.x + x, block.y + y, block.z))
         return false;
     const int16_t t = block.tiletype[k];
     return (t >= 369 && t <= 376) || tiletype_is_open(t);

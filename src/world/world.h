@@ -263,6 +263,9 @@ struct worldst {
     bool can_move_between_squares(int16_t from_x, int16_t from_y, int16_t from_z, int16_t to_x, int16_t to_y,
                                   int16_t to_z, uint32_t mask, bool check_from, bool check_to, int16_t from_tiletype,
                                   int32_t from_magma, uint8_t from_depth) const;
+    // The level-change rules of can_move_between_squares alone.
+    bool level_step_allowed(int16_t from_x, int16_t from_y, int16_t from_z, int16_t to_x, int16_t to_y, int16_t to_z,
+                            uint32_t mask, int16_t from_tiletype, int32_t from_magma, uint8_t from_depth) const;
     bool square_is_diggable(int16_t x, int16_t y, int16_t z, bool hidden_ok, bool stair_mode) const;
     void shift_edge_position(int16_t *x, int16_t *y, int16_t *z) const;
     bool is_square_open_for_objects(int16_t x, int16_t y, int16_t z) const;

@@ -3,13 +3,16 @@
 
 #include <set>
 
+#include "../support/bench_map.h"
 #include "../support/test_map.h"
 #include "map/map_connectivity.h"
 #include "world/world.h"
 
 namespace {
 
-int32_t group_at(int16_t x, int16_t y, int16_t z) { return get_tile_walkable_group(x, y, z); }
+int32_t group_at(int16_t x, int16_t y, int16_t z) {
+    return get_tile_walkable_group(x, y, z);
+}
 
 TEST(MapConnectivity, NoWalkableSquareLeavesEveryGroupZeroAndNextThree) {
     test_map map(test_map::levels_t{{"###", "# #"}});
@@ -22,14 +25,8 @@ TEST(MapConnectivity, NoWalkableSquareLeavesEveryGroupZeroAndNextThree) {
 }
 
 // Two rooms split by one wall square at x = 4.
-const test_map::levels_t two_rooms = {{"#########",
-                                       "#...#...#",
-                                       "#...#...#",
-                                       "#########"},
-                                      {"         ",
-                                       "         ",
-                                       "         ",
-                                       "         "}};
+const test_map::levels_t two_rooms = {{"#########", "#...#...#", "#...#...#", "#########"},
+                                      {"         ", "         ", "         ", "         "}};
 
 TEST(MapConnectivity, StairsJoinLevelsAndWallsSplitRooms) {
     test_map map(two_rooms);
@@ -114,6 +111,33 @@ TEST(MapConnectivity, RecomputationLeavesTheMarksStaleForTheNextFill) {
     map_connectivity_recompute();
     EXPECT_EQ(world.flood_counter, 1);
     EXPECT_TRUE(world.flood_marks_stale);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BenchMap, SameSizeSameMapWithItsDoorsAndOneWalkableWhole) {
+    std::vector<int16_t> first;
+    for (int round = 0; round < 2; ++round) {
+        bench_map map(48, 48, 6, 20);
+        ASSERT_EQ(map.door_squares().size(), 20u);
+        std::vector<int16_t> tiles;
+        for (const auto &block : world.blocks)
+            tiles.insert(tiles.end(), std::begin(block->tiletype), std::end(block->tiletype));
+        if (round == 0)
+            first = tiles;
+        else
+            EXPECT_EQ(tiles, first);
+        map_connectivity_recompute();
+        const int32_t group = get_tile_walkable_group(1, 1, 0);
+        EXPECT_GT(group, 0);
+        for (const map_coordst &d : map.door_squares()) {
+            EXPECT_EQ(get_tile_walkable_group(d.x, d.y, d.z), group);
+            EXPECT_EQ(get_tile_building_occupancy(d.x, d.y, d.z), 7);
+        }
+        EXPECT_EQ(get_tile_walkable_group(1, 1, 5), group); // the stairs join the levels
+    }
 }
 
 } // namespace

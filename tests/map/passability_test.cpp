@@ -64,8 +64,8 @@ TEST(Passability, OffTheMapAndMissingBlocksNeverPass) {
     test_map map(test_map::levels_t{{"##", "##"}, {"##", "##"}});
     EXPECT_TRUE(world.is_square_passable(0, 0, 0, true, 0x1000000)); // a wall, terrain ignored
     for (auto [x, y, z] : {std::array<int, 3>{-1, 0, 0}, {16, 0, 0}, {0, -1, 0}, {0, 16, 0}, {0, 0, 2}, {0, 0, -1}})
-        EXPECT_FALSE(world.is_square_passable(static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                              static_cast<int16_t>(z), true, 0x1000000));
+        EXPECT_FALSE(world.is_square_passable(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z),
+                                              true, 0x1000000));
     loaded_map.set_block(0, 0, 1, nullptr);
     EXPECT_FALSE(world.is_square_passable(0, 0, 1, true, 0x1000000));
 }
@@ -92,8 +92,8 @@ TEST(Passability, HiddenSquaresPassInAdventureModeOrWithTheBit) {
 
 TEST(LiquidFlags, FullWaterIsSubmergedOnlyUnderAClosedSquare) {
     test_map map(test_map::levels_t{{"77"}, {"# "}});
-    EXPECT_EQ(world.get_square_liquid_flags(0, 0, 0), liquid_flag_water | liquid_flag_deep_water |
-                                                          liquid_flag_submerged_water);
+    EXPECT_EQ(world.get_square_liquid_flags(0, 0, 0),
+              liquid_flag_water | liquid_flag_deep_water | liquid_flag_submerged_water);
     EXPECT_EQ(world.get_square_liquid_flags(1, 0, 0), liquid_flag_water | liquid_flag_deep_water);
     EXPECT_EQ(world.get_square_liquid_flags(0, 0, 1), 0);
     // Shallow water over an open square of full water below counts as deep.
@@ -335,7 +335,7 @@ TEST(MapScratch, StampsStartAboveTheHighestMarkWritten) {
 TEST(MapScratch, GuardAllowsOnlyTheKnownNesting) {
     map_scratchst &scratch = map_scratch_get();
     {
-        map_fill_guard spread(0x3, true); // a liquid spread
+        map_fill_guard spread(0x3, true);            // a liquid spread
         EXPECT_TRUE(scratch.may_start(0xC, false));  // a local connectivity update inside it
         EXPECT_FALSE(scratch.may_start(0xC, true));  // no second stamp
         EXPECT_FALSE(scratch.may_start(0x1, false)); // no slot it holds
