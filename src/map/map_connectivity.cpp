@@ -36,6 +36,24 @@ inline bool connectivity_step(const map_coordst &from, int32_t tx, int32_t ty, i
                                           liquid.magma, liquid.depth);
 }
 
+// The blocks of the square's own column one level below, on and above it,
+// and whether all 26 neighbours lie in that column (the square is not on its
+// block's edge): the fills then find every neighbour's block without the grid.
+struct connectivity_column {
+    local_blockst *levels[3];
+    bool interior;
+
+    connectivity_column(int32_t x, int32_t y, int32_t z, local_blockst *own) {
+        levels[0] = map_block_at_tile(x, y, z - 1);
+        levels[1] = own;
+        levels[2] = map_block_at_tile(x, y, z + 1);
+        interior = static_cast<uint32_t>((x & 15) - 1) < 14u && static_cast<uint32_t>((y & 15) - 1) < 14u;
+    }
+    local_blockst *neighbour(int32_t nx, int32_t ny, int32_t nz, int32_t dz) const {
+        return interior ? levels[dz + 1] : map_block_at_tile(nx, ny, nz);
+    }
+};
+
 } // namespace
 
 void map_connectivity_recompute() {
@@ -84,17 +102,18 @@ void map_connectivity_recompute() {
             int32_t added = 0;
             for (int32_t i = 0; i < count; ++i) {
                 const map_coordst &at = current[i];
-                const local_blockst *at_block = connectivity_block(at.x, at.y, at.z);
+                local_blockst *at_block = connectivity_block(at.x, at.y, at.z);
                 if (!at_block)
                     continue;
                 const connectivity_liquid liquid = connectivity_read(*at_block, map_tile_index(at.x, at.y));
+                const connectivity_column column(at.x, at.y, at.z, at_block);
                 for (int32_t dx = -1; dx <= 1 && added < map_flood_slot_entries; ++dx)
                     for (int32_t dy = -1; dy <= 1 && added < map_flood_slot_entries; ++dy)
                         for (int32_t dz = -1; dz <= 1 && added < map_flood_slot_entries; ++dz) {
                             if (!dx && !dy && !dz)
                                 continue;
                             const int32_t nx = at.x + dx, ny = at.y + dy, nz = at.z + dz;
-                            local_blockst *nb = connectivity_block(nx, ny, nz);
+                            local_blockst *nb = column.neighbour(nx, ny, nz, dz);
                             if (!nb)
                                 continue;
                             int32_t &mark = nb->flood_mark[map_tile_index(nx, ny)];
@@ -188,17 +207,18 @@ void map_connectivity_update(int16_t x, int16_t y, int16_t z, bool forced) {
         int32_t added = 0;
         for (int32_t i = 0; i < count; ++i) {
             const map_coordst &at = current[i];
-            const local_blockst *at_block = connectivity_block(at.x, at.y, at.z);
+            local_blockst *at_block = connectivity_block(at.x, at.y, at.z);
             if (!at_block)
                 continue;
             const connectivity_liquid liquid = connectivity_read(*at_block, map_tile_index(at.x, at.y));
+            const connectivity_column column(at.x, at.y, at.z, at_block);
             for (int32_t dx = -1; dx <= 1 && added < map_flood_slot_entries; ++dx)
                 for (int32_t dy = -1; dy <= 1 && added < map_flood_slot_entries; ++dy)
                     for (int32_t dz = -1; dz <= 1 && added < map_flood_slot_entries; ++dz) {
                         if (!dx && !dy && !dz)
                             continue;
                         const int32_t nx = at.x + dx, ny = at.y + dy, nz = at.z + dz;
-                        local_blockst *nb = connectivity_block(nx, ny, nz);
+                        local_blockst *nb = column.neighbour(nx, ny, nz, dz);
                         if (!nb)
                             continue;
                         int32_t &g = nb->walkable_group[map_tile_index(nx, ny)];
