@@ -6,6 +6,8 @@
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
 #include "buildings/building_map_queries.h"
+#include "core/sorted_vector.h"
+#include "items/item.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
 #include "world/world.h"
@@ -172,6 +174,29 @@ int32_t local_blockst_layer_number_at(const local_blockst &block, int16_t x, int
 void local_blockst_set_layer_number(local_blockst &block, int16_t x, int16_t y, int32_t value) {
     uint32_t &d = block.designation[map_tile_index(x, y)];
     d = (d & ~(15u << 10)) | ((static_cast<uint32_t>(value) & 15u) << 10);
+}
+
+bool local_blockst_tile_has_no_items(const local_blockst &block, int16_t x, int16_t y) {
+    const int32_t mx = block.x + (x & 15), my = block.y + (y & 15);
+    for (auto it = block.item_ids.rbegin(); it != block.item_ids.rend(); ++it) {
+        const itemst *item = binsearch_item_by_id(world.items, *it);
+        if (item && (item->flags & 0x1) && item->x == mx && item->y == my && item->z == block.z)
+            return false;
+    }
+    return true;
+}
+
+void set_tiletype_preserving_ice(int16_t x, int16_t y, int16_t z, int16_t tiletype) {
+    local_blockst *block = get_map_block(x, y, z);
+    if (!block)
+        return;
+    const int32_t k = map_tile_index(x, y);
+    if (tiletype_is_ice(block->tiletype[k])) {
+        if (block_square_event_frozen_liquidst *ice = map_block_find_frozen_liquid(*block))
+            ice->tiles[static_cast<size_t>(k)] = tiletype;
+        return;
+    }
+    block->tiletype[k] = tiletype;
 }
 
 void clear_tile_designation_bits(int16_t x, int16_t y, int16_t z, uint32_t bits) {

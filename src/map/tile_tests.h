@@ -37,6 +37,12 @@ bool local_blockst_is_open_unblocked(const local_blockst &block, int16_t x, int1
 int32_t local_blockst_layer_number_at(const local_blockst &block, int16_t x, int16_t y);
 void local_blockst_set_layer_number(local_blockst &block, int16_t x, int16_t y, int32_t value);
 
+// No item of the block's list lies on the ground (item flag 0x1) on the tile.
+bool local_blockst_tile_has_no_items(const local_blockst &block, int16_t x, int16_t y);
+// Map coordinates; nothing without a block. An ice tile keeps its ice: the
+// type goes under it, into the block's frozen-liquid event (nothing without one).
+void set_tiletype_preserving_ice(int16_t x, int16_t y, int16_t z, int16_t tiletype);
+
 // Nothing without a block: the square's designation or occupancy loses the bits.
 void clear_tile_designation_bits(int16_t x, int16_t y, int16_t z, uint32_t bits);
 void clear_tile_occupancy_bits(int16_t x, int16_t y, int16_t z, uint32_t bits);

@@ -277,6 +277,28 @@ TEST(TileTests, LayerNumberAndWaterCourses) {
         EXPECT_FALSE(tiletype_is_water_course(t)) << t;
 }
 
+TEST(TileTests, SettingATileUnderIceLeavesTheIce) {
+    test_map map(test_map::levels_t{{".."}});
+    local_blockst &b = *map.block(0, 0, 0);
+    int16_t ice_tile = 0;
+    for (int16_t t = 0; t <= tiletype_last_code && ice_tile == 0; ++t)
+        if (tiletype_is_ice(t))
+            ice_tile = t;
+    ASSERT_NE(ice_tile, 0);
+    map.tiletype(0, 0, 0) = ice_tile;
+    set_tiletype_preserving_ice(0, 0, 0, 332); // no frozen-liquid event: nothing
+    EXPECT_EQ(map.tiletype(0, 0, 0), ice_tile);
+    auto event = std::make_unique<block_square_event_frozen_liquidst>();
+    auto *ice = event.get();
+    b.block_events.push_back(std::move(event));
+    set_tiletype_preserving_ice(0, 0, 0, 332);
+    EXPECT_EQ(map.tiletype(0, 0, 0), ice_tile);
+    EXPECT_EQ(ice->tiles[static_cast<size_t>(map_tile_index(0, 0))], 332);
+    set_tiletype_preserving_ice(1, 0, 0, 215);
+    EXPECT_EQ(map.tiletype(1, 0, 0), 215);
+    set_tiletype_preserving_ice(-1, 0, 0, 215); // off the map: nothing
+}
+
 // ---- Digging ----
 
 TEST(SquareTests, TheOuterRingIsNeverDiggable) {
