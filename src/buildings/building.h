@@ -134,6 +134,19 @@ struct buildingst {
     // Leaves the active and located lists and the lists of its class by its
     // current type and subtype; raises the handler's bridge and machine flags.
     virtual void remove_from_world_lists(building_handlerst &handler);
+
+    // Map tile tests (map/passability.cpp, buildings/building_map_queries.cpp).
+    // Stand-in: plain values until the construction and door mechanics of the
+    // building code bring their own fields.
+    int16_t build_stage = 0;
+    int16_t max_build_stage = 0;
+    int32_t door_flags = 0;     // doors and hatches: 0x10 closed
+    uint8_t gate_flags = 0;     // bars and grates: 0x1 closed
+    int16_t material_type = -1; // what it is built of
+    int32_t material_index = -1;
+    // Active, on level z, and over (x, y) by its room extents or else its
+    // rectangle; with_neighbours also counts the four orthogonal neighbours.
+    bool covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const;
 };
 
 // Buildings made of items.

@@ -210,11 +210,13 @@ bool building_handlerst::in_list(int32_t n, const buildingst *building) const {
 }
 
 void building_handlerst::list_insert(int32_t n, buildingst *building) {
+    ++list_changes;
     if (building_handler_is_borrowed_list(n))
         sorted_vector_insert_building(lists[static_cast<size_t>(n)], building);
 }
 
 void building_handlerst::list_remove(int32_t n, const buildingst *building) {
+    ++list_changes;
     if (building_handler_is_borrowed_list(n))
         sorted_vector_remove_building(lists[static_cast<size_t>(n)], building);
 }
@@ -261,6 +263,7 @@ void building_handlerst::clear() {
     }
     for (auto &list : lists)
         list.clear();
+    ++list_changes;
 }
 
 void building_handlerst::destroy() {

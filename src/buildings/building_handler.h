@@ -163,6 +163,10 @@ struct building_handlerst {
     // Clear, then free the storage of all 92 lists, list 91 first.
     void destroy();
 
+    // Map tile tests (map/passability.cpp): raised by every change of a
+    // borrowed list, so that indexes built over a list know when to rebuild.
+    uint32_t list_changes = 0;
+
 private:
     void adopt(std::unique_ptr<buildingst> &&building);
     // Out of list 0 and every borrowed list; the caller deletes it.

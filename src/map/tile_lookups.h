@@ -41,6 +41,19 @@ struct local_map_gridst {
 
 extern local_map_gridst loaded_map;
 
+// get_map_block for the hot loops of fills and tile tests: inline, the same answers.
+inline local_blockst *map_block_at_tile(int32_t x, int32_t y, int32_t z) {
+    const local_map_gridst &m = loaded_map;
+    if (x < 0 || y < 0 || z < 0 || x >= m.map_size[0] || y >= m.map_size[1] || z >= m.map_size[2])
+        return nullptr;
+    const int32_t bx = x >> 4, by = y >> 4;
+    if (bx >= m.grid_x || by >= m.grid_y || z >= m.grid_z)
+        return nullptr;
+    return m.block_grid[(static_cast<size_t>(bx) * static_cast<size_t>(m.grid_y) + static_cast<size_t>(by)) *
+                            static_cast<size_t>(m.grid_z) +
+                        static_cast<size_t>(z)];
+}
+
 local_blockst *get_map_block(int16_t x, int16_t y, int16_t z);
 bool map_block_exists(int16_t x, int16_t y, int16_t z);
 int32_t get_tile_designation(int16_t x, int16_t y, int16_t z);

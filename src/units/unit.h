@@ -270,6 +270,11 @@ struct unitst {
     // localized parts) and its body shaping for reanimation replace these two.
     void add_syndrome(const syndromest *syndrome, int16_t body_part, int16_t layer, int32_t dose, int32_t flag);
     void apply_reanimation_choice(int32_t choice);
+
+    // Map moves (units/unit_movement_mask.cpp).
+    // Stand-in: answers the walker's mask 0x901020 until the unit code builds
+    // the mask from the caste's abilities, the unit's state and its square's liquid.
+    uint32_t get_movement_mask(int32_t mode, int32_t extra) const;
 };
 
 // A unit constructed as new.

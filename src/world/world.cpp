@@ -1,4 +1,5 @@
 #include "world/world.h"
+#include "map/map_scratch.h"
 
 #include "adventure/agreement.h"
 #include "buildings/building.h"

@@ -38,6 +38,7 @@ struct unit_chunkst;
 struct art_image_chunkst;
 struct projst;
 struct building_handlerst;
+struct map_scratchst;
 struct machine_handlerst;
 struct flow_guidest;
 struct plantst;
@@ -254,6 +255,35 @@ struct worldst {
     void allocate_map_blocks(int32_t bx1, int32_t bx2, int32_t by1, int32_t by2, int32_t z1, int32_t z2);
     // Makes the block that holds the tile when it is missing.
     void ensure_block_at(int16_t x, int16_t y, int16_t z);
+
+    // Tile tests, moves, walkable groups and the shared fill scratch of the
+    // local map (map/tile_tests.cpp, map/passability.cpp, map/square_tests.cpp,
+    // map/map_connectivity.cpp, map/map_scratch.cpp).
+    bool connectivity_dirty = false;  // the groups ran out: the next reader recomputes them
+    int32_t next_walkable_group = 1;  // int32 so that it cannot wrap; not saved
+    std::unique_ptr<map_scratchst> map_scratch; // made on first use (map_scratch_get)
+    bool is_walkable_tile_at(int16_t x, int16_t y, int16_t z) const;
+    bool can_hold_at(int16_t x, int16_t y, int16_t z, bool stairs_pass, bool special_pass, bool grates_pass,
+                     bool use_building_list, uint8_t flags) const;
+    bool is_tile_open_at(int16_t x, int16_t y, int16_t z) const;
+    bool can_step_between_levels(int16_t x1, int16_t y1, int16_t z1, int16_t x2, int16_t y2, int16_t z2,
+                                 bool special_pass, bool grates_pass, bool use_building_list, uint8_t flags) const;
+    void clear_flood_marks();
+    bool is_square_passable(int16_t x, int16_t y, int16_t z, bool check, uint32_t mask) const;
+    uint8_t get_square_liquid_flags(int16_t x, int16_t y, int16_t z) const;
+    bool is_open_space_beside_standable(int16_t x, int16_t y, int16_t z) const;
+    bool can_move_between_squares(int16_t from_x, int16_t from_y, int16_t from_z, int16_t to_x, int16_t to_y,
+                                  int16_t to_z, uint32_t mask, bool check_from, bool check_to, int16_t from_tiletype,
+                                  int32_t from_magma, uint8_t from_depth) const;
+    // The level-change rules of can_move_between_squares alone.
+    bool level_step_allowed(int16_t from_x, int16_t from_y, int16_t from_z, int16_t to_x, int16_t to_y, int16_t to_z,
+                            uint32_t mask, int16_t from_tiletype, int32_t from_magma, uint8_t from_depth) const;
+    bool square_is_diggable(int16_t x, int16_t y, int16_t z, bool hidden_ok, bool stair_mode) const;
+    void shift_edge_position(int16_t *x, int16_t *y, int16_t *z) const;
+    bool is_square_open_for_objects(int16_t x, int16_t y, int16_t z) const;
+    bool is_square_clear(int16_t x, int16_t y, int16_t z, int8_t flow_kind, bool for_units) const;
+    int8_t get_worked_wall_kind(int16_t x, int16_t y, int16_t z, bool include_buildings) const;
+    bool square_passes_reveal(int16_t x, int16_t y, int16_t z) const;
 };
 
 extern worldst world;

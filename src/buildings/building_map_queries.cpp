@@ -1,0 +1,60 @@
+#include "buildings/building_map_queries.h"
+
+#include "buildings/building.h"
+#include "world/world.h"
+
+bool buildingst::covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const {
+    if ((flags & building_flag_removed) != 0 || z != this->z)
+        return false;
+    auto covers = [this, z](int32_t tx, int32_t ty) {
+        if (!room_extents.empty())
+            return building_extents_at(this, tx, ty, z) != 0;
+        return tx >= x1 && tx <= x2 && ty >= y1 && ty <= y2;
+    };
+    if (covers(x, y))
+        return true;
+    return with_neighbours && (covers(x - 1, y) || covers(x + 1, y) || covers(x, y - 1) || covers(x, y + 1));
+}
+
+bool building_list_has_centre_at(int32_t list, int32_t x, int32_t y, int32_t z) {
+    if (list <= building_list::all_buildings || list >= building_list::count || !world.buildings)
+        return false;
+    const auto &entries = world.buildings->lists[static_cast<size_t>(list)];
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const buildingst *b = *it;
+        if (b == nullptr || b->centre_x != x || b->centre_y != y || b->z != z)
+            continue;
+        switch (list) {
+        case building_list::doors:
+        case building_list::hatches:
+            if (b->door_flags & 0x10)
+                return true;
+            break;
+        case building_list::floor_bars:
+        case building_list::floor_grates:
+        case building_list::vertical_bars:
+        case building_list::wall_grates:
+            if (b->gate_flags & 0x1)
+                return true;
+            break;
+        case building_list::floodgates:
+            if (b->build_stage == b->max_build_stage)
+                return true;
+            break;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+bool building_floor_closed_at(int32_t x, int32_t y, int32_t z) {
+    return building_list_has_centre_at(building_list::hatches, x, y, z) ||
+           building_list_has_centre_at(building_list::floor_bars, x, y, z) ||
+           building_list_has_centre_at(building_list::floor_grates, x, y, z);
+}
+
+bool building_wall_closed_at(int32_t x, int32_t y, int32_t z) {
+    return building_list_has_centre_at(building_list::vertical_bars, x, y, z) ||
+           building_list_has_centre_at(building_list::wall_grates, x, y, z);
+}

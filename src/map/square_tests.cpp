@@ -1,0 +1,149 @@
+// Read-only questions about one square: mining, objects and flows passing,
+// worked walls, reveals, and moving an arrival point along the map edge.
+
+#include <cstdint>
+
+#include "buildings/building.h"
+#include "buildings/building_handler.h"
+#include "buildings/building_map_queries.h"
+#include "core/random.h"
+#include "core/save_helpers.h"
+#include "map/map_block.h"
+#include "map/tile_lookups.h"
+#include "map/tiletype_shapes.h"
+#include "raws/materials/material.h"
+#include "world/world.h"
+
+namespace {
+
+bool square_tests_inside(int32_t x, int32_t y, int32_t z) {
+    return x >= 0 && y >= 0 && z >= 0 && x < loaded_map.map_size[0] && y < loaded_map.map_size[1] &&
+           z < loaded_map.map_size[2];
+}
+
+int16_t square_tests_tile(int16_t x, int16_t y, int16_t z) {
+    const local_blockst *b = get_map_block(x, y, z);
+    return b ? b->tiletype[map_tile_index(x, y)] : 0;
+}
+
+// Stand-in: the material of a square's tile comes with the tile material
+// code (layers, veins, constructions); until then every square answers
+// "unknown" (type -1), which the dig test lets through.
+void square_tests_describe_tile_material(int16_t, int16_t, int16_t, int16_t &type, int32_t &index) {
+    type = -1;
+    index = -1;
+}
+
+constexpr int32_t square_tests_material_undiggable = 61;
+
+} // namespace
+
+bool worldst::square_is_diggable(int16_t x, int16_t y, int16_t z, bool hidden_ok, bool stair_mode) const {
+    if (x < 1 || y < 1 || z < 0 || x > loaded_map.map_size[0] - 2 || y > loaded_map.map_size[1] - 2 ||
+        z >= loaded_map.map_size[2])
+        return false;
+    if (hidden_ok && (get_tile_designation(x, y, z) & designation_hidden))
+        return true;
+    const int16_t t = square_tests_tile(x, y, z);
+    if (tiletype_is_constructed(t))
+        return false;
+    if (stair_mode)
+        return tiletype_is_ramp(t) || tiletype_is_up_stair(t) || tiletype_is_up_down_stair(t);
+    if (!(tiletype_is_plain_wall(t) || tiletype_is_rough_wall_variant(t) || (t >= 357 && t <= 359) ||
+          (t >= 79 && t <= 83) || t == 491 || tiletype_is_fortification(t) || tiletype_is_smooth(t) ||
+          (t >= 369 && t <= 376) || t == 261 || t == 92 || t == 132))
+        return false;
+    int16_t type = -1;
+    int32_t index = -1;
+    square_tests_describe_tile_material(x, y, z, type, index);
+    if (type == -1)
+        return true;
+    const materialst *material = get_material(type, index);
+    return material == nullptr || !flagarray_is_set(material->flags, square_tests_material_undiggable);
+}
+
+void worldst::shift_edge_position(int16_t *x, int16_t *y, int16_t *z) const {
+    int16_t cx[4], cy[4];
+    int32_t n = 0;
+    const int32_t w = loaded_map.map_size[0], h = loaded_map.map_size[1];
+    if (*x == 0 || *x == w - 1) {
+        cx[n] = *x, cy[n++] = static_cast<int16_t>(*y - 1);
+        cx[n] = *x, cy[n++] = static_cast<int16_t>(*y + 1);
+    }
+    if (*y == 0 || *y == h - 1) {
+        cx[n] = static_cast<int16_t>(*x - 1), cy[n++] = *y;
+        cx[n] = static_cast<int16_t>(*x + 1), cy[n++] = *y;
+    }
+    for (int32_t i = n - 1; i >= 0; --i)
+        if (!is_square_passable(cx[i], cy[i], *z, false, 0) || !get_map_block(cx[i], cy[i], *z)) {
+            for (int32_t j = i; j + 1 < n; ++j)
+                cx[j] = cx[j + 1], cy[j] = cy[j + 1];
+            --n;
+        }
+    if (n == 0)
+        return;
+    const int32_t pick = n == 1 ? 0 : static_cast<int32_t>(random_below(static_cast<uint32_t>(n)));
+    *x = cx[pick];
+    *y = cy[pick];
+}
+
+bool worldst::is_square_open_for_objects(int16_t x, int16_t y, int16_t z) const {
+    if (!square_tests_inside(x, y, z) || !is_tile_open_at(x, y, z))
+        return false;
+    const int32_t building_class = get_tile_building_occupancy(x, y, z);
+    if (building_class == 6)
+        return false;
+    if (building_class == 7) {
+        if (building_list_has_centre_at(building_list::doors, x, y, z))
+            return false;
+        for (auto it = buildings->lists[building_list::archery_targets].rbegin();
+             it != buildings->lists[building_list::archery_targets].rend(); ++it)
+            if (*it && (*it)->centre_x == x && (*it)->centre_y == y && (*it)->z == z)
+                return false;
+    }
+    return true;
+}
+
+bool worldst::is_square_clear(int16_t x, int16_t y, int16_t z, int8_t flow_kind, bool for_units) const {
+    if (!square_tests_inside(x, y, z) || !is_tile_open_at(x, y, z))
+        return false;
+    const int16_t t = square_tests_tile(x, y, z);
+    if (t != 35 && t != 42 && flow_kind == 2)
+        return false;
+    if (for_units && tiletype_is_fortification(t))
+        return false;
+    const int32_t building_class = get_tile_building_occupancy(x, y, z);
+    if (building_class == 6)
+        return false;
+    if (building_class == 7) {
+        if (for_units && building_wall_closed_at(x, y, z))
+            return false;
+        if (building_list_has_centre_at(building_list::doors, x, y, z))
+            return false;
+    }
+    return true;
+}
+
+int8_t worldst::get_worked_wall_kind(int16_t x, int16_t y, int16_t z, bool include_buildings) const {
+    if (!square_tests_inside(x, y, z))
+        return 0;
+    if (include_buildings && get_tile_building_occupancy(x, y, z) != 0) {
+        for (int32_t list : {building_list::doors, building_list::windows, building_list::floodgates})
+            for (const buildingst *b : buildings->lists[static_cast<size_t>(list)])
+                if (b && x >= b->x1 && x <= b->x2 && y >= b->y1 && y <= b->y2 && b->z == z &&
+                    b->build_stage == b->max_build_stage)
+                    return 2;
+    }
+    const int16_t t = square_tests_tile(x, y, z);
+    if (t == 65 || t == 322 || t == 323 || t == 356 || t == 432 || t == 490 || (t >= 79 && t <= 83) || t == 491 ||
+        tiletype_is_smooth(t))
+        return 1;
+    return 0;
+}
+
+bool worldst::square_passes_reveal(int16_t x, int16_t y, int16_t z) const {
+    if (!square_tests_inside(x, y, z))
+        return false;
+    const int16_t t = square_tests_tile(x, y, z);
+    return (t >= 369 && t <= 376) || is_tile_open_at(x, y, z) || tiletype_is_tree_part(t);
+}
