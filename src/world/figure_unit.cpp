@@ -131,28 +131,28 @@ void nemesis_ensure_unit_loaded(nemesisst &nemesis) {
 void nemesisst::create_unit_from_figure(bool equip) {
     if (figure == nullptr)
         return;
-    unit_creation_specst spec;
-    spec.profession = figure->profession;
-    spec.race = figure->race;
-    spec.caste = figure->caste;
-    spec.orientation_flags = figure->orientation_flags;
-    spec.birth_year = figure->birth_year;
-    spec.birth_time = figure->birth_seconds72;
-    spec.age_frozen_year = figure->age_pause_year;
-    spec.age_frozen_time = figure->age_pause_seconds72;
-    spec.unaged_years = figure->age_offset_years;
-    spec.unaged_time = figure->age_offset_seconds72;
-    spec.lifespan_end_year = figure->old_age_year;
-    spec.lifespan_end_time = figure->old_age_seconds72;
-    spec.death_year = figure->death_year;
-    spec.death_time = figure->death_seconds72;
-    spec.name = figure->name;
-    spec.civ_id = figure->civ_id;
-    create_unit(spec, equip);
-    spec.destroy();
+    unit_creation_specst creation;
+    creation.profession = figure->profession;
+    creation.race = figure->race;
+    creation.caste = figure->caste;
+    creation.orientation_flags = figure->orientation_flags;
+    creation.birth_year = figure->birth_year;
+    creation.birth_time = figure->birth_seconds72;
+    creation.age_frozen_year = figure->age_pause_year;
+    creation.age_frozen_time = figure->age_pause_seconds72;
+    creation.unaged_years = figure->age_offset_years;
+    creation.unaged_time = figure->age_offset_seconds72;
+    creation.lifespan_end_year = figure->old_age_year;
+    creation.lifespan_end_time = figure->old_age_seconds72;
+    creation.death_year = figure->death_year;
+    creation.death_time = figure->death_seconds72;
+    creation.name = figure->name;
+    creation.civ_id = figure->civ_id;
+    create_unit(creation, equip);
+    creation.destroy();
 }
 
-void nemesisst::create_unit(const unit_creation_specst &spec, bool equip) {
+void nemesisst::create_unit(const unit_creation_specst &creation, bool equip) {
     if (unit != nullptr || unit_id != -1)
         return;
     auto made = std::make_unique<unitst>(false);
@@ -172,14 +172,14 @@ void nemesisst::create_unit(const unit_creation_specst &spec, bool equip) {
     u->general_refs.push_back(std::move(ref));
     u->flags2 |= unit_flag2_has_figure | unit_flag2_under_construction;
 
-    u->civ_id = spec.civ_id;
+    u->civ_id = creation.civ_id;
     if (figure != nullptr) {
         u->entity_population_id = figure->ent_pop_id;
         u->aux8 = figure->breed_id;
         u->cultural_identity_id = figure->cultural_identity_id;
     }
-    u->profession = spec.profession;
-    u->profession2 = spec.profession;
+    u->profession = creation.profession;
+    u->profession2 = creation.profession;
     if (figure != nullptr && figure->is_ghost())
         u->flags3 |= unit_flag3_ghost;
 
@@ -196,37 +196,37 @@ void nemesisst::create_unit(const unit_creation_specst &spec, bool equip) {
 
     figure_unit_take_chunk_slot(*this, u->civ_id);
 
-    u->set_race_caste(spec.race, spec.caste, 0);
+    u->set_race_caste(creation.race, creation.caste, 0);
     u->create_mind();
     if (!u->minds.empty())
-        u->minds.back()->orientation_flags = spec.orientation_flags;
+        u->minds.back()->orientation_flags = creation.orientation_flags;
 
     if (figure != nullptr && figure->genes)
         genes_copy(u->appearance_genes, *figure->genes);
     u->init_body_and_appearance();
 
-    u->birth_year = spec.birth_year;
-    u->birth_time = spec.birth_time;
-    u->age_frozen_year = spec.age_frozen_year;
-    u->age_frozen_time = spec.age_frozen_time;
-    u->unaged_years = spec.unaged_years;
-    u->unaged_time = spec.unaged_time;
-    u->lifespan_end_year = spec.lifespan_end_year;
-    u->lifespan_end_time = spec.lifespan_end_time;
+    u->birth_year = creation.birth_year;
+    u->birth_time = creation.birth_time;
+    u->age_frozen_year = creation.age_frozen_year;
+    u->age_frozen_time = creation.age_frozen_time;
+    u->unaged_years = creation.unaged_years;
+    u->unaged_time = creation.unaged_time;
+    u->lifespan_end_year = creation.lifespan_end_year;
+    u->lifespan_end_time = creation.lifespan_end_time;
 
     u->init_mind();
     if (equip)
         if (entityst *entity = world.entities.find(u->civ_id))
             entity_produce_items(*entity, *u, 0, 1, 60001);
 
-    u->name = spec.name;
+    u->name = creation.name;
     if (u->current_mind != nullptr)
-        u->current_mind->name = spec.name;
+        u->current_mind->name = creation.name;
 
     u->flags2 &= ~unit_flag2_under_construction;
     if (u->special_state)
         special_state_init(*u);
-    if (spec.death_year != -1)
+    if (creation.death_year != -1)
         u->flags1 |= unit_flag1_dead;
 }
 

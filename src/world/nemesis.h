@@ -61,7 +61,7 @@ struct nemesisst {
 
     // ---- the unit on and off the map (figure_unit.cpp)
     void create_unit_from_figure(bool equip);
-    void create_unit(const unit_creation_specst &spec, bool equip);
+    void create_unit(const unit_creation_specst &creation, bool equip);
     void equip_unit(int16_t x, int16_t y, int16_t z);
     void leave_map_in_army();
     void leave_world_whereabouts();

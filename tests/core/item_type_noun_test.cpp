@@ -158,7 +158,7 @@ const item_noun_statest *noun_test_item_state(int32_t id) {
     static item_noun_statest glove;
     glove.handedness = 2;
     static item_noun_statest cast;
-    cast.cast_texts = {"leg", "Urist's"};
+    cast.cast_texts = {"leg", "Odren's"};
     static item_noun_statest sign;
     sign.inscription = 26;
     switch (id) {
@@ -182,7 +182,7 @@ TEST_F(ItemTypeNoun, TheItemsOwnStateJoinsThePhrase) {
     EXPECT_EQ(noun(74, 0, 0, 1, 0, 0, -1, false, 0, 1),
               "vomitous dirty iron laced with iron, molten granite and crystal");
     EXPECT_EQ(noun(29, 0, 0, 1, 0, 0, -1, false, 0, 2), "iron left handwear");
-    EXPECT_EQ(noun(84, 0, 0, 2, 0, 0, -1, false, 0, 3), "Urist's leg casts [2]");
+    EXPECT_EQ(noun(84, 0, 0, 2, 0, 0, -1, false, 0, 3), "Odren's leg casts [2]");
     EXPECT_EQ(noun(84, 0, 0, 1, 0, 0, -1, false, 0, 9), "limb/body cast"); // an id that finds no item
     EXPECT_EQ(noun(86, 0, 1, 1, 0, 0, -1, false, 0, 4), "granite tavern sign");
 }
