@@ -361,54 +361,63 @@ void creature_interaction_effect_necrosisst::apply(unitst &unit, unit_syndromest
     syndrome_apply_condition(unit, active, syndrome, strength, sev, body_part, layer, wound, wound_condition_necrosis);
 }
 
-void creature_interaction_effect_numbnessst::apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome,
-                                                   int32_t strength, int16_t body_part, int16_t layer,
-                                                   unit_woundst *&wound) {
-    const int32_t v = syndrome_apply_value(strength, sev);
+namespace {
+
+// Numbness and paralysis: from 100 on, on the whole body or on a layer that
+// can feel pain (numbness) or holds muscle (paralysis); the body is looked at
+// again when the value crosses 100.
+struct syndrome_disabling_fieldst {
+    int32_t unit_woundst::*value;
+    int32_t unit_woundst::*previous;
+    int32_t wound_partst::*part_value;
+    int32_t wound_partst::*part_previous;
+    bool paralysis;
+};
+constexpr syndrome_disabling_fieldst syndrome_disabling_numbness{&unit_woundst::numbness, &unit_woundst::prev_numbness,
+                                                                 &wound_partst::numbness, &wound_partst::prev_numbness,
+                                                                 false};
+constexpr syndrome_disabling_fieldst syndrome_disabling_paralysis{
+    &unit_woundst::paralysis, &unit_woundst::prev_paralysis, &wound_partst::paralysis, &wound_partst::prev_paralysis,
+    true};
+
+void syndrome_apply_disabling(unitst &unit, unit_syndromest &active, const syndromest &syndrome, int32_t v,
+                              int16_t body_part, int16_t layer, unit_woundst *&wound,
+                              const syndrome_disabling_fieldst &fields) {
     if (v < 100)
         return;
     if (syndrome_apply_whole_body(body_part, layer)) {
         unit_woundst &w = syndrome_apply_wound(unit, active, syndrome, wound);
-        w.numbness = v;
-        if (w.prev_numbness < 100)
+        w.*fields.value = v;
+        if (w.*fields.previous < 100)
             syndrome_apply_recheck_body(unit);
         syndrome_mark_care(active, syndrome, v);
         return;
     }
     const syndrome_apply_layerst info = syndrome_apply_layer(unit, body_part, layer);
-    if (!info.found || info.pain_receptors <= 0)
+    if (!info.found || (fields.paralysis ? !info.muscular : info.pain_receptors <= 0))
         return;
     wound_partst &part =
         syndrome_apply_wound(unit, active, syndrome, wound).ensure_part(info.global_id, body_part, layer);
-    part.numbness = v;
-    if (part.prev_numbness < 100)
+    part.*fields.part_value = v;
+    if (part.*fields.part_previous < 100)
         syndrome_apply_recheck_body(unit);
     syndrome_mark_care(active, syndrome, v);
+}
+
+} // namespace
+
+void creature_interaction_effect_numbnessst::apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome,
+                                                   int32_t strength, int16_t body_part, int16_t layer,
+                                                   unit_woundst *&wound) {
+    syndrome_apply_disabling(unit, active, syndrome, syndrome_apply_value(strength, sev), body_part, layer, wound,
+                             syndrome_disabling_numbness);
 }
 
 void creature_interaction_effect_paralysisst::apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome,
                                                     int32_t strength, int16_t body_part, int16_t layer,
                                                     unit_woundst *&wound) {
-    const int32_t v = syndrome_apply_value(strength, sev);
-    if (v < 100)
-        return;
-    if (syndrome_apply_whole_body(body_part, layer)) {
-        unit_woundst &w = syndrome_apply_wound(unit, active, syndrome, wound);
-        w.paralysis = v;
-        if (w.prev_paralysis < 100)
-            syndrome_apply_recheck_body(unit);
-        syndrome_mark_care(active, syndrome, v);
-        return;
-    }
-    const syndrome_apply_layerst info = syndrome_apply_layer(unit, body_part, layer);
-    if (!info.found || !info.muscular)
-        return;
-    wound_partst &part =
-        syndrome_apply_wound(unit, active, syndrome, wound).ensure_part(info.global_id, body_part, layer);
-    part.paralysis = v;
-    if (part.prev_paralysis < 100)
-        syndrome_apply_recheck_body(unit);
-    syndrome_mark_care(active, syndrome, v);
+    syndrome_apply_disabling(unit, active, syndrome, syndrome_apply_value(strength, sev), body_part, layer, wound,
+                             syndrome_disabling_paralysis);
 }
 
 void creature_interaction_effect_feverst::apply(unitst &unit, unit_syndromest &active, const syndromest &syndrome,

@@ -6,6 +6,7 @@
 #include "core/string_helpers.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/interactions/interaction_raw.h"
+#include "raws/interactions/interaction_requirements.h"
 #include "raws/materials/syndrome_effects_standins.h"
 #include "raws/vocabulary/material_token_refs.h"
 #include "raws/vocabulary/body_tokens.h"
@@ -15,62 +16,15 @@
 
 namespace {
 
-struct syndrome_trait_bitst {
-    const char *token;
-    uint8_t word; // 1 or 2; 0 accepted without a bit
-    uint32_t bit;
-};
-
-constexpr syndrome_trait_bitst syndrome_trait_bits[] = {
-    {"EXTRAVISION", 1, 0x1},
-    {"OPPOSED_TO_LIFE", 1, 0x2},
-    {"NOT_LIVING", 1, 0x4},
-    {"NOEXERT", 1, 0x8},
-    {"NOPAIN", 1, 0x10},
-    {"NOBREATHE", 1, 0x20},
-    {"HAS_BLOOD", 1, 0x40},
-    {"NOSTUN", 1, 0x80},
-    {"NONAUSEA", 1, 0x100},
-    {"NO_DIZZINESS", 1, 0x200},
-    {"NO_FEVERS", 1, 0x400},
-    {"TRANCES", 1, 0x800},
-    {"NOEMOTION", 1, 0x1000},
-    {"LIKESFIGHTING", 0, 0},
-    {"LIKES_FIGHTING", 0, 0},
-    {"PARALYZEIMMUNE", 1, 0x4000},
-    {"NOFEAR", 1, 0x8000},
-    {"NO_EAT", 1, 0x10000},
-    {"NO_DRINK", 1, 0x20000},
-    {"NO_SLEEP", 1, 0x40000},
-    {"MISCHIEVIOUS", 1, 0x80000},
-    {"MISCHIEVOUS", 1, 0x80000},
-    {"NO_PHYS_ATT_GAIN", 1, 0x100000},
-    {"NO_PHYS_ATT_RUST", 1, 0x200000},
-    {"NOTHOUGHT", 1, 0x400000},
-    {"NO_THOUGHT_CENTER_FOR_MOVEMENT", 1, 0x800000},
-    {"CAN_SPEAK", 1, 0x1000000},
-    {"CAN_LEARN", 1, 0x2000000},
-    {"UTTERANCES", 1, 0x4000000},
-    {"CRAZED", 1, 0x8000000},
-    {"BLOODSUCKER", 1, 0x10000000},
-    {"NO_CONNECTIONS_FOR_MOVEMENT", 1, 0x20000000},
-    {"SUPERNATURAL", 1, 0x40000000},
-    {"NO_AGING", 2, 0x1},
-    {"MORTAL", 2, 0x2},
-    {"STERILE", 2, 0x4},
-    {"FIT_FOR_ANIMATION", 2, 0x8},
-    {"FIT_FOR_RESURRECTION", 2, 0x10},
-};
-
 syndrome_effect_field syndrome_flag_word_token(syndrome_effect_flag_wordsst &effect, const std::string &field,
                                                const char *message) {
-    for (const syndrome_trait_bitst &entry : syndrome_trait_bits) {
-        if (field != entry.token)
-            continue;
-        if (entry.word == 1)
-            effect.flags1 |= entry.bit;
-        else if (entry.word == 2)
-            effect.flags2 |= entry.bit;
+    int32_t word = 0;
+    uint32_t bit = 0;
+    if (creature_trait_token_bit(field, word, bit)) {
+        if (word == 1)
+            effect.flags1 |= bit;
+        else if (word == 2)
+            effect.flags2 |= bit;
         return syndrome_effect_field::taken;
     }
     errorlog_string(message + field);
