@@ -6,19 +6,36 @@
 #include "history/historical_figure.h"
 #include "items/item.h"
 #include "raws/creatures/creature_raw.h"
+#include "raws/interactions/interaction_raw.h"
+#include "raws/interactions/interaction_source.h"
 #include "raws/vocabulary/work_words.h"
 #include "world/region.h"
 #include "world/world.h"
 
 namespace {
 
-const interaction_secret_textsst *reference_services_no_secret(int32_t, int32_t) {
-    return nullptr;
+// The secret source's name and its two recording text sets, read from the
+// loaded interactions; null for anything but a secret source.
+const interaction_secret_textsst *reference_services_secret_from_raws(int32_t interaction, int32_t source) {
+    const auto &interactions = world.raws.interactions;
+    if (interaction < 0 || static_cast<size_t>(interaction) >= interactions.size() || source < 0)
+        return nullptr;
+    const auto &sources = interactions[static_cast<size_t>(interaction)]->sources;
+    if (static_cast<size_t>(source) >= sources.size() ||
+        sources[static_cast<size_t>(source)]->get_type() != interaction_source_type_secret)
+        return nullptr;
+    const auto &secret = static_cast<const interaction_source_secretst &>(*sources[static_cast<size_t>(source)]);
+    static thread_local interaction_secret_textsst texts;
+    texts.name = secret.name;
+    texts.template_set = secret.recording_text_id_1;
+    texts.name_set = secret.recording_text_id_2;
+    return &texts;
 }
 
 } // namespace
 
-const interaction_secret_textsst *(*interaction_secret_source_texts)(int32_t, int32_t) = reference_services_no_secret;
+const interaction_secret_textsst *(*interaction_secret_source_texts)(int32_t, int32_t) =
+    reference_services_secret_from_raws;
 
 void item_display_name(const itemst &item, std::string &out) {
     out.clear();

@@ -37,7 +37,7 @@ struct interaction_secret_textsst {
     int32_t template_set = -1;
     int32_t name_set = -1;
 };
-// Stand-in: the interaction sources replace this lookup. It answers for a
-// valid interaction index and a source index of that interaction that is a
-// secret source, null otherwise; tests install their own.
+// Answers for a valid interaction index and a source index of that
+// interaction that is a secret source, null otherwise; reads the loaded
+// interactions, and tests may install their own.
 extern const interaction_secret_textsst *(*interaction_secret_source_texts)(int32_t interaction, int32_t source);

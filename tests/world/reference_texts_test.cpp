@@ -19,6 +19,7 @@
 #include "platform/platform_host.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/interactions/interaction_raw.h"
+#include "raws/interactions/interaction_source.h"
 #include "raws/language/language_raws.h"
 #include "raws/loader/raw_finalizers.h"
 #include "support/fresh_world.h"
@@ -230,6 +231,24 @@ TEST_F(ReferenceTexts, ReferencesWithoutNamesGiveEmptyText) {
     EXPECT_EQ(name_of(location), "");
     EXPECT_EQ(name_of(unit), "");
     EXPECT_EQ(name_of(building), "");
+}
+
+TEST_F(ReferenceTexts, InteractionNamesComeFromTheSecretSource) {
+    auto interaction = std::make_unique<interactionst>();
+    interaction->sources.push_back(std::make_unique<interaction_sourcest>());
+    auto secret = std::make_unique<interaction_source_secretst>();
+    secret->name = "the secrets of the tide";
+    interaction->sources.push_back(std::move(secret));
+    world.raws.interactions.push_back(std::move(interaction));
+    general_ref_interactionst ref;
+    ref.interaction_index = 0;
+    ref.source_index = 1;
+    EXPECT_EQ(name_of(ref), "the secrets of the tide");
+    ref.source_index = 0; // not a secret source
+    EXPECT_EQ(name_of(ref), "");
+    ref.source_index = 2;
+    EXPECT_EQ(name_of(ref), "");
+    world.raws.interactions.clear();
 }
 
 TEST_F(ReferenceTexts, InteractionIndicesOutOfRangeNameNothing) {
