@@ -10,16 +10,9 @@
 #include "core/string_helpers.h"
 #include "raws/creatures/caste_parse.h"
 #include "raws/vocabulary/body_tokens.h"
+#include "support/caste_tokens.h"
 #include "support/raw_text.h"
 #include "support/temp_dir.h"
-
-struct CasteTokenPart {
-    const char *token;
-    const char *category;
-    int16_t parent;
-    std::vector<std::string> layers; // outermost first
-    std::vector<std::string> flags;  // body-part flag tokens
-};
 
 // 0 UB (BODY: SKIN, FAT), 1 HEAD, 2 RH and 3 LH (HAND, GRASP) under UB,
 // 4 RF1 (FINGER: NAIL, SKIN) and 5 RF2 (FINGER: NAIL) under RH, 6 LF1 (FINGER:
@@ -58,24 +51,7 @@ public:
     }
 
     caste_rawst &add_caste(const std::string &id, const std::vector<CasteTokenPart> &parts) {
-        auto caste = std::make_unique<caste_rawst>();
-        caste->caste_id = id;
-        for (const CasteTokenPart &row : parts) {
-            auto part = std::make_unique<body_part_rawst>();
-            part->token = row.token;
-            part->category = row.category;
-            part->con_part_id = row.parent;
-            for (const std::string &flag : row.flags)
-                flagarray_set(part->flags, token_to_body_part_flag(flag, false));
-            for (const std::string &name : row.layers) {
-                auto layer = std::make_unique<body_part_layer_rawst>();
-                layer->layer_name = name;
-                part->layers.push_back(std::move(layer));
-            }
-            caste->body_info.body_parts.push_back(std::move(part));
-        }
-        creature.caste.push_back(std::move(caste));
-        return *creature.caste.back();
+        return caste_token_add_caste(creature, id, parts);
     }
 
     void select(const std::vector<caste_rawst *> &castes) { context.selected_castes = castes; }
