@@ -8,6 +8,7 @@
 #include "core/announcements.h"
 #include "core/compressed_file.h"
 #include "core/record_init.h"
+#include "history/history_events_diplomacy.h"
 #include "core/save_helpers.h"
 #include "core/small_records.h"
 #include "core/vector_helpers.h"
@@ -429,6 +430,35 @@ bool save_kind_musical_parts_read(compressed_filest &f, int32_t) {
            names.read_save(f);
 }
 
+// One event of each diplomacy, theft and abduction kind back to back.
+bool save_kind_diplomacy_events_write(compressed_filest &f) {
+    return
+           history_event_first_contactst().write_save(f) &&
+           history_event_first_contact_failedst().write_save(f) &&
+           history_event_topicagreement_concludedst().write_save(f) &&
+           history_event_topicagreement_rejectedst().write_save(f) &&
+           history_event_topicagreement_madest().write_save(f) &&
+           history_event_diplomat_lostst().write_save(f) &&
+           history_event_agreements_voidedst().write_save(f) &&
+           history_event_masterpiece_created_itemst().write_save(f) &&
+           history_event_hist_figure_abductedst().write_save(f) &&
+           history_event_item_stolenst().write_save(f) &&
+           true;
+}
+bool save_kind_diplomacy_events_read(compressed_filest &f, int32_t version) {
+    { history_event_first_contactst e; if (!e.read_save(f, version)) return false; }
+    { history_event_first_contact_failedst e; if (!e.read_save(f, version)) return false; }
+    { history_event_topicagreement_concludedst e; if (!e.read_save(f, version)) return false; }
+    { history_event_topicagreement_rejectedst e; if (!e.read_save(f, version)) return false; }
+    { history_event_topicagreement_madest e; if (!e.read_save(f, version)) return false; }
+    { history_event_diplomat_lostst e; if (!e.read_save(f, version)) return false; }
+    { history_event_agreements_voidedst e; if (!e.read_save(f, version)) return false; }
+    { history_event_masterpiece_created_itemst e; if (!e.read_save(f, version)) return false; }
+    { history_event_hist_figure_abductedst e; if (!e.read_save(f, version)) return false; }
+    { history_event_item_stolenst e; if (!e.read_save(f, version)) return false; }
+    return true;
+}
+
 // A map block with one event of each kind and two burrow masks; the game
 // save form (extra layers) and the site-file form.
 void save_kind_fill_map_block(local_blockst &block) {
@@ -520,6 +550,7 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"world_gen_params", save_kind_world_gen_params_write, save_kind_world_gen_params_read},
         {"world_dat_pieces", save_kind_world_dat_pieces_write, save_kind_world_dat_pieces_read},
         {"musical_parts", save_kind_musical_parts_write, save_kind_musical_parts_read},
+        {"diplomacy_events", save_kind_diplomacy_events_write, save_kind_diplomacy_events_read},
         {"general_refs", save_kind_general_refs_write, save_kind_general_refs_read},
         {"squad_orders", save_kind_squad_orders_write, save_kind_squad_orders_read},
         {"occupation", save_kind_occupation_write, save_kind_occupation_read},

@@ -8,6 +8,7 @@
 
 #include "map/map_fwd.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
