@@ -31,6 +31,10 @@ struct itemst {
     // Item type code; -1 for the base classes, which are never made on their own.
     virtual int16_t get_type() const { return -1; }
 
+    // The material of the kinds that keep one; -1 for the rest.
+    virtual int16_t get_material_type() const { return -1; }
+    virtual int32_t get_material_index() const { return -1; }
+
     // Only seeds keep the value; every other kind ignores it.
     virtual void set_seed_flags(int16_t) {}
     // The item's save form; the base parts first, then the kind's own fields.
@@ -82,6 +86,8 @@ struct item_craftedst : item_actualst {
     int32_t masterpiece_event = -1;
 
     using item_actualst::item_actualst;
+    int16_t get_material_type() const override { return mat_type; }
+    int32_t get_material_index() const override { return mat_index; }
 };
 
 // Made items that carry improvements.
@@ -96,6 +102,8 @@ struct item_woodst : item_actualst {
 
     using item_actualst::item_actualst;
     int16_t get_type() const override { return item_type_wood; }
+    int16_t get_material_type() const override { return mat_type; }
+    int32_t get_material_index() const override { return mat_index; }
 };
 
 // A log constructed as new (it takes the next item id).

@@ -7,11 +7,19 @@
 #include "buildings/building_handler.h"
 #include "buildings/building_map_queries.h"
 #include "core/random.h"
+#include "adventure/time_of_day.h"
 #include "core/save_helpers.h"
+#include "core/text_context.h"
+#include "items/item.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
+#include "map/tile_values.h"
+#include "map/tile_tests.h"
 #include "map/tiletype_shapes.h"
+#include "raws/creatures/creature_raw.h"
+#include "raws/loader/raw_store.h"
 #include "raws/materials/material.h"
+#include "world/region.h"
 #include "world/world.h"
 
 namespace {
@@ -35,6 +43,22 @@ void square_tests_describe_tile_material(int16_t, int16_t, int16_t, int16_t &typ
 }
 
 constexpr int32_t square_tests_material_undiggable = 61;
+
+// Caste flags and misc value read by the occupancy test.
+constexpr int32_t square_tests_caste_amphibious = 0;
+constexpr int32_t square_tests_caste_aquatic = 1;
+constexpr int32_t square_tests_caste_flier = 19;
+constexpr int32_t square_tests_caste_fireimmune = 22;
+constexpr size_t square_tests_misc_beach_frequency = 21;
+// Creature summary flags: some caste could not stand magma, deep water, dry
+// land; some caste cannot fly.
+constexpr int32_t square_tests_creature_some_not_fireimmune = 82;
+constexpr int32_t square_tests_creature_some_drowns = 83;
+constexpr int32_t square_tests_creature_some_aquatic = 84;
+constexpr int32_t square_tests_creature_some_not_flier = 85;
+
+constexpr uint32_t square_tests_item_on_ground = 0x1;
+constexpr uint32_t square_tests_item_web = 0x200;
 
 } // namespace
 
@@ -146,4 +170,70 @@ bool worldst::square_passes_reveal(int16_t x, int16_t y, int16_t z) const {
         return false;
     const int16_t t = square_tests_tile(x, y, z);
     return (t >= 369 && t <= 376) || is_tile_open_at(x, y, z) || tiletype_is_tree_part(t);
+}
+
+bool worldst::creature_can_occupy_square(int16_t race, int16_t caste, int16_t x, int16_t y, int16_t z) const {
+    const local_blockst *block = get_map_block(x, y, z);
+    if (block == nullptr)
+        return false;
+    const bool passable = is_square_passable(x, y, z, false, 0);
+    const int32_t water = local_blockst_water_level(*block, x, y);
+    const int32_t magma = local_blockst_magma_level(*block, x, y);
+    const bool open_space = tiletype_is_open_space(block->tiletype[map_tile_index(x, y)]);
+    const creature_raw_listst &creatures = raws.creatures;
+    if (caste != -1) {
+        if (!passable && open_space && !caste_has_flag(creatures, race, caste, square_tests_caste_flier))
+            return false;
+        if (water >= 2 && !caste_has_flag(creatures, race, caste, square_tests_caste_amphibious))
+            return false;
+        if (magma >= 1 && !caste_has_flag(creatures, race, caste, square_tests_caste_fireimmune))
+            return false;
+        if (water < 2 && caste_has_flag(creatures, race, caste, square_tests_caste_aquatic)) {
+            const creature_rawst *raw = get_creature_raw(creatures, race);
+            int32_t beach = 0;
+            if (raw && caste >= 0 && static_cast<size_t>(caste) < raw->caste.size() && raw->caste[caste])
+                beach = raw->caste[static_cast<size_t>(caste)]->misc[square_tests_misc_beach_frequency];
+            if (static_cast<int32_t>(random_below(100)) >= beach)
+                return false;
+        }
+    } else if (get_creature_raw(creatures, race) != nullptr) {
+        const auto has = [&](int32_t flag) { return creature_raw_has_flag(creatures, race, flag); };
+        if (!passable && open_space && has(square_tests_creature_some_not_flier))
+            return false;
+        if (water >= 2 && has(square_tests_creature_some_drowns))
+            return false;
+        if (magma >= 1 && has(square_tests_creature_some_not_fireimmune))
+            return false;
+        if (water < 2 && has(square_tests_creature_some_aquatic))
+            return false;
+    }
+    const int32_t building_class = get_tile_building_occupancy(x, y, z);
+    if (building_class == 6)
+        return false;
+    if (building_class == 7 && building_list_has_centre_at(building_list::doors, x, y, z))
+        return false;
+    return is_tile_open_at(x, y, z);
+}
+
+void worldst::get_wind_at(int16_t &a, int16_t &b, int16_t x, int16_t y, int16_t z) const {
+    int16_t rx = 0, ry = 0;
+    get_tile_region_coords(rx, ry, x, y, z);
+    const uint16_t time = static_cast<uint16_t>(time_of_day_at_world_x(rx));
+    a = 0;
+    b = 0;
+    if (!region)
+        return;
+    region->square_climate_offsets(rx, ry, a, b, time);
+    a = static_cast<int16_t>(a + region->latitude_of_row(ry));
+}
+
+bool worldst::can_place_web_at(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index) const {
+    if (!is_square_clear(x, y, z, 0, true) || get_tile_liquid_level(x, y, z) != 0)
+        return false;
+    for (const itemst *web : item_lists[world_item_list_web_threads - 1])
+        if (web && (web->flags & square_tests_item_on_ground) && (web->flags & square_tests_item_web) && web->x == x &&
+            web->y == y && web->z == z && web->get_material_type() == mat_type &&
+            web->get_material_index() == mat_index)
+            return false;
+    return true;
 }

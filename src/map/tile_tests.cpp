@@ -6,11 +6,14 @@
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
 #include "buildings/building_map_queries.h"
+#include "core/random.h"
 #include "core/sorted_vector.h"
 #include "items/item.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
+#include "world/region.h"
 #include "world/world.h"
+#include "world/world_square_biome.h"
 
 namespace {
 
@@ -248,4 +251,57 @@ void worldst::clear_flood_marks() {
     for (auto &block : blocks)
         if (block)
             std::fill(std::begin(block->flood_mark), std::end(block->flood_mark), 0);
+}
+
+const world_geologyst *world_square_geo_biome_at(const regionst *region, int32_t x, int32_t y) {
+    if (region == nullptr || region->squares.empty() || x < 0 || y < 0 || x >= region->width || y >= region->height)
+        return nullptr;
+    const size_t at = static_cast<size_t>(x) * static_cast<size_t>(region->height) + static_cast<size_t>(y);
+    if (at >= region->squares.size())
+        return nullptr;
+    const int32_t index = region->squares[at].geology_index;
+    if (index < 0 || static_cast<size_t>(index) >= region->geology.size())
+        return nullptr;
+    return region->geology[static_cast<size_t>(index)].get();
+}
+
+int32_t local_blockst_layer_material_at(const local_blockst &block, int16_t x, int16_t y) {
+    int16_t wx = 0, wy = 0;
+    block.get_region_coords(wx, wy, static_cast<int16_t>(x & 15), static_cast<int16_t>(y & 15));
+    const int32_t layer = local_blockst_layer_number_at(block, x, y);
+    if (const world_geologyst *geology = world_square_geo_biome_at(world.region.get(), wx, wy))
+        if (static_cast<size_t>(layer) < geology->layers.size() && geology->layers[static_cast<size_t>(layer)])
+            return geology->layers[static_cast<size_t>(layer)]->mat_index;
+    const size_t count = world.inorganic_materials.size();
+    return count >= 2 ? static_cast<int32_t>(random_below(static_cast<uint32_t>(count))) : 0;
+}
+
+int32_t local_blockst_biome_at(const local_blockst &block, int16_t x, int16_t y) {
+    int16_t wx = 0, wy = 0;
+    block.get_region_coords(wx, wy, static_cast<int16_t>(x & 15), static_cast<int16_t>(y & 15));
+    return world_get_square_biome(wx, wy);
+}
+
+void local_blockst_tally_worked_tiles(const local_blockst &block, int32_t &value, int32_t &count) {
+    constexpr uint32_t subterranean = 0x8000;
+    constexpr uint32_t in_feature = 0x10000000 | 0x20000000;
+    for (int16_t ty = 0; ty < map_block_size; ++ty)
+        for (int16_t tx = 0; tx < map_block_size; ++tx) {
+            const size_t k = map_tile_index(tx, ty);
+            const uint32_t d = block.designation[k];
+            if (d & designation_hidden)
+                continue;
+            const int16_t t = block.tiletype[k];
+            const bool fortification = t == 65 || t == 322 || t == 323 || t == 356 || t == 432 || t == 490;
+            if (!fortification) {
+                const bool group_a = tiletype_is_material_group_a(t);
+                const int16_t mx = static_cast<int16_t>(block.x + tx), my = static_cast<int16_t>(block.y + ty);
+                if (world.get_worked_wall_kind(mx, my, static_cast<int16_t>(block.z), false) == 1)
+                    value += group_a ? 4 : 8;
+                else if ((t >= 43 && t <= 47) || t == 489)
+                    value += group_a ? 3 : 6;
+            }
+            if ((d & subterranean) && tiletype_has_floor(t) && !(d & in_feature))
+                ++count;
+        }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "map/map_fwd.h"
+#include "world/world_fwd.h"
 
 bool tiletype_is_standable(int16_t tiletype);
 bool tiletype_is_water_course(int16_t tiletype);
@@ -36,6 +37,20 @@ bool local_blockst_borders_hidden(const local_blockst &block, int16_t x, int16_t
 bool local_blockst_is_open_unblocked(const local_blockst &block, int16_t x, int16_t y);
 int32_t local_blockst_layer_number_at(const local_blockst &block, int16_t x, int16_t y);
 void local_blockst_set_layer_number(local_blockst &block, int16_t x, int16_t y, int32_t value);
+
+// The geology of world square (x, y): null without a world square array, outside
+// the world, or for a geology index outside the world's list.
+const world_geologyst *world_square_geo_biome_at(const regionst *region, int32_t x, int32_t y);
+// The inorganic material of the tile's geological layer: a random one of the
+// world's inorganic list (0 with fewer than two) when the layer is unknown.
+int32_t local_blockst_layer_material_at(const local_blockst &block, int16_t x, int16_t y);
+// The biome type of the tile's world square.
+int32_t local_blockst_biome_at(const local_blockst &block, int16_t x, int16_t y);
+// Colony statistics over the block's revealed tiles: value grows by 4 or 8 for
+// each worked wall and 3 or 6 for each smooth or constructed floor (the lower
+// numbers for material group a); count grows for each underground floor
+// outside any feature.
+void local_blockst_tally_worked_tiles(const local_blockst &block, int32_t &value, int32_t &count);
 
 // No item of the block's list lies on the ground (item flag 0x1) on the tile.
 bool local_blockst_tile_has_no_items(const local_blockst &block, int16_t x, int16_t y);

@@ -7,6 +7,7 @@
 #include "map/block_events.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
+#include "map/tile_tests.h"
 #include "raws/caste_lookups.h"
 #include "raws/creatures/creature_raw.h"
 #include "world/region.h"
@@ -38,22 +39,9 @@ int32_t get_tile_temperature(int16_t x, int16_t y, int16_t z) {
 }
 
 int32_t get_tile_layer_material(int16_t x, int16_t y, int16_t z) {
-    if (local_blockst *block = get_map_block(x, y, z)) {
-        int16_t tx = x & 15, ty = y & 15;
-        int32_t layer = static_cast<int32_t>((block->designation[map_tile_index(tx, ty)] >> 10) & 15);
-        int16_t sx = 0, sy = 0;
-        block->get_region_coords(sx, sy, tx, ty);
-        if (world.region) {
-            world_squarest *square = world.region->square_at(sx, sy);
-            if (square && square->geology_index >= 0 &&
-                static_cast<size_t>(square->geology_index) < world.region->geology.size()) {
-                const world_geologyst &geology = *world.region->geology[static_cast<size_t>(square->geology_index)];
-                if (static_cast<size_t>(layer) < geology.layers.size())
-                    return geology.layers[static_cast<size_t>(layer)]->mat_index;
-            }
-        }
-    }
-    size_t count = world.inorganic_materials.size();
+    if (const local_blockst *block = get_map_block(x, y, z))
+        return local_blockst_layer_material_at(*block, x, y);
+    const size_t count = world.inorganic_materials.size();
     return count >= 2 ? static_cast<int32_t>(random_below(static_cast<uint32_t>(count))) : 0;
 }
 

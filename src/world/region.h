@@ -22,6 +22,10 @@ struct world_geologyst {
 struct world_squarest {
     flagarrayst flags;
     int32_t geology_index = -1; // into regionst::geology, -1 when none
+    // Weather: bits 2-3 cumulus level, 5-6 stratus level (the rest is the
+    // weather code's); breezes bits 4-7 make morning, 0-3 afternoon breezes.
+    int16_t sky = 0;
+    int16_t breezes = 0;
 };
 
 // A site's link to the entity that holds it.
@@ -128,6 +132,17 @@ struct regionst {
     int32_t site_count() const { return static_cast<int32_t>(sites.size()); }
 
     world_squarest *square_at(int32_t x, int32_t y);
+
+    // Where the pole lies: 0 north (row 0), 1 south, 2 both, -1 none.
+    int32_t pole = 0;
+    int32_t reverse_sun = 0; // 1 swaps east and west
+    // The prevailing east-west wind of a world row (signed, 0 near the
+    // equator); latitude, when asked, gets the row's latitude on the scale of
+    // a 257-row world (0 at the pole).
+    int32_t latitude_of_row(int32_t row, int32_t *latitude = nullptr) const;
+    // The breezes of a square at a time of day (0-2,398): each -10, 0 or +10
+    // per axis; none under a storm cloud or stratus.
+    void square_climate_offsets(int32_t x, int32_t y, int16_t &bx, int16_t &by, uint16_t time) const;
 
     // Rivers and underground regions, entered in the index cells (map/region_index_cell.h).
     std::vector<std::unique_ptr<world_riverst>> rivers;

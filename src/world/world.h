@@ -282,6 +282,13 @@ struct worldst {
     void shift_edge_position(int16_t *x, int16_t *y, int16_t *z) const;
     bool is_square_open_for_objects(int16_t x, int16_t y, int16_t z) const;
     bool is_square_clear(int16_t x, int16_t y, int16_t z, int8_t flow_kind, bool for_units) const;
+    // Whether a creature of the race (any of its castes with caste -1) may be
+    // put there; an aquatic caste on dry land draws one random number.
+    bool creature_can_occupy_square(int16_t race, int16_t caste, int16_t x, int16_t y, int16_t z) const;
+    // The wind over the square's world square at its time of day: a east-west, b north-south.
+    void get_wind_at(int16_t &a, int16_t &b, int16_t x, int16_t y, int16_t z) const;
+    // Clear for units, dry, and without a loose web of that material there already.
+    bool can_place_web_at(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index) const;
     int8_t get_worked_wall_kind(int16_t x, int16_t y, int16_t z, bool include_buildings) const;
     bool square_passes_reveal(int16_t x, int16_t y, int16_t z) const;
 };

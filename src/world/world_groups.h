@@ -44,6 +44,8 @@ struct named_entryst {
 };
 
 inline constexpr int32_t world_item_list_count = 133; // borrowed item lists besides the owning one and its save list
+// Item list numbers run from 1; list n sits at item_lists[n - 1].
+inline constexpr int32_t world_item_list_web_threads = 76; // thread items with flag 0x200: loose webs
 inline constexpr int32_t world_job_table_size = 2000;
 inline constexpr int32_t year_slot_part_count = 336; // parts of the year, 1,200 ticks each
 inline constexpr int32_t year_slot_list_count = 6;
