@@ -5,6 +5,7 @@
 
 #include "core/text_context.h"
 #include "core/unit_item_queries.h"
+#include "history/entity.h"
 #include "raws/caste_lookups.h"
 #include "raws/creatures/creature_queries.h"
 #include "raws/creatures/creature_raw.h"
@@ -43,6 +44,37 @@ bool creature_caste_flag_test(int16_t race, int16_t world_row, bool skip_inactiv
             return false;
     }
     return true;
+}
+
+int32_t creature_image_value(const entityst &entity, int16_t race, int16_t caste) {
+    constexpr int32_t caste_flag_vegetation = 94;
+    constexpr int32_t caste_flag_96 = 96;
+    int32_t value = 10;
+    const auto apply = [&](int32_t number) {
+        const int32_t m = entity.value_multiplier(number);
+        if (m != 256)
+            value = static_cast<int32_t>(int64_t{value} * m / 256);
+    };
+    const creature_rawst *creature = get_creature_raw(world.raws.creatures, race);
+    const caste_rawst *caste_raw = creature != nullptr && caste >= 0 &&
+                                           static_cast<size_t>(caste) < creature->caste.size()
+                                       ? creature->caste[static_cast<size_t>(caste)].get()
+                                       : nullptr;
+    if (caste_raw != nullptr && flagarray_is_set(caste_raw->flags, caste_flag_vegetation))
+        value = static_cast<int32_t>(int64_t{entity.value_multiplier(1506)} * 10 / 256);
+    if (caste_raw != nullptr && flagarray_is_set(caste_raw->flags, caste_flag_96))
+        apply(1423);
+    if (creature != nullptr) {
+        if (flagarray_is_set(creature->flags, 11))
+            apply(1553);
+        if (race == entity.race)
+            apply(1552);
+        if (flagarray_is_set(creature->flags, 64))
+            apply(1555);
+        else if (flagarray_is_set(creature->flags, 63))
+            apply(1554);
+    }
+    return value > 0 ? value : 1;
 }
 
 uint16_t creature_frequency(int16_t race) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+struct entityst;
+
 // True for a race without a creature record; otherwise false as soon as a
 // counted caste (active now unless skip_inactive is false, with flag a unless
 // a is -1) is found with b -1, or lacks flag b.
@@ -21,6 +23,10 @@ void indices_by_value_desc(std::vector<int16_t> &out, const std::vector<int32_t>
 int32_t caste_pet_value_for_profession(int16_t profession, int16_t race, int16_t caste);
 // PETVALUE; a negative caste reads caste 0; 0 out of range.
 int32_t caste_pet_value(int16_t race, int16_t caste);
+
+// Value of a creature shown in an image, by the group's value multipliers:
+// 10, then scaled by what the creature is; at least 1.
+int32_t creature_image_value(const entityst &entity, int16_t race, int16_t caste);
 
 // What a group knows of creatures and plants.
 // Stand-in: the civilisation code's knowledge record replaces this one.

@@ -1,5 +1,7 @@
 #include "history/entity.h"
 
+#include <algorithm>
+
 #include "world/next_ids.h"
 
 namespace {
@@ -30,6 +32,12 @@ bool entity_diplomacy_list_read(std::vector<std::unique_ptr<entity_diplomacy_sta
     return file_read_owned_list(
         file, list, diplomacy_state_min_bytes, [] { return std::make_unique<entity_diplomacy_statest>(); },
         [](compressed_filest &f, entity_diplomacy_statest &s) { return entity_diplomacy_state_read(s, f); });
+}
+
+int32_t entityst::value_multiplier(int32_t number) const {
+    const auto it = std::lower_bound(value_multipliers.begin(), value_multipliers.end(), number,
+                                     [](const std::pair<int32_t, int32_t> &e, int32_t n) { return e.first < n; });
+    return it != value_multipliers.end() && it->first == number ? it->second : 256;
 }
 
 entityst::entityst(bool loading) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/save_helpers.h"
@@ -59,6 +60,13 @@ struct entityst {
 
     // Takes the next entity id unless loading.
     explicit entityst(bool loading = false);
+
+    // Value multipliers of the group's goods by their number (1423, 1506,
+    // 1552-1555 ...), fixed point with 256 meaning unchanged.
+    // Stand-in: a sorted list of the numbers set; the entity record work gives
+    // each multiplier its own field of the group's resources.
+    std::vector<std::pair<int32_t, int32_t>> value_multipliers;
+    int32_t value_multiplier(int32_t number) const; // 256 when unset
 
     // Figures on and off the map: where the civilisation's next offloaded
     // unit goes (100 units a chunk) and its armies (borrowed, ascending id).

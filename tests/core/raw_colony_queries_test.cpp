@@ -2,6 +2,7 @@
 
 #include "core/raw_colony_queries.h"
 #include "core/unit_item_queries.h"
+#include "history/entity.h"
 #include "simulation/calendar.h"
 #include "support/noun_world.h"
 
@@ -100,6 +101,29 @@ TEST_F(RawColonyQueries, KnowledgeMarksPlantsAndCreatures) {
     knowledge_mark_material_source(colony, 19, 0, false);
     EXPECT_EQ(colony_seen_races, std::vector<uint8_t>{1});
     EXPECT_EQ(colony.known_creatures, std::vector<uint8_t>{0});
+}
+
+TEST_F(RawColonyQueries, CreatureImageValueScalesByTheGroupsMultipliers) {
+    entityst group(true);
+    caste_rawst &caste = *world.raws.creatures.all[0]->caste[0];
+    creature_rawst &cow = *world.raws.creatures.all[0];
+    EXPECT_EQ(creature_image_value(group, 0, 0), 10); // all multipliers 256
+    EXPECT_EQ(creature_image_value(group, 9, 9), 10); // no such race
+    group.value_multipliers = {{1423, 512}, {1506, 1024}, {1552, 128}, {1553, 768}, {1554, 0}, {1555, 2560}};
+    EXPECT_EQ(creature_image_value(group, 0, 0), 10);
+    flagarray_set(caste.flags, 94); // vegetation: 1024 x 10 / 256
+    EXPECT_EQ(creature_image_value(group, 0, 0), 40);
+    flagarray_set(caste.flags, 96);
+    EXPECT_EQ(creature_image_value(group, 0, 0), 80);
+    flagarray_set(cow.flags, 11);
+    EXPECT_EQ(creature_image_value(group, 0, 0), 240);
+    group.race = 0;
+    EXPECT_EQ(creature_image_value(group, 0, 0), 120);
+    flagarray_set(cow.flags, 63); // multiplier 0: at least 1
+    EXPECT_EQ(creature_image_value(group, 0, 0), 1);
+    flagarray_set(cow.flags, 64); // 64 wins over 63
+    EXPECT_EQ(creature_image_value(group, 0, 0), 1200);
+    EXPECT_EQ(creature_image_value(group, 0, 5), 10 * 768 / 256 * 128 / 256 * 2560 / 256); // caste out of range
 }
 
 } // namespace
