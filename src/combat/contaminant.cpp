@@ -1,12 +1,10 @@
 #include "combat/contaminant.h"
 
 #include "core/compressed_file.h"
-#include "core/language_name_text.h"
 #include "core/logs.h"
+#include "core/material_words.h"
 #include "core/save_helpers.h"
-#include "history/historical_figure.h"
 #include "raws/materials/material.h"
-#include "world/reference_text_services.h"
 #include "world/world.h"
 
 namespace {
@@ -66,24 +64,9 @@ void contaminantst::describe(std::string &out) const {
     if (figure_material) {
         out += amount;
         out += " of ";
-        const historical_figurest *figure = world.historical_figures.find(mat_index);
-        if (figure != nullptr && figure->name.has_name) {
-            if (const language_namest *visible = histfig_visible_name(*figure)) {
-                std::string name;
-                language_name_translated_string(*visible, name);
-                out += name;
-            }
-            out += "'s ";
-        }
+        material_owner_prefix(out, mat_type, mat_index);
     }
-    if (const materialst *material = world.get_material(mat_type, mat_index)) {
-        if (!material->prefix.empty())
-            out += material->prefix + " ";
-        if (mat_state >= 0 && mat_state < material_state_count)
-            out += material->state_name[static_cast<size_t>(mat_state)];
-    } else {
-        out += "unknown material";
-    }
+    material_state_phrase(out, mat_type, mat_index, mat_state);
     if (!figure_material) {
         out += " ";
         out += amount;

@@ -403,17 +403,8 @@ void noun_writerst::laced_with() {
         const item_noun_contaminantst &c = *others[i];
         if (i == 0)
             out += " laced with ";
-        // Stand-in: a figure's material is named with the figure's name and
-        // "'s " once the figure record holds its name.
-        const materialst *m = world.get_material(c.mat_type, c.mat_index);
-        if (m == nullptr) {
-            out += "unknown material";
-        } else {
-            if (!m->prefix.empty())
-                out += m->prefix + " ";
-            if (c.mat_state >= 0 && c.mat_state < material_state_count)
-                out += m->state_name[static_cast<size_t>(c.mat_state)];
-        }
+        material_owner_prefix(out, c.mat_type, c.mat_index);
+        material_state_phrase(out, c.mat_type, c.mat_index, c.mat_state);
         const size_t left = others.size() - i;
         if (left >= 3)
             out += ", ";

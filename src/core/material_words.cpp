@@ -1,7 +1,10 @@
 #include "core/material_words.h"
 
+#include "core/language_name_text.h"
+#include "history/historical_figure.h"
 #include "raws/creatures/descriptor.h"
 #include "raws/materials/material.h"
+#include "world/reference_text_services.h"
 #include "world/world.h"
 
 namespace {
@@ -34,6 +37,32 @@ const char *material_words_glass_prefix(int16_t mat_type) {
 }
 
 } // namespace
+
+void material_state_phrase(std::string &out, int16_t mat_type, int32_t mat_index, int16_t state) {
+    const materialst *material = world.get_material(mat_type, mat_index);
+    if (material == nullptr) {
+        out += "unknown material";
+        return;
+    }
+    if (!material->prefix.empty())
+        out += material->prefix + " ";
+    if (state >= 0 && state < material_state_count)
+        out += material->state_name[static_cast<size_t>(state)];
+}
+
+void material_owner_prefix(std::string &out, int16_t mat_type, int32_t mat_index) {
+    if (mat_type < 219 || mat_type > 418)
+        return;
+    const historical_figurest *figure = world.historical_figures.find(mat_index);
+    if (figure == nullptr || !figure->name.has_name)
+        return;
+    if (const language_namest *visible = histfig_visible_name(*figure)) {
+        std::string name;
+        language_name_translated_string(*visible, name);
+        out += name;
+    }
+    out += "'s ";
+}
 
 bool material_word(std::string &out, int16_t mat_type, int32_t mat_index, int32_t category_flags, bool adjective,
                    int16_t state) {

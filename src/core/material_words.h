@@ -3,11 +3,19 @@
 // and gem words of a material, and a gem shape in a material.
 //
 // Stand-in: the front end's material words replace this file (the same four
-// operations); until then the owner prefix of a figure's material is left out
-// (the figure record does not hold its name yet).
+// operations).
 
 #include <cstdint>
 #include <string>
+
+// The owner part of the name of a figure's own material (types 219-418),
+// appended: the figure's translated visible name and "'s " when the figure
+// exists and is named; nothing for any other material.
+void material_owner_prefix(std::string &out, int16_t mat_type, int32_t mat_index);
+
+// Appends the material's prefix and its name in the matter state;
+// "unknown material" when it does not exist.
+void material_state_phrase(std::string &out, int16_t mat_type, int32_t mat_index, int16_t state);
 
 // Category bits used when no particular material is meant: 0x1 plant, 0x2 and
 // 0x80 wood, 0x4 cloth, 0x8 silk, 0x10 leather, 0x20 bone, 0x40 shell, 0x100

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/language_name_text.h"
+#include "core/material_words.h"
 #include "core/random.h"
 #include "core/string_helpers.h"
 #include "history/abstract_building.h"
@@ -352,14 +353,7 @@ void general_ref_artifactst::get_description(int32_t written_form, std::string &
         const auto *crafted = dynamic_cast<const item_craftedst *>(item);
         if (crafted && item_type_uses_plain_material(type) && random_below(10) == 0) {
             std::string words;
-            if (crafted->mat_type >= 219 && crafted->mat_type <= 418) {
-                const historical_figurest *figure = world.historical_figures.find(crafted->mat_index);
-                if (figure && figure->name.has_name) {
-                    if (const language_namest *visible = histfig_visible_name(*figure))
-                        words += ref_title_translated(*visible);
-                    words += "'s ";
-                }
-            }
+            material_owner_prefix(words, crafted->mat_type, crafted->mat_index);
             if (const materialst *material = world.get_material(crafted->mat_type, crafted->mat_index)) {
                 if (!material->prefix.empty())
                     words += material->prefix + " ";

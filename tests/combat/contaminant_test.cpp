@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/contaminant.h"
+#include "history/historical_figure.h"
 #include "support/noun_world.h"
 #include "support/save_bytes.h"
 
@@ -47,6 +48,20 @@ TEST_F(ContaminantTest, DescribesAmountBySizeAndState) {
         contaminant_of(c.mat_type, c.mat_index, c.state, c.size).describe(out);
         EXPECT_EQ(out, c.text) << c.mat_type << "/" << c.mat_index << " size " << c.size;
     }
+}
+
+TEST_F(ContaminantTest, AFiguresOwnMaterialCarriesTheFiguresName) {
+    auto figure = std::make_unique<historical_figurest>();
+    figure->id = 5;
+    figure->race = 0;
+    figure->name.has_name = true;
+    figure->name.first_name = "ola";
+    world.historical_figures.insert(std::move(figure));
+    std::string out;
+    contaminant_of(219, 5, 0, 60).describe(out);
+    EXPECT_EQ(out, "coating of Ola's flesh");
+    contaminant_of(219, 5, 0, 3).describe(out);
+    EXPECT_EQ(out, "spatter of Ola's flesh");
 }
 
 TEST_F(ContaminantTest, StandsForAnItemByState) {
