@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/meeting_records.h"
+#include "history/history_fwd.h"
 #include "map/map_records_standin.h"
 
 struct colony_statest {
@@ -14,6 +16,14 @@ struct colony_statest {
 
     // Burrows, sorted by id; the map blocks' burrow masks keep their block lists.
     std::vector<std::unique_ptr<burrowst>> burrows;
+
+    // needed by h31: the colony's civilisation, its diplomats and the meetings waiting on figures.
+    int32_t civ_id = -1;
+    entityst *civ = nullptr; // borrowed; refreshed at the start of play
+    std::vector<std::unique_ptr<diplomat_meetingst>> diplomat_meetings;
+    std::vector<int32_t> received_figure_ids; // figures that have been received
+    std::vector<std::unique_ptr<colony_waiting_meetingst>> waiting_meetings;
+    uint8_t family_values = 0; // nonzero: a marriage joins the family values
 };
 
 extern colony_statest colony_state;

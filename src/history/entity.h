@@ -8,10 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/entity_records_standin.h"
+#include "core/meeting_records.h"
 #include "core/save_helpers.h"
+#include "world/figure_services_standin.h"
 #include "history/history_fwd.h"
 
 struct armyst;
+struct nemesisst;
 
 // An entity's standing toward one other entity.
 struct entity_diplomacy_statest {
@@ -87,6 +91,18 @@ struct entityst {
     // for a fallback); callers read only the two outputs.
     static int32_t pick_item_material(const entityst *entity, int16_t &mat_type, int32_t &mat_index, int16_t use_kind,
                                       bool cheapest);
+
+    // needed by h31: positions and holders, site links, relations, member nemeses, pending meeting topics.
+    std::vector<std::unique_ptr<entity_positionst>> positions; // own positions, sorted by id
+    std::vector<std::unique_ptr<entity_position_assignmentst>> position_assignments; // sorted by id
+    int32_t next_position_assignment_id = 0;
+    std::vector<std::unique_ptr<entity_site_linkst>> site_links;      // sorted by site id
+    std::vector<std::unique_ptr<entity_relationst>> relations;        // sorted by the other entity's id
+    std::vector<std::unique_ptr<entity_site_recordst>> site_records;  // Stand-in: the civilisation code's site records
+    std::vector<int32_t> member_nemesis_ids;
+    std::vector<nemesisst *> member_nemeses; // borrowed
+    std::vector<std::unique_ptr<meeting_topicst>> pending_topics;
+    flagarrayst raw_flags; // Stand-in: the flags of the entity's raw until entities point at their raws
 };
 
 std::unique_ptr<entityst> historical_entityst_new();

@@ -33,6 +33,10 @@ struct histfig_entity_link_heldt final : histfig_entity_linkst {
     int32_t get_squad_id() const override { return Squad ? squad_id : -1; }
     int32_t get_squad_position() const override { return SquadPosition ? squad_position : -1; }
     int32_t get_position_profile_id() const override { return Position ? position_profile_id : -1; }
+    void set_position_profile_id(int32_t id) override {
+        if (Position)
+            position_profile_id = id;
+    }
     int32_t get_occupation_id() const override { return Occupation ? occupation_id : -1; }
     int32_t get_start_year() const override { return start_year; }
     int32_t get_end_year() const override { return End ? end_year : -1; }

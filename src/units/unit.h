@@ -15,6 +15,7 @@
 #include "units/unit_attribute.h"
 #include "units/unit_condition_records.h"
 #include "units/unit_genes.h"
+#include "units/unit_social_records.h"
 #include "units/unit_wounds.h"
 #include "units/units_fwd.h"
 #include "world/general_ref.h"
@@ -275,7 +276,17 @@ struct unitst {
     // Stand-in: answers the walker's mask 0x901020 until the unit code builds
     // the mask from the caste's abilities, the unit's state and its square's liquid.
     uint32_t get_movement_mask(int32_t mode, int32_t extra) const;
+
+    // needed by h31: topics to raise, petitions, relations to other figures, family value, relation slot.
+    std::vector<std::unique_ptr<unit_pending_topicst>> pending_topics;
+    std::unique_ptr<unit_meeting_datast> meeting_data; // null when none
+    std::vector<std::unique_ptr<unit_relation_recordst>> relation_records;
+    int32_t family_value = 0;
+    int32_t unit_slot = -1; // slot in the 500-slot relation table; not saved
+    uint32_t flags4 = 0;    // 0x4: no announcement of a profession change
 };
+
+inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;
 
 // A unit constructed as new.
 std::unique_ptr<unitst> unit_new();

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "core/save_helpers.h"
+
 #include "history/history_fwd.h"
 #include "units/units_fwd.h"
 
@@ -24,6 +26,11 @@ struct entity_positionst {
     std::string name_female;
     std::string name_male;
     int16_t title_suffix_level = 0; // above 0: the title names its entity
+    // needed by h31: what nemesis flags and land grants read.
+    int32_t id = -1;
+    flagarrayst flags;          // raw flags 8-12, 18; run-time 26, 27, 31
+    std::string land_name;      // empty: the position has no land name of its own
+    int32_t promoted_id = -1;   // the position its holders are raised to
 
     // The title for the sex (0 female, 1 male), the plain name when that one is empty.
     const std::string &get_title(int8_t sex) const;
