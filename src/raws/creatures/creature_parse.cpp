@@ -496,8 +496,7 @@ void creature_parse_caste_selection_token(creature_parse_contextst &context, cre
                     copied = creature.caste[c].get();
         }
         if (copied) {
-            auto caste = std::make_unique<caste_rawst>();
-            caste->copy_from(*copied);
+            auto caste = caste_rawst::copy_of(*copied);
             caste->caste_id = id;
             creature.caste.push_back(std::move(caste));
             selection.push_back(creature.caste.back().get());
@@ -825,8 +824,7 @@ void creature_parse_tokens(creature_parse_contextst &context, bool generated) {
         }
     }
     if (creature->caste.empty()) {
-        auto caste = std::make_unique<caste_rawst>();
-        caste->copy_from(context.default_caste);
+        auto caste = caste_rawst::copy_of(context.default_caste);
         caste->caste_id = "DEFAULT";
         creature->caste.push_back(std::move(caste));
     }

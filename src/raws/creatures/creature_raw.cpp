@@ -51,6 +51,13 @@ caste_rawst::~caste_rawst() {
     clear();
 }
 
+// copy_from overwrites every field that reset sets, so a new copy skips it.
+std::unique_ptr<caste_rawst> caste_rawst::copy_of(const caste_rawst &source) {
+    std::unique_ptr<caste_rawst> caste(new caste_rawst(copy_tagst{}));
+    caste->copy_from(source);
+    return caste;
+}
+
 std::string *caste_rawst::name_string(int32_t n) {
     if (n < 0 || n >= caste_name_string_count)
         return nullptr;

@@ -201,6 +201,13 @@ struct caste_rawst {
     // with it. The global caste number and what finalisation works out per
     // caste (gene counts, the body's material lists and totals) are not taken.
     void copy_from(const caste_rawst &source);
+    // A new caste made as a copy of the source (what copy_from gives on a new
+    // caste), without first setting the defaults that the copy overwrites.
+    static std::unique_ptr<caste_rawst> copy_of(const caste_rawst &source);
+
+private:
+    struct copy_tagst {};
+    explicit caste_rawst(copy_tagst) {}
 };
 
 struct creature_rawst {

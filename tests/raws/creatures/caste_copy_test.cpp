@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/save_helpers.h"
 #include "raws/creatures/creature_raw.h"
@@ -365,4 +367,85 @@ TEST(CasteButcherObjectSave, ImpossibleTextLengthsAreDamage) {
             c.bytes, [&](compressed_filest &f) { EXPECT_FALSE(loaded.read_save(f)) << c.what; }, false);
         EXPECT_EQ(save_bytes::DamageCounter::reports(), 1) << c.what;
     }
+}
+
+// A new caste made as a copy skips the defaults a copy overwrites: it must
+// end equal to a default caste that then copies the same source.
+TEST_F(CasteCopyTest, NewCopyEqualsADefaultCasteThatCopies) {
+    source.caste_tile = 7;
+    source.soldier_tile = source.alt_tile = source.soldier_alt_tile = source.glow_tile = 9;
+    source.homeotherm = source.fixed_temp = 10040;
+    source.min_temperature = 9000;
+    source.max_temperature = 11000;
+    source.personality_min.fill(3);
+    source.personality_median.fill(4);
+    source.personality_max.fill(5);
+    source.phys_att_range[2] = {1, 2, 3, 4, 5, 6, 7};
+    source.ment_att_rates[4] = {9, 8, 7, 6};
+    source.phys_att_cap_perc[1] = 150;
+    source.skill_learn_rates[10] = 0;
+    source.skill_rust_rates_3[0] = 2;
+    source.sex = 1;
+    source.orientation_male = {1, 2, 3};
+    source.blood_mat = {19, 4};
+    source.blood_state = 1;
+    source.pus_mat_str[0] = "LOCAL_CREATURE_MAT";
+    source.egg_mats[0] = {"EGG"};
+    source.smell_trigger = 20;
+    source.odor_string = "musk";
+    source.low_light_vision = 10000;
+    source.lair_types = {1};
+    source.natural_skill_ids = {4};
+    source.speech_files = {"beast.txt"};
+    source.body_size_sizes = {30, 300};
+    source.remains_name = {"husk", "husks"};
+
+    const std::unique_ptr<caste_rawst> made = caste_rawst::copy_of(source);
+    caste_rawst copied;
+    copied.copy_from(source);
+    for (int32_t n = 0; n < caste_name_string_count; ++n)
+        EXPECT_EQ(*made->name_string(n), *copied.name_string(n)) << "name string " << n;
+    EXPECT_EQ(made->profession_name, copied.profession_name);
+    EXPECT_EQ(made->profession_name_plural, copied.profession_name_plural);
+    EXPECT_EQ(std::tie(made->caste_tile, made->soldier_tile, made->alt_tile, made->soldier_alt_tile, made->glow_tile),
+              std::tie(copied.caste_tile, copied.soldier_tile, copied.alt_tile, copied.soldier_alt_tile,
+                       copied.glow_tile));
+    EXPECT_EQ(std::tie(made->homeotherm, made->fixed_temp, made->min_temperature, made->max_temperature),
+              std::tie(copied.homeotherm, copied.fixed_temp, copied.min_temperature, copied.max_temperature));
+    EXPECT_EQ(made->misc, copied.misc);
+    EXPECT_EQ(made->int_values, copied.int_values);
+    EXPECT_EQ(made->personality_min, copied.personality_min);
+    EXPECT_EQ(made->personality_median, copied.personality_median);
+    EXPECT_EQ(made->personality_max, copied.personality_max);
+    EXPECT_EQ(made->flags.bits, copied.flags.bits);
+    EXPECT_EQ(made->flags2.bits, copied.flags2.bits);
+    EXPECT_EQ(made->flags3.bits, copied.flags3.bits);
+    EXPECT_EQ(made->phys_att_range, copied.phys_att_range);
+    EXPECT_EQ(made->ment_att_range, copied.ment_att_range);
+    EXPECT_EQ(made->phys_att_rates, copied.phys_att_rates);
+    EXPECT_EQ(made->ment_att_rates, copied.ment_att_rates);
+    EXPECT_EQ(made->phys_att_cap_perc, copied.phys_att_cap_perc);
+    EXPECT_EQ(made->ment_att_cap_perc, copied.ment_att_cap_perc);
+    EXPECT_EQ(made->skill_learn_rates, copied.skill_learn_rates);
+    EXPECT_EQ(made->skill_rust_rates_1, copied.skill_rust_rates_1);
+    EXPECT_EQ(made->skill_rust_rates_2, copied.skill_rust_rates_2);
+    EXPECT_EQ(made->skill_rust_rates_3, copied.skill_rust_rates_3);
+    EXPECT_EQ(made->sex, copied.sex);
+    EXPECT_EQ(made->orientation_male, copied.orientation_male);
+    EXPECT_EQ(made->orientation_female, copied.orientation_female);
+    EXPECT_EQ(std::tie(made->blood_mat.type, made->blood_mat.index, made->blood_state, made->pus_state),
+              std::tie(copied.blood_mat.type, copied.blood_mat.index, copied.blood_state, copied.pus_state));
+    EXPECT_EQ(made->pus_mat_str, copied.pus_mat_str);
+    EXPECT_EQ(made->egg_mats, copied.egg_mats);
+    EXPECT_EQ(std::tie(made->smell_trigger, made->odor_level, made->odor_string, made->low_light_vision),
+              std::tie(copied.smell_trigger, copied.odor_level, copied.odor_string, copied.low_light_vision));
+    EXPECT_EQ(std::tie(made->habit_num_min, made->habit_num_max, made->global_caste_number),
+              std::tie(copied.habit_num_min, copied.habit_num_max, copied.global_caste_number));
+    EXPECT_EQ(made->lair_types, copied.lair_types);
+    EXPECT_EQ(made->natural_skill_ids, copied.natural_skill_ids);
+    EXPECT_EQ(made->speech_files, copied.speech_files);
+    EXPECT_EQ(made->body_size_sizes, copied.body_size_sizes);
+    EXPECT_EQ(made->wear_sizes, copied.wear_sizes);
+    EXPECT_EQ(made->body_info.body_parts.size(), copied.body_info.body_parts.size());
+    EXPECT_EQ(made->sounds.size(), copied.sounds.size());
 }
