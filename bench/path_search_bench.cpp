@@ -212,16 +212,14 @@ void BM_PathTextbook200Replans(benchmark::State &state) {
 }
 BENCHMARK(BM_PathTextbook200Replans)->Unit(benchmark::kMicrosecond);
 
-// Unreachable: a walkable square of another group (the upper ledge of a ramp
-// room cut off by walling its ramp).
 void path_bench_unreachable(benchmark::State &state, bool textbook) {
     path_bench_map(96, 96, 12);
     path_bench_plain.prepare();
-    const map_coordst start{5, 5, 0};
-    // A sealed one-square cell inside the wall between rooms.
+    // From a sealed one-square cell inside the wall between rooms: the
+    // backward search from the goal walks the goal's whole part of the map.
     bench_map::set_tile(11, 11, 0, 332);
     map_connectivity_recompute();
-    const map_coordst goal{11, 11, 0};
+    const map_coordst start{11, 11, 0}, goal{5, 5, 0};
     std::vector<int16_t> px, py, pz;
     for (auto _ : state) {
         if (textbook) {
@@ -288,13 +286,11 @@ void path_bench_crowd(benchmark::State &state) {
         for (auto &u : units)
             unit_movement_step(*u, 10);
     }
-    state.PauseTiming();
     for (auto &u : units)
         u->leave_tile_occupancy();
     world.active_units.clear();
     unit_square_index().invalidate();
     game_mode = saved_mode;
-    state.ResumeTiming();
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(path_bench_crowd)->Name("BM_UnitMovementCrowd")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -111,9 +111,41 @@ int32_t path_step_cost(int16_t from_x, int16_t from_y, int16_t from_z, int16_t t
 }
 
 void set_tile_path_code(int16_t x, int16_t y, int16_t z, uint16_t code) {
-    if (local_blockst *b = map_block_at_tile(x, y, z))
+    if (local_blockst *b = map_block_at_tile(x, y, z)) {
+        path_code_note_block(x, y, z);
         b->path_code[map_tile_index(x, y)] = code;
+    }
 }
+
+path_code_touchst &path_code_touch() {
+    static path_code_touchst &touch = *new path_code_touchst;
+    return touch;
+}
+
+namespace {
+
+// Clears the codes of the blocks written since the last clear; every block
+// when the grid changed shape since (the list then no longer fits it).
+void path_clear_written_codes() {
+    path_code_touchst &t = path_code_touch();
+    const local_map_gridst &m = loaded_map;
+    if (t.grid_x != m.grid_x || t.grid_y != m.grid_y || t.grid_z != m.grid_z) {
+        world.clear_path_codes();
+        t.grid_x = m.grid_x, t.grid_y = m.grid_y, t.grid_z = m.grid_z;
+        t.flags.assign(static_cast<size_t>(m.grid_x) * static_cast<size_t>(m.grid_y) * static_cast<size_t>(m.grid_z), 0);
+        t.blocks.clear();
+        return;
+    }
+    for (int32_t i : t.blocks) {
+        t.flags[static_cast<size_t>(i)] = 0;
+        if (static_cast<size_t>(i) < m.block_grid.size())
+            if (local_blockst *b = m.block_grid[static_cast<size_t>(i)])
+                std::fill(std::begin(b->path_code), std::end(b->path_code), uint16_t{0});
+    }
+    t.blocks.clear();
+}
+
+} // namespace
 
 void worldst::clear_path_codes() {
     for (auto &block : blocks)
@@ -141,7 +173,7 @@ uint16_t path_search_begin(int16_t goal_x, int16_t goal_y, int16_t goal_z, int16
     if (world.path_code_base >= path_code_base_limit)
         world.path_codes_stale = true;
     if (world.path_codes_stale) {
-        world.clear_path_codes();
+        path_clear_written_codes();
         world.path_codes_stale = false;
         world.path_code_base = 1;
     } else {
@@ -153,6 +185,7 @@ uint16_t path_search_begin(int16_t goal_x, int16_t goal_y, int16_t goal_z, int16
     if (local_blockst *b = map_block_at_tile(goal_x, goal_y, goal_z)) {
         const int32_t k = map_tile_index(goal_x, goal_y);
         b->flood_mark[k] = stamp;
+        path_code_note_block(goal_x, goal_y, goal_z);
         b->path_code[k] = base;
         const int32_t h = path_distance_estimate(goal_x - start_x, goal_y - start_y, goal_z - start_z);
         path_heap_push(s.open_set.get(), s.open_count, {stamp + h, h, goal_x, goal_y, goal_z});

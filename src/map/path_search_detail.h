@@ -4,11 +4,31 @@
 // has already looked up.
 
 #include <cstdint>
+#include <vector>
 
 #include "map/map_block.h"
 #include "map/map_scratch.h"
 #include "map/path_search.h"
 #include "world/world.h"
+
+// The blocks whose path codes a search wrote since the codes were last
+// cleared, by grid index, so that running out of code bases clears those
+// blocks alone. Every write of a code goes through path_code_note_block.
+struct path_code_touchst {
+    int32_t grid_x = -1, grid_y = -1, grid_z = -1; // the grid the flags were made for
+    std::vector<uint8_t> flags;
+    std::vector<int32_t> blocks;
+};
+path_code_touchst &path_code_touch();
+
+inline void path_code_note_block(int32_t x, int32_t y, int32_t z) {
+    path_code_touchst &t = path_code_touch();
+    const int64_t i = (int64_t{x >> 4} * t.grid_y + (y >> 4)) * t.grid_z + z;
+    if (i < 0 || i >= static_cast<int64_t>(t.flags.size()) || t.flags[static_cast<size_t>(i)])
+        return;
+    t.flags[static_cast<size_t>(i)] = 1;
+    t.blocks.push_back(static_cast<int32_t>(i));
+}
 
 // What one running search carries between relaxations.
 struct path_searchst {
@@ -126,5 +146,6 @@ inline void path_relax(path_searchst &search, local_blockst &block, map_coordst 
         path_distance_estimate(square.x - search.goal.x, square.y - search.goal.y, square.z - search.goal.z);
     path_heap_push(s.open_set.get(), s.open_count, {g + h, h, square.x, square.y, square.z});
     const int32_t d = path_direction_of(square.x - parent.x, square.y - parent.y, square.z - parent.z, jump);
+    path_code_note_block(square.x, square.y, square.z);
     block.path_code[k] = static_cast<uint16_t>(search.base + (d < 0 ? 0 : d));
 }

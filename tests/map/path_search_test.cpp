@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "../support/test_map.h"
@@ -111,16 +112,18 @@ TEST(PathSearchCosts, EstimateAndStepCostsWithTrafficWeights) {
 }
 
 TEST(PathSearchCodes, BaseAt60000ClearsEveryCodeAndRestartsAtOne) {
-    test_map map(room);
+    test_map map(test_map::levels_t{{std::string(32, '#'), "#........#", "#........#"}}); // two blocks wide
     path_search_begin(1, 1, 0, 3, 3, 0);
     const uint16_t b = world.path_code_base;
     path_search_begin(1, 1, 0, 3, 3, 0);
     EXPECT_EQ(world.path_code_base, b + 160);
-    map.block(5, 5, 0)->path_code[map_tile_index(5, 5)] = 60100;
+    set_tile_path_code(5, 5, 0, 60100);
+    set_tile_path_code(30, 3, 0, 60100); // another block
     world.path_code_base = 60000;
     path_search_begin(1, 1, 0, 3, 3, 0);
     EXPECT_EQ(world.path_code_base, 1);
     EXPECT_EQ(map.block(5, 5, 0)->path_code[map_tile_index(5, 5)], 0);
+    EXPECT_EQ(map.block(30, 3, 0)->path_code[map_tile_index(30, 3)], 0);
     EXPECT_EQ(map.block(1, 1, 0)->path_code[map_tile_index(1, 1)], 1) << "the first square gets the base";
     EXPECT_EQ(map_scratch_get().open_count, 1);
 }
