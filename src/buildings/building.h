@@ -9,11 +9,13 @@
 // record, its virtual operations and each class's own fields.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "world/next_ids.h"
 
 struct building_handlerst;
+struct unitst;
 
 // Type codes (`get_type`); -1 from the two base classes. Any other value is no
 // building type.
@@ -147,6 +149,14 @@ struct buildingst {
     // Active, on level z, and over (x, y) by its room extents or else its
     // rectangle; with_neighbours also counts the four orthogonal neighbours.
     bool covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const;
+
+    // needed by h26a: a unit breaking the building (units/unit_movement_standins.cpp).
+    // Stand-in: the building code's contents, blows, names and design record replace these.
+    bool has_contents() const;
+    bool take_unit_attack(unitst &unit);
+    void get_name(std::string &out) const;
+    bool is_farm_plot() const;
+    bool has_design() const;
 };
 
 // Buildings made of items.

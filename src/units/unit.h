@@ -16,6 +16,7 @@
 #include "units/unit_condition_records.h"
 #include "units/unit_genes.h"
 #include "units/unit_social_records.h"
+#include "units/unit_movement_records.h"
 #include "units/unit_wounds.h"
 #include "units/units_fwd.h"
 #include "world/general_ref.h"
@@ -26,6 +27,7 @@ struct army_controllerst;
 struct entityst;
 struct historical_figurest;
 struct identityst;
+struct buildingst;
 
 // One entry of a unit's action list; type -1 marks a free slot.
 struct unit_actionst {
@@ -284,6 +286,44 @@ struct unitst {
     int32_t family_value = 0;
     int32_t unit_slot = -1; // slot in the 500-slot relation table; not saved
     uint32_t flags4 = 0;    // 0x4: no announcement of a profession change
+    // needed by h26a: paths and the movement step (units/unit_movement.cpp).
+    unit_posst station_pos;
+    int16_t station_kind = -1;
+    unit_posst path_dest;
+    int16_t path_goal = -1;
+    unit_path_stepsst path;
+    unitst *linked_unit = nullptr; // borrowed; the unit this one follows
+    int32_t riding_item_id = -1;
+    buildingst *building_to_destroy = nullptr; // borrowed
+    int32_t aux50 = 0;
+    int8_t aux54 = 0;              // the last step's direction bits
+    int32_t movement_buildup = 0;  // gait momentum
+    unit_posst held_tile;
+    int32_t climbed_item_id = -1;
+    int32_t swap_wait = 0;         // displace delay
+    int16_t web_counter = 0;
+    // Stand-in: the unit code names and keeps these four with the gaits, stealth and grips.
+    std::array<int32_t, 5> gait_index{0, 0, 0, 0, 0}; // per gait kind: walk, fly, swim, crawl, climb
+    int16_t sneak_block = 0;
+    int32_t extra_movement_mask = 0; // cleared on every step
+    std::vector<int32_t> grips;      // ids of the grips the unit holds
+    // Stand-in: least forms of the unit code's services (units/unit_movement_standins.cpp).
+    bool can_enter_square(int16_t x, int16_t y, int16_t z, int32_t mode) const;
+    void fall_prone();
+    void leave_tile_occupancy();
+    void move_to_tile(int16_t x, int16_t y, int16_t z, int32_t mode);
+    void clear_path();
+    void cancel_job(int32_t reason);
+    bool is_web_immune() const;
+    bool can_fly_now() const;
+    bool is_citizen() const;
+    bool find_conflict_with(const unitst &other) const;
+    bool chain_blocks_move(int16_t x, int16_t y, int16_t z) const;
+    void update_grips();
+    void mark_passage(int16_t x, int16_t y, int16_t z, int32_t a, int32_t b);
+    void practise_skill(int32_t skill, int32_t experience);
+    bool take_path_step(int32_t pace);
+    void pick_up_ground_spatter();
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;

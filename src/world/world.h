@@ -291,6 +291,29 @@ struct worldst {
     bool can_place_web_at(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index) const;
     int8_t get_worked_wall_kind(int16_t x, int16_t y, int16_t z, bool include_buildings) const;
     bool square_passes_reveal(int16_t x, int16_t y, int16_t z) const;
+
+    // Path search, lines and track routes (map/path_search.cpp, map/path_track.cpp, map/lines.cpp).
+    uint16_t path_code_base = 0;
+    bool path_codes_stale = true; // so the first search clears every code
+    // Stand-in: the colony's traffic weights (high, normal, low, restricted),
+    // each 1-100, until the colony settings record keeps and saves them.
+    std::array<int32_t, 4> traffic_weights{1, 1, 1, 1};
+    void clear_path_codes();
+    void path_relax_square(int16_t x, int16_t y, int16_t z, int16_t goal_x, int16_t goal_y, int16_t goal_z,
+                           int16_t parent_x, int16_t parent_y, int16_t parent_z, uint32_t mask, bool jump,
+                           bool double_vertical);
+    int32_t find_path(int16_t start_x, int16_t start_y, int16_t start_z, int16_t goal_x, int16_t goal_y,
+                      int16_t goal_z, std::vector<int16_t> &path_x, std::vector<int16_t> &path_y,
+                      std::vector<int16_t> &path_z, uint32_t mask, bool avoid_standing_units, int32_t max_expansions,
+                      bool allow_jumps, bool allow_climbing);
+    int32_t path_search_variant(int16_t start_x, int16_t start_y, int16_t start_z, int16_t goal_x, int16_t goal_y,
+                                int16_t goal_z, int32_t first_step);
+    int32_t find_track_path(std::vector<int16_t> &path_x, std::vector<int16_t> &path_y, std::vector<int16_t> &path_z,
+                            int16_t start_x, int16_t start_y, int16_t start_z, int16_t goal_x, int16_t goal_y,
+                            int16_t goal_z, int32_t first_step);
+    // Stand-in: the sight test of the world tick's square queries, built here
+    // without the complete wall-joining building lookup of class-6 squares.
+    bool is_square_see_through(int16_t x, int16_t y, int16_t z, int32_t flags) const;
 };
 
 extern worldst world;
