@@ -147,6 +147,11 @@ struct buildingst {
     // Active, on level z, and over (x, y) by its room extents or else its
     // rectangle; with_neighbours also counts the four orthogonal neighbours.
     bool covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const;
+
+    // needed by h26b
+    // Stand-in: the building's first part carries item flag 0x80000; answers
+    // false until the contained items of the building code exist.
+    virtual bool is_disabled() const { return false; }
 };
 
 // Buildings made of items.
@@ -201,6 +206,8 @@ struct building_furnacest : building_actualst {
 struct building_tradedepotst : building_actualst {
     using building_actualst::building_actualst;
     int32_t get_type() const override { return building_type::trade_depot; }
+    // needed by h26b
+    uint8_t accessible = 0; // a wagon reaches the depot from the map's edge (depot_access_evaluate)
 };
 struct building_shopst : building_actualst {
     using building_actualst::building_actualst;
