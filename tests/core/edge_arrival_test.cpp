@@ -139,3 +139,32 @@ TEST_F(EdgeArrivalTests, WagonEntersOnlyOntoAFreeFootprint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EdgeArrivalTests, CaravanWagonWaitsForAHostileToLeave) {
+    unitst &wagon = unit(2, 8, 0);
+    wagon.flags3 |= unit_flag3_wagon;
+    citizen_ids.insert(wagon.id); // the colony's own traders face the threat check
+    unitst &mule = unit(1, 12, 0);
+    mule.relation_ids[5] = wagon.id;
+    unitst &raider = unit(7, 3, 0, false);
+    hostile_ids.insert(raider.id);
+    raider.flags1 |= unit_flag1_hidden_in_ambush; // ignored while it hides
+    units_enter_map_from_edge();
+    EXPECT_FALSE(waits(wagon));
+    EXPECT_FALSE(waits(mule));
+
+    unitst &second = unit(2, 8, 1);
+    second.flags3 |= unit_flag3_wagon;
+    citizen_ids.insert(second.id);
+    raider.flags1 &= ~unit_flag1_hidden_in_ambush;
+    raider.pos_z = 1;
+    units_enter_map_from_edge();
+    EXPECT_TRUE(waits(second));
+    raider.pos_x = 8; // six squares away
+    units_enter_map_from_edge();
+    EXPECT_FALSE(waits(second));
+}
+
+} // namespace
