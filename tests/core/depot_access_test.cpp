@@ -10,6 +10,7 @@
 #include "buildings/building_handler.h"
 #include "core/depot_access.h"
 #include "map/map_block.h"
+#include "map/map_scratch.h"
 #include "world/world.h"
 
 namespace {
@@ -105,6 +106,23 @@ TEST_F(DepotAccessTests, WagonsClimbRampsToTheNextLevel) {
     building_tradedepotst &below = depot(15, 15);
     depot_access_evaluate();
     EXPECT_EQ(below.accessible, 1);
+}
+
+TEST_F(DepotAccessTests, MarksClearedBetweenDepotFillsLeaveNoStaleAnswers) {
+    test_map map(test_map::levels_t{depot_test_rows()});
+    building_tradedepotst &open = depot(5, 5);
+    building_tradedepotst &walled = depot(15, 15);
+    building_tradedepotst &reached = depot(25, 25);
+    // The second fill's stamp would pass the limit: every mark is cleared
+    // before it, also those of the first fill.
+    map_scratch_get().highest_mark = 0;
+    world.flood_marks_stale = false;
+    world.flood_counter = map_flood_mark_limit - 1300000;
+    depot_access_evaluate();
+    EXPECT_EQ(open.accessible, 1);
+    EXPECT_EQ(walled.accessible, 0);
+    EXPECT_EQ(reached.accessible, 1);
+    EXPECT_LT(world.flood_counter, 1300000);
 }
 
 } // namespace
