@@ -157,6 +157,10 @@ struct buildingst {
     void get_name(std::string &out) const;
     bool is_farm_plot() const;
     bool has_design() const;
+    // needed by h26b
+    // Stand-in: the building's first part carries item flag 0x80000; answers
+    // false until the contained items of the building code exist.
+    virtual bool is_disabled() const { return false; }
 };
 
 // Buildings made of items.
@@ -211,6 +215,8 @@ struct building_furnacest : building_actualst {
 struct building_tradedepotst : building_actualst {
     using building_actualst::building_actualst;
     int32_t get_type() const override { return building_type::trade_depot; }
+    // needed by h26b
+    uint8_t accessible = 0; // a wagon reaches the depot from the map's edge (depot_access_evaluate)
 };
 struct building_shopst : building_actualst {
     using building_actualst::building_actualst;

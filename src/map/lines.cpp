@@ -84,28 +84,6 @@ map_line_buffert &map_line_buffer() {
     return buffer;
 }
 
-bool worldst::is_square_see_through(int16_t x, int16_t y, int16_t z, int32_t flags) const {
-    if (flags & line_vision_blind)
-        return false;
-    const local_blockst *block = map_block_at_tile(x, y, z);
-    if (!block)
-        return false;
-    const int32_t k = map_tile_index(x, y);
-    if (!tiletype_is_open(block->tiletype[k]))
-        return false;
-    const uint32_t d = block->designation[k];
-    if ((flags & line_vision_normal) && (d & designation_magma) && (d & designation_liquid_depth) == 7)
-        return false;
-    switch (block->occupancy[k] & 7u) {
-    case 6:
-        return false; // Stand-in: a complete wall-joining building centred here lets sight through.
-    case 7:
-        return !building_list_has_centre_at(building_list::floodgates, x, y, z);
-    default:
-        return true;
-    }
-}
-
 bool line_step_3d(int16_t x1, int16_t y1, int16_t z1, int16_t x2, int16_t y2, int16_t z2, map_line_buffert &out) {
     lines_stepper line(x1, y1, z1, x2, y2, z2);
     out.clear();

@@ -311,9 +311,17 @@ struct worldst {
     int32_t find_track_path(std::vector<int16_t> &path_x, std::vector<int16_t> &path_y, std::vector<int16_t> &path_z,
                             int16_t start_x, int16_t start_y, int16_t start_z, int16_t goal_x, int16_t goal_y,
                             int16_t goal_z, int32_t first_step);
-    // Stand-in: the sight test of the world tick's square queries, built here
-    // without the complete wall-joining building lookup of class-6 squares.
+    // Wagon access, square tests and sight lines (map/wagon_access.cpp, map/sight_line.cpp).
+    bool is_removable_construction_at(int16_t x, int16_t y, int16_t z) const;
+    bool is_wagon_floor_at(int16_t x, int16_t y, int16_t z) const;
+    bool wagon_can_move_to(int16_t x, int16_t y, int16_t z, int16_t from_x, int16_t from_y, int16_t from_z,
+                           uint8_t check_units, uint8_t may_knock_down, unitst *wagon_unit);
+    void random_square_in_group_near(int16_t &out_x, int16_t &out_y, int16_t &out_z, int16_t x, int16_t y, int16_t z);
+    // Horizontal sight distances from the viewer, dx and dy from -26 to 26: entry (dx + 26) * 53 + dy + 26.
+    std::array<int16_t, 53 * 53> sight_distance{};
     bool is_square_see_through(int16_t x, int16_t y, int16_t z, int32_t flags) const;
+    void mark_sight_line(int16_t x0, int16_t y0, int16_t z0, int16_t x1, int16_t y1, int16_t z1, int16_t range,
+                         int32_t vision_options, int32_t tracking);
 };
 
 extern worldst world;
