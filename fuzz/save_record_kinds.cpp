@@ -24,6 +24,8 @@
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
 #include "units/activity.h"
+#include "buildings/building_classes.h"
+#include "buildings/building_factory.h"
 #include "world/crime.h"
 #include "world/general_ref.h"
 #include "world/nemesis.h"
@@ -522,6 +524,23 @@ bool save_kind_map_column_site_read(compressed_filest &f, int32_t) {
     return column.read_save(f, false);
 }
 
+// A building directory type, then its body: a trap carries most sub-records.
+bool save_kind_building_write(compressed_filest &f) {
+    building_trapst trap(true);
+    trap.name = "snare";
+    trap.room_x = trap.room_y = 0;
+    trap.room_width = trap.room_height = 2;
+    trap.room_extents = {1, 0, 1, 1};
+    trap.trap_id_list = {3, 4};
+    trap.profile.permitted_workers = {7};
+    trap.design = std::make_unique<building_design>();
+    return f.write_int32(trap.get_type()) && trap.write_save(f);
+}
+bool save_kind_building_read(compressed_filest &f, int32_t version) {
+    std::unique_ptr<buildingst> building = building_read_by_type(f);
+    return building && building->read_save(f, version);
+}
+
 } // namespace
 
 const std::vector<save_record_kindst> &save_record_kinds() {
@@ -560,6 +579,7 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"map_column_site", save_kind_map_column_site_write, save_kind_map_column_site_read},
         {"nemesis", save_kind_nemesis_write, save_kind_nemesis_read},
         {"schedule", save_kind_schedule_write, save_kind_schedule_read},
+        {"building", save_kind_building_write, save_kind_building_read},
     };
     return kinds;
 }

@@ -1,104 +1,84 @@
 #pragma once
 // A building on the local map: the root record of the building class family
-// and its classes.
-// Stand-in: the record carries only what the world's building lists and the
-// room-extents test read (id, geometry, room mask, location, the removed flag,
-// type, subtype and machine information); the classes are empty but for their
-// type code, the subtype of furnaces, workshops and zones, and the machine
-// record of machine parts. The buildings subsystem replaces it with the full
-// record, its virtual operations and each class's own fields.
+// (`buildingst`), the item-built base (`building_actualst`) and the small
+// records both own. The 53 classes live in the family headers that
+// building_classes.h gathers.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "world/next_ids.h"
+#include "buildings/buildings_fwd.h"
+#include "world/general_ref.h"
 
-struct building_handlerst;
+class compressed_filest;
+struct itemst;
+struct jobst;
 struct unitst;
 
-// Type codes (`get_type`); -1 from the two base classes. Any other value is no
-// building type.
-namespace building_type {
-inline constexpr int32_t chair = 0;
-inline constexpr int32_t bed = 1;
-inline constexpr int32_t table = 2;
-inline constexpr int32_t coffin = 3;
-inline constexpr int32_t farm_plot = 4;
-inline constexpr int32_t furnace = 5;
-inline constexpr int32_t trade_depot = 6;
-inline constexpr int32_t shop = 7;
-inline constexpr int32_t door = 8;
-inline constexpr int32_t floodgate = 9;
-inline constexpr int32_t box = 10;
-inline constexpr int32_t weapon_rack = 11;
-inline constexpr int32_t armor_stand = 12;
-inline constexpr int32_t workshop = 13;
-inline constexpr int32_t cabinet = 14;
-inline constexpr int32_t statue = 15;
-inline constexpr int32_t window_glass = 16;
-inline constexpr int32_t window_gem = 17;
-inline constexpr int32_t well = 18;
-inline constexpr int32_t bridge = 19;
-inline constexpr int32_t road_dirt = 20;
-inline constexpr int32_t road_paved = 21;
-inline constexpr int32_t siege_engine = 22;
-inline constexpr int32_t trap = 23;
-inline constexpr int32_t animal_trap = 24;
-inline constexpr int32_t support = 25;
-inline constexpr int32_t archery_target = 26;
-inline constexpr int32_t chain = 27;
-inline constexpr int32_t cage = 28;
-inline constexpr int32_t stockpile = 29;
-inline constexpr int32_t civzone = 30;
-inline constexpr int32_t weapon = 31;
-inline constexpr int32_t wagon = 32;
-inline constexpr int32_t screw_pump = 33;
-inline constexpr int32_t construction = 34;
-inline constexpr int32_t hatch = 35;
-inline constexpr int32_t grate_wall = 36;
-inline constexpr int32_t grate_floor = 37;
-inline constexpr int32_t bars_vertical = 38;
-inline constexpr int32_t bars_floor = 39;
-inline constexpr int32_t gear_assembly = 40;
-inline constexpr int32_t axle_horizontal = 41;
-inline constexpr int32_t axle_vertical = 42;
-inline constexpr int32_t water_wheel = 43;
-inline constexpr int32_t windmill = 44;
-inline constexpr int32_t traction_bench = 45;
-inline constexpr int32_t slab = 46;
-inline constexpr int32_t nest = 47;
-inline constexpr int32_t nest_box = 48;
-inline constexpr int32_t hive = 49;
-inline constexpr int32_t rollers = 50;
-inline constexpr int32_t instrument = 51;
-inline constexpr int32_t bookcase = 52;
-inline constexpr int32_t count = 53;
-} // namespace building_type
+// A unit kept away from the building's jobs until its countdown runs out.
+struct building_unit_entry {
+    unitst *unit = nullptr; // borrowed
+    int32_t countdown = 100;
+};
 
-// Bits of buildingst::flags.
-inline constexpr int32_t building_flag_removed = 0x20; // left the world; the per-tick update skips it
+// An activity that uses the building.
+struct building_activity_entry {
+    int32_t activity_id = -1;
+    int32_t event_id = -1;
+};
 
-// The zone type whose zones also join the activity-zone list.
-inline constexpr int32_t civzone_type_activity_zone = 9;
-// The workshop type of the millstone, the one workshop that is a machine part.
-inline constexpr int16_t workshop_type_millstone = 22;
+// A typed reference from the building to another object.
+// Stand-in: the type and the object's id, saved as they are; the save code's
+// typed references replace it with objects resolved on load.
+struct building_specific_refst {
+    int32_t type = -1;
+    int32_t id = -1;
+};
 
-// The power network a machine part belongs to.
-struct machine_info {
-    int32_t machine_id = -1; // -1 while in no network
-    int32_t machine_flags = 0;
+// An item the building is made of (built-in part) or holds.
+struct building_contained_item {
+    itemst *item = nullptr; // borrowed: the item list owns items
+    int16_t use_code = building_use_held;
+};
+
+// Design and construction of a designed building.
+struct building_design {
+    int32_t architect_id = -1;
+    int32_t design_event_id = -1;
+    int16_t architect_skill = 0;
+    int32_t builder_id = -1;
+    int32_t build_event_id = -1;
+    int16_t builder_skill = 0;
+    int16_t design_aux = 0;
+    int32_t aux_id = -1;
+    int16_t aux_word = 0;
+    int16_t design_quality = 0; // 0-5, 5 a masterpiece
+    int16_t build_quality = 0;
+    int32_t design_flags = 0; // bit 0 rough, bit 1 rolled
+    int32_t material_work = 0;
+    int32_t material_work_copy = 0;
+};
+
+// The four int16 extents of get_extents, in this order.
+struct building_extentsst {
+    int16_t x1 = 0;
+    int16_t x2 = 0;
+    int16_t y1 = 0;
+    int16_t y2 = 0;
 };
 
 struct buildingst {
     // Takes the next building id unless loading; the loader sets the id itself.
     // Joining the world's list of all buildings is the caller's step
-    // (building_handlerst::add_building), which takes ownership.
-    explicit buildingst(bool loading = false) {
-        if (!loading)
-            id = take_next_id(id_kind::building);
-    }
-    virtual ~buildingst() = default;
+    // (building_handlerst::add_building, or building_create_by_type), which
+    // takes ownership.
+    explicit buildingst(bool loading = false);
+    // Frees the jobs, entries and references the building owns; the caller has
+    // taken it out of the world lists before.
+    virtual ~buildingst();
     buildingst(const buildingst &) = delete;
     buildingst &operator=(const buildingst &) = delete;
 
@@ -110,6 +90,8 @@ struct buildingst {
     int32_t centre_y = -30000;
     int32_t z = -30000;
     int32_t flags = 0;
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
     // Footprint or room mask: one byte per tile of the room box, row by row;
     // 0 marks a tile outside. Empty when the building has none.
     std::vector<uint8_t> room_extents;
@@ -117,45 +99,134 @@ struct buildingst {
     int32_t room_y = -30000;
     int32_t room_width = 0;
     int32_t room_height = 0;
+    int32_t age = 0;
+    int16_t extra_code = -1; // a creature race, -1 none
     int32_t id = -1;
+    // Owned: a job leaves the list before it is deleted (building_delete_job).
+    std::vector<jobst *> jobs;
+    std::vector<building_specific_refst> specific_refs;
+    general_ref_listst general_refs;
     bool is_room = false;
+    std::vector<buildingst *> children; // borrowed
+    std::vector<buildingst *> parents;  // borrowed
+    int32_t owner_id = -1;
+    unitst *owner = nullptr; // borrowed
+    std::vector<building_unit_entry> unit_entries;
+    std::string name;
+    std::vector<building_activity_entry> activities;
+    int32_t world_claim_id = -1;
+    int32_t world_claim_aux = -1;
+    int32_t world_claim_index = -1;
     int32_t site_id = -1;
     int32_t location_id = -1; // the site location the building serves; -1 none
+    int32_t pending_owner_id = -1;
+
+    // ---- Behaviour that classes change
 
     virtual int32_t get_type() const { return -1; }
     virtual int16_t get_subtype() const { return -1; }
     virtual void set_subtype(int16_t) {}
+    virtual int32_t get_custom_type() const { return -1; }
+    virtual void set_custom_type(int32_t) {}
+    virtual stockpile_linksst *get_stockpile_links() { return nullptr; }
+    virtual building_users *get_users() { return nullptr; }
+    virtual workshop_profilest *get_workshop_profile() { return nullptr; }
     // The network record of a machine part; null for everything else.
     virtual machine_info *get_machine_info() { return nullptr; }
+    // (power given, power taken).
+    virtual std::pair<int32_t, int32_t> get_power_info() const { return {0, 0}; }
+    // Job settings the building keeps (zones, traps, cages, siege engines,
+    // animal traps); other codes change nothing.
+    virtual void set_job_setting(int32_t, int16_t) {}
+    virtual void set_work_size(int32_t) {}
+    virtual void set_build_stage(int16_t) {}
+    virtual int16_t get_build_stage() const { return 1; }
+    virtual int16_t get_max_build_stage() const;
+    virtual int32_t get_build_work() const { return 10; }
+    virtual int32_t get_removal_work() const;
+    virtual bool has_contents() const { return false; }
+    virtual int32_t get_clutter_level() const { return 1; }
+    virtual void update_tick() {}
+
+    // Footprint and occupancy (building_footprint.cpp).
+    virtual void shift_position(int16_t dx, int16_t dy, int16_t dz);
+    virtual void set_tile_occupancy(int32_t x, int32_t y);
+    virtual void refresh_tile_occupancy(int32_t x, int32_t y);
+    virtual bool is_blocking_tile(int32_t dx, int32_t dy) const;
+    virtual void get_extents(building_extentsst &out) const;
+
+    // Jobs and units (building_destroy.cpp).
+    virtual void queue_destroy_job();
+    virtual void remove_unit(unitst *unit) { (void)unit; }
+
+    // Squad uses of beds, boxes, cabinets, armor stands and weapon racks.
+    virtual std::vector<building_squad_use> *get_squad_use_list() { return nullptr; }
+    virtual int32_t get_assigned_squad() const { return -1; }
+    virtual int32_t get_assigned_position() const { return -1; }
+    virtual void set_assigned_squad(int32_t, int32_t) {}
+    virtual void clear_assigned_squad() {}
+
+    // Save record (building_save.cpp): the base part, then each class's own.
+    virtual bool write_save(compressed_filest &file);
+    virtual bool read_save(compressed_filest &file, int32_t version);
+
+    // ---- Constant answers of the class (the per-type traits table)
+
+    int8_t get_open_occupancy() const;
+    int8_t get_solid_occupancy() const;
+    bool is_workshop() const;
+    bool is_machine_component() const;
+    bool is_power_source() const;
+    bool is_furniture() const;
+    bool is_farm_plot() const;
+    bool is_coffin() const;
+    bool is_cage_chain_or_statue() const;
+    bool is_burial_furniture() const;
+    bool can_have_owner() const;
+    bool is_shared_with_partner() const;
+    bool occupies_tiles() const;
+    bool alters_terrain() const;
+    bool uses_footprint_mask() const;
+    bool can_be_designed() const;        // roads: only when made of a material
+    bool is_assignable() const;          // coffins: only with exactly one entry
+    bool can_be_in_room() const;         // never while itself a room
+    bool is_worked_from_outside() const; // constructions: fortifications and walls
+
+    // ---- World lists (building_handler.cpp)
 
     // Joins the world lists of this building's class (and the active list when
     // asked, the located list when it has a location). Already listed: no change.
     // Stand-in: the handler argument goes once the world object owns the
     // handler and the building can reach it.
-    virtual void add_to_world_lists(building_handlerst &handler, bool also_active);
-    // Leaves the active and located lists and the lists of its class by its
-    // current type and subtype; raises the handler's bridge and machine flags.
-    virtual void remove_from_world_lists(building_handlerst &handler);
+    void add_to_world_lists(building_handlerst &handler, bool also_active);
+    // Leaves the active and located lists and every list its class can be in,
+    // whatever its current type; raises the handler's bridge and machine flags.
+    void remove_from_world_lists(building_handlerst &handler);
 
-    // Map tile tests (map/passability.cpp, buildings/building_map_queries.cpp).
-    // Stand-in: plain values until the construction and door mechanics of the
-    // building code bring their own fields.
-    int16_t build_stage = 0;
-    int16_t max_build_stage = 0;
-    int32_t door_flags = 0;     // doors and hatches: 0x10 closed
-    uint8_t gate_flags = 0;     // bars and grates: 0x1 closed
-    int16_t material_type = -1; // what it is built of
-    int32_t material_index = -1;
+    // Deletes every job; at the last build stage rewrites the footprint's
+    // occupancy (undoing what a door's destroy job opened).
+    void cancel_jobs();
+
     // Active, on level z, and over (x, y) by its room extents or else its
     // rectangle; with_neighbours also counts the four orthogonal neighbours.
     bool covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const;
 
+    // Calls f(x, y) on every footprint tile: the rectangle, less the mask's
+    // 0 bytes for classes that use their mask.
+    template <class F> void for_each_footprint_tile(F f) const {
+        const bool masked = uses_footprint_mask() && !room_extents.empty();
+        for (int32_t x = x1; x <= x2; ++x)
+            for (int32_t y = y1; y <= y2; ++y)
+                if (!masked || footprint_mask_at(x, y) != 0)
+                    f(x, y);
+    }
+    // The mask byte of a footprint tile, indexed by the rectangle; 0 past the
+    // mask's end.
+    uint8_t footprint_mask_at(int32_t x, int32_t y) const;
     // needed by h26a: a unit breaking the building (units/unit_movement_standins.cpp).
     // Stand-in: the building code's contents, blows, names and design record replace these.
-    bool has_contents() const;
     bool take_unit_attack(unitst &unit);
     void get_name(std::string &out) const;
-    bool is_farm_plot() const;
     bool has_design() const;
     // needed by h26b
     // Stand-in: the building's first part carries item flag 0x80000; answers
@@ -165,7 +236,28 @@ struct buildingst {
 
 // Buildings made of items.
 struct building_actualst : buildingst {
-    using buildingst::buildingst;
+    explicit building_actualst(bool loading = false) : buildingst(loading) {}
+    // Marks the building removed and detaches its contained items.
+    ~building_actualst() override;
+
+    int16_t build_stage = 0;
+    std::vector<building_contained_item> contained_items;
+    std::unique_ptr<building_design> design;
+
+    void set_build_stage(int16_t stage) override { build_stage = stage; }
+    int16_t get_build_stage() const override { return build_stage; }
+    int32_t get_build_work() const override { return is_rough() ? 30 : 10; }
+    bool has_contents() const override { return true; }
+    bool write_save(compressed_filest &file) override;
+    bool read_save(compressed_filest &file, int32_t version) override;
+
+    // A design record with its rough bit set.
+    bool is_rough() const;
+    bool is_not_farm_plot() const { return !is_farm_plot(); }
+    bool is_equipment_store() const;
+    bool is_container() const;
+    // Detaches the item of the entry from the building.
+    void release_contained_item(size_t index);
 };
 
 // The room-mask byte of the tile: 0 off the building's level, without a mask,
@@ -183,256 +275,11 @@ inline uint8_t building_extents_at(const buildingst *building, int32_t x, int32_
     return index < building->room_extents.size() ? building->room_extents[index] : 0;
 }
 
-// ---- The classes (type code, and subtype where the lists read it) ----
+// Deletes the job after taking it off the building's list (its teardown also
+// leaves the world's job list).
+void building_delete_job(buildingst &building, jobst *job);
 
-struct building_chairst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::chair; }
-};
-struct building_bedst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::bed; }
-};
-struct building_tablest : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::table; }
-};
-struct building_coffinst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::coffin; }
-};
-struct building_farmplotst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::farm_plot; }
-};
-struct building_furnacest : building_actualst {
-    using building_actualst::building_actualst;
-    int16_t furnace_type = 1;
-    int32_t get_type() const override { return building_type::furnace; }
-    int16_t get_subtype() const override { return furnace_type; }
-    void set_subtype(int16_t subtype) override { furnace_type = subtype; }
-};
-struct building_tradedepotst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::trade_depot; }
-    // needed by h26b
-    uint8_t accessible = 0; // a wagon reaches the depot from the map's edge (depot_access_evaluate)
-};
-struct building_shopst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::shop; }
-};
-struct building_doorst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::door; }
-};
-struct building_floodgatest : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::floodgate; }
-};
-struct building_boxst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::box; }
-};
-struct building_weaponrackst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::weapon_rack; }
-};
-struct building_armorstandst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::armor_stand; }
-};
-struct building_workshopst : building_actualst {
-    using building_actualst::building_actualst;
-    int16_t workshop_type = -1; // set by the creator
-    machine_info machine;       // used by the millstone
-    int32_t get_type() const override { return building_type::workshop; }
-    int16_t get_subtype() const override { return workshop_type; }
-    void set_subtype(int16_t subtype) override { workshop_type = subtype; }
-    machine_info *get_machine_info() override { return workshop_type == workshop_type_millstone ? &machine : nullptr; }
-};
-struct building_cabinetst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::cabinet; }
-};
-struct building_statuest : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::statue; }
-};
-struct building_windowst : building_actualst {
-    using building_actualst::building_actualst;
-};
-struct building_window_glassst : building_windowst {
-    using building_windowst::building_windowst;
-    int32_t get_type() const override { return building_type::window_glass; }
-};
-struct building_window_gemst : building_windowst {
-    using building_windowst::building_windowst;
-    int32_t get_type() const override { return building_type::window_gem; }
-};
-struct building_wellst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::well; }
-};
-struct building_bridgest : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::bridge; }
-};
-struct building_roadst : building_actualst {
-    using building_actualst::building_actualst;
-};
-struct building_road_dirtst : building_roadst {
-    using building_roadst::building_roadst;
-    int32_t get_type() const override { return building_type::road_dirt; }
-};
-struct building_road_pavedst : building_roadst {
-    using building_roadst::building_roadst;
-    int32_t get_type() const override { return building_type::road_paved; }
-};
-struct building_siegeenginest : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::siege_engine; }
-};
-struct building_trapst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::trap; }
-};
-struct building_animaltrapst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::animal_trap; }
-};
-struct building_supportst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::support; }
-};
-struct building_archerytargetst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::archery_target; }
-};
-struct building_chainst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::chain; }
-};
-struct building_cagest : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::cage; }
-};
-struct building_stockpilest : buildingst {
-    using buildingst::buildingst;
-    int32_t get_type() const override { return building_type::stockpile; }
-};
-struct building_civzonest : buildingst {
-    using buildingst::buildingst;
-    int32_t zone_type = -1; // set by the creator
-
-    // Figures settling at a site.
-    int32_t realization_building_id = -1;
-    int32_t realization_sub_id = -1;
-    std::vector<int32_t> assigned_units;    // unit ids, in order of assignment
-    std::vector<int32_t> saved_for_figures; // figure ids, ascending
-    int32_t get_type() const override { return building_type::civzone; }
-    int16_t get_subtype() const override { return static_cast<int16_t>(zone_type); }
-    void set_subtype(int16_t subtype) override { zone_type = subtype; }
-};
-struct building_weaponst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::weapon; }
-};
-struct building_wagonst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::wagon; }
-};
-struct building_screw_pumpst : building_actualst {
-    using building_actualst::building_actualst;
-    machine_info machine;
-    int32_t get_type() const override { return building_type::screw_pump; }
-    machine_info *get_machine_info() override { return &machine; }
-};
-struct building_constructionst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::construction; }
-};
-struct building_hatchst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::hatch; }
-};
-struct building_grate_wallst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::grate_wall; }
-};
-struct building_grate_floorst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::grate_floor; }
-};
-struct building_bars_verticalst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::bars_vertical; }
-};
-struct building_bars_floorst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::bars_floor; }
-};
-struct building_gear_assemblyst : building_actualst {
-    using building_actualst::building_actualst;
-    machine_info machine;
-    int32_t get_type() const override { return building_type::gear_assembly; }
-    machine_info *get_machine_info() override { return &machine; }
-};
-struct building_axle_horizontalst : building_actualst {
-    using building_actualst::building_actualst;
-    machine_info machine;
-    int32_t get_type() const override { return building_type::axle_horizontal; }
-    machine_info *get_machine_info() override { return &machine; }
-};
-struct building_axle_verticalst : building_actualst {
-    using building_actualst::building_actualst;
-    machine_info machine;
-    int32_t get_type() const override { return building_type::axle_vertical; }
-    machine_info *get_machine_info() override { return &machine; }
-};
-struct building_water_wheelst : building_actualst {
-    using building_actualst::building_actualst;
-    machine_info machine;
-    int32_t get_type() const override { return building_type::water_wheel; }
-    machine_info *get_machine_info() override { return &machine; }
-};
-struct building_windmillst : building_actualst {
-    using building_actualst::building_actualst;
-    machine_info machine;
-    int32_t get_type() const override { return building_type::windmill; }
-    machine_info *get_machine_info() override { return &machine; }
-};
-struct building_traction_benchst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::traction_bench; }
-};
-struct building_slabst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::slab; }
-};
-struct building_nestst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::nest; }
-};
-struct building_nest_boxst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::nest_box; }
-};
-struct building_hivest : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::hive; }
-};
-struct building_rollersst : building_actualst {
-    using building_actualst::building_actualst;
-    machine_info machine;
-    int32_t get_type() const override { return building_type::rollers; }
-    machine_info *get_machine_info() override { return &machine; }
-};
-struct building_instrumentst : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::instrument; }
-};
-struct building_bookcasest : building_actualst {
-    using building_actualst::building_actualst;
-    int32_t get_type() const override { return building_type::bookcase; }
-};
+// The door flags of a door or hatch and the gate flags of a floodgate, grate,
+// bars or upright weapon; 0 for every other building.
+int16_t building_door_flags(const buildingst &building);
+int16_t building_gate_flags(const buildingst &building);

@@ -27,18 +27,18 @@ bool building_list_has_centre_at(int32_t list, int32_t x, int32_t y, int32_t z) 
         switch (list) {
         case building_list::doors:
         case building_list::hatches:
-            if (b->door_flags & 0x10)
+            if (building_door_flags(*b) & 0x10)
                 return true;
             break;
         case building_list::floor_bars:
         case building_list::floor_grates:
         case building_list::vertical_bars:
         case building_list::wall_grates:
-            if (b->gate_flags & 0x1)
+            if (building_gate_flags(*b) & 0x1)
                 return true;
             break;
         case building_list::floodgates:
-            if (b->build_stage == b->max_build_stage)
+            if (b->get_build_stage() == b->get_max_build_stage())
                 return true;
             break;
         default:

@@ -57,6 +57,11 @@ struct itemst {
     virtual void remove_from_world_lists();
     // Stand-in: a pet item's owner feels its loss; the item code builds it.
     void notify_pet_owner();
+
+    // needed by h32
+    // The item's size (per-unit size times stack, scaled); workshop clutter adds it up.
+    // Stand-in: 0 for every item until the item code gives each kind its size.
+    virtual int32_t get_volume() const { return 0; }
 };
 
 // Items that exist as physical objects.

@@ -1,5 +1,6 @@
 #include "jobs/job.h"
 
+#include "buildings/building_jobs.h"
 #include "jobs/job_item_ref.h"
 #include "world/general_ref.h"
 #include "world/next_ids.h"
@@ -13,6 +14,7 @@ jobst::jobst(bool loading) {
 jobst::~jobst() { destroy(); }
 
 void jobst::destroy() {
+    building_forget_job(*this); // before the references that name the building go
     items.clear();
     general_refs.clear();
     if (list_link) {

@@ -24,6 +24,10 @@ struct job_itemst {
 };
 
 inline constexpr int16_t job_type_hunt = 24;
+inline constexpr int16_t job_type_destroy_building = 89;
+inline constexpr int16_t job_type_chain_creature = 156;
+inline constexpr int16_t job_type_unchain_creature = 157;
+inline constexpr int16_t job_type_unchain_creature_b = 158;
 
 struct jobst {
     int32_t id = -1;
@@ -35,6 +39,13 @@ struct jobst {
     std::vector<std::unique_ptr<job_itemst>> job_items;
     std::vector<int32_t> first_list;
     std::string name;
+    // The map square the job is done at, and its state bits.
+    struct position {
+        int16_t x = -30000;
+        int16_t y = -30000;
+        int16_t z = -30000;
+    } pos;
+    int32_t flags = 0;
 
     // Takes the next job id unless loading.
     explicit jobst(bool loading = false);
@@ -44,6 +55,9 @@ struct jobst {
     jobst &operator=(const jobst &) = delete;
 
     void destroy();
+    // Finds the items the job needs.
+    // Stand-in: does nothing; the job code fills the requirements.
+    void fill_item_requirements() {}
 };
 
 // The head of a job list: a node without a job.

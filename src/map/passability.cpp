@@ -30,11 +30,11 @@ int32_t passability_depth(int16_t x, int16_t y, int16_t z) {
 }
 
 bool passability_plant_material(const buildingst &b) {
-    return b.material_type >= 419 && b.material_type <= 618;
+    return b.mat_type >= 419 && b.mat_type <= 618;
 }
 
 bool passability_door_complete(const buildingst &b) {
-    return b.build_stage >= b.max_build_stage;
+    return b.get_build_stage() >= b.get_max_build_stage();
 }
 
 // The liquid flags of a square with liquid of the given depth and kind.
@@ -211,7 +211,7 @@ bool worldst::is_square_passable(int16_t x, int16_t y, int16_t z, bool check, ui
             bool through = false;
             if (mask & 0x8)
                 through = passability_any_door(x, y, z, [](const buildingst &d) {
-                    return d.build_stage == d.max_build_stage && !(d.door_flags & 0x20);
+                    return d.get_build_stage() == d.get_max_build_stage() && !(building_door_flags(d) & 0x20);
                 });
             else if (mask & 0x4)
                 through =
@@ -227,7 +227,8 @@ bool worldst::is_square_passable(int16_t x, int16_t y, int16_t z, bool check, ui
                     return false;
                 if (mask & 0x80)
                     return true;
-                return !skip_doors && (d.door_flags & 0x50) == 0x10 && !((mask & 0x4) && passability_plant_material(d));
+                return !skip_doors && (building_door_flags(d) & 0x50) == 0x10 &&
+                       !((mask & 0x4) && passability_plant_material(d));
             }))
             return false;
     }

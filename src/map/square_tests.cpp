@@ -155,7 +155,7 @@ int8_t worldst::get_worked_wall_kind(int16_t x, int16_t y, int16_t z, bool inclu
         for (int32_t list : {building_list::doors, building_list::windows, building_list::floodgates})
             for (const buildingst *b : buildings->lists[static_cast<size_t>(list)])
                 if (b && x >= b->x1 && x <= b->x2 && y >= b->y1 && y <= b->y2 && b->z == z &&
-                    b->build_stage == b->max_build_stage)
+                    b->get_build_stage() == b->get_max_build_stage())
                     return 2;
     }
     const int16_t t = square_tests_tile(x, y, z);

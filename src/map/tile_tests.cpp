@@ -119,10 +119,10 @@ bool local_blockst_can_hold_at(const local_blockst &block, int16_t x, int16_t y,
                 return false;
         } else if (world.buildings) {
             for (const auto &b : world.buildings->all_buildings) {
-                if (!b || b->build_stage < b->max_build_stage || !b->covers_tile(mx, my, block.z, false))
+                if (!b || b->get_build_stage() < b->get_max_build_stage() || !b->covers_tile(mx, my, block.z, false))
                     continue;
-                if ((flags & 0x40) && (flags & 0x18) == 0 && ((b->door_flags & 0x50) == 0x10) &&
-                    !((flags & 0x04) && b->material_type >= 419 && b->material_type <= 618))
+                if ((flags & 0x40) && (flags & 0x18) == 0 && ((building_door_flags(*b) & 0x50) == 0x10) &&
+                    !((flags & 0x04) && b->mat_type >= 419 && b->mat_type <= 618))
                     return false;
                 if (flags & 0x80)
                     return false;

@@ -187,20 +187,12 @@ void unitst::practise_skill(int32_t skill, int32_t experience) {}
 
 // ---- building services ----
 
-bool buildingst::has_contents() const {
-    return true;
-}
-
 bool buildingst::take_unit_attack(unitst &unit) {
     return true; // gives way at the first blow
 }
 
 void buildingst::get_name(std::string &out) const {
     out = "Building";
-}
-
-bool buildingst::is_farm_plot() const {
-    return get_type() == building_type::farm_plot;
 }
 
 bool buildingst::has_design() const {

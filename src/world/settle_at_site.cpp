@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "core/random.h"
 #include "core/sorted_vector.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "world/next_ids.h"
 
 namespace {
@@ -185,7 +186,8 @@ TEST_F(BuildingHandler, BridgesAndMachinePartsRaiseTheirFlagsOnRemoval) {
         {"gear assembly", [&] { return place<building_gear_assemblyst>(); }, false, true},
         {"screw pump", [&] { return place<building_screw_pumpst>(); }, false, true},
         {"millstone", [&] { return place<building_workshopst>([](auto &b) { b.set_subtype(22); }); }, false, true},
-        {"still", [&] { return place<building_workshopst>([](auto &b) { b.set_subtype(15); }); }, false, false},
+        // Every workshop carries machine information (only the millstone uses it).
+        {"still", [&] { return place<building_workshopst>([](auto &b) { b.set_subtype(15); }); }, false, true},
         {"door", [&] { return place<building_doorst>(); }, false, false},
     };
     for (const auto &r : rows) {

@@ -6,6 +6,7 @@
 
 #include "../support/test_map.h"
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "map/map_connectivity.h"
 #include "map/map_scratch.h"
@@ -113,13 +114,14 @@ TEST(Passability, DoorsBlockByTheirFlagsAndTheMask) {
         door->x1 = door->x2 = door->centre_x = x;
         door->y1 = door->y2 = door->centre_y = 0;
         door->z = 0;
-        door->door_flags = flags;
-        door->material_type = material_type;
-        buildingst *d = world.buildings->add_building(std::move(door));
+        door->door_flags = static_cast<int16_t>(flags);
+        door->mat_type = material_type;
+        door->build_stage = door->get_max_build_stage();
+        building_doorst *d = world.buildings->add_building(std::move(door));
         world.buildings->list_insert(building_list::doors, d);
         return d;
     };
-    buildingst *locked = add_door(1, 0x10, 0);
+    building_doorst *locked = add_door(1, 0x10, 0);
     EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker));
     EXPECT_FALSE(world.is_square_passable(1, 0, 0, true, walker | 0x40));
     EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker | 0x40 | 0x10));
@@ -128,15 +130,15 @@ TEST(Passability, DoorsBlockByTheirFlagsAndTheMask) {
     EXPECT_FALSE(world.is_square_passable(1, 0, 0, true, walker | 0x80));
     locked->build_stage = -1; // not finished
     EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker | 0x80));
-    locked->build_stage = 0;
+    locked->build_stage = 1;
     locked->door_flags = 0x10;
-    locked->material_type = 420;
+    locked->mat_type = 420;
     EXPECT_TRUE(world.is_square_passable(1, 0, 0, true, walker | 0x40 | 0x4));
     // A class-4 square lets a creature through only by a complete door.
     EXPECT_FALSE(world.is_square_passable(2, 0, 0, true, walker | 0x4));
     map_set_walkable_group(2, 0, 0, 1);
     EXPECT_FALSE(world.is_square_passable(2, 0, 0, true, walker | 0x4));
-    buildingst *open = add_door(2, 0x20, 0);
+    building_doorst *open = add_door(2, 0x20, 0);
     EXPECT_TRUE(world.is_square_passable(2, 0, 0, true, walker | 0x4));
     EXPECT_FALSE(world.is_square_passable(2, 0, 0, true, walker | 0x8));
     EXPECT_FALSE(world.is_square_passable(2, 0, 0, false, 0));
@@ -255,7 +257,7 @@ TEST(TileTests, AClosedHatchOverOpenSpaceIsWalkableAndHoldsThingsUp) {
     EXPECT_TRUE(local_blockst_can_hold_at(b, 0, 0, true, true, true, false, 0));
     auto hatch = std::make_unique<building_hatchst>();
     hatch->centre_x = 0, hatch->centre_y = 0, hatch->z = 0, hatch->door_flags = 0x10;
-    buildingst *h = world.buildings->add_building(std::move(hatch));
+    building_hatchst *h = world.buildings->add_building(std::move(hatch));
     world.buildings->list_insert(building_list::hatches, h);
     EXPECT_TRUE(local_blockst_is_walkable_tile(b, 0, 0));
     EXPECT_FALSE(local_blockst_can_hold_at(b, 0, 0, true, true, true, false, 0));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "map/map_block.h"
 #include "map/map_scratch.h"
@@ -123,6 +124,8 @@ private:
         door->x1 = door->x2 = door->centre_x = x;
         door->y1 = door->y2 = door->centre_y = y;
         door->z = z;
+        door->door_flags = 0; // open
+        door->build_stage = door->get_max_build_stage();
         buildingst *d = world.buildings->add_building(std::move(door));
         world.buildings->list_insert(building_list::doors, d);
         get_map_block(x, y, z)->occupancy[map_tile_index(x, y)] |= 7;

@@ -8,6 +8,7 @@
 
 #include "adventure/time_of_day.h"
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "history/entity.h"
 #include "history/historical_figure.h"

@@ -1,0 +1,85 @@
+#include "buildings/building_room_type_name.h"
+
+#include <array>
+
+namespace {
+// By zone type 0-68; null marks a code without a name.
+constexpr std::array<const char *, 69> building_room_type_names = {
+    "Home",
+    "Depot",
+    "Stockpile",
+    "Noble quarters",
+    nullptr,
+    nullptr,
+    nullptr,
+    "Mead Hall",
+    "Throneroom",
+    "Activity Zone",
+    "Temple",
+    "Kitchen",
+    "Captive Room",
+    "Tower Top",
+    "Courtyard",
+    "Treasury",
+    "Guard post",
+    "Entrance",
+    "Secret Library",
+    "Library",
+    "Plot",
+    "Market Stall",
+    nullptr,
+    "Campground",
+    "Command Tent",
+    "Tent",
+    "Command Tent (Bld)",
+    "Tent (Bld)",
+    "Mechanism Room",
+    "Dungeon Cell",
+    "Animal Pit",
+    "Cloth Pit",
+    "Tanning Pit",
+    "Cloth Clothing Pit",
+    "Leather Clothing Pit",
+    "Bone Carving Pit",
+    "Gem Cutting Pit",
+    "Weaponsmithing Pit",
+    "Bowmaking Pit",
+    "Blacksmithing Pit",
+    "Armorsmithing Pit",
+    "Metal Crafting Pit",
+    "Leatherworking Pit",
+    "Carpentry Pit",
+    "Stoneworking Pit",
+    "Forging Pit",
+    "Fighting Pit",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    "Animal Workshop",
+    "Cloth Workshop",
+    "Tanning Workshop",
+    "Cloth Clothing Workshop",
+    "Leather Clothing Workshop",
+    "Bone Carving Workshop",
+    "Gem Cutting Workshop",
+    "Weaponsmithing Workshop",
+    "Bowmaking Workshop",
+    "Blacksmithing Workshop",
+    "Armorsmithing Workshop",
+    "Metal Crafting Workshop",
+    "Leatherworking Shop",
+    "Carpentry Workshop",
+    "Stoneworking Workshop",
+    "Forging Workshop",
+};
+} // namespace
+
+void building_room_type_name(int32_t zone_type, std::string &out) {
+    const char *name = nullptr;
+    if (zone_type >= 0 && zone_type < static_cast<int32_t>(building_room_type_names.size()))
+        name = building_room_type_names[static_cast<size_t>(zone_type)];
+    out += name != nullptr ? name : "Invalid Type";
+}
