@@ -5,6 +5,7 @@
 
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
+#include "buildings/building_workshop.h"
 #include "core/logs.h"
 #include "map/map_block.h"
 #include "map/map_scratch.h"
@@ -15,7 +16,7 @@
 namespace {
 
 bool depot_in_use(const buildingst &depot) {
-    return !depot.is_disabled() && depot.build_stage == depot.max_build_stage;
+    return !depot.is_disabled() && depot.get_build_stage() == depot.get_max_build_stage();
 }
 
 int32_t *depot_centre_mark(const buildingst &depot) {

@@ -28,7 +28,7 @@ bool track_under_bridge(const local_blockst &b, int32_t x, int32_t y, int32_t z)
     if ((b.occupancy[map_tile_index(x, y)] & 7u) != 5)
         return false;
     for (const buildingst *br : world.buildings->lists[building_list::bridges]) {
-        if (!br || br->z != z || br->build_stage != br->max_build_stage)
+        if (!br || br->z != z || br->get_build_stage() != br->get_max_build_stage())
             continue;
         if (!br->room_extents.empty()) {
             if (building_extents_at(br, x, y, z))

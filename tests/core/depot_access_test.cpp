@@ -7,6 +7,7 @@
 
 #include "../support/test_map.h"
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "core/depot_access.h"
 #include "map/map_block.h"
@@ -30,13 +31,13 @@ std::vector<std::string> depot_test_rows() {
 class DepotAccessTests : public ::testing::Test {
 protected:
     void TearDown() override { world.buildings->clear(); }
-    building_tradedepotst &depot(int32_t x, int32_t y, int16_t stage = 3) {
+    // A stage of -1 is a finished depot.
+    building_tradedepotst &depot(int32_t x, int32_t y, int16_t stage = -1) {
         auto owned = std::make_unique<building_tradedepotst>();
         owned->centre_x = x;
         owned->centre_y = y;
         owned->z = 0;
-        owned->build_stage = stage;
-        owned->max_build_stage = 3;
+        owned->build_stage = stage < 0 ? owned->get_max_build_stage() : stage;
         owned->accessible = 7; // recomputed
         building_tradedepotst *raw = world.buildings->add_building(std::move(owned));
         world.buildings->list_insert(building_list::trade_depots, raw);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building_classes.h"
 #include "../support/test_map.h"
 #include "buildings/building.h"
 #include "core/random.h"
