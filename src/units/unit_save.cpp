@@ -497,6 +497,8 @@ void unit_save_read_syndrome(unit_save_readerst &r, unit_syndromest &s) {
     r.vec(s.ids);
 }
 
+// Stand-in: the unit condition code's wound writer and reader replace these
+// two; they save every member a wound has so far, the effect record behind a present byte.
 void unit_save_write_wound(unit_save_writerst &w, const unit_woundst &wound) {
     w.v(wound.id);
     w.v(wound.syndrome_id);
@@ -515,7 +517,7 @@ void unit_save_read_wound(unit_save_readerst &r, unit_woundst &wound) {
     for (int32_t *x : {&wound.pain, &wound.nausea, &wound.dizziness, &wound.paralysis, &wound.numbness, &wound.fever,
                        &wound.prev_paralysis, &wound.prev_numbness})
         r.v(*x);
-    unit_save_read_list(r, wound.parts, 70, [&](wound_partst &p) { unit_save_read_wound_part(r, p); });
+    unit_save_read_list(r, wound.parts, 66, [&](wound_partst &p) { unit_save_read_wound_part(r, p); });
     wound.effects.reset();
     if (r.b()) {
         wound.effects = std::make_unique<wound_effectsst>();

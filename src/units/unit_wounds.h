@@ -115,11 +115,6 @@ struct unit_woundst {
     // The part of that layer, made and inserted in order when missing.
     wound_partst &ensure_part(int32_t global_layer_id, int16_t body_part, int16_t layer);
     wound_effectsst &ensure_effects();
-
-    // Stand-in: the unit condition code's wound writer and reader replace
-    // these; they save every member here, the effect record behind a present byte.
-    bool write_save(compressed_filest &file) const;
-    bool read_save(compressed_filest &file, int32_t version);
 };
 
 // Bits of unit_syndromest::care_flags.

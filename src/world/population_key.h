@@ -15,7 +15,7 @@ struct population_keyst {
     int32_t population_index = -1;   // in the source's population list
     uint16_t last = 0xffff;          // 0xffff while not set
 
-    // uint16, uint16, uint16, int32, int32, int32, uint16: 18 bytes.
+    // uint16, uint16, uint16, int32, int32, int32, uint16: 20 bytes.
     bool write_save(compressed_filest &file) const;
     bool read_save(compressed_filest &file);
 };
