@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
+#include "colony/mandate.h"
+
 struct workquotast {
-    int32_t id = -1;
-};
-struct mandatest {
     int32_t id = -1;
 };
 struct formationst {

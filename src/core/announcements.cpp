@@ -521,7 +521,7 @@ void add_announcement(announcement_storest &store, const std::string &text, cons
                 size_t which = report_list_combat;
                 if (p.flags & announcement_param_sparring)
                     which = report_list_sparring;
-                else if (unit->current_job != nullptr && unit->current_job->job_type == job_type_hunt)
+                else if (unit->job != nullptr && unit->job->job_type == job_type_hunt)
                     which = report_list_hunting;
                 file_in_report_list(store, *unit, which, r.id);
                 logged = true;

@@ -41,12 +41,6 @@ void creature_names_pronoun(uint8_t sex, std::string &out, bool capitalise, cons
         out[0] = static_cast<char>(out[0] - 'a' + 'A');
 }
 
-// Stand-in: unitst::is_citizen of the unit code; until it exists (and with it
-// the unit screen that citizens open) no unit counts as a citizen.
-bool creature_names_unit_is_citizen(const unitst &) {
-    return false;
-}
-
 // Stand-in: the unit's look description of the unit condition code; it writes
 // nothing until that code exists.
 void creature_names_look_description(const unitst &, std::string &) {}
@@ -126,7 +120,7 @@ void unit_show_description(unitst &unit, int32_t, int32_t) {
     const bool pet_caste =
         caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_pet) ||
         caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_pet_exotic);
-    if (creature_names_unit_is_citizen(unit) && !pet_caste && can_speak)
+    if (unit.is_citizen() && !pet_caste && can_speak)
         return; // Stand-in: the unit screen opens here once it exists.
 
     std::string markup;

@@ -29,10 +29,6 @@ int32_t unit_skill_roll(unitst &unit, int32_t group) {
     return social_services_hooks.skill_roll ? social_services_hooks.skill_roll(unit, group) : 0;
 }
 
-bool unit_is_citizen(const unitst &unit) {
-    return social_services_hooks.is_citizen ? social_services_hooks.is_citizen(unit) : false;
-}
-
 bool unit_figure_in_entity_list(const unitst &unit, int32_t list_kind, int32_t entity_id) {
     return social_services_hooks.figure_in_entity_list
                ? social_services_hooks.figure_in_entity_list(unit, list_kind, entity_id)
@@ -91,7 +87,7 @@ void unit_cancel_job(unitst &unit, int32_t reason) {
     if (social_services_hooks.cancel_job)
         social_services_hooks.cancel_job(unit, reason);
     else
-        unit.current_job = nullptr;
+        unit.job = nullptr;
 }
 
 void unit_set_family_value(unitst &unit, int32_t value) {

@@ -26,8 +26,6 @@ struct social_services_hooksst {
     std::function<void(unitst &, int32_t group, int32_t count)> practice_skill;
     // The unit's roll with a skill group, -100 to 100 adjusted by skills; empty: 0.
     std::function<int32_t(unitst &, int32_t group)> skill_roll;
-    // unitst::is_citizen; empty: false.
-    std::function<bool(const unitst &)> is_citizen;
     // unitst::figure_in_entity_list (list kind, entity id); empty: false.
     std::function<bool(const unitst &, int32_t list_kind, int32_t entity_id)> figure_in_entity_list;
     // unitst::is_eligible_for_office; empty: false.
@@ -71,7 +69,6 @@ void unit_add_emotion(unitst &unit, const emotion_paramsst &params);
 int32_t unit_assess_relation_to(unitst &unit, int32_t figure_id, int32_t unit_id);
 void unit_practice_skill(unitst &unit, int32_t group, int32_t count);
 int32_t unit_skill_roll(unitst &unit, int32_t group);
-bool unit_is_citizen(const unitst &unit);
 bool unit_figure_in_entity_list(const unitst &unit, int32_t list_kind, int32_t entity_id);
 bool unit_is_eligible_for_office(const unitst &unit);
 int32_t unit_personality_compatibility(const unitst &a, const unitst &b);

@@ -197,7 +197,7 @@ void interaction_effect_cleanst::apply_to_unit(unitst *unit, interaction_instanc
     interaction_apply_note_instance(*unit, instance);
     auto &contaminants = unit->contaminants;
     for (size_t i = contaminants.size(); i-- > 0;)
-        if (contaminants[i]->last_flags & 0x1)
+        if (contaminants[i]->unit_flags & 0x1)
             contaminants.erase(contaminants.begin() + static_cast<std::ptrdiff_t>(i));
     const uint32_t level = static_cast<uint32_t>(std::clamp(grime_level, 0, 7));
     for (size_t i = unit->body_part_status.size(); i-- > 0;) {

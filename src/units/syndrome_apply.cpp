@@ -126,7 +126,7 @@ unit_woundst &syndrome_apply_wound(unitst &unit, unit_syndromest &active, const 
     return *wound;
 }
 
-wound_effect_recordst &syndrome_apply_record(unitst &unit, unit_syndromest &active, const syndromest &syndrome,
+wound_effectsst &syndrome_apply_record(unitst &unit, unit_syndromest &active, const syndromest &syndrome,
                                              unit_woundst *&wound) {
     return syndrome_apply_wound(unit, active, syndrome, wound).ensure_effects();
 }
@@ -335,7 +335,7 @@ void creature_interaction_effect_oozingst::apply(unitst &unit, unit_syndromest &
         return;
     uint16_t temperature = syndrome_apply_default_temperature;
     if (!unit.body_part_temperatures.empty() && static_cast<size_t>(body_part) < unit.body_part_temperatures.size())
-        temperature = unit.body_part_temperatures[static_cast<size_t>(body_part)];
+        temperature = unit.body_part_temperatures[static_cast<size_t>(body_part)]->temperature;
     int32_t source = -1;
     if (!active.source_ids.empty())
         source = active.source_ids[random_below(static_cast<uint32_t>(active.source_ids.size()))];
@@ -516,10 +516,10 @@ void creature_interaction_effect_drowsinessst::apply(unitst &unit, unit_syndrome
     const int32_t v = syndrome_apply_value(strength, sev);
     const bool colony = game_mode == syndrome_apply_mode_colony;
     const int32_t cap = colony ? syndrome_apply_colony_sleep_cap : syndrome_apply_other_sleep_cap;
-    if (colony ? unit.sleepiness_timer >= cap : unit.sleepiness_timer > cap)
+    if (colony ? unit.sleepiness >= cap : unit.sleepiness > cap)
         return;
-    unit.sleepiness_timer =
-        static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(unit.sleepiness_timer) + v, cap));
+    unit.sleepiness =
+        static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(unit.sleepiness) + v, cap));
     syndrome_mark_care(active, syndrome, v);
 }
 
@@ -528,7 +528,7 @@ void creature_interaction_effect_drowsinessst::apply(unitst &unit, unit_syndrome
 void creature_interaction_effect_add_simple_flagst::apply(unitst &unit, unit_syndromest &active,
                                                           const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                           unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     record.added_flags_a |= flags1;
     record.added_flags_b |= flags2;
 }
@@ -536,7 +536,7 @@ void creature_interaction_effect_add_simple_flagst::apply(unitst &unit, unit_syn
 void creature_interaction_effect_remove_simple_flagst::apply(unitst &unit, unit_syndromest &active,
                                                              const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                              unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     record.removed_flags_a |= flags1;
     record.removed_flags_b |= flags2;
 }
@@ -544,7 +544,7 @@ void creature_interaction_effect_remove_simple_flagst::apply(unitst &unit, unit_
 void creature_interaction_effect_display_symbolst::apply(unitst &unit, unit_syndromest &active,
                                                          const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                          unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     if ((hide_flags & syndrome_effect_can_be_hidden) && !syndrome_hidden_change_shows(unit, false))
         return;
     record.display_tile = {tile, fg, bg, bright};
@@ -553,7 +553,7 @@ void creature_interaction_effect_display_symbolst::apply(unitst &unit, unit_synd
 void creature_interaction_effect_flash_symbolst::apply(unitst &unit, unit_syndromest &active,
                                                        const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                        unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     if ((hide_flags & syndrome_effect_can_be_hidden) && !syndrome_hidden_change_shows(unit, true))
         return;
     record.flash_tile = {tile, fg, bg, bright};
@@ -564,7 +564,7 @@ void creature_interaction_effect_flash_symbolst::apply(unitst &unit, unit_syndro
 void creature_interaction_effect_display_namest::apply(unitst &unit, unit_syndromest &active,
                                                        const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                        unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     if ((hide_flags & syndrome_effect_can_be_hidden) && !syndrome_hidden_change_shows(unit, false))
         return;
     record.has_display_name = true;
@@ -574,7 +574,7 @@ void creature_interaction_effect_display_namest::apply(unitst &unit, unit_syndro
 void creature_interaction_effect_speed_changest::apply(unitst &unit, unit_syndromest &active,
                                                        const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                        unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     record.speed_add = speed_add;
     record.speed_percent = speed_perc;
 }
@@ -589,9 +589,9 @@ void syndrome_apply_attributes(std::array<int32_t, N> &percent, std::array<int32
     }
 }
 
-attribute_changesst &syndrome_apply_attribute_block(wound_effect_recordst &record) {
+attribute_changest &syndrome_apply_attribute_block(wound_effectsst &record) {
     if (!record.attribute_changes)
-        record.attribute_changes = std::make_unique<attribute_changesst>();
+        record.attribute_changes = std::make_unique<attribute_changest>();
     return *record.attribute_changes;
 }
 } // namespace
@@ -599,21 +599,21 @@ attribute_changesst &syndrome_apply_attribute_block(wound_effect_recordst &recor
 void creature_interaction_effect_phys_att_changest::apply(unitst &unit, unit_syndromest &active,
                                                           const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                           unit_woundst *&wound) {
-    attribute_changesst &block = syndrome_apply_attribute_block(syndrome_apply_record(unit, active, syndrome, wound));
+    attribute_changest &block = syndrome_apply_attribute_block(syndrome_apply_record(unit, active, syndrome, wound));
     syndrome_apply_attributes(block.physical_percent, block.physical_add, phys_att_perc, phys_att_add);
 }
 
 void creature_interaction_effect_ment_att_changest::apply(unitst &unit, unit_syndromest &active,
                                                           const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                           unit_woundst *&wound) {
-    attribute_changesst &block = syndrome_apply_attribute_block(syndrome_apply_record(unit, active, syndrome, wound));
+    attribute_changest &block = syndrome_apply_attribute_block(syndrome_apply_record(unit, active, syndrome, wound));
     syndrome_apply_attributes(block.mental_percent, block.mental_add, ment_att_perc, ment_att_add);
 }
 
 void creature_interaction_effect_change_personalityst::apply(unitst &unit, unit_syndromest &active,
                                                              const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                              unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     if (!record.facet_changes)
         record.facet_changes = std::make_unique<std::array<int16_t, personality_facet_count>>();
     std::copy(facet_change.begin(), facet_change.end(), record.facet_changes->begin());
@@ -622,7 +622,7 @@ void creature_interaction_effect_change_personalityst::apply(unitst &unit, unit_
 void creature_interaction_effect_erratic_behaviorst::apply(unitst &unit, unit_syndromest &active,
                                                            const syndromest &syndrome, int32_t strength, int16_t,
                                                            int16_t, unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     const int32_t v = syndrome_apply_value(strength, sev);
     if (v < 100)
         return;
@@ -632,7 +632,7 @@ void creature_interaction_effect_erratic_behaviorst::apply(unitst &unit, unit_sy
 void creature_interaction_effect_skill_roll_adjustst::apply(unitst &unit, unit_syndromest &active,
                                                             const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                             unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     if (syndrome_apply_roll_percent() < perc_on)
         record.skill_roll_percent = perc;
 }
@@ -646,7 +646,7 @@ void creature_interaction_effect_sense_creature_classst::apply(unitst &unit, uni
 void creature_interaction_effect_can_do_interactionst::apply(unitst &unit, unit_syndromest &active,
                                                              const syndromest &syndrome, int32_t, int16_t, int16_t,
                                                              unit_woundst *&wound) {
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     int_map_set(record.interactions, record.interaction_keys, record.interaction_key, effect_id);
 }
 
@@ -657,7 +657,7 @@ void creature_interaction_effect_body_transformationst::apply(unitst &unit, unit
     // into the first creature, so nothing happens.
     if (!resolved)
         return;
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     record.transform_race = race;
     record.transform_caste = caste;
 }
@@ -668,7 +668,7 @@ void creature_interaction_effect_body_appearance_modifierst::apply(unitst &unit,
     const caste_rawst *caste_raw = syndrome_apply_caste(unit);
     if (!caste_raw)
         return;
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     const auto &modifiers = caste_raw->body_appearance_modifiers;
     record.appearance_percents.resize(modifiers.size(), 100);
     for (size_t i = 0; i < modifiers.size(); ++i)
@@ -682,7 +682,7 @@ void creature_interaction_effect_bp_appearance_modifierst::apply(unitst &unit, u
     const caste_rawst *caste_raw = syndrome_apply_caste(unit);
     if (!caste_raw)
         return;
-    wound_effect_recordst &record = syndrome_apply_record(unit, active, syndrome, wound);
+    wound_effectsst &record = syndrome_apply_record(unit, active, syndrome, wound);
     const auto &slots = caste_raw->bp_modifier_slots;
     const auto &modifiers = caste_raw->bp_appearance_modifiers;
     record.bp_appearance_percents.resize(slots.size(), 100);

@@ -5,6 +5,7 @@
 
 #include "platform/screen_stack.h"
 #include "world/next_ids.h"
+#include "world/world.h"
 
 namespace {
 // Need that a full mind scale brings.
@@ -24,6 +25,37 @@ unitst::unitst(bool loading) {
         id = take_next_id(id_kind::unit);
 }
 
+unit_mindst::unit_mindst(bool loading) {
+    if (!loading)
+        id = take_next_id(id_kind::unit_mind);
+}
+
+unit_skillst *unit_mindst::find_skill(int16_t skill) const {
+    for (const auto &s : skills)
+        if (s->id == skill)
+            return s.get();
+    return nullptr;
+}
+
+int32_t unit_mindst::skill_rating(int16_t skill) const {
+    const unit_skillst *s = find_skill(skill);
+    return s ? s->rating : 0;
+}
+
+unit_mindst *unit_add_mind(unitst &unit) {
+    auto mind = std::make_unique<unit_mindst>(false);
+    mind->race = unit.race;
+    mind->sex = unit.sex;
+    mind->caste = unit.caste;
+    unit_mindst *made = mind.get();
+    auto at = std::lower_bound(unit.minds.begin(), unit.minds.end(), made->id,
+                               [](const std::unique_ptr<unit_mindst> &m, int32_t id) { return m->id < id; });
+    unit.minds.insert(at, std::move(mind));
+    if (unit.current_mind == nullptr)
+        unit.current_mind = made;
+    return made;
+}
+
 int32_t *unitst::find_counter(int16_t key) {
     auto *entry = const_cast<unit_counterst *>(find_counter_entry(counters, key));
     return entry ? &entry->value : nullptr;
@@ -41,9 +73,9 @@ void unitst::set_counter(int16_t key, int32_t value) {
 }
 
 bool unitst::is_free_of_urgent_needs() const {
-    bool fed = hunger_timer < 50000 || find_counter_entry(counters, unit_counter_eats_not);
-    bool watered = thirst_timer < 25000 || find_counter_entry(counters, unit_counter_drinks_not);
-    return fed && watered && sleepiness_timer < 57600;
+    bool fed = hunger < 50000 || find_counter_entry(counters, unit_counter_eats_not);
+    bool watered = thirst < 25000 || find_counter_entry(counters, unit_counter_drinks_not);
+    return fed && watered && sleepiness < 57600;
 }
 
 bool unitst::is_grown() const { return profession != profession_child && profession != profession_baby; }
@@ -113,7 +145,14 @@ void unitst::raise_mind_scale(int32_t amount) {
     }
 }
 
-std::unique_ptr<unitst> unit_new() { return std::make_unique<unitst>(false); }
+unitst *unit_new() {
+    auto made = std::make_unique<unitst>(false);
+    unitst *unit = made.get();
+    // A counter behind the list would give a taken id: no unit rather than two with one id.
+    if (world.units.insert(std::move(made)) < 0)
+        return nullptr;
+    return unit;
+}
 
 bool unitst::is_hidden_from_player() const {
     // Units in ambush stay hidden outside adventure play; cages, citizenship

@@ -1,6 +1,7 @@
 #pragma once
-// The unit record: a creature present on the local map. Only the members that
-// the shared helpers use so far; the unit code grows the same record.
+// The unit record: a creature present on the local map (citizen, animal,
+// visitor, invader, adventurer), and its minds. Members stand in declaration
+// order; the unit save writes them in its own order (unit_save.cpp).
 
 #include <array>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/contaminant.h"
 #include "core/coords.h"
 #include "core/save_helpers.h"
 #include "jobs/jobs_fwd.h"
@@ -15,11 +17,12 @@
 #include "units/unit_attribute.h"
 #include "units/unit_condition_records.h"
 #include "units/unit_genes.h"
+#include "units/unit_records.h"
 #include "units/unit_social_records.h"
-#include "units/unit_movement_records.h"
 #include "units/unit_wounds.h"
 #include "units/units_fwd.h"
 #include "world/general_ref.h"
+#include "world/population_key.h"
 
 struct occupationst;
 struct syndromest;
@@ -27,13 +30,19 @@ struct army_controllerst;
 struct entityst;
 struct historical_figurest;
 struct identityst;
+struct caste_bodyst;
 struct buildingst;
 
-// One entry of a unit's action list; type -1 marks a free slot.
+// One entry of a unit's action list; type -1 marks a free slot. The saved
+// words of its type sit in data (int16 ones widened) in the format's order;
+// types 8, 13, 14, 15 and 19 keep their one word in value, type 7 its typed
+// id record in record.
 struct unit_actionst {
     int32_t type = -1;
     int32_t id = -1;
     int32_t value = 0;
+    std::vector<int32_t> data;
+    std::unique_ptr<typed_id_recordst> record;
 };
 
 struct unit_counterst {
@@ -41,27 +50,38 @@ struct unit_counterst {
     int32_t value = 0;
 };
 
-// One like or dislike of a mind. Bit 0 of flags marks a like that counts.
-struct unit_preferencest {
-    int16_t type = 0;       // 0 material, 1 creature, 4 item type ...
-    int32_t item_type = -1; // or the creature, plant ... the kind names; -1 any
-    int32_t item_subtype = -1;
-    int32_t mat_type = -1;
-    int32_t mat_index = -1;
-    int16_t mat_state = 0;
-    uint8_t flags = 0;
-    int32_t seed = 0;
-};
-
+// A unit's mind: its own id, name and kind, the thirteen mental attributes,
+// skills, likes and the personality. A unit owns its minds.
 struct unit_mindst {
     int32_t id = -1;
-    personalityst personality;
-
-    // Units built from figures.
     language_namest name;
-    uint32_t orientation_flags = 0;
-    // Likes and dislikes (name texts, preference marks).
+    int32_t race = -1;
+    int8_t sex = -1;
+    int16_t caste = -1;
+    int32_t mind_aux1 = 1;
+    int32_t mind_aux2 = -1;
+    int32_t mind_aux3 = -1;
+    int32_t mind_aux4 = -1;
+    int32_t mind_aux5 = -1;
+    int32_t mind_aux6 = 0;
+    int32_t mind_aux7 = 0;
+    int32_t mind_aux8 = -1;
+    int32_t mind_aux9 = -1;
+    std::array<unit_attributest, attribute_mental_count> mental_attrs{};
+    std::vector<std::unique_ptr<unit_skillst>> skills;
     std::vector<std::unique_ptr<unit_preferencest>> preferences;
+    personalityst personality;
+    std::unique_ptr<unit_mind_aux10st> mind_aux10;
+
+    // Kept by the figure code; not saved with the mind.
+    uint32_t orientation_flags = 0;
+
+    // Takes the next mind id unless loading; joins no list.
+    explicit unit_mindst(bool loading = false);
+
+    unit_skillst *find_skill(int16_t skill) const;
+    // 0 without an entry.
+    int32_t skill_rating(int16_t skill) const;
 };
 
 // The record of a unit in a special state (a curse that replaces its being).
@@ -72,15 +92,18 @@ struct unit_special_statest {
 };
 
 // Second flag word: the unit has a historical figure; it is being built; it
-// is a speaking settled resident.
+// is a speaking settled resident; it has a body of its own.
 inline constexpr uint32_t unit_flag2_has_figure = 0x40;
 inline constexpr uint32_t unit_flag2_under_construction = 0x4;
 inline constexpr uint32_t unit_flag2_speaking_resident = 0x800000;
-// First flag word: dead; present on the loaded map.
+inline constexpr uint32_t unit_flag2_own_body = 0x8;
+// First flag word: dead; present on the loaded map; a visitor.
 inline constexpr uint32_t unit_flag1_dead = 0x2;
 inline constexpr uint32_t unit_flag1_on_map = 0x80000000u;
-// Third flag word: a ghost.
+inline constexpr uint32_t unit_flag1_visitor = 0x800;
+// Third flag word: a ghost; a visitor with a visitor record.
 inline constexpr uint32_t unit_flag3_ghost = 0x1000;
+inline constexpr uint32_t unit_flag3_visitor_record = 0x80000000u;
 
 // Report list kinds of a unit.
 enum class unit_report_kind : int32_t { combat = 0, sparring = 1, hunting = 2 };
@@ -92,9 +115,9 @@ struct unit_report_listst {
 };
 
 // Keyed counters that the shared needs test reads.
-inline constexpr int16_t unit_counter_eats_not = 5;    // hunger is no emergency
-inline constexpr int16_t unit_counter_drinks_not = 4;  // thirst is no emergency
-inline constexpr int16_t unit_counter_mind_full = 13;  // set when the mind scale tops out
+inline constexpr int16_t unit_counter_eats_not = 5;   // hunger is no emergency
+inline constexpr int16_t unit_counter_drinks_not = 4; // thirst is no emergency
+inline constexpr int16_t unit_counter_mind_full = 13; // set when the mind scale tops out
 
 // First flag word: the unit stands on the eight squares around its position too.
 inline constexpr uint32_t unit_flag1_covers_neighbours = 0x400;
@@ -106,59 +129,330 @@ inline constexpr uint32_t unit_flag1_hidden_in_ambush = 0x40000;
 inline constexpr int32_t unit_action_type8 = 8;
 
 // A material on one body part of a unit.
-struct unit_contaminantst {
-    int16_t mat_type = -1;
-    int32_t mat_index = -1;
-    int16_t mat_state = 0;
-    uint16_t temperature = 0;
-    int32_t amount = 0;
-    int16_t flags = 0;
+struct unit_contaminantst : contaminantst {
     int16_t body_part = -1;
-    int16_t last_flags = 0; // bit 0: cleaning removes it
+    int16_t unit_flags = 0; // bit 0: cleaning removes it
 };
 
+inline constexpr int32_t unit_labor_count = 94;
+inline constexpr int32_t unit_attacker_capacity = 200;
+inline constexpr int16_t profession_standard = 102;
+
 struct unitst {
+    // Identity and name
+    language_namest name;
+    std::string custom_profession;
+    int16_t profession = profession_standard;
+    int16_t profession2 = profession_standard;
+    int32_t race = 0;
+
+    // Position, station and path. The position stays flat: the map code reads it everywhere.
     int16_t pos_x = coord_unset;
     int16_t pos_y = coord_unset;
     int16_t pos_z = coord_unset;
-    int32_t id = -1;
-    uint32_t flags1 = 0;
-    int16_t profession = -1;
-    std::vector<std::unique_ptr<unit_actionst>> actions;
-    std::vector<std::unique_ptr<unit_counterst>> counters;
-    int32_t hunger_timer = 0;
-    int32_t thirst_timer = 0;
-    int32_t sleepiness_timer = 0;
-    std::vector<std::unique_ptr<unit_mindst>> minds; // owned; current_mind is one of them
-    unit_mindst *current_mind = nullptr;
-    int16_t unconscious = 0;
-    jobst *current_job = nullptr; // borrowed
-    std::array<unit_report_listst, 3> reports;
-    int32_t next_action_id = 0;
-    std::array<unit_attributest, 6> physical_attrs{};
-    std::array<unit_attributest, 13> mental_attrs{};
-    // Appearance: one value per body modifier, per part modifier slot, and a
-    // colour choice (index into the modifier's colour list, -1 none) per colour modifier.
-    std::vector<int32_t> appearance_body_modifiers;
-    std::vector<int32_t> appearance_bp_modifiers;
-    std::vector<int32_t> appearance_colors;
-    unit_genesst appearance_genes;
-    uint32_t orientation_flags = 0; // bits 2, 4 towards males; 8, 16 towards females
-    std::vector<int16_t> habits;    // sorted, each kind once
-    int32_t hist_figure_id = -1;    // the unit's historical figure
-    std::vector<occupationst *> occupations; // borrowed; rebuilt from the world's occupations
+    unit_posst station_pos;
+    int32_t station_mode = 3;
+    int16_t station_kind = -1;
+    int32_t follow_radius = 0;
+    unit_posst path_dest;
+    int16_t path_goal = -1;
+    unit_path_stepsst path;
 
-    // Name texts, description page, family and item queries.
+    // Flags
+    uint32_t flags1 = 0;
+    uint32_t flags2 = 0;
+    uint32_t flags3 = 0;
+    uint32_t flags4 = 0;
+
+    // Kind, caste and id
+    int8_t meeting_state = 0;
+    int32_t meeting_entity_id = -1;
+    int16_t meeting_role = -1;
+    int16_t caste = -1;
     int8_t sex = -1;
+    int32_t id = -1;
+    int16_t idle_option = 0;
+    int32_t training_level = 9;
+    int32_t aux6 = -1;
+    int32_t civ_id = -1;
+    int32_t entity_population_id = -1;
+    int32_t aux8 = -1;
+    int32_t cultural_identity_id = -1;
+    int32_t invasion_record_id = -1;
+    std::vector<int16_t> waypoints_x;
+    std::vector<int16_t> waypoints_y;
+    std::vector<int16_t> waypoints_z;
+    int32_t aux14 = 0;
+
+    // References, squad and activities
+    std::vector<unit_specific_refst> specific_refs;
+    general_ref_listst general_refs;
+    int32_t squad_id = -1;
+    int32_t squad_position = -1;
+    int32_t duty_grace_timer = 0;
+    int32_t duty_timer = 0;
+    unit_list_blockst list_block;
+    std::vector<int32_t> activities;
+    std::vector<int32_t> social_activities;
+    std::vector<int32_t> aux17;
+    std::vector<int32_t> aux18;
+    std::vector<int32_t> aux19;
+    population_keyst population;
+    int32_t departure_countdown = 0;
+    int32_t disappear_countdown = 0;
+    int32_t opponent_id = -1;
+    unit_posst opponent_last_pos;
+    int32_t opponent_memory_timer = 0;
+
+    // Mood, expected child, ghost and age
+    int16_t mood = -1;
+    int16_t aux25 = 0;
+    int32_t pregnancy_countdown = 0;
+    std::unique_ptr<unit_genesst> father_genes;
+    int16_t father_caste = -1;
+    int32_t father_figure_id = -1;
+    int16_t mood_at_onset = -1;
+    std::unique_ptr<unit_ghost_infost> ghost_info;
+    int32_t aux28 = -1;
+    int32_t birth_year = -1;
+    int32_t birth_time = -1;
+    int32_t age_frozen_year = -1; // -1 while it ages
+    int32_t age_frozen_time = -1;
+    int32_t unaged_years = 0; // time during which it did not age
+    int32_t unaged_time = 0;
+    int32_t lifespan_end_year = -1; // dies of old age then; -1 never
+    int32_t lifespan_end_time = -1;
+
+    // Relations
+    unitst *linked_unit = nullptr; // borrowed
+    int16_t follow_kind = -1;
     std::array<int32_t, 10> relation_ids{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}; // 2 mother, 3 father
+    int16_t aux36 = 0;
+    int32_t last_hit_item_id = -1;
+    std::array<int16_t, 3> last_hit_item_kind{-1, -1, -1}; // item type, subtype, material type
+    int32_t last_hit_material_index = -1;
+    int32_t last_hit_item2_id = -1;
+    std::array<int16_t, 3> last_hit_item2_kind{-1, -1, -1};
+    int32_t last_hit_material2_index = -1;
+    int32_t riding_item_id = -1;
+
+    // Inventory and possessions
+    std::vector<std::unique_ptr<inventory_entryst>> inventory;
+    std::vector<int32_t> owned_items;            // not saved
+    std::vector<int32_t> aux43;                  // not saved
+    std::vector<buildingst *> owned_buildings;   // borrowed; not saved
+    std::vector<int32_t> corpse_part_ids;
+    int32_t money = 0;
+    int32_t earned_pay = 0;
+    unitst *combat_target = nullptr; // borrowed; the unit it attacks or hunts
+    int32_t combat_target_flags = 0;
+    buildingst *building_to_destroy = nullptr; // borrowed
+    int32_t aux50 = 0;
+    int32_t aux51 = 0;
+    int32_t aux52 = 0;
+    int32_t aux53 = 0;
+    int8_t aux54 = 0;
+    int32_t movement_buildup = 0;
+    unit_posst held_tile;
+    int32_t climbed_item_id = -1;
+
+    // Job
+    jobst *job = nullptr; // borrowed
+    int16_t strange_mood_skill = -1;
+    int32_t strange_mood_countdown = 0;
+    int32_t aux60 = 0;
+
+    // Body
+    std::vector<uint32_t> body_part_status; // per body part: 0x1 on fire, 0x2 missing, bits 15-17 grime
+    std::vector<int32_t> aux61;
+    std::vector<int32_t> aux62;
+    std::vector<int32_t> layer_status; // per tissue layer: 0x1 missing
+    std::vector<int32_t> aux64;
+    std::vector<int32_t> aux65;
+    std::vector<int32_t> aux66;
+    std::vector<int32_t> aux67;
+    std::vector<std::unique_ptr<unit_woundst>> wounds;
+    int32_t next_wound_id = 1;
+    std::array<int32_t, 10> aux68{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    const caste_bodyst *body_plan = nullptr; // the caste's body (an own body is not kept yet)
+    int16_t aux69 = -1;
+    std::array<unit_attributest, attribute_physical_count> physical_attrs{};
     // Current size, base size, current area, base area, current length, base length, maximum and current blood.
     std::array<int32_t, 8> body_measures{};
-    // Same mother or same father (never -1); false for the unit itself.
-    bool shares_parent_with(const unitst &other) const;
+    int32_t aux71 = 0;
+    std::vector<std::unique_ptr<unit_contaminantst>> contaminants;
+    std::vector<int32_t> appearance_modifiers; // one per body appearance modifier of the caste
+    std::vector<int32_t> bp_modifiers;         // one per body-part appearance modifier slot
+    int32_t size_percent = 100;
+    std::vector<int16_t> style_types;
+    std::vector<int32_t> style_civ_ids;
+    std::vector<int32_t> style_ids;
+    std::vector<int32_t> style_unit_ids;
+    std::vector<int32_t> aux77;
+    unit_genesst genes;
+    std::vector<int32_t> color_choices; // index into the modifier's colour list, -1 none
 
-    // Takes the next unit id unless loading.
+    // Actions, movement and short-term state
+    std::vector<std::unique_ptr<unit_actionst>> actions;
+    int32_t next_action_id = 0;
+    int32_t action_wait = 0;
+    int32_t move_counter = 0;
+    int32_t swap_wait = 0;
+    int16_t cause_of_death = -1;
+    int32_t death_record_id = -1;
+    int16_t breathlessness = 0;
+    int16_t stun_counter = 0;
+    int16_t unconscious = 0;
+    int16_t suffocation_level = 0;
+    int16_t web_counter = 0;
+    unit_posst trail_pos1;
+    unit_posst trail_pos2;
+    int16_t outburst_countdown = 0;
+    int16_t outburst_kind = -1;
+    int32_t pain_level = 0;
+
+    // Syndrome-driven state
+    int32_t nausea_level = 0;
+    int32_t dizziness_level = 0;
+    int32_t aux93 = 0;
+    uint32_t syndrome_added_flags = 0; // caste flags its syndromes add and remove
+    uint32_t syndrome_removed_flags = 0;
+    uint32_t syndrome_added_flags2 = 0; // second word (bit 0x1: does not age)
+    uint32_t syndrome_removed_flags2 = 0;
+    int8_t syndrome_name_shown = 0;
+    std::string syndrome_name;
+    std::string syndrome_name_plural;
+    std::string syndrome_name_adjective;
+    std::array<unit_display_recordst, 2> display_override{};
+    int32_t flash_cycle = 0;
+    int32_t flash_on_time = 0;
+    std::vector<int32_t> appearance_modifier_percents;
+    std::vector<int32_t> bp_modifier_percents;
+    int32_t speed_add = 0;
+    int32_t speed_percent = 100;
+    std::unique_ptr<attribute_changest> attribute_changes;
+    int32_t skill_roll_percent = 100;
+    int32_t erratic_chance = 0;
+    keyed_stamp_tablest stamp_table;
+
+    // Needs and counters
+    int32_t paralysis = 0;
+    int32_t numbness_level = 0;
+    int32_t fever_level = 0;
+    int32_t exhaustion_level = 0;
+    int32_t hunger = 0;
+    int32_t thirst = 0;
+    int32_t sleepiness = 0;
+    int32_t stomach_total = 0;
+    int32_t stomach_solid = 0;
+    int32_t vomit_cooldown = 0;
+    int32_t fat_store = 0;
+    std::vector<std::unique_ptr<unit_counterst>> counters;
+    std::unique_ptr<unit_consumption_logst> consumption_log;
+    int32_t demand_countdown = 1000;
+    int32_t mandate_countdown = 1000;
+    std::vector<int32_t> aux118;
+    std::vector<int16_t> aux119;
+    int8_t facing = 0;
+    language_namest mood_artifact_name;
+
+    // Minds
+    std::vector<std::unique_ptr<unit_mindst>> minds; // owned, sorted by id; current_mind is one of them
+    unit_mindst *current_mind = nullptr;
+    std::vector<std::unique_ptr<unit_demandst>> noble_demands;
+    std::array<uint8_t, unit_labor_count> labors{};
+    std::vector<std::unique_ptr<unit_item_linkst>> item_links;
+    std::vector<int32_t> known_trap_ids; // sorted
+    std::vector<std::unique_ptr<unit_aux124st>> aux124;
+    std::vector<std::unique_ptr<unit_mandate_wishst>> mandate_wishes;
+    std::vector<std::unique_ptr<unit_aux126st>> aux126;
+    int16_t aux127 = 0;
+    unit_posst aux128;
+    std::vector<int16_t> aux129;
+    std::vector<int16_t> aux130;
+    std::vector<int16_t> aux131;
+    int32_t hist_figure_id = -1;  // the unit's historical figure
+    int32_t first_figure_id = -1; // the first figure the unit was given; kept afterwards
+    std::array<int16_t, 6> limb_counts{};
+    std::vector<std::unique_ptr<body_part_temperaturest>> body_part_temperatures; // one per body part
+    int32_t aux134 = 0;
+    int32_t liquid_kind = 0;
+    int8_t liquid_depth = 0;
+    int32_t aux137 = -1;
+    std::vector<int32_t> aux138;
+    std::vector<int32_t> aux139;
+    std::vector<std::unique_ptr<unit_syndromest>> active_syndromes;
+    std::vector<int32_t> syndrome_history_ids;
+    std::vector<int16_t> syndrome_history_counts;
+    std::array<std::vector<int32_t>, 3> aux143;
+    std::array<int32_t, 3> aux144{};
+    std::array<int32_t, 3> aux145{};
+    std::unique_ptr<unit_healthst> health_record; // null when nobody cares for it
+    std::vector<std::unique_ptr<unit_item_use_countst>> item_use_counts; // sorted by item id
+    std::vector<int32_t> aux147;
+    std::unique_ptr<unit_reanimationst> reanimation; // null unless reanimated
+    int32_t transform_race = -1;
+    int32_t transform_caste = -1;
+    int32_t initial_race = -1;
+    int32_t initial_caste = -1;
+    int32_t aux150 = -1;
+    std::vector<std::unique_ptr<unit_body_formst>> body_forms;
+    std::vector<std::unique_ptr<unit_known_incidentst>> known_incidents;
+    std::vector<std::unique_ptr<typed_id_recordst>> aux153;
+    std::array<int32_t, 5> aux154{};
+    // Five parallel arrays of ten; the constructor sets only the first.
+    std::array<std::array<int32_t, 10>, 5> aux155 = make_aux155();
+    std::array<int32_t, unit_attacker_capacity> attacker_ids{};
+    int32_t attacker_count = 0;
+    std::unique_ptr<unit_aux158st> aux158;
+    std::unique_ptr<unit_aux159st> aux159;
+    int32_t assignment_entity_id = -1;
+    int32_t assignment_id = -1;
+    int32_t aux160 = -1;
+    int32_t aux161 = 0; // not saved
+    std::unique_ptr<unit_planst> plan;
+    std::vector<int32_t> aux162;
+    std::vector<int32_t> aux163;
+    std::vector<int32_t> aux164;
+    std::unique_ptr<unit_aux165st> aux165;
+    std::unique_ptr<unit_visitor_infost> visitor_info;
+    int32_t aux166 = 0;
+    int32_t unit_slot = -1; // slot in the relation cache table; not saved
+    int32_t aux167 = 0;     // not saved
+
+    // Run-time values, not saved. Ten per-body-part caches (the last per
+    // tissue layer), rebuilt after loading.
+    std::array<std::vector<int32_t>, 10> part_caches;
+    int32_t runtime_marker = -1; // -1 again after loading
+    int32_t runtime_a = 0;
+    int32_t runtime_b = 0;
+    int32_t runtime_c = 0;
+    int32_t runtime_d = 0;
+    std::vector<int32_t> burrows; // ascending
+    int32_t runtime_e = 0;
+    std::vector<occupationst *> occupations; // borrowed; rebuilt from the world's occupations
+    std::string appearance_adjective;        // cache
+
+    // Kept by other unit code, outside the saved record.
+    std::array<unit_report_listst, 3> reports;
+    uint32_t orientation_flags = 0; // bits 2, 4 towards males; 8, 16 towards females
+    std::vector<int16_t> habits;    // sorted, each kind once
+    int32_t schedule_id = -1;                            // the settled unit's timetable; -1 none
+    std::unique_ptr<unit_special_statest> special_state; // null unless a special state replaces its being
+    army_controllerst *army_controller = nullptr;        // borrowed; the army it travels with
+    bool wounds_changed = false;       // set whenever a wound is added; the wound code rechecks the body
+    std::vector<int32_t> layer_totals; // running total per global layer id
+    int32_t blood_count = 0;           // blood the unit can still lose
+    // Interactions and effects (parallel, by index) applied while the unit has no figure.
+    std::vector<int32_t> applied_interaction_ids;
+    std::vector<int32_t> applied_effect_indexes;
+    int16_t rest_counter = 0; // above 0 while the unit rests; it then notices nothing
+
+    // Takes the next unit id unless loading. unit_new also puts the unit in the world's list.
     explicit unitst(bool loading = false);
 
+    // Same mother or same father (never -1); false for the unit itself.
+    bool shares_parent_with(const unitst &other) const;
     int32_t *find_counter(int16_t key);
     void set_counter(int16_t key, int32_t value);
     bool is_free_of_urgent_needs() const;
@@ -175,35 +469,6 @@ struct unitst {
     unit_actionst *new_action();
     unit_actionst *ensure_action_type8(int32_t value);
     void raise_mind_scale(int32_t amount);
-
-    // Identity, dates and ties to the world's records.
-    int32_t race = 0;
-    int16_t caste = -1;
-    int32_t civ_id = -1;
-    int32_t entity_population_id = -1;
-    int32_t aux8 = -1;
-    int32_t cultural_identity_id = -1;
-    int16_t profession2 = 102;
-    int16_t mood = -1;
-    int32_t squad_id = -1;
-    int32_t first_figure_id = -1; // the first figure the unit was given; kept afterwards
-    uint32_t flags2 = 0;
-    uint32_t flags3 = 0;
-    language_namest name;
-    int32_t birth_year = -1;
-    int32_t birth_time = -1;
-    int32_t age_frozen_year = -1; // -1 while it ages
-    int32_t age_frozen_time = -1;
-    int32_t unaged_years = 0; // time during which it did not age
-    int32_t unaged_time = 0;
-    int32_t lifespan_end_year = -1; // dies of old age then; -1 never
-    int32_t lifespan_end_time = -1;
-    general_ref_listst general_refs;
-    int32_t schedule_id = -1;                           // the settled unit's timetable; -1 none
-    std::unique_ptr<unit_special_statest> special_state; // null unless a special state replaces its being
-    army_controllerst *army_controller = nullptr;        // borrowed; the army it travels with
-    // Stand-in: borrowed items until the inventory entries (item, mode, body part) exist.
-    std::vector<itemst *> inventory;
 
     // Removes and deletes every reference of the type, last to first; true when any went.
     bool remove_general_refs_of_type(int32_t type);
@@ -226,21 +491,6 @@ struct unitst {
     // Stand-in: the squad part answers through a hook until squads lead units.
     bool has_law_enforcement_duty(int32_t entity_id) const;
 
-    // Syndromes, wounds and the body state that syndrome effects change.
-    std::vector<std::unique_ptr<unit_syndromest>> active_syndromes;
-    std::vector<std::unique_ptr<unit_woundst>> wounds;
-    int32_t next_wound_id = 1;
-    bool wounds_changed = false;       // set whenever a wound is added; the wound code rechecks the body
-    std::vector<int32_t> layer_totals; // running total per global layer id
-    // Kept as a plain list of temperatures, one per body part (empty when the unit keeps none).
-    std::vector<uint16_t> body_part_temperatures;
-    int32_t blood_count = 0; // blood the unit can still lose
-    uint32_t syndrome_added_flags = 0; // caste flags its syndromes add and remove
-    uint32_t syndrome_removed_flags = 0;
-    uint32_t syndrome_added_flags2 = 0; // second word (bit 0x1: does not age)
-    uint32_t syndrome_removed_flags2 = 0;
-    std::vector<std::unique_ptr<unit_contaminantst>> contaminants;
-
     // A new wound with the next wound id, appended to the wound list.
     unit_woundst *add_wound();
     unit_woundst *find_wound(int32_t wound_id) const;
@@ -256,15 +506,6 @@ struct unitst {
     void add_contaminant(int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature, int32_t amount,
                          int16_t body_part, int32_t source_id);
 
-    // Interaction targets and effects: what animation, cleaning and hiding change.
-    std::unique_ptr<unit_reanimationst> reanimation; // null unless reanimated
-    std::vector<uint32_t> body_part_status;          // per body part: 0x2 missing, bits 15-17 grime
-    std::unique_ptr<unit_healthst> health_record;    // null when nobody cares for it
-    // Interactions and effects (parallel, by index) applied while the unit has no figure.
-    std::vector<int32_t> applied_interaction_ids;
-    std::vector<int32_t> applied_effect_indexes;
-    unitst *combat_target = nullptr; // borrowed; the unit it attacks or hunts
-    int16_t rest_counter = 0;        // above 0 while the unit rests; it then notices nothing
     bool ages() const;
     bool is_mortal() const;
     // Stand-in: the unit behaviour code's sterility test replaces this one.
@@ -279,29 +520,34 @@ struct unitst {
     // the mask from the caste's abilities, the unit's state and its square's liquid.
     uint32_t get_movement_mask(int32_t mode, int32_t extra) const;
 
+    // The save record (unit_save.cpp): full for the world save, short for
+    // the unit offload files. The reader takes a unit constructed for loading.
+    bool write_save(compressed_filest &file, bool full) const;
+    bool read_save(compressed_filest &file, int32_t version, bool full);
+
+    // Helpers (unit_helpers.cpp).
+    void set_station(int16_t x, int16_t y, int16_t z, int16_t mode, int16_t kind);
+    // Removes every mode-0 (hauled) inventory entry, last first.
+    void drop_hauled_items();
+    // Deletes the type-13 entries of that screen, or every one for null.
+    void remove_screen_refs(const void *screen);
+
+    // Professions and mandates (unit_professions.cpp).
+    int16_t get_soldier_profession() const;
+    int16_t get_civilian_profession() const;
+    void become_soldier();
+    void become_civilian();
+    int32_t get_profession_group() const;
+    bool can_be_given_work() const;
+    // Kind-0 wishes only; 1 when a mandate was issued.
+    int32_t issue_work_mandate(const unit_mandate_wishst &wish);
+
     // needed by h31: topics to raise, petitions, relations to other figures, family value, relation slot.
     std::vector<std::unique_ptr<unit_pending_topicst>> pending_topics;
     std::unique_ptr<unit_meeting_datast> meeting_data; // null when none
     std::vector<std::unique_ptr<unit_relation_recordst>> relation_records;
     int32_t family_value = 0;
-    int32_t unit_slot = -1; // slot in the 500-slot relation table; not saved
-    uint32_t flags4 = 0;    // 0x4: no announcement of a profession change
     // needed by h26a: paths and the movement step (units/unit_movement.cpp).
-    unit_posst station_pos;
-    int16_t station_kind = -1;
-    unit_posst path_dest;
-    int16_t path_goal = -1;
-    unit_path_stepsst path;
-    unitst *linked_unit = nullptr; // borrowed; the unit this one follows
-    int32_t riding_item_id = -1;
-    buildingst *building_to_destroy = nullptr; // borrowed
-    int32_t aux50 = 0;
-    int8_t aux54 = 0;              // the last step's direction bits
-    int32_t movement_buildup = 0;  // gait momentum
-    unit_posst held_tile;
-    int32_t climbed_item_id = -1;
-    int32_t swap_wait = 0;         // displace delay
-    int16_t web_counter = 0;
     // Stand-in: the unit code names and keeps these four with the gaits, stealth and grips.
     std::array<int32_t, 5> gait_index{0, 0, 0, 0, 0}; // per gait kind: walk, fly, swim, crawl, climb
     int16_t sneak_block = 0;
@@ -324,9 +570,19 @@ struct unitst {
     void practise_skill(int32_t skill, int32_t experience);
     bool take_path_step(int32_t pace);
     void pick_up_ground_spatter();
+
+private:
+    static std::array<std::array<int32_t, 10>, 5> make_aux155() {
+        std::array<std::array<int32_t, 10>, 5> a{};
+        a[0].fill(-1);
+        return a;
+    }
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;
 
-// A unit constructed as new.
-std::unique_ptr<unitst> unit_new();
+// A new unit with the next id, placed in the world's unit list (which owns it).
+unitst *unit_new();
+// A new mind for the unit: race, sex and caste copied, inserted by id, made
+// current when the unit has none.
+unit_mindst *unit_add_mind(unitst &unit);

@@ -49,7 +49,7 @@ void encounter_talk(unitst &x, unitst &y, int32_t relation) {
 }
 
 void encounter_note_citizen(unitst &unit, const unitst &other) {
-    if (unit.meeting_data && unit_is_citizen(other))
+    if (unit.meeting_data && other.is_citizen())
         unit.meeting_data->flags |= unit_meeting_flag_met_citizen;
 }
 
@@ -74,10 +74,10 @@ bool encounter_has_unmet_social_need(const unitst &unit) {
 }
 
 bool encounter_wedding_put_off(const unitst &unit) {
-    if (unit.current_job == nullptr)
+    if (unit.job == nullptr)
         return false;
     for (int16_t type : encounter_wedding_blocking_jobs)
-        if (unit.current_job->job_type == type)
+        if (unit.job->job_type == type)
             return true;
     return false;
 }
@@ -94,7 +94,7 @@ void encounter_clear_relation_slot(const unitst &unit) {
 
 void encounter_marry(unitst &a, unitst &b, historical_figurest *fa, historical_figurest *fb) {
     for (unitst *unit : {&a, &b})
-        if (unit->current_job != nullptr)
+        if (unit->job != nullptr)
             unit_cancel_job(*unit, 97);
     a.relation_ids[unit_link_lover] = -1;
     b.relation_ids[unit_link_lover] = -1;

@@ -103,8 +103,8 @@ void movement_log_loop_fail(const unitst &unit, int32_t result, int16_t dx, int1
     std::string race;
     creature_caste_name(static_cast<int16_t>(unit.race), race, false, unit.caste);
     line += race + ",";
-    if (unit.current_job)
-        line += unit.current_job->name + ",";
+    if (unit.job)
+        line += unit.job->name + ",";
     line += std::to_string(unit.pos_x) + "," + std::to_string(unit.pos_y) + "," + std::to_string(unit.pos_z);
     line += " -> " + std::to_string(dx) + "," + std::to_string(dy) + "," + std::to_string(dz);
     line += ": Id #" + std::to_string(unit.id);
@@ -192,7 +192,7 @@ unitst *movement_swap_partner(unitst &unit, int16_t nx, int16_t ny, int16_t nz) 
 bool movement_job_ends_at(const unitst &u, int16_t x, int16_t y, int16_t z) {
     // Stand-in: the job's destination square comes with the job record; the
     // unit's path destination stands for it.
-    return u.current_job && u.path_dest.x == x && u.path_dest.y == y && u.path_dest.z == z;
+    return u.job && u.path_dest.x == x && u.path_dest.y == y && u.path_dest.z == z;
 }
 
 void movement_swap(unitst &unit, unitst &u) {
@@ -380,7 +380,7 @@ bool unitst::take_path_step(int32_t pace) {
             int32_t trample = 0;
             const caste_rawst *caste_raw = get_caste_raw(world.raws.creatures, static_cast<int16_t>(race), caste);
             if (caste_raw && !(flags1 & unit_flag1_sneaking) &&
-                !(current_job && current_job->job_type == movement_job_gather_plants))
+                !(job && job->job_type == movement_job_gather_plants))
                 trample = caste_raw->misc[7];
             if (static_cast<int32_t>(random_below(100)) < trample) {
                 // Stand-in: worldst::clear_vegetation_at tramples the plants once the vegetation code lands.

@@ -68,8 +68,6 @@ unit_square_indexst &unit_square_index();
 // map event code bring their own.
 // The job code's cancellation; called with the reason before the job is dropped.
 extern void (*unit_cancel_job_standin_hook)(unitst &unit, int32_t reason);
-// The colony's civilisation: units of it are citizens.
-extern int32_t unit_movement_player_civ;
 // The walking-spreads-spatter options of colony and adventure play.
 extern bool unit_walking_spreads_spatter[2];
 struct map_event_ring_entryst {

@@ -15,7 +15,6 @@
 #include "world/world.h"
 
 void (*unit_cancel_job_standin_hook)(unitst &unit, int32_t reason) = nullptr;
-int32_t unit_movement_player_civ = -1;
 bool unit_walking_spreads_spatter[2] = {false, false};
 
 namespace {
@@ -151,11 +150,11 @@ void unitst::clear_path() {
 }
 
 void unitst::cancel_job(int32_t reason) {
-    if (!current_job)
+    if (!job)
         return;
     if (unit_cancel_job_standin_hook)
         unit_cancel_job_standin_hook(*this, reason);
-    current_job = nullptr;
+    job = nullptr;
 }
 
 bool unitst::is_web_immune() const {
@@ -165,10 +164,6 @@ bool unitst::is_web_immune() const {
 
 bool unitst::can_fly_now() const {
     return caste_has_flag(world.raws.creatures, static_cast<int16_t>(race), caste, caste_flag_flier);
-}
-
-bool unitst::is_citizen() const {
-    return civ_id != -1 && civ_id == unit_movement_player_civ;
 }
 
 bool unitst::find_conflict_with(const unitst &other) const {

@@ -125,7 +125,7 @@ void unitst::add_contaminant(int16_t mat_type, int32_t mat_index, int16_t mat_st
     entry->mat_index = mat_index;
     entry->mat_state = mat_state;
     entry->temperature = temperature;
-    entry->amount = amount;
+    entry->size = amount;
     entry->body_part = body_part;
     contaminants.push_back(std::move(entry));
 }

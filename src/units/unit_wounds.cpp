@@ -36,8 +36,8 @@ wound_partst &unit_woundst::ensure_part(int32_t global_layer_id, int16_t body_pa
     return **parts.insert(at, std::move(part));
 }
 
-wound_effect_recordst &unit_woundst::ensure_effects() {
+wound_effectsst &unit_woundst::ensure_effects() {
     if (!effects)
-        effects = std::make_unique<wound_effect_recordst>();
+        effects = std::make_unique<wound_effectsst>();
     return *effects;
 }

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "units/unit_records.h"
 #include "units/units_fwd.h"
+
+class compressed_filest;
 
 // One body part and tissue layer that a wound touches.
 struct wound_partst {
@@ -40,23 +43,11 @@ inline constexpr int16_t wound_condition_bruising = 0;
 inline constexpr int16_t wound_condition_necrosis = 8;
 inline constexpr int16_t wound_condition_blisters = 9;
 
-inline constexpr int32_t attribute_physical_count = 6;
-inline constexpr int32_t attribute_mental_count = 13;
-
-// Changes to a creature's attributes: value x percent / 100 + add.
-struct attribute_changesst {
-    std::array<int32_t, attribute_physical_count> physical_percent{100, 100, 100, 100, 100, 100};
-    std::array<int32_t, attribute_physical_count> physical_add{};
-    std::array<int32_t, attribute_mental_count> mental_percent{100, 100, 100, 100, 100, 100, 100,
-                                                               100, 100, 100, 100, 100, 100};
-    std::array<int32_t, attribute_mental_count> mental_add{};
-};
-
 // Sense flag of the effect record.
 inline constexpr int32_t wound_effect_sense_creature_class = 0x1;
 
 // What one syndrome's effects add up to on its unit in the current pass.
-struct wound_effect_recordst {
+struct wound_effectsst {
     int32_t effect_flags = 0; // sense flags
     uint32_t added_flags_a = 0;
     uint32_t removed_flags_a = 0;
@@ -70,7 +61,7 @@ struct wound_effect_recordst {
     int32_t flash_time = 0;
     int32_t speed_add = 0;
     int32_t speed_percent = 100;
-    std::unique_ptr<attribute_changesst> attribute_changes;                      // null until an attribute effect acts
+    std::unique_ptr<attribute_changest> attribute_changes;                      // null until an attribute effect acts
     std::unique_ptr<std::array<int16_t, personality_facet_count>> facet_changes; // null until made
     int32_t skill_roll_percent = 100;
     int32_t erratic_behavior = 0; // 0-100, only raised
@@ -83,7 +74,22 @@ struct wound_effect_recordst {
     int32_t transform_caste = -1;
     std::vector<int32_t> appearance_percents;    // one per body appearance modifier of the caste
     std::vector<int32_t> bp_appearance_percents; // one per body-part modifier slot of the caste
+
+    wound_effectsst() = default;
+    wound_effectsst(const wound_effectsst &other) { *this = other; }
+    wound_effectsst &operator=(const wound_effectsst &other);
+
+    bool write_save(compressed_filest &file) const;
+    // The facet array and erratic_behavior are stored from version 1497.
+    bool read_save(compressed_filest &file, int32_t version);
 };
+
+// The save version from which a wound effect record stores its facet changes.
+inline constexpr int32_t wound_effects_facets_version = 1497;
+
+// Nothing set: no flags, no display, neutral changes, no granted interaction
+// of the current pass, no transformation, no appearance percents.
+bool wound_effect_is_neutral(const wound_effectsst &record);
 
 // Marks key as granted in the current pass: a present key takes the current
 // value, a new one is inserted in key order with it. The key -1 names no
@@ -103,12 +109,12 @@ struct unit_woundst {
     int32_t fever = 0;
     int32_t prev_paralysis = 0;
     int32_t prev_numbness = 0;
-    std::unique_ptr<wound_effect_recordst> effects; // null until an effect needs it
+    std::unique_ptr<wound_effectsst> effects; // null until an effect needs it
 
     wound_partst *find_part(int32_t global_layer_id) const;
     // The part of that layer, made and inserted in order when missing.
     wound_partst &ensure_part(int32_t global_layer_id, int16_t body_part, int16_t layer);
-    wound_effect_recordst &ensure_effects();
+    wound_effectsst &ensure_effects();
 };
 
 // Bits of unit_syndromest::care_flags.
@@ -121,4 +127,11 @@ struct unit_syndromest {
     int32_t wound_id = -1; // -1 until a wound is made for it
     uint32_t care_flags = 0;
     std::vector<int32_t> source_ids; // sorted
+    // The further words the unit save carries.
+    int32_t start_year = -1;
+    int32_t start_tick = -1;
+    int16_t value16 = 0;
+    std::vector<std::unique_ptr<unit_syndrome_symptomst>> symptoms;
+    int32_t value32 = 0;
+    std::vector<int32_t> ids;
 };

@@ -1,12 +1,16 @@
 #include "world/figure_services_standin.h"
 
+#include "raws/caste_lookups.h"
+
 #include "adventure/relationship_summary.h"
 #include "core/language_name_text.h"
 #include "history/entity.h"
 #include "history/historical_figure.h"
 #include "items/creature_profession_names.h"
 #include "items/item.h"
+#include "raws/caste_lookups.h"
 #include "raws/creatures/caste_rolls.h"
+#include "raws/creatures/creature_raw.h"
 #include "raws/vocabulary/work_words.h"
 #include "simulation/army.h"
 #include "units/unit.h"
@@ -136,15 +140,30 @@ bool unitst::can_sleep() const {
 void unitst::set_race_caste(int32_t new_race, int16_t new_caste, int32_t) {
     race = new_race;
     caste = new_caste;
+    initial_race = new_race;
+    initial_caste = new_caste;
+    const caste_rawst *raw = get_caste_raw(world.raws.creatures, static_cast<int16_t>(new_race), new_caste);
+    if (raw == nullptr)
+        return;
+    sex = static_cast<int8_t>(raw->sex == 255 ? -1 : raw->sex);
+    body_plan = &raw->body_info;
+    const size_t parts = raw->body_info.body_parts.size();
+    const size_t layers = raw->body_info.layer_parts.size();
+    body_part_status.assign(parts, 0);
+    aux61.assign(parts, 0);
+    aux62.assign(parts, 100);
+    body_part_temperatures.clear();
+    for (size_t i = 0; i < parts; ++i)
+        body_part_temperatures.push_back(std::make_unique<body_part_temperaturest>());
+    for (auto *list : {&layer_status, &aux64, &aux65, &aux66, &aux67})
+        list->assign(layers, 0);
+    appearance_modifiers.assign(raw->body_appearance_modifiers.size(), 0);
+    bp_modifiers.assign(raw->bp_appearance_modifiers.size(), 0);
 }
 
 void unitst::create_mind() {
-    auto mind = std::make_unique<unit_mindst>();
-    mind->id = take_next_id(id_kind::unit_mind);
+    unit_mindst *mind = unit_add_mind(*this);
     caste_roll_orientation(world.raws.creatures, static_cast<int16_t>(race), caste, mind->orientation_flags);
-    minds.push_back(std::move(mind));
-    if (current_mind == nullptr)
-        current_mind = minds.back().get();
 }
 
 void unitst::init_body_and_appearance() {}
@@ -161,8 +180,11 @@ void unitst::equip_from_civilisation(entityst &, int32_t temperature) {
         figure_services_standin_hooks.equip(*this, 1, temperature);
 }
 
-void unitst::add_inventory_item(itemst &item, int32_t) {
-    inventory.push_back(&item);
+void unitst::add_inventory_item(itemst &item, int32_t mode) {
+    auto entry = std::make_unique<inventory_entryst>();
+    entry->item = &item;
+    entry->mode = static_cast<int16_t>(mode);
+    inventory.push_back(std::move(entry));
 }
 
 bool unitst::has_law_enforcement_duty(int32_t entity_id) const {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "buildings/buildings_forget_unit.h"
 #include "core/sorted_vector.h"
 #include "core/text_context.h"
 #include "history/entity.h"
@@ -93,6 +94,7 @@ void figure_unit_strip(itemst &item, std::unordered_set<const itemst *> &seen) {
 void unit_delete(unitst *unit) {
     if (unit == nullptr || world.units.find(unit->id) != unit)
         return;
+    buildings_forget_unit(unit);
     for (const auto &record : world.nemesis.all)
         if (record->unit == unit)
             record->unit = nullptr;
@@ -202,7 +204,7 @@ void nemesisst::create_unit(const unit_creation_specst &creation, bool equip) {
         u->minds.back()->orientation_flags = creation.orientation_flags;
 
     if (figure != nullptr && figure->genes)
-        genes_copy(u->appearance_genes, *figure->genes);
+        genes_copy(u->genes, *figure->genes);
     u->init_body_and_appearance();
 
     u->birth_year = creation.birth_year;

@@ -231,7 +231,7 @@ TEST_F(AnnouncementPoster, UnitReportNeedsAUnitAndStaysOutOfTheList) {
     // Sparring and hunting pick their own lists.
     jobst hunt(true);
     hunt.job_type = job_type_hunt;
-    unit_b->current_job = &hunt;
+    unit_b->job = &hunt;
     p.flags = announcement_param_sparring;
     add_announcement(store, "A spar.", p);
     EXPECT_EQ(unit_a->reports[1].report_ids.size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(AnnouncementPoster, UnitReportNeedsAUnitAndStaysOutOfTheList) {
     EXPECT_EQ(unit_a->reports[0].report_ids.size(), 2u);
     EXPECT_EQ(unit_b->reports[2].report_ids.size(), 1u);
     EXPECT_EQ(store.new_report_flags, new_report_combat | new_report_sparring | new_report_hunting);
-    unit_b->current_job = nullptr;
+    unit_b->job = nullptr;
 
     // Units hidden from the player: dropped when every named unit is hidden.
     unit_a->flags1 |= unit_flag1_hidden_in_ambush;

@@ -211,7 +211,7 @@ TEST_F(InteractionApply, CleaningRemovesGrimeAndMarkedContaminants) {
     unit.body_part_status = {5u << unit_part_grime_shift | 0x2, 0, 7u << unit_part_grime_shift};
     for (int16_t last : {1, 0, 3}) {
         unit.contaminants.push_back(std::make_unique<unit_contaminantst>());
-        unit.contaminants.back()->last_flags = last;
+        unit.contaminants.back()->unit_flags = last;
     }
     unit.health_record = std::make_unique<unit_healthst>();
     unit.health_record->care_flags = 0x21;
@@ -219,7 +219,7 @@ TEST_F(InteractionApply, CleaningRemovesGrimeAndMarkedContaminants) {
     effect(3).apply_to_unit(&unit, nullptr, 0);
     EXPECT_EQ(unit.body_part_status, (std::vector<uint32_t>{0x2, 0, 0}));
     ASSERT_EQ(unit.contaminants.size(), 1u);
-    EXPECT_EQ(unit.contaminants[0]->last_flags, 0);
+    EXPECT_EQ(unit.contaminants[0]->unit_flags, 0);
     EXPECT_EQ(unit.health_record->care_flags, 0x1u);
     EXPECT_EQ(unit.health_record->part_care, (std::vector<uint32_t>{0x1, 0, 0x1}));
 }

@@ -389,9 +389,9 @@ TEST_F(SyndromeApply, UnconsciousnessAndDrowsiness) {
     auto drowsy = with_sev<creature_interaction_effect_drowsinessst>(100);
     for (const Case &c : cases) {
         game_mode = c.mode;
-        unit->sleepiness_timer = c.before;
+        unit->sleepiness = c.before;
         apply(*drowsy, 2000);
-        EXPECT_EQ(unit->sleepiness_timer, c.after) << c.mode << " " << c.before;
+        EXPECT_EQ(unit->sleepiness, c.after) << c.mode << " " << c.before;
     }
 }
 
@@ -451,7 +451,7 @@ TEST_F(SyndromeApply, EffectRecordClasses) {
     apply(erratic, 99);  // never lowered
     ASSERT_NE(wound, nullptr);
     ASSERT_NE(wound->effects, nullptr);
-    const wound_effect_recordst &record = *wound->effects;
+    const wound_effectsst &record = *wound->effects;
     EXPECT_EQ(record.added_flags_a, 0x10u);
     EXPECT_EQ(record.added_flags_b, 0x1u);
     EXPECT_EQ(record.removed_flags_a, 0x1000u);

@@ -133,10 +133,10 @@ TEST_F(UnitEncounter, LoversMarryAtFiftyMeetingsUnlessBusy) {
 
     jobst eating;
     eating.job_type = 15;
-    b->current_job = &eating;
+    b->job = &eating;
     meet(); // the 50th, but b is eating
     EXPECT_EQ(a->relation_ids[unit_link_spouse], -1);
-    b->current_job = nullptr;
+    b->job = nullptr;
 
     announcement_flags[static_cast<size_t>(announcement_type::MARRIAGE)] = announcement_flag_colony;
     social_services_hooks.announcement_name = [this](const unitst &u, std::string &out) {

@@ -33,9 +33,9 @@ TEST(UnitHelpers, UrgentNeedsTable) {
     };
     for (const Case &c : cases) {
         unitst u(true);
-        u.hunger_timer = c.hunger;
-        u.thirst_timer = c.thirst;
-        u.sleepiness_timer = c.sleepiness;
+        u.hunger = c.hunger;
+        u.thirst = c.thirst;
+        u.sleepiness = c.sleepiness;
         if (c.eats_not)
             u.set_counter(unit_counter_eats_not, 0);
         if (c.drinks_not)

@@ -54,7 +54,7 @@ protected:
         u.race = 0;
         u.caste = 0;
         u.pos_x = x, u.pos_y = y, u.pos_z = z;
-        u.current_job = &job_;
+        u.job = &job_;
         get_map_block(x, y, z)->occupancy[map_tile_index(x, y)] |= 0x8;
         world.active_units.push_back(&u);
         unit_square_index().invalidate();
@@ -131,7 +131,7 @@ TEST_F(UnitMovement, AStalePathEndsWithPathBlockedAndNoLogLine) {
     EXPECT_EQ(u.pos_x, 1);
     EXPECT_TRUE(u.path.x.empty());
     EXPECT_EQ(movement_test_cancels, std::vector<int32_t>{unit_cancel_path_blocked});
-    EXPECT_EQ(u.current_job, nullptr);
+    EXPECT_EQ(u.job, nullptr);
     EXPECT_TRUE(u.flags1 & unit_flag1_lying) << "it tried crawling past";
     EXPECT_TRUE(raw_test_log_lines(dir).empty()) << "a re-plan without a path logs nothing";
 }
@@ -170,7 +170,7 @@ TEST_F(UnitMovement, SwappingMovesTheBlockerBackAndEmptiesItsPath) {
     unitst &u = add_unit(1, 1, 0);
     unitst &blocker = add_unit(2, 1, 0);
     blocker.flags1 |= unit_flag1_may_be_displaced;
-    blocker.current_job = nullptr;
+    blocker.job = nullptr;
     set_path(u, {{2, 1, 0}, {3, 1, 0}});
     set_path(blocker, {{5, 1, 0}, {6, 1, 0}});
     unit_movement_step(u, 10);
@@ -199,7 +199,7 @@ TEST_F(UnitMovement, AGhostNeitherTramplesNorPicksUpSpatter) {
         EXPECT_EQ(u.pos_x, 2);
         EXPECT_EQ(u.contaminants.size(), ghost ? 0u : 1u) << ghost;
         if (!ghost) {
-            EXPECT_EQ(u.contaminants[0]->amount, (200 - 55) / 2);
+            EXPECT_EQ(u.contaminants[0]->size, (200 - 55) / 2);
             EXPECT_EQ(u.contaminants[0]->body_part, 0);
         }
         u.leave_tile_occupancy();
