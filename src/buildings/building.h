@@ -14,6 +14,7 @@
 #include "world/next_ids.h"
 
 struct building_handlerst;
+struct jobst;
 
 // Type codes (`get_type`); -1 from the two base classes. Any other value is no
 // building type.
@@ -147,6 +148,9 @@ struct buildingst {
     // Active, on level z, and over (x, y) by its room extents or else its
     // rectangle; with_neighbours also counts the four orthogonal neighbours.
     bool covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const;
+
+    // needed by h27: the building's jobs (listed and owned by the world's job list).
+    std::vector<jobst *> jobs;
 };
 
 // Buildings made of items.
@@ -261,6 +265,9 @@ struct building_wellst : building_actualst {
 struct building_bridgest : building_actualst {
     using building_actualst::building_actualst;
     int32_t get_type() const override { return building_type::bridge; }
+
+    // needed by h27: 0x1 raised, 0x2 raising, 0x4 lowering, 0x8 to be removed, 0x10 anchored.
+    int16_t bridge_flags = 0;
 };
 struct building_roadst : building_actualst {
     using building_actualst::building_actualst;

@@ -14,6 +14,11 @@ struct colony_statest {
 
     // Burrows, sorted by id; the map blocks' burrow masks keep their block lists.
     std::vector<std::unique_ptr<burrowst>> burrows;
+
+    // needed by h27: the zone setting of the main screen (2: zones keep no
+    // border squares) and the population count the colony recount leaves.
+    int16_t zone_setting = 0;
+    int32_t population_count = 0;
 };
 
 extern colony_statest colony_state;

@@ -18,6 +18,7 @@
 #include "items/artifact.h"
 #include "items/item.h"
 #include "map/map_block.h"
+#include "map/map_object.h"
 #include "map/map_records_standin.h"
 #include "map/vehicle.h"
 #include "raws/materials/world_material_tables.h"
@@ -159,7 +160,7 @@ void worldst::clear() {
     world_clear_owned(local_populations);
     world_clear_owned(coin_batches);
     world_clear_owned(effects);
-    world_clear_owned(map_objects.vermin_groups);
+    clear_map_objects();
     buildings->clear();
     machines->clear();
     region.reset();
@@ -244,5 +245,5 @@ void worldst::destroy() {
     world_destroy_owned(local_populations);
     world_destroy_owned(coin_batches);
     world_destroy_owned(effects);
-    world_destroy_owned(map_objects.vermin_groups);
+    clear_map_objects();
 }
