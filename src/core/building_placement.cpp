@@ -42,8 +42,11 @@ bool building_placement_covers(const buildingst &b, int32_t x, int32_t y, int32_
     return building_extents_at(&b, x, y, z) != 0;
 }
 
-// The square index of building_at: per level, 16 x 16 cells listing the
-// buildings (list positions, ascending) whose rectangle meets the cell.
+// The square index of building_at: per level, cells of 4 x 4 squares listing
+// the buildings (list positions, ascending) whose rectangle meets the cell,
+// in one flat array (cell c's entries run from first[c] to first[c + 1]).
+constexpr int32_t building_at_cell_shift = 2;
+
 struct building_at_indexst {
     bool valid = false;
     size_t count = 0;
@@ -51,7 +54,15 @@ struct building_at_indexst {
     const void *data = nullptr;
     int32_t width = 0, height = 0, depth = 0;
     int32_t cells_x = 0, cells_y = 0;
-    std::vector<std::vector<int32_t>> cells;
+    std::vector<int32_t> first;
+    std::vector<int32_t> entries;
+
+    size_t cell(int32_t x, int32_t y, int32_t z) const {
+        return (static_cast<size_t>(x >> building_at_cell_shift) * static_cast<size_t>(cells_y) +
+                static_cast<size_t>(y >> building_at_cell_shift)) *
+                   static_cast<size_t>(depth) +
+               static_cast<size_t>(z);
+    }
 };
 
 building_at_indexst &building_at_index() {
@@ -65,6 +76,20 @@ bool building_at_index_current(const building_at_indexst &ix, const std::vector<
            ix.height == loaded_map.map_size[1] && ix.depth == loaded_map.map_size[2];
 }
 
+// Calls f(cell) for every cell the building's rectangle meets on the map.
+template <class F> void building_at_each_cell(const building_at_indexst &ix, const buildingst &b, F f) {
+    if (!building_occupies_tiles(b) || b.z < 0 || b.z >= ix.depth || b.x1 > b.x2 || b.y1 > b.y2 || b.x2 < 0 ||
+        b.y2 < 0 || b.x1 >= ix.width || b.y1 >= ix.height)
+        return;
+    const int32_t cx1 = std::max(b.x1, 0) >> building_at_cell_shift;
+    const int32_t cx2 = std::min(b.x2, ix.width - 1) >> building_at_cell_shift;
+    const int32_t cy1 = std::max(b.y1, 0) >> building_at_cell_shift;
+    const int32_t cy2 = std::min(b.y2, ix.height - 1) >> building_at_cell_shift;
+    for (int32_t cx = cx1; cx <= cx2; ++cx)
+        for (int32_t cy = cy1; cy <= cy2; ++cy)
+            f(ix.cell(cx << building_at_cell_shift, cy << building_at_cell_shift, b.z));
+}
+
 void building_at_index_build(building_at_indexst &ix, const std::vector<std::unique_ptr<buildingst>> &all) {
     ix.valid = true;
     ix.count = all.size();
@@ -73,23 +98,21 @@ void building_at_index_build(building_at_indexst &ix, const std::vector<std::uni
     ix.width = loaded_map.map_size[0];
     ix.height = loaded_map.map_size[1];
     ix.depth = loaded_map.map_size[2];
-    ix.cells_x = (ix.width + 15) / 16;
-    ix.cells_y = (ix.height + 15) / 16;
-    ix.cells.assign(static_cast<size_t>(ix.cells_x) * static_cast<size_t>(ix.cells_y) * static_cast<size_t>(ix.depth),
-                    {});
-    for (size_t i = 0; i < all.size(); ++i) {
-        const buildingst &b = *all[i];
-        if (!building_occupies_tiles(b) || b.z < 0 || b.z >= ix.depth || b.x1 > b.x2 || b.y1 > b.y2)
-            continue;
-        const int32_t cx1 = std::max(b.x1, 0) / 16, cx2 = std::min(b.x2, ix.width - 1) / 16;
-        const int32_t cy1 = std::max(b.y1, 0) / 16, cy2 = std::min(b.y2, ix.height - 1) / 16;
-        for (int32_t cx = cx1; cx <= cx2; ++cx)
-            for (int32_t cy = cy1; cy <= cy2; ++cy)
-                ix.cells[(static_cast<size_t>(cx) * static_cast<size_t>(ix.cells_y) + static_cast<size_t>(cy)) *
-                             static_cast<size_t>(ix.depth) +
-                         static_cast<size_t>(b.z)]
-                    .push_back(static_cast<int32_t>(i));
-    }
+    const int32_t side = 1 << building_at_cell_shift;
+    ix.cells_x = (ix.width + side - 1) / side;
+    ix.cells_y = (ix.height + side - 1) / side;
+    const size_t cells = static_cast<size_t>(ix.cells_x) * static_cast<size_t>(ix.cells_y) * static_cast<size_t>(ix.depth);
+    ix.first.assign(cells + 1, 0);
+    for (const auto &b : all)
+        building_at_each_cell(ix, *b, [&ix](size_t c) { ++ix.first[c + 1]; });
+    for (size_t c = 0; c < cells; ++c)
+        ix.first[c + 1] += ix.first[c];
+    ix.entries.assign(static_cast<size_t>(ix.first[cells]), 0);
+    std::vector<int32_t> fill(ix.first.begin(), ix.first.end() - 1);
+    for (size_t i = 0; i < all.size(); ++i)
+        building_at_each_cell(ix, *all[i], [&](size_t c) {
+            ix.entries[static_cast<size_t>(fill[c]++)] = static_cast<int32_t>(i);
+        });
 }
 
 } // namespace
@@ -259,12 +282,9 @@ buildingst *building_at(int16_t x, int16_t y, int16_t z) {
     if (on_map) {
         if (!building_at_index_current(ix, all))
             building_at_index_build(ix, all);
-        const auto &cell =
-            ix.cells[(static_cast<size_t>(x / 16) * static_cast<size_t>(ix.cells_y) + static_cast<size_t>(y / 16)) *
-                         static_cast<size_t>(ix.depth) +
-                     static_cast<size_t>(z)];
-        for (size_t i = cell.size(); i-- > 0;) {
-            buildingst *b = all[static_cast<size_t>(cell[i])].get();
+        const size_t c = ix.cell(x, y, z);
+        for (int32_t e = ix.first[c + 1]; e-- > ix.first[c];) {
+            buildingst *b = all[static_cast<size_t>(ix.entries[static_cast<size_t>(e)])].get();
             if (building_placement_covers(*b, x, y, z))
                 return b;
         }

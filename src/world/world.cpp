@@ -7,6 +7,7 @@
 #include "buildings/machine_handler.h"
 #include "colony/colony_records_standin.h"
 #include "colony/squad.h"
+#include "colony/work_order.h"
 #include "core/record_init.h"
 #include "history/cultural_identity.h"
 #include "history/entity.h"
@@ -161,6 +162,7 @@ void worldst::clear() {
     world_clear_owned(coin_batches);
     world_clear_owned(effects);
     clear_map_objects();
+    manager_orders.clear();
     buildings->clear();
     machines->clear();
     region.reset();
