@@ -19,6 +19,8 @@
 #include "items/item_ref_record.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
+#include "map/map_object.h"
+#include "world/world_groups.h"
 #include "map/tile_lookups.h"
 #include "map/vehicle.h"
 #include "simulation/army.h"
@@ -541,6 +543,30 @@ bool save_kind_building_read(compressed_filest &f, int32_t version) {
     return building && building->read_save(f, version);
 }
 
+// One map object of every kind, counts first as the allocation step writes them.
+bool save_kind_map_objects_write(compressed_filest &f) {
+    world_map_objectsst objects;
+    objects.glowing_barriers.create()->building_ids = {1, 2};
+    objects.hidden_hollows.create()->tiles_x = {3};
+    objects.tombs.create()->trigger_boxes.push_back({});
+    objects.engravings.create();
+    objects.constructions.create();
+    objects.all_vermin.create()->flags = vermin_flag_colony;
+    objects.wet_positions.create();
+    objects.wave_sources.create()->to_y = {4};
+    objects.waves.create();
+    objects.campfires.create();
+    objects.hidden_webs.create()->unit_ids = {5};
+    objects.fires.create();
+    objects.pools.create();
+    objects.pending_placements.create();
+    return map_objects_write_counts(f, objects) && map_objects_write_save(f, objects);
+}
+bool save_kind_map_objects_read(compressed_filest &f, int32_t) {
+    world_map_objectsst objects;
+    return map_objects_read_counts(f, objects) && map_objects_read_save(f, objects);
+}
+
 } // namespace
 
 const std::vector<save_record_kindst> &save_record_kinds() {
@@ -577,6 +603,7 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"map_block_site", save_kind_map_block_site_write, save_kind_map_block_site_read},
         {"map_column", save_kind_map_column_write, save_kind_map_column_read},
         {"map_column_site", save_kind_map_column_site_write, save_kind_map_column_site_read},
+        {"map_objects", save_kind_map_objects_write, save_kind_map_objects_read},
         {"nemesis", save_kind_nemesis_write, save_kind_nemesis_read},
         {"schedule", save_kind_schedule_write, save_kind_schedule_read},
         {"building", save_kind_building_write, save_kind_building_read},

@@ -17,6 +17,7 @@ class compressed_filest;
 struct itemst;
 struct jobst;
 struct unitst;
+struct building_handlerst;
 
 // A unit kept away from the building's jobs until its countdown runs out.
 struct building_unit_entry {

@@ -24,6 +24,10 @@ struct colony_statest {
     std::vector<int32_t> received_figure_ids; // figures that have been received
     std::vector<std::unique_ptr<colony_waiting_meetingst>> waiting_meetings;
     uint8_t family_values = 0; // nonzero: a marriage joins the family values
+    // needed by h27: the zone setting of the main screen (2: zones keep no
+    // border squares) and the population count the colony recount leaves.
+    int16_t zone_setting = 0;
+    int32_t population_count = 0;
 };
 
 extern colony_statest colony_state;

@@ -3,6 +3,7 @@
 // ambush predators, siblings, the colony's first sighting of a race, and the
 // race and size from whose point of view item sizes are judged.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +15,9 @@ struct hidden_webst {
     std::vector<int16_t> tiles_x;
     std::vector<int16_t> tiles_y;
     int16_t z = -30000;
-    int16_t race = -1;
-    int16_t caste = -1;
+    int16_t race = 0;
+    int16_t caste = 0;
+    std::array<int16_t, 4> trailing{768, 768, -1, -1}; // saved after the caste
     std::vector<int32_t> unit_ids;
 
     bool covers_square(int16_t x, int16_t y, int16_t z) const;
@@ -42,6 +44,8 @@ struct flowst {
     int16_t density = 0;
     int16_t x = -30000, y = -30000, z = -30000;
     uint32_t flags = 0; // 0x1000000: passed over
+    int16_t mat_type = -1; // material dust (type 3)
+    int32_t mat_index = -1;
 };
 extern std::vector<flowst *> map_flows;
 flowst *flow_create_at(int16_t x, int16_t y, int16_t z, int16_t type, int16_t density);

@@ -29,5 +29,5 @@ public:
     void render_screen() override;
     int8_t options_role() override { return 1; }
 
-    text_fieldst name_entry;
+    text_entry_fieldst name_entry;
 };

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-void text_fieldst::feed(const interface_key_set &keys) {
+void text_entry_fieldst::feed(const interface_key_set &keys) {
     if (keys.count(interface_key::STRING_A000) && !text.empty())
         text.pop_back();
     for (auto it = keys.upper_bound(interface_key::STRING_A000); it != keys.end() && *it <= interface_key::STRING_A255;
@@ -19,7 +19,7 @@ void text_fieldst::feed(const interface_key_set &keys) {
     }
 }
 
-void text_fieldst::render(int32_t x2, int32_t y1, int32_t y2) const {
+void text_entry_fieldst::render(int32_t x2, int32_t y1, int32_t y2) const {
     screen_clear_rect(4, x2, y1, y2);
     screen_statest &ss = screen_state;
     ss.cursor_x = 4;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-struct text_fieldst {
+struct text_entry_fieldst {
     std::string text;    // code page 437 bytes
     bool edited = false; // set once a character has been typed; the first one replaces the text
 

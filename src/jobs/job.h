@@ -2,6 +2,7 @@
 // The job record. Only what the shared helpers touch so far; the job code
 // grows the same record.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,21 @@ struct job_itemst {
     std::vector<int32_t> ids;
     std::string reaction_class;
     std::string has_material_reaction_product;
+
+    // needed by h27: the requirement's item, material, conditions and amount.
+    int16_t item_type = -1;
+    int16_t item_subtype = -1;
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int32_t flags1 = 0;
+    int32_t quantity = 0;
+    int32_t flags2 = 0;
+    int32_t flags3 = 0;
+    int32_t flags4 = 0;
+    int32_t flags5 = 0;
+    int32_t metal_ore = -1;
+    int32_t min_dimension = -1;
+    int16_t has_tool_use = -1;
 };
 
 inline constexpr int16_t job_type_hunt = 24;
@@ -46,6 +62,21 @@ struct jobst {
         int16_t z = -30000;
     } pos;
     int32_t flags = 0;
+
+    // needed by h27: what a work order's job carries.
+    int32_t job_subtype = -1;
+    std::array<int16_t, 3> pos{-30000, -30000, -30000};
+    int32_t flags = 0; // 0x200 made for a work order
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int16_t item_type = -1;
+    int16_t item_subtype = -1;
+    int32_t specific_flags = 0;
+    int32_t creature_id = -1;
+    int32_t material_category = 0;
+    std::string reaction_name;
+    int32_t work_order_id = -1; // the order that made it
+    std::array<int32_t, 3> order_specific_ids{-1, -1, -1};
 
     // Takes the next job id unless loading.
     explicit jobst(bool loading = false);

@@ -7,8 +7,6 @@
 #include "map/tile_lookups.h"
 #include "world/world.h"
 
-void settle_spatter_at(int16_t, int16_t, int16_t) {}
-
 namespace {
 
 int16_t map_allocate_world_square(int32_t tile, int32_t origin) {

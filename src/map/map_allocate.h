@@ -4,7 +4,5 @@
 
 #include <cstdint>
 
-// Stand-in: settling spatter on a square (chasms, pits, ash and magma clear
-// it; water records a wet position) comes with the natural-floor code; until
-// then it does nothing.
+// Settling spatter on a square (core/natural_floor.cpp).
 void settle_spatter_at(int16_t x, int16_t y, int16_t z);

@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-struct vermin_groupst {
-    int32_t id = -1;
-};
 struct effect_recordst {
     int32_t id = -1;
 };

@@ -27,13 +27,6 @@ int16_t wagon_tile_at(int32_t x, int32_t y, int32_t z) {
     return block ? block->tiletype[map_tile_index(x, y)] : 0;
 }
 
-// Stand-in: the flags byte of the construction at the square from the
-// world's position-sorted construction list (position_list_find); the list
-// comes with the map objects and is empty until then, so -1 (none).
-int32_t wagon_construction_flags_at(int16_t, int16_t, int16_t) {
-    return -1;
-}
-
 bool wagon_square_ok(int32_t x, int32_t y, int32_t z) {
     return world.is_wagon_floor_at(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z)) &&
            world.is_square_passable(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z), false,
@@ -49,14 +42,6 @@ bool wagon_is_map_edge_ring(int32_t x, int32_t y) {
 }
 
 } // namespace
-
-bool worldst::is_removable_construction_at(int16_t x, int16_t y, int16_t z) const {
-    const local_blockst *block = map_block_at_tile(x, y, z);
-    if (block == nullptr || !tiletype_is_constructed(block->tiletype[map_tile_index(x, y)]))
-        return false;
-    const int32_t flags = wagon_construction_flags_at(x, y, z);
-    return flags < 0 || (flags & 0x02) == 0;
-}
 
 bool worldst::is_wagon_floor_at(int16_t x, int16_t y, int16_t z) const {
     const local_blockst *block = map_block_at_tile(x, y, z);

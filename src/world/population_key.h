@@ -21,3 +21,5 @@ struct population_keyst {
 };
 
 bool operator==(const population_keyst &a, const population_keyst &b);
+
+inline constexpr int64_t population_key_saved_bytes = 20;

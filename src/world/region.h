@@ -83,6 +83,12 @@ struct world_sitest {
     std::vector<int32_t> nemesis_ids; // ascending
     std::vector<std::unique_ptr<world_site_unit_recordst>> unit_records; // ascending unit id
     std::unique_ptr<site_realizationst> realization; // null until the site is realised
+
+    // needed by h27: the site's rectangle in region tiles (inclusive), its
+    // depth range and its flag array (flag n: bit n % 8 of byte n / 8).
+    int32_t global_min_x = -1, global_min_y = -1, global_max_x = -1, global_max_y = -1;
+    int32_t min_depth = 0, max_depth = 0;
+    flagarrayst site_flags;
 };
 
 // Stand-in: a region of the world (wetland, desert ...) as the reference texts
@@ -147,6 +153,9 @@ struct regionst {
     // Rivers and underground regions, entered in the index cells (map/region_index_cell.h).
     std::vector<std::unique_ptr<world_riverst>> rivers;
     std::vector<std::unique_ptr<world_underground_regionst>> underground_regions;
+
+    // needed by h27: the sites that carry site flag 5, borrowed (kept by the game loader).
+    std::vector<world_sitest *> flagged_sites;
 };
 
 // The site whose rectangle holds the travel position (x, y) in local tiles,

@@ -7,6 +7,7 @@
 #include "buildings/machine_handler.h"
 #include "colony/colony_records_standin.h"
 #include "colony/squad.h"
+#include "colony/work_order.h"
 #include "core/record_init.h"
 #include "history/cultural_identity.h"
 #include "history/entity.h"
@@ -18,6 +19,7 @@
 #include "items/artifact.h"
 #include "items/item.h"
 #include "map/map_block.h"
+#include "map/map_object.h"
 #include "map/map_records_standin.h"
 #include "map/vehicle.h"
 #include "raws/materials/world_material_tables.h"
@@ -160,7 +162,8 @@ void worldst::clear() {
     world_clear_owned(local_populations);
     world_clear_owned(coin_batches);
     world_clear_owned(effects);
-    world_clear_owned(map_objects.vermin_groups);
+    clear_map_objects();
+    manager_orders.clear();
     buildings->clear();
     machines->clear();
     region.reset();
@@ -245,5 +248,5 @@ void worldst::destroy() {
     world_destroy_owned(local_populations);
     world_destroy_owned(coin_batches);
     world_destroy_owned(effects);
-    world_destroy_owned(map_objects.vermin_groups);
+    clear_map_objects();
 }

@@ -62,6 +62,12 @@ struct world_gen_param_set;
 struct language_namest;
 struct entity_populationst;
 struct history_event_collectionst;
+struct map_constructionst;
+struct tile_materialst;
+struct map_rectst;
+struct world_sitest;
+struct flowst;
+struct buildingst;
 
 struct worldst {
     worldst();
@@ -322,6 +328,50 @@ struct worldst {
     bool is_square_see_through(int16_t x, int16_t y, int16_t z, int32_t flags) const;
     void mark_sight_line(int16_t x0, int16_t y0, int16_t z0, int16_t x1, int16_t y1, int16_t z1, int16_t range,
                          int32_t vision_options, int32_t tracking);
+    // Map objects and square changes (map/map_object.cpp, map/square_placement.cpp,
+    // map/square_update.cpp, core/natural_floor.cpp).
+    uint8_t suppress_spatter_settling = 0; // set while the map code writes squares in bulk
+    void shift_map_objects(int16_t dx, int16_t dy, int16_t dz);
+    void remove_objects_outside_map();
+    void clear_map_objects();
+    void delete_engraving(int32_t index);
+    map_constructionst *find_construction(int16_t x, int16_t y, int16_t z) const;
+    bool remove_construction(int16_t x, int16_t y, int16_t z);
+    // Replaces out with the construction's name; out stays as it was without one.
+    void construction_name(int16_t x, int16_t y, int16_t z, std::string &out, bool capitalise) const;
+    void set_tile_creating_blocks(int16_t x, int16_t y, int16_t z, int16_t kind, const tile_materialst &material,
+                                  bool lit);
+    void update_sky_exposure_in_rect(const map_rectst &rect);
+    int32_t square_sky_cover(int16_t x, int16_t y, int16_t z) const;
+    void smooth_square(int16_t x, int16_t y, int16_t z, bool fix_walls);
+    void announce_located_sites_at(int16_t x, int16_t y);
+    abstract_buildingst *find_site_building_at(int16_t x, int16_t y, int16_t z, bool named_only) const;
+    world_sitest *find_site_at_region_tile(int16_t x, int16_t y) const;
+    world_sitest *find_site_at(int16_t x, int16_t y, int16_t z, bool prefer, bool include_hidden) const;
+    world_sitest *find_flagged_site_at(int16_t x, int16_t y, int16_t z) const;
+    bool liquid_can_enter(int16_t x, int16_t y, int16_t z) const;
+    int32_t add_spoor_at(int16_t x, int16_t y, int16_t z, const spoor_entryst &spoor);
+    void set_grass_at(int16_t x, int16_t y, int16_t z, int32_t plant_index, uint8_t amount);
+    void regrow_grass_at(int16_t x, int16_t y, int16_t z);
+    void freeze_square_at(int16_t x, int16_t y, int16_t z, int16_t tiletype);
+    void add_spatter_at(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index, int16_t mat_state,
+                        int32_t amount, bool settle);
+    int32_t add_spatter_at_counted(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index,
+                                   int16_t mat_state, int32_t amount, bool settle);
+    int32_t add_item_spatter_at(int16_t x, int16_t y, int16_t z, int16_t item_type, int16_t item_subtype,
+                                int16_t mat_type, int32_t mat_index, int32_t print, int32_t amount);
+    void set_vein_at(int16_t x, int16_t y, int16_t z, int32_t inorganic);
+    void set_layer_at(int16_t x, int16_t y, int16_t z, int32_t layer);
+    void rederive_tile_shapes_in_box(int16_t x1, int16_t x2, int16_t y1, int16_t y2, int16_t z1, int16_t z2);
+    void mark_columns_changed(int16_t x1, int16_t x2, int16_t y1, int16_t y2);
+    flowst *add_material_dust_at(int16_t mat_type, int32_t mat_index, int16_t x, int16_t y, int16_t z,
+                                 int16_t density);
+    void update_column_sky_exposure(int16_t x, int16_t y, bool update_temperature);
+    void request_machine_check_near(int16_t x, int16_t y, int16_t z);
+    void refresh_bridges_near(int16_t x, int16_t y, int16_t z);
+    void check_bridge_support();
+    void size_room(const buildingst &building);
+    bool room_flood_accepts(int16_t x, int16_t y, int16_t z, const buildingst &building) const;
 };
 
 extern worldst world;

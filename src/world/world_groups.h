@@ -10,14 +10,41 @@
 
 #include "world/owned_id_list.h"
 
-struct vermin_groupst;
-struct nemesisst;
+#include "map/map_object_list.h"
 
-// The map-object records of the loaded map.
-// Stand-in: only the vermin groups so far; the map-object code adds its other
-// lists here.
+struct nemesisst;
+struct glowing_barrierst;
+struct hidden_hollowst;
+struct tomb_recordst;
+struct engraving_recordst;
+struct vermin_groupst;
+struct wet_positionst;
+struct campfirest;
+struct hidden_webst;
+struct firest;
+struct wave_sourcest;
+struct wavest;
+struct map_constructionst;
+struct pool_areast;
+struct pending_placementst;
+
+// The map-object records of the loaded map (map/map_object.h), in member order.
 struct world_map_objectsst {
-    std::vector<std::unique_ptr<vermin_groupst>> vermin_groups; // owning
+    map_object_list<glowing_barrierst> glowing_barriers;
+    map_object_list<hidden_hollowst> hidden_hollows;
+    map_object_list<tomb_recordst> tombs;
+    map_object_list<engraving_recordst> engravings;
+    map_object_list<vermin_groupst> all_vermin;
+    std::vector<vermin_groupst *> vermin_colonies; // borrowed: the groups with the colony flag
+    map_object_list<wet_positionst> wet_positions;
+    map_object_list<campfirest> campfires;
+    map_object_list<hidden_webst> hidden_webs;
+    map_object_list<firest> fires;
+    map_object_list<wave_sourcest> wave_sources;
+    map_object_list<wavest> waves;
+    map_object_list<map_constructionst> constructions; // sorted by (x, y, z)
+    map_object_list<pool_areast> pools;
+    map_object_list<pending_placementst> pending_placements;
 };
 
 // Nemesis records: the first list owns them. While `clearing` is set the whole

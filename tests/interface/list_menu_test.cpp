@@ -139,7 +139,7 @@ TEST_F(KeyDisplay, PrintsBindingInHighlightAndKeepsColours) {
 }
 
 TEST(TextField, TypingReplacesThenAppendsAndShowsTheEnd) {
-    text_fieldst field{"old", false};
+    text_entry_fieldst field{"old", false};
     field.feed({K::STRING_A104, K::STRING_A105});
     EXPECT_EQ(field.text, "hi");
     field.feed({K::STRING_A000});
