@@ -7,6 +7,7 @@
 
 #include "../tests/support/bench_map.h"
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "core/building_placement.h"
 #include "world/world.h"

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t building_general_ref_holder = 36;
-
 // Saturates a power or size value computed from coordinates that a damaged
 // file may have set anywhere.
 int32_t building_clamp_int32(int64_t v) {

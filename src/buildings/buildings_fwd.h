@@ -140,6 +140,9 @@ inline constexpr int32_t count = 53;
 inline constexpr int32_t building_flag_complete = 0x1;
 inline constexpr int32_t building_flag_items_on_footprint = 0x2;
 inline constexpr int32_t building_flag_room_shared = 0x4;
+
+// The general reference kind by which a job names the building it belongs to.
+inline constexpr int32_t building_general_ref_holder = 36;
 inline constexpr int32_t building_flag_justice = 0x10;
 inline constexpr int32_t building_flag_removed = 0x20; // left the world; the per-tick update skips it
 inline constexpr int32_t building_flag_updating = 0x40;

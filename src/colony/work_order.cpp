@@ -36,7 +36,7 @@ bool work_order_manufacturing_type(int16_t t) {
 }
 
 bool work_order_complete(const buildingst &b) {
-    return b.build_stage >= b.max_build_stage;
+    return b.get_build_stage() >= b.get_max_build_stage();
 }
 bool work_order_disabled(const buildingst &b) {
     return work_order_building_disabled_seam && work_order_building_disabled_seam(b);
@@ -163,7 +163,7 @@ void work_order_give_job(const manager_orderst &o, buildingst &w) {
         job->pos = {static_cast<int16_t>(w.centre_x), static_cast<int16_t>(w.centre_y), static_cast<int16_t>(w.z)};
     job->flags |= job_flag_work_order;
     job->work_order_id = o.id;
-    if (auto ref = general_ref_create_by_type(36)) {
+    if (auto ref = general_ref_create_by_type(building_general_ref_holder)) {
         ref->set_id(w.id);
         job->general_refs.push_back(std::move(ref));
     }

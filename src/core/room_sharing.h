@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-// Bit of buildingst::flags: the room shares interior squares with another.
-inline constexpr int32_t building_flag_room_shared = 0x4;
+#include "buildings/buildings_fwd.h" // building_flag_room_shared
 // The room-extent value of an interior square a unit can stand on.
 inline constexpr uint8_t room_extent_interior = 3;
 

@@ -61,12 +61,10 @@ struct jobst {
         int16_t y = -30000;
         int16_t z = -30000;
     } pos;
-    int32_t flags = 0;
+    int32_t flags = 0; // 0x200 made for a work order
 
     // needed by h27: what a work order's job carries.
     int32_t job_subtype = -1;
-    std::array<int16_t, 3> pos{-30000, -30000, -30000};
-    int32_t flags = 0; // 0x200 made for a work order
     int16_t mat_type = -1;
     int32_t mat_index = -1;
     int16_t item_type = -1;

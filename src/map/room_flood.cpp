@@ -39,7 +39,7 @@ bool worldst::room_flood_accepts(int16_t x, int16_t y, int16_t z, const building
     if (get_tile_building_occupancy(x, y, z) != 0)
         for (buildingst *door : buildings->lists[building_list::doors])
             if (door->z == z && x >= door->x1 && x <= door->x2 && y >= door->y1 && y <= door->y2)
-                return (door->door_flags & 0x2) != 0;
+                return (building_door_flags(*door) & 0x2) != 0;
     if (colony && room_flood_furniture(building.get_type()) && (designation & room_flood_outside))
         return false;
     return is_walkable_tile_at(x, y, z);

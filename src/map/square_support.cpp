@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "core/building_placement.h"
 #include "map/tile_lookups.h"

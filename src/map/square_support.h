@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-struct building_bridgest;
+#include "buildings/building_barrier.h" // bridge_flag_raised
 
-inline constexpr int16_t bridge_flag_raised = 0x1;
 inline constexpr int16_t bridge_flag_remove = 0x8;
 inline constexpr int16_t bridge_flag_anchored = 0x10;
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "colony/colony_state.h"
 #include "core/skill_labor.h"
 #include "jobs/job.h"
 #include "support/fresh_world.h"
+#include "world/general_ref.h"
 #include "world/world.h"
 
 namespace {
@@ -42,6 +44,7 @@ protected:
     buildingst *shop() {
         auto w = std::make_unique<building_workshopst>();
         w->workshop_type = 3;
+        w->build_stage = w->get_max_build_stage(); // finished
         buildingst *raw = world.buildings->add_building(std::move(w));
         work_order_test_shops.push_back(raw);
         return raw;
@@ -101,6 +104,9 @@ TEST_F(WorkOrders, WorkshopLimitsAndCaps) {
     for (int i = 0; i < 10; ++i) {
         jobst *j = job_new().release();
         j->job_type = 1;
+        auto holder = general_ref_create_by_type(building_general_ref_holder);
+        holder->set_id(full->id);
+        j->general_refs.push_back(std::move(holder));
         job_list_add(world.job_list, *j);
         full->jobs.push_back(j);
     }

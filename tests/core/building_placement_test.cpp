@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
 #include "core/room_sharing.h"
 #include "map/map_block.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "buildings/building_classes.h"
 #include "../support/test_map.h"
 #include "buildings/building.h"
+#include "buildings/building_classes.h"
 #include "core/random.h"
 #include "core/reach.h"
 #include "map/map_connectivity.h"
