@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "raws/loader/raw_layer.h"
@@ -92,6 +93,13 @@ struct itemdef_registryst {
     itemdef_kind_listsst by_kind;
     // Filled by tool finalisation, ascending by subtype; emptied by the tool destructor.
     std::array<std::vector<itemdef_toolst *>, itemdef_tool_use_count> tools_by_use;
+
+    // The index in the tool list of the first tool with the id; -1 when none.
+    // Ids are given right after `create`, before anything is finalised.
+    int32_t tool_index_by_id(const std::string &id);
+    // Set whenever the tool list changes; the id index is then rebuilt once.
+    bool tool_ids_stale = true;
+    std::unordered_map<std::string, int32_t> tool_ids;
 
     // A new definition of the kind in every list; null for a code outside 0-13.
     itemdefst *create(int32_t kind);

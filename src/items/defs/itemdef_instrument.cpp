@@ -222,17 +222,8 @@ bool itemdef_instrumentst::read_raw_token(itemdef_parse_contextst &, const std::
 }
 
 void itemdef_instrumentst::finalize_raws() {
-    const std::vector<itemdefst *> *tools = registry ? &registry->by_kind.lists[itemdef_kind_tool] : nullptr;
     for (itemdef_instrument_piecest &piece : pieces) {
-        int32_t found = -1;
-        if (tools) {
-            for (size_t i = 0; i < tools->size(); ++i) {
-                if ((*tools)[i]->id == piece.tool) {
-                    found = static_cast<int32_t>(i);
-                    break;
-                }
-            }
-        }
+        int32_t found = registry ? registry->tool_index_by_id(piece.tool) : -1;
         if (found < 0) {
             // Kept as 0 as the data expects; users check it against the tool list.
             found = 0;

@@ -85,6 +85,8 @@ void itemdefst::enter_kind_list(itemdef_kind kind) {
     if (!registry)
         return;
     std::vector<itemdefst *> &list = registry->by_kind.lists[static_cast<size_t>(kind)];
+    if (kind == itemdef_kind_tool)
+        registry->tool_ids_stale = true;
     list.push_back(this);
     subtype = static_cast<int16_t>(list.size() - 1);
 }
@@ -93,6 +95,8 @@ void itemdefst::leave_kind_list(itemdef_kind kind) {
     if (!registry)
         return;
     std::vector<itemdefst *> &list = registry->by_kind.lists[static_cast<size_t>(kind)];
+    if (kind == itemdef_kind_tool)
+        registry->tool_ids_stale = true;
     for (size_t i = list.size(); i-- > 0;) {
         if (list[i] == this) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -164,9 +168,23 @@ void itemdef_registryst::clear() {
         list.clear();
     for (auto &list : tools_by_use)
         list.clear();
+    tool_ids_stale = true;
+}
+
+int32_t itemdef_registryst::tool_index_by_id(const std::string &id) {
+    if (tool_ids_stale) {
+        tool_ids.clear();
+        const std::vector<itemdefst *> &tools = by_kind.lists[itemdef_kind_tool];
+        for (size_t i = 0; i < tools.size(); ++i)
+            tool_ids.emplace(tools[i]->id, static_cast<int32_t>(i)); // the first keeps its place
+        tool_ids_stale = false;
+    }
+    const auto found = tool_ids.find(id);
+    return found == tool_ids.end() ? -1 : found->second;
 }
 
 void itemdef_registryst::rebuild_kind_lists() {
+    tool_ids_stale = true;
     for (auto &list : by_kind.lists)
         list.clear();
     for (auto &list : tools_by_use)
