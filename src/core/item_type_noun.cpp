@@ -6,8 +6,8 @@
 #include "core/material_words.h"
 #include "core/text_context.h"
 #include "core/unit_item_queries.h"
-#include "items/itemdef.h"
-#include "items/itemdef_kinds.h"
+#include "items/defs/itemdef.h"
+#include "items/defs/itemdef_classes.h"
 #include "raws/creatures/creature_queries.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/materials/material.h"
@@ -185,57 +185,81 @@ constexpr std::array<noun_rulest, 91> noun_rules = {{
 }};
 
 // The fields of an item definition the phrases read.
-// Stand-in: the item definition records carry these once their parser fills
-// them; until then they are read from the definition's kept raw tokens.
 struct noun_definitionst {
     std::string name, name_plural, adjective, preplural, material_placeholder;
     bool chain_metal_text = false;
     bool liquid_container = false;
 };
 
-bool noun_definition_find(int16_t item_type, int16_t subtype, noun_definitionst &out) {
-    if (subtype < 0 || !world.raws.itemdefs || itemdef_kind_of_item_type(item_type) < 0)
-        return false;
-    for (const auto &def : world.raws.itemdefs->all) {
-        if (def->subtype != subtype || token_to_item_type(def->item_kind, std::string()) != item_type)
-            continue;
-        for (const std::string &token : def->raw_tokens) {
-            std::vector<std::string> fields;
-            std::string field;
-            for (char c : token) {
-                if (c == '[')
-                    continue;
-                if (c == ':' || c == ']') {
-                    fields.push_back(field);
-                    field.clear();
-                    if (c == ']')
-                        break;
-                } else {
-                    field += c;
-                }
-            }
-            if (fields.empty())
-                continue;
-            const std::string &name = fields[0];
-            auto arg = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
-            if (name == "NAME") {
-                out.name = arg(1);
-                out.name_plural = arg(2);
-            } else if (name == "ADJECTIVE") {
-                out.adjective = arg(1);
-            } else if (name == "PREPLURAL") {
-                out.preplural = arg(1);
-            } else if (name == "MATERIAL_PLACEHOLDER") {
-                out.material_placeholder = arg(1);
-            } else if (name == "CHAIN_METAL_TEXT") {
-                out.chain_metal_text = true;
-            } else if (name == "TOOL_USE" && arg(1) == "LIQUID_CONTAINER") {
-                out.liquid_container = true;
-            }
-        }
-        return true;
+template <typename Def> void noun_definition_names(const Def &def, noun_definitionst &out) {
+    out.name = def.name;
+    out.name_plural = def.name_plural;
+    if constexpr (requires { def.adjective; })
+        out.adjective = def.adjective;
+    if constexpr (requires { def.name_preplural; }) {
+        out.preplural = def.name_preplural;
+        out.material_placeholder = def.material_placeholder;
     }
-    return false;
+    if constexpr (requires { def.props; })
+        out.chain_metal_text = (def.props.flags & armor_property_chain_metal_text) != 0;
+}
+
+bool noun_definition_find(int16_t item_type, int16_t subtype, noun_definitionst &out) {
+    const int32_t kind = itemdef_kind_of_item_type(item_type);
+    if (subtype < 0 || !world.raws.itemdefs || kind < 0)
+        return false;
+    const itemdefst *def =
+        itemdef_find_by_kind(world.raws.itemdefs->by_kind, static_cast<itemdef_kind>(kind), subtype);
+    if (!def)
+        return false;
+    switch (kind) {
+    case itemdef_kind_weapon:
+        noun_definition_names(static_cast<const itemdef_weaponst &>(*def), out);
+        break;
+    case itemdef_kind_toy:
+        noun_definition_names(static_cast<const itemdef_toyst &>(*def), out);
+        break;
+    case itemdef_kind_tool: {
+        const auto &tool = static_cast<const itemdef_toolst &>(*def);
+        noun_definition_names(tool, out);
+        out.liquid_container = tool.has_use(10);
+        break;
+    }
+    case itemdef_kind_instrument:
+        noun_definition_names(static_cast<const itemdef_instrumentst &>(*def), out);
+        break;
+    case itemdef_kind_trapcomp:
+        noun_definition_names(static_cast<const itemdef_trapcompst &>(*def), out);
+        break;
+    case itemdef_kind_armor:
+        noun_definition_names(static_cast<const itemdef_armorst &>(*def), out);
+        break;
+    case itemdef_kind_ammo:
+        noun_definition_names(static_cast<const itemdef_ammost &>(*def), out);
+        break;
+    case itemdef_kind_siegeammo:
+        noun_definition_names(static_cast<const itemdef_siegeammost &>(*def), out);
+        break;
+    case itemdef_kind_gloves:
+    case itemdef_kind_shoes:
+        noun_definition_names(static_cast<const itemdef_handfootst &>(*def), out);
+        break;
+    case itemdef_kind_shield:
+        noun_definition_names(static_cast<const itemdef_shieldst &>(*def), out);
+        break;
+    case itemdef_kind_helm:
+        noun_definition_names(static_cast<const itemdef_helmst &>(*def), out);
+        break;
+    case itemdef_kind_pants:
+        noun_definition_names(static_cast<const itemdef_pantsst &>(*def), out);
+        break;
+    case itemdef_kind_food:
+        out.name = static_cast<const itemdef_foodst &>(*def).name;
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 // Stand-in: the unit code's size fit of worn items (1 too small, 2 too

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/logs.h"
-#include "items/command_line_options.h"
+#include "platform/command_line_options.h"
 #include "platform/platform_host.h"
 #include "platform/screen_state.h"
 

@@ -1,5 +1,8 @@
 #include "items/item_weight.h"
 
+#include <algorithm>
+#include <cstdint>
+
 void weight_set_from_volume(item_weightst &weight, int32_t volume, int32_t density) {
     weight.whole = 0;
     weight.millionths = 0;
@@ -26,4 +29,26 @@ void weight_set_from_volume(item_weightst &weight, int32_t volume, int32_t densi
     weight.millionths = static_cast<int32_t>(c % 1000000);
     whole += c / 1000000 + (d / 100) * mid;
     weight.whole = static_cast<int32_t>(whole);
+}
+
+void item_weight_add(item_weightst &weight, int32_t whole, int32_t millionths) {
+    // 64-bit on the way: two near-limit fractions must not overflow.
+    int64_t w = int64_t(weight.whole) + whole;
+    int64_t f = int64_t(weight.millionths) + millionths;
+    if (f >= 1000000) {
+        w += f / 1000000;
+        f %= 1000000;
+    } else if (f < 0) {
+        const int64_t g = -f;
+        w -= g / 1000000;
+        const int64_t r = g % 1000000;
+        if (r == 0) {
+            f = 0;
+        } else {
+            w -= 1;
+            f = 1000000 - r;
+        }
+    }
+    weight.whole = static_cast<int32_t>(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX));
+    weight.millionths = static_cast<int32_t>(f);
 }

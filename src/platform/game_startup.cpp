@@ -15,7 +15,7 @@
 #include "frontend/viewscreen_new_region.h"
 #include "frontend/viewscreen_title.h"
 #include "interface/text_pages.h"
-#include "items/command_line_options.h"
+#include "platform/command_line_options.h"
 #include "platform/dinit_options.h"
 #include "platform/entry.h"
 #include "platform/init_options.h"

@@ -38,7 +38,7 @@ struct interactionst;
 
 // Kinds of other areas whose definitions the raw store keeps.
 struct itemdefst;
-struct itemdef_listst;
+struct itemdef_registryst;
 struct entity_rawst;
 struct reaction_rawst;
 struct reaction_categoryst;

@@ -133,17 +133,10 @@ TEST_F(ItemTypeNoun, GemsGrownAndAppend) {
 }
 
 TEST_F(ItemTypeNoun, DefinitionsGiveTheirWords) {
-    auto sword = std::make_unique<itemdefst>();
-    sword->item_kind = "WEAPON";
-    sword->subtype = 0;
-    sword->raw_tokens = {"[NAME:short sword:short swords]", "[ADJECTIVE:fine]"};
-    world.raws.itemdefs->all.push_back(std::move(sword));
-    auto mail = std::make_unique<itemdefst>();
-    mail->item_kind = "ARMOR";
-    mail->subtype = 0;
-    mail->raw_tokens = {"[NAME:mail shirt:mail shirts]", "[PREPLURAL:heaps of]", "[CHAIN_METAL_TEXT]",
-                        "[MATERIAL_PLACEHOLDER:plain]"};
-    world.raws.itemdefs->all.push_back(std::move(mail));
+    itemdef_read_raws({"item_test", "[OBJECT:ITEM]", "[ITEM_WEAPON:SWORD][NAME:short sword:short swords][ADJECTIVE:fine]",
+                       "[ITEM_ARMOR:MAIL][NAME:mail shirt:mail shirts][PREPLURAL:heaps of][CHAIN_METAL_TEXT]",
+                       "[MATERIAL_PLACEHOLDER:plain]"},
+                      false);
 
     EXPECT_EQ(noun(24, 0, 0, 1, 0, 0, 0), "fine iron short sword");
     EXPECT_EQ(noun(24, 0, 0, 2, 0, 0, 0), "fine iron short swords [2]");

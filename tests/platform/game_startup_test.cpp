@@ -15,7 +15,7 @@
 #include "core/compressed_file.h"
 #include "frontend/viewscreen_new_region.h"
 #include "frontend/viewscreen_title.h"
-#include "items/command_line_options.h"
+#include "platform/command_line_options.h"
 #include "platform/headless.h"
 #include "platform/init_options.h"
 #include "platform/lookup_tables.h"

@@ -10,7 +10,7 @@
 #include "buildings/building_def.h"
 #include "core/logs.h"
 #include "history/entity_raw.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "jobs/reaction_raw.h"
 #include "raws/creatures/tissue.h"
 #include "raws/inorganic_raw.h"
@@ -95,7 +95,7 @@ TEST_F(RawKeptTokenKinds, GeneratedLayersReadBackEqual) {
         {"REACTION", [&](const auto &lines, bool g) { reaction_read_object(r.reactions, lines, g); },
          [&](auto &out) { reaction_write_raws(r.reactions, out); }, [&] { return r.reactions.size(); },
          "reaction_layer"},
-        {"ITEM_TOOL", itemdef_parse_object, [&](auto &out) { itemdef_write_layer(*r.itemdefs, out); },
+        {"ITEM_TOOL", [](const auto &lines, bool g) { itemdef_read_raws(lines, g); }, [&](auto &out) { itemdef_write_layer(*r.itemdefs, out); },
          [&] { return r.itemdefs->all.size(); }, "item_layer"},
     };
     for (const KindCase &k : kinds) {
@@ -153,13 +153,13 @@ TEST_F(RawKeptTokenKinds, RepeatsReplaceOrAreRefusedByTheirKindsLookup) {
 }
 
 TEST_F(RawKeptTokenKinds, ItemHeadersNameTheirKind) {
-    itemdef_parse_object({"n", "[ITEM_SIEGEAMMO:BOLT][ITEM_WEAPONS:NOT_A_HEADER][ITEM_:NOR_THIS][ITEM_FOOD:MEAL]"},
-                         false);
+    itemdef_read_raws({"n", "[ITEM_SIEGEAMMO:BOLT][ITEM_WEAPONS:NOT_A_HEADER][ITEM_:NOR_THIS][ITEM_FOOD:MEAL]"},
+                      false);
     ASSERT_EQ(world.raws.itemdefs->all.size(), 2u);
-    EXPECT_EQ(world.raws.itemdefs->all[0]->item_kind, "SIEGEAMMO");
-    EXPECT_EQ(world.raws.itemdefs->all[0]->raw_tokens,
+    EXPECT_EQ(world.raws.itemdefs->all[0]->get_type(), itemdef_kind_siegeammo);
+    EXPECT_EQ(world.raws.itemdefs->all[0]->raw_text,
               (std::vector<std::string>{"[ITEM_WEAPONS:NOT_A_HEADER]", "[ITEM_:NOR_THIS]"}));
-    EXPECT_EQ(world.raws.itemdefs->all[1]->item_kind, "FOOD");
+    EXPECT_EQ(world.raws.itemdefs->all[1]->get_type(), itemdef_kind_food);
 }
 
 // Damaged files go through the dispatcher and every parser without harm:

@@ -8,7 +8,7 @@
 
 #include "core/logs.h"
 #include "history/entity_raw.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "jobs/reaction_raw.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
@@ -112,7 +112,7 @@ TEST_F(RawLoader, EachFileTakesOneCallAndDefinitionsFollowTheSortedListing) {
     ASSERT_EQ(world.raws.entities.size(), 1u);
     ASSERT_EQ(world.raws.reactions.size(), 1u);
     ASSERT_EQ(world.raws.itemdefs->all.size(), 1u);
-    EXPECT_EQ(world.raws.itemdefs->all[0]->item_kind, "WEAPON");
+    EXPECT_EQ(world.raws.itemdefs->all[0]->get_type(), itemdef_kind_weapon);
     EXPECT_EQ(dir.read("errorlog.txt"), "");
 
     // A new load starts from an empty store.
@@ -330,7 +330,8 @@ TEST_F(RawLoader, ClearWorldAndRawsEmptiesEveryList) {
     r.plants.push_back(std::make_unique<plant_rawst>());
     r.entities.push_back(std::make_unique<entity_rawst>());
     r.reactions.push_back(std::make_unique<reaction_rawst>());
-    r.itemdefs->all.push_back(std::make_unique<itemdefst>());
+    r.itemdefs->create(itemdef_kind_weapon);
+    r.itemdefs->create(itemdef_kind_tool)->finalize_raws();
     r.creatures.all.push_back(std::make_unique<creature_rawst>());
     world.generation_records.push_back(std::make_unique<raw_generation_recordst>());
     world.clear_world_and_raws();

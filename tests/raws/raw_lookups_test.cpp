@@ -10,7 +10,7 @@
 
 #include "buildings/building_def.h"
 #include "history/entity_raw.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "jobs/reaction_raw.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/body_detail_plan.h"

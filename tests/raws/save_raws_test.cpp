@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/compressed_file.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "raws/inorganic_raw.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
@@ -539,7 +539,7 @@ TEST_F(SaveRawsCheck, GeneratedInorganicsAndItemsComeBackAfterTheSavedOnes) {
     for (int i = 0; i < 100 && world.raw_load_stage != raw_load_stage_done; ++i)
         world.load_raw_files("raw/");
     inorganic_parse_object(raw_test_file("[OBJECT:INORGANIC]\n[INORGANIC:DIVINE_1]\n[GENERATED]\n"), true);
-    itemdef_parse_object(raw_test_file("[OBJECT:ITEM]\n[ITEM_WEAPON:GEN_W]\n[GENERATED]\n"), true);
+    itemdef_read_raws(raw_test_file("[OBJECT:ITEM]\n[ITEM_WEAPON:GEN_W]\n[GENERATED]\n"), true);
     auto record = std::make_unique<raw_generation_recordst>();
     record->inorganics_first = 1;
     record->inorganics_end = 2;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/save_helpers.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"

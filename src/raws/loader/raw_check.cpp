@@ -9,7 +9,7 @@
 #include "core/folders.h"
 #include "core/logs.h"
 #include "history/entity_raw.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/body_detail_plan.h"
 #include "raws/creatures/creature_finalize.h"

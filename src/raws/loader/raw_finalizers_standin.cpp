@@ -8,10 +8,9 @@
 #include "world/world.h"
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
-// does nothing until its kind's own finaliser exists (item and building
-// definitions, entities, reactions); those replace them one by one.
+// does nothing until its kind's own finaliser exists (building definitions,
+// entities, reactions); those replace them one by one.
 
-void itemdef_finalize_range(int32_t, int32_t) {}
 void building_defs_finalize() {}
 void entity_raws_finalize_range(int32_t, int32_t) {}
 void reaction_finalize_range(std::vector<std::unique_ptr<reaction_rawst>> &, int32_t, int32_t) {}

@@ -8,7 +8,7 @@
 #include "core/logs.h"
 #include "core/string_helpers.h"
 #include "history/entity_raw.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "jobs/reaction_raw.h"
 #include "platform/message_box.h"
 #include "platform/tile_pages.h"
@@ -63,7 +63,7 @@ bool raw_loader_call_parser(const std::vector<std::string> &lines, const std::st
     else if (kind == "TISSUE_TEMPLATE")
         tissue_template_parse_object(lines, raws.tissue_templates);
     else if (kind == "ITEM")
-        itemdef_parse_object(lines, false);
+        itemdef_read_raws(lines, false);
     else if (kind == "BODY_DETAIL_PLAN")
         body_detail_plan_parse_object(lines, raws.body_detail_plans);
     else if (kind == "CREATURE_VARIATION")

@@ -2,7 +2,7 @@
 
 #include "buildings/building_def.h"
 #include "history/entity_raw.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "jobs/reaction_raw.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/creature_raw.h"
@@ -18,7 +18,7 @@
 #include "raws/plants/plant_raw.h"
 #include "raws/loader/raw_lookups.h"
 
-raw_storest::raw_storest() : itemdefs(std::make_unique<itemdef_listst>()) {}
+raw_storest::raw_storest() : itemdefs(std::make_unique<itemdef_registryst>()) {}
 raw_storest::~raw_storest() = default;
 
 void raw_storest::clear() {
@@ -43,7 +43,7 @@ void raw_storest::clear() {
     language.symbols.clear();
     language.words.clear();
     entities.clear();
-    itemdefs = std::make_unique<itemdef_listst>();
+    itemdefs = std::make_unique<itemdef_registryst>();
     creatures.alphabetical.clear();
     creatures.all.clear();
     creature_variations.clear();

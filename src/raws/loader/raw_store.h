@@ -114,7 +114,7 @@ struct raw_storest {
     body_raw_groupst bodies;
     std::vector<std::unique_ptr<creature_variationst>> creature_variations;
     creature_raw_listst creatures;
-    std::unique_ptr<itemdef_listst> itemdefs; // never null
+    std::unique_ptr<itemdef_registryst> itemdefs; // never null
     std::vector<std::unique_ptr<entity_rawst>> entities;
     language_raw_groupst language;
     descriptor_raw_groupst descriptors;

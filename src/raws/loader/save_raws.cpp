@@ -11,7 +11,7 @@
 #include "core/save_helpers.h"
 #include "core/vector_helpers.h"
 #include "history/entity_raw.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "jobs/reaction_raw.h"
 #include "platform/tile_pages.h"
 #include "raws/creatures/body.h"
@@ -156,6 +156,9 @@ template <typename T> bool save_raws_marked_generated(const T &record) {
 // Plants carry the mark as their GENERATED flag.
 bool save_raws_marked_generated(const plant_rawst &plant) {
     return plant.has_flag(plant_flag_generated);
+}
+bool save_raws_marked_generated(const itemdefst &definition) {
+    return definition.is_generated();
 }
 bool save_raws_marked_generated(const interactionst &interaction) {
     return flagarray_is_set(interaction.flags, interaction_flag_generated);
@@ -358,12 +361,6 @@ void save_raws_fatal(const std::string &log_line, const std::string &box_text) {
     handler(box_text);
 }
 
-// Item definitions take their positions within their item kind again.
-void save_raws_renumber_itemdefs(itemdef_listst &itemdefs) {
-    std::unordered_map<std::string_view, int16_t> next_by_kind;
-    for (const std::unique_ptr<itemdefst> &def : itemdefs.all)
-        def->subtype = next_by_kind[def->item_kind]++;
-}
 
 // One of stages 1 to 15; false when it stopped fatally.
 bool save_raws_rebuild_stage(int32_t stage, save_raw_tablest &table) {
@@ -399,7 +396,7 @@ bool save_raws_rebuild_stage(int32_t stage, save_raw_tablest &table) {
                 index_list->clear();
         }
         if (kind == raw_kind::item)
-            save_raws_renumber_itemdefs(*raws.itemdefs);
+            raws.itemdefs->rebuild_kind_lists(); // subtypes are positions within the kind again
         // Stand-in: building definitions take ids and enter their type's list
         // again once they carry ids and the store keeps lists by type.
         const int32_t saved = table.saved_counts[static_cast<size_t>(kind)];
@@ -488,7 +485,7 @@ void save_raws_parse_stage(int32_t stage, const save_raw_tablest &table) {
         break;
     case 33:
         save_raws_parse_layers(table.item_layers,
-                               [](const std::vector<std::string> &lines) { itemdef_parse_object(lines, true); });
+                               [](const std::vector<std::string> &lines) { itemdef_read_raws(lines, true); });
         break;
     case 34:
         save_raws_parse_layers(table.creature_layers, [&](const std::vector<std::string> &lines) {

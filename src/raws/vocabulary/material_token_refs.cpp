@@ -6,8 +6,8 @@
 #include "core/logs.h"
 #include "core/save_helpers.h"
 #include "core/text_context.h"
-#include "items/itemdef.h"
-#include "items/itemdef_kinds.h"
+#include "items/defs/itemdef.h"
+#include "items/defs/itemdef_classes.h"
 #include "raws/creatures/creature_queries.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
@@ -99,22 +99,6 @@ bool token_refs_is_creature_item(int16_t item_type) {
            item_type == 87;
 }
 
-// Field 1 of a kept token "[NAME:FIELD...]" whose name is name; false for others.
-bool token_refs_kept_field(const std::string &kept, const std::string &name, std::string &field) {
-    if (kept.size() < name.size() + 2 || kept[0] != '[' || kept.compare(1, name.size(), name) != 0)
-        return false;
-    const size_t after = 1 + name.size();
-    if (kept[after] == ']') {
-        field.clear();
-        return true;
-    }
-    if (kept[after] != ':')
-        return false;
-    const size_t end = kept.find_first_of(":]", after + 1);
-    field = kept.substr(after + 1, end == std::string::npos ? std::string::npos : end - after - 1);
-    return true;
-}
-
 // Position of the plant's growth with this token; -1 when none.
 int32_t token_refs_plant_growth_position(const plant_rawst &plant, const std::string &token) {
     for (size_t g = 0; g < plant.growths.size(); ++g)
@@ -123,40 +107,17 @@ int32_t token_refs_plant_growth_position(const plant_rawst &plant, const std::st
     return -1;
 }
 
-// Stand-in: the store's item definition lists by kind replace this list
-// built from the one list of all definitions, in store order.
-itemdef_kind_listsst token_refs_itemdefs_by_kind() {
-    itemdef_kind_listsst by_kind;
-    for (const std::unique_ptr<itemdefst> &def : world.raws.itemdefs->all) {
-        const int32_t item_type = token_to_item_type(def->item_kind, std::string());
-        const int32_t kind = itemdef_kind_of_item_type(static_cast<int16_t>(item_type));
-        if (kind >= 0)
-            itemdef_kind_lists_add(by_kind, static_cast<itemdef_kind>(kind), def.get());
-    }
-    return by_kind;
-}
-
 // The weapon definition at the subtype's position; null when out of range.
 // Its TRAINING flag and whether its skill is Mining (0).
-// Stand-in: the weapon definition record (flag bit 2 and its SKILL number)
-// replaces this reading of the definition's kept tokens.
 const itemdefst *token_refs_weapon(int16_t subtype, bool &training, bool &mining) {
     training = false;
     mining = false;
-    const itemdef_kind_listsst by_kind = token_refs_itemdefs_by_kind();
-    const std::vector<itemdefst *> &weapons = by_kind.lists[itemdef_kind_weapon];
+    const std::vector<itemdefst *> &weapons = world.raws.itemdefs->by_kind.lists[itemdef_kind_weapon];
     if (subtype < 0 || static_cast<size_t>(subtype) >= weapons.size())
         return nullptr;
-    const itemdefst *weapon = weapons[static_cast<size_t>(subtype)];
-    std::string mining_token;
-    skill_token(0, mining_token);
-    std::string field;
-    for (const std::string &kept : weapon->raw_tokens) {
-        if (token_refs_kept_field(kept, "TRAINING", field))
-            training = true;
-        else if (token_refs_kept_field(kept, "SKILL", field))
-            mining = field == mining_token;
-    }
+    const auto *weapon = static_cast<const itemdef_weaponst *>(weapons[static_cast<size_t>(subtype)]);
+    training = (weapon->flags & itemdef_weapon_flag_training) != 0;
+    mining = weapon->skill_melee == 0;
     return weapon;
 }
 
@@ -282,7 +243,7 @@ void item_and_material_tokens(int16_t item_type, int16_t item_subtype, int16_t m
     third.clear();
     const raw_storest &raws = world.raws;
     ::item_type_token(item_type, item_type_token);
-    ::item_subtype_token(token_refs_itemdefs_by_kind(), item_type, item_subtype, item_subtype_token);
+    ::item_subtype_token(world.raws.itemdefs->by_kind, item_type, item_subtype, item_subtype_token);
     if (item_type == 23 || item_type == 45 || item_type == 71) {
         item_type_token = "NONE";
     } else if (token_refs_is_creature_item(item_type)) {

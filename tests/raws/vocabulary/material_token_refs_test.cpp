@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/save_helpers.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/plants/plant_raw.h"
@@ -65,11 +65,11 @@ protected:
         return *world.raws.inorganics.back();
     }
     void weapon(const std::string &id, std::vector<std::string> kept) {
-        auto def = std::make_unique<itemdefst>();
-        def->id = id;
-        def->item_kind = "WEAPON";
-        def->raw_tokens = std::move(kept);
-        world.raws.itemdefs->all.push_back(std::move(def));
+        itemdef_parse_contextst context;
+        context.definition = world.raws.itemdefs->create(itemdef_kind_weapon);
+        context.definition->id = id;
+        context.definition->raw_text = std::move(kept);
+        itemdef_parse_stored_tokens(context, false);
     }
 
     struct Pair {
@@ -253,9 +253,7 @@ TEST_F(MaterialTokenRefs, WeaponCategories) {
     weapon("SWORD", {"[SKILL:SWORD]"});
     weapon("WOODEN_SWORD", {"[SKILL:SWORD]", "[TRAINING]"});
     weapon("WOODEN_PICK", {"[TRAINING]", "[SKILL:MINING]"});
-    auto toy = std::make_unique<itemdefst>();
-    toy->item_kind = "TOY";
-    world.raws.itemdefs->all.insert(world.raws.itemdefs->all.begin(), std::move(toy)); // not a weapon
+    world.raws.itemdefs->create(itemdef_kind_toy); // not a weapon
     struct Case {
         int16_t subtype;
         bool weapons, training, digging;

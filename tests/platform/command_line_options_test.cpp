@@ -1,4 +1,4 @@
-#include "items/command_line_options.h"
+#include "platform/command_line_options.h"
 
 #include <gtest/gtest.h>
 
