@@ -42,6 +42,7 @@ struct flowst {
     int16_t density = 0;
     int16_t x = -30000, y = -30000, z = -30000;
     uint32_t flags = 0; // 0x1000000: passed over
+    int32_t guide_id = -1; // an item cloud's flow guide (type 13)
 };
 extern std::vector<flowst *> map_flows;
 flowst *flow_create_at(int16_t x, int16_t y, int16_t z, int16_t type, int16_t density);

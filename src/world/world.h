@@ -291,6 +291,16 @@ struct worldst {
     bool can_place_web_at(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index) const;
     int8_t get_worked_wall_kind(int16_t x, int16_t y, int16_t z, bool include_buildings) const;
     bool square_passes_reveal(int16_t x, int16_t y, int16_t z) const;
+
+    // needed by h31p: plants on the local map (map/plant_services.cpp)
+    // Stand-in: the weather at a square (1 rain) until the world tick keeps weather.
+    int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
+    // Stand-ins for the square update operations: the square's material spatter
+    // (a sum past 255 wraps into 100-199) and item spatter (at most 10,000; the rest returned).
+    void add_spatter_at(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index, int16_t mat_state,
+                        int32_t amount, bool settle);
+    int32_t add_item_spatter_at(int16_t x, int16_t y, int16_t z, int16_t item_type, int16_t item_subtype,
+                                int16_t mat_type, int32_t mat_index, int32_t print, int32_t amount);
 };
 
 extern worldst world;
