@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -199,6 +200,58 @@ TEST_F(TreeShapeTest, ImpossibleSizesAreADamagedFile) {
         });
         EXPECT_EQ(save_bytes::DamageCounter::reports(), 1) << c.first << " " << c.second;
     }
+}
+
+TEST_F(TreeShapeTest, MushroomGrowsACapAndNoBranches) {
+    plant_rawst &raw = add_raw("cap");
+    flagarray_set(raw.flags, plant_flag_tree_has_mushroom_cap);
+    raw.cap_period = 1;
+    raw.cap_radius = 2;
+    plantst *p = manual_tree(20, 20, ground);
+    p->plant_raw = raw_index(raw);
+    p->growth_counter = 30 * plant_growth_step;
+    p->tree->grow(*p, 30);
+    int32_t cap = 0;
+    for (int32_t L = 0; L < p->tree->body_levels; ++L)
+        for (int32_t i = 0; i < 49; ++i) {
+            const uint8_t v = *p->tree->body_cell(L, i % 7, i / 7);
+            if (v == tree_cell_blocked)
+                continue;
+            EXPECT_EQ(v & (tree_cell_light | tree_cell_twig | 0x0e), 0) << L << " " << i;
+            cap += (v & tree_cell_cap) != 0;
+            if (v & tree_cell_cap) {
+                EXPECT_LE(std::abs(i % 7 - 3), 2);
+                EXPECT_LE(std::abs(i / 7 - 3), 2);
+            }
+        }
+    EXPECT_GT(cap, 9);
+    bool covered = false;
+    p->tree->write_tiles(*p, covered);
+    int32_t cap_tiles = 0;
+    for (int16_t z = ground + 1; z < ground + 9; ++z)
+        for (int16_t x = 17; x <= 23; ++x)
+            for (int16_t y = 17; y <= 23; ++y) {
+                const int16_t t = map->tiletype(x, y, z);
+                cap_tiles += t >= 117 && t <= 130;
+                EXPECT_FALSE(t >= 107 && t <= 116) << t;
+            }
+    EXPECT_GE(cap_tiles, cap);
+}
+
+TEST_F(TreeShapeTest, TreeWithAReferenceDoesNotGrow) {
+    plant_rawst &raw = bushy(add_raw("oak"));
+    plantst *p = manual_tree(20, 20, ground);
+    p->plant_raw = raw_index(raw);
+    *p->tree->body_cell(0, 3, 3) = tree_cell_trunk;
+    p->reference_a = 12;
+    p->growth_counter = 5 * plant_growth_step - 1;
+    bool covered = false;
+    p->update(covered);
+    EXPECT_EQ(p->tree->count_cells(), 1);
+    p->reference_a = -1;
+    p->growth_counter = 6 * plant_growth_step - 1;
+    p->update(covered);
+    EXPECT_GT(p->tree->count_cells(), 1);
 }
 
 } // namespace
