@@ -46,6 +46,7 @@ struct flowst {
     uint32_t flags = 0; // 0x1000000: passed over
     int16_t mat_type = -1; // material dust (type 3)
     int32_t mat_index = -1;
+    int32_t guide_id = -1; // an item cloud's flow guide (type 13)
 };
 extern std::vector<flowst *> map_flows;
 flowst *flow_create_at(int16_t x, int16_t y, int16_t z, int16_t type, int16_t density);

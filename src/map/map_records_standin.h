@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in: records of the loaded local map that the world object owns before
-// the map-object, effect, plant and projectile code exists; each is replaced
+// the map-object, effect and projectile code exists; each is replaced
 // by its real header then.
 
 #include <cstdint>
@@ -18,9 +18,6 @@ struct local_population_recordst {
 struct flow_guidest {
     int32_t id = -1;
     virtual ~flow_guidest() = default;
-};
-struct plantst {
-    int32_t id = -1;
 };
 struct projst {
     int32_t id = -1;

@@ -21,6 +21,7 @@
 #include "map/map_block.h"
 #include "map/map_object.h"
 #include "map/map_records_standin.h"
+#include "map/plant.h"
 #include "map/vehicle.h"
 #include "raws/materials/world_material_tables.h"
 #include "simulation/army.h"

@@ -372,6 +372,9 @@ struct worldst {
     void check_bridge_support();
     void size_room(const buildingst &building);
     bool room_flood_accepts(int16_t x, int16_t y, int16_t z, const buildingst &building) const;
+    // needed by h31p: plants on the local map (map/plant_services.cpp)
+    // Stand-in: the weather at a square (1 rain) until the world tick keeps weather.
+    int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
 };
 
 extern worldst world;
