@@ -160,6 +160,14 @@ struct buildingst {
     virtual void queue_destroy_job();
     virtual void remove_unit(unitst *unit) { (void)unit; }
 
+    // The adventurer's interaction panel for the building in front of the player.
+    // Stand-in: the adventure screens give doors, hatches, statues and traps
+    // their panels and actions; every building draws and takes nothing yet.
+    virtual void render_info_panel() {}
+    virtual void feed_info_panel() {}
+    // Doors and hatches that are not locked shut clear the panel's pending choice.
+    virtual void reset_door_state() {}
+
     // Squad uses of beds, boxes, cabinets, armor stands and weapon racks.
     virtual std::vector<building_squad_use> *get_squad_use_list() { return nullptr; }
     virtual int32_t get_assigned_squad() const { return -1; }

@@ -17,6 +17,10 @@ inline constexpr int16_t door_flag_pet_passable = 0x40;
 inline constexpr int16_t gate_flag_closed = 0x1;
 inline constexpr int16_t bridge_flag_raised = 0x1;
 
+// The pending choice of the adventurer's building interaction panel; -1 none.
+// Stand-in: the adventure screen's panel record keeps it.
+extern int32_t building_panel_pending_choice;
+
 // Doors and hatches share their fields and their destroy job.
 struct building_door_basest : building_actualst {
     using building_actualst::building_actualst;
@@ -24,6 +28,7 @@ struct building_door_basest : building_actualst {
     int16_t close_timer = 0;
     // Unless a mechanism works it, the door is unlocked and its tile opened first.
     void queue_destroy_job() override;
+    void reset_door_state() override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
 };

@@ -104,6 +104,13 @@ void buildingst::queue_destroy_job() {
     raw->fill_item_requirements();
 }
 
+int32_t building_panel_pending_choice = -1;
+
+void building_door_basest::reset_door_state() {
+    if ((door_flags & door_flag_locked) == 0)
+        building_panel_pending_choice = -1;
+}
+
 void building_door_basest::queue_destroy_job() {
     if ((door_flags & door_flag_mechanism) == 0) {
         door_flags = static_cast<int16_t>(door_flags & ~door_flag_locked);

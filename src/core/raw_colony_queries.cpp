@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "buildings/building.h"
+#include "buildings/building_handler.h"
 #include "core/text_context.h"
 #include "core/unit_item_queries.h"
 #include "history/entity.h"
+#include "items/item.h"
 #include "raws/caste_lookups.h"
 #include "raws/creatures/creature_queries.h"
 #include "raws/creatures/creature_raw.h"
@@ -75,6 +78,22 @@ int32_t creature_image_value(const entityst &entity, int16_t race, int16_t caste
             apply(1554);
     }
     return value > 0 ? value : 1;
+}
+
+void depot_goods_release() {
+    constexpr uint32_t item_flag_in_depot = 0x20;
+    constexpr uint32_t item_flags_kept = 0x8000 | 0x80000;
+    if (!world.buildings)
+        return;
+    for (buildingst *depot : world.buildings->lists[building_list::trade_depots]) {
+        auto *actual = dynamic_cast<building_actualst *>(depot);
+        if (actual == nullptr)
+            continue;
+        for (const building_contained_item &entry : actual->contained_items)
+            if (entry.item != nullptr && entry.use_code != building_use_built_in &&
+                (entry.item->flags & item_flags_kept) == 0)
+                entry.item->flags &= ~item_flag_in_depot;
+    }
 }
 
 uint16_t creature_frequency(int16_t race) {

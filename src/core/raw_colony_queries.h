@@ -28,6 +28,10 @@ int32_t caste_pet_value(int16_t race, int16_t caste);
 // 10, then scaled by what the creature is; at least 1.
 int32_t creature_image_value(const entityst &entity, int16_t race, int16_t caste);
 
+// Releases the goods lying in the trade depots (item flag 0x20) but for the
+// depots' own parts and items kept back by the flags 0x8000 and 0x80000.
+void depot_goods_release();
+
 // What a group knows of creatures and plants.
 // Stand-in: the civilisation code's knowledge record replaces this one.
 struct knowledge_recordst {

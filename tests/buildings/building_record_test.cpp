@@ -10,6 +10,7 @@
 #include "buildings/building_factory.h"
 #include "buildings/building_handler.h"
 #include "buildings/building_links.h"
+#include "core/raw_colony_queries.h"
 #include "buildings/buildings_forget_unit.h"
 #include "core/compressed_file.h"
 #include "items/item.h"
@@ -55,6 +56,42 @@ jobst *building_add_job(buildingst &building, int16_t type) {
 }
 
 class BuildingClasses : public FreshWorld {};
+
+TEST_F(BuildingClasses, DepotGoodsAreReleasedButForPartsAndKeptItems) {
+    auto *depot = building_make_typed<building_tradedepotst>(building_type::trade_depot);
+    world.buildings->list_insert(building_list::trade_depots, depot);
+    building_test_itemst goods(1), part(1), kept(1), forbidden(1);
+    for (building_test_itemst *item : {&goods, &part, &kept, &forbidden})
+        item->flags = 0x20;
+    kept.flags |= 0x8000;
+    forbidden.flags |= 0x80000;
+    depot->contained_items = {{&goods, building_use_held},
+                              {&part, building_use_built_in},
+                              {&kept, building_use_held},
+                              {&forbidden, building_use_held}};
+    depot_goods_release();
+    EXPECT_EQ(goods.flags, 0u);
+    EXPECT_EQ(part.flags, 0x20u);
+    EXPECT_EQ(kept.flags, 0x20u | 0x8000u);
+    EXPECT_EQ(forbidden.flags, 0x20u | 0x80000u);
+    depot->contained_items.clear();
+    world.buildings->delete_building(depot);
+}
+
+TEST_F(BuildingClasses, OnlyADoorNotLockedShutClearsThePanelChoice) {
+    auto *door = building_make_typed<building_doorst>(building_type::door);
+    building_panel_pending_choice = 4;
+    door->door_flags = door_flag_locked;
+    door->reset_door_state();
+    EXPECT_EQ(building_panel_pending_choice, 4);
+    door->door_flags = 0;
+    door->reset_door_state();
+    EXPECT_EQ(building_panel_pending_choice, -1);
+    building_panel_pending_choice = 4;
+    building_create_by_type(building_type::statue)->reset_door_state();
+    EXPECT_EQ(building_panel_pending_choice, 4);
+    building_panel_pending_choice = -1;
+}
 
 } // namespace
 
