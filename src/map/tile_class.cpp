@@ -3,8 +3,12 @@
 #include <cstdlib>
 
 #include "core/random.h"
+#include "items/defs/itemdef.h"
+#include "items/defs/itemdef_classes.h"
 #include "raws/creatures/body.h"
+#include "raws/loader/raw_store.h"
 #include "raws/plants/plant_raw.h"
+#include "world/world.h"
 
 bool tiletype_is_pillar(int16_t tiletype) {
     return (tiletype >= 79 && tiletype <= 83) || tiletype == 491;
@@ -55,6 +59,16 @@ int32_t food_level_nearest_index(const std::vector<int16_t> &levels, int16_t lev
     if (nearest.size() == 1)
         return nearest.front();
     return nearest[random_below(static_cast<uint32_t>(nearest.size()))];
+}
+
+itemdef_foodst *food_definition_nearest_level(int16_t level) {
+    const auto &foods = world.raws.itemdefs->by_kind.lists[itemdef_kind_food];
+    std::vector<int16_t> levels;
+    levels.reserve(foods.size());
+    for (const itemdefst *food : foods)
+        levels.push_back(static_cast<const itemdef_foodst *>(food)->level);
+    const int32_t at = food_level_nearest_index(levels, level);
+    return at < 0 ? nullptr : static_cast<itemdef_foodst *>(foods[static_cast<size_t>(at)]);
 }
 
 int16_t body_part_get_link(const std::vector<std::unique_ptr<body_part_rawst>> &parts, int16_t index) {

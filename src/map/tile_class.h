@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+struct itemdef_foodst;
 struct plant_growthst;
 struct body_part_rawst;
 
@@ -23,6 +24,9 @@ int32_t plant_growth_print_index(const plant_growthst &growth, int32_t time);
 // level: among the nearest, gathered from the last to the first, one at random
 // when there are several. -1 for an empty list.
 int32_t food_level_nearest_index(const std::vector<int16_t> &levels, int16_t level);
+// The prepared-food definition whose LEVEL lies nearest the level (the same
+// choice over the world's food definitions); null without any.
+itemdef_foodst *food_definition_nearest_level(int16_t level);
 
 // The link of part index; -1 for an index outside the list.
 int16_t body_part_get_link(const std::vector<std::unique_ptr<body_part_rawst>> &parts, int16_t index);

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "core/random.h"
+#include "items/defs/itemdef.h"
+#include "items/defs/itemdef_classes.h"
 #include "map/tile_class.h"
 #include "raws/creatures/body.h"
+#include "raws/loader/raw_store.h"
 #include "raws/plants/plant_raw.h"
+#include "world/world.h"
 
 namespace {
 
@@ -61,6 +65,22 @@ TEST(TileClassTests, NearestFoodLevel) {
         chosen.insert(food_level_nearest_index({3, 1, 3}, 3));
     random_pop();
     EXPECT_EQ(chosen, (std::set<int32_t>{0, 2}));
+}
+
+TEST(TileClassTests, NearestFoodDefinitionOfTheWorld) {
+    world.raws.itemdefs->clear();
+    EXPECT_EQ(food_definition_nearest_level(3), nullptr);
+    auto food = [](int16_t level) {
+        auto *definition = static_cast<itemdef_foodst *>(world.raws.itemdefs->create(itemdef_kind_food));
+        definition->level = level;
+        return definition;
+    };
+    food(2);
+    itemdef_foodst *fine = food(4);
+    food(1);
+    EXPECT_EQ(food_definition_nearest_level(5), fine);
+    EXPECT_EQ(food_definition_nearest_level(4), fine);
+    world.raws.itemdefs->clear();
 }
 
 TEST(TileClassTests, BodyPartLinkOutsideTheListIsNone) {
