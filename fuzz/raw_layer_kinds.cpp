@@ -1,7 +1,7 @@
 #include "raw_layer_kinds.h"
 
 #include "history/entity_raw.h"
-#include "items/itemdef.h"
+#include "items/defs/itemdef.h"
 #include "jobs/reaction_raw.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
@@ -29,7 +29,7 @@ const std::vector<raw_layer_kindst> &raw_layer_kinds() {
          [](std::vector<raw_layert> &out) { write_generated_inorganics(world.raws.inorganics, out); }},
         {"PLANT", [](lines_t lines) { plant_parse_object(lines, true); },
          [](std::vector<raw_layert> &out) { write_generated_plants(world.raws.plants, out); }},
-        {"ITEM", [](lines_t lines) { itemdef_parse_object(lines, true); },
+        {"ITEM", [](lines_t lines) { itemdef_read_raws(lines, true); },
          [](std::vector<raw_layert> &out) { itemdef_write_layer(*world.raws.itemdefs, out); }},
         {"CREATURE", [](lines_t lines) { creature_parse_object(lines, true, world.raws.creatures); }, nullptr},
         {"ENTITY", [](lines_t lines) { entity_raw_read(lines, true); },
