@@ -140,7 +140,7 @@ TEST_F(UnitEncounter, LoversMarryAtFiftyMeetingsUnlessBusy) {
 
     announcement_flags[static_cast<size_t>(announcement_type::MARRIAGE)] = announcement_flag_colony;
     social_services_hooks.announcement_name = [this](const unitst &u, std::string &out) {
-        out = &u == a ? "urist" : "mona";
+        out = &u == a ? "ola" : "mona";
     };
     meet();
     EXPECT_EQ(a->relation_ids[unit_link_spouse], b->id);
@@ -153,7 +153,7 @@ TEST_F(UnitEncounter, LoversMarryAtFiftyMeetingsUnlessBusy) {
     }
     EXPECT_EQ(histfig_hf_link_strength(*fa, histfig_hf_link_type::spouse, fb->id), 100);
     EXPECT_EQ(emotions_of(*a, unit_thought_married).size(), 1u);
-    EXPECT_EQ(announcement_text(), "Urist and mona have married.  Congratulations!");
+    EXPECT_EQ(announcement_text(), "Ola and mona have married.  Congratulations!");
 }
 
 TEST_F(UnitEncounter, EnoughMeetingsMakeFriendsOrGrudges) {
