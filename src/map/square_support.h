@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "buildings/building_barrier.h" // bridge_flag_raised
+#include "buildings/buildings_fwd.h"
 
 inline constexpr int16_t bridge_flag_remove = 0x8;
 inline constexpr int16_t bridge_flag_anchored = 0x10;
