@@ -3,22 +3,24 @@
 
 #include <cstdint>
 
+#include "adventure/time_of_day.h"
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
 #include "buildings/building_map_queries.h"
 #include "core/random.h"
-#include "adventure/time_of_day.h"
 #include "core/save_helpers.h"
 #include "core/text_context.h"
 #include "items/item.h"
 #include "map/map_block.h"
+#include "map/map_connectivity.h"
 #include "map/tile_lookups.h"
-#include "map/tile_values.h"
 #include "map/tile_tests.h"
+#include "map/tile_values.h"
 #include "map/tiletype_shapes.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/loader/raw_store.h"
 #include "raws/materials/material.h"
+#include "units/unit.h"
 #include "world/region.h"
 #include "world/world.h"
 
@@ -235,5 +237,36 @@ bool worldst::can_place_web_at(int16_t x, int16_t y, int16_t z, int16_t mat_type
             web->y == y && web->z == z && web->get_material_type() == mat_type &&
             web->get_material_index() == mat_index)
             return false;
+    return true;
+}
+
+bool worldst::square_free_of_other_citizens(int16_t x, int16_t y, int16_t z, int32_t unit_id) {
+    constexpr uint32_t occupancy_units = 0x8 | 0x10;
+    constexpr uint32_t skipped_flags1 = 0x2 | 0x10000 | 0x2000000;
+    const local_blockst *block = get_map_block(x, y, z);
+    if (block == nullptr || (block->occupancy[map_tile_index(x, y)] & occupancy_units) == 0)
+        return true;
+    bool walkable_neighbour = false;
+    for (int16_t dx = -1; dx <= 1 && !walkable_neighbour; ++dx)
+        for (int16_t dy = -1; dy <= 1 && !walkable_neighbour; ++dy) {
+            if (dx == 0 && dy == 0)
+                continue;
+            if (connectivity_dirty)
+                map_connectivity_recompute();
+            const int16_t nx = static_cast<int16_t>(x + dx), ny = static_cast<int16_t>(y + dy);
+            if (const local_blockst *n = get_map_block(nx, ny, z))
+                walkable_neighbour = n->walkable_group[map_tile_index(nx, ny)] != 0;
+        }
+    if (!walkable_neighbour)
+        return true;
+    for (size_t i = active_units.size(); i-- > 0;) {
+        const unitst *unit = active_units[i];
+        if (unit == nullptr || (unit->flags1 & skipped_flags1) || unit->id == unit_id || !unit->is_citizen())
+            continue;
+        int16_t ux = 0, uy = 0, uz = 0;
+        unit->get_true_position(ux, uy, uz);
+        if (ux == x && uy == y && uz == z)
+            return false;
+    }
     return true;
 }

@@ -293,6 +293,9 @@ struct worldst {
     bool creature_can_occupy_square(int16_t race, int16_t caste, int16_t x, int16_t y, int16_t z) const;
     // The wind over the square's world square at its time of day: a east-west, b north-south.
     void get_wind_at(int16_t &a, int16_t &b, int16_t x, int16_t y, int16_t z) const;
+    // Nobody but the unit itself (and units that could not step aside, with no
+    // walkable neighbour) stands there among the citizens.
+    bool square_free_of_other_citizens(int16_t x, int16_t y, int16_t z, int32_t unit_id);
     // Clear for units, dry, and without a loose web of that material there already.
     bool can_place_web_at(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index) const;
     int8_t get_worked_wall_kind(int16_t x, int16_t y, int16_t z, bool include_buildings) const;

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "adventure/time_of_day.h"
+#include "colony/colony_state.h"
 #include "core/random.h"
 #include "core/save_helpers.h"
 #include "items/item.h"
+#include "map/map_connectivity.h"
 #include "map/tile_lookups.h"
 #include "map/tile_tests.h"
 #include "raws/creatures/creature_raw.h"
 #include "support/fresh_world.h"
 #include "support/test_map.h"
+#include "units/unit.h"
 #include "world/region.h"
 
 namespace {
@@ -229,6 +232,46 @@ TEST(TallyWorkedTiles, CountsWorkedWallsFloorsAndUndergroundFloors) {
     local_blockst_tally_worked_tiles(block, value, count);
     EXPECT_EQ(value, 4 + 8);
     EXPECT_EQ(count, 1);
+}
+
+class CitizensOnASquare : public FreshWorld {
+protected:
+    void TearDown() override {
+        world.active_units.clear();
+        colony_state.civ_id = -1;
+        FreshWorld::TearDown();
+    }
+};
+
+TEST_F(CitizensOnASquare, OnlyAnotherCitizenWhoCouldStepAsideBlocks) {
+    // (1, 1) sits in a room; (6, 1) is walled in on all eight sides.
+    test_map map(test_map::levels_t{{"#######.#",
+                                     "#...##.##",
+                                     "#...#####"}});
+    map.tiletype(6, 1, 0) = 332;
+    map_connectivity_recompute();
+    colony_state.civ_id = 3;
+    unitst citizen(true), other(true), visitor(true);
+    citizen.id = 1, other.id = 2, visitor.id = 3;
+    for (unitst *u : {&citizen, &other, &visitor}) {
+        u->civ_id = 3;
+        world.active_units.push_back(u);
+    }
+    visitor.flags1 |= unit_flag1_visitor;
+    const auto stand = [&](unitst &u, int16_t x, int16_t y) {
+        u.pos_x = x, u.pos_y = y, u.pos_z = 0;
+        map.occupancy(x, y, 0) |= 0x10;
+    };
+    EXPECT_TRUE(world.square_free_of_other_citizens(2, 1, 0, 1)); // nobody there
+    stand(citizen, 2, 1);
+    EXPECT_TRUE(world.square_free_of_other_citizens(2, 1, 0, 1)); // the asking unit itself
+    EXPECT_FALSE(world.square_free_of_other_citizens(2, 1, 0, 2));
+    stand(visitor, 3, 2);
+    EXPECT_TRUE(world.square_free_of_other_citizens(3, 2, 0, 2)); // a visitor is no citizen
+    stand(other, 6, 1);
+    EXPECT_TRUE(world.square_free_of_other_citizens(6, 1, 0, 1)); // walled in: cannot step aside
+    colony_state.civ_id = 4;
+    EXPECT_TRUE(world.square_free_of_other_citizens(2, 1, 0, 2)); // of another civilisation
 }
 
 } // namespace
