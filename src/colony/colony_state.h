@@ -4,11 +4,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/meeting_records.h"
 #include "history/history_fwd.h"
 #include "map/map_records_standin.h"
+
+// A point the player marked on the colony map, with its note.
+struct colony_map_pointst {
+    std::string text;
+    int16_t x = -30000, y = -30000, z = -30000;
+};
 
 struct colony_statest {
     int32_t site_id = -1;
@@ -28,6 +35,10 @@ struct colony_statest {
     // border squares) and the population count the colony recount leaves.
     int16_t zone_setting = 0;
     int32_t population_count = 0;
+    // needed by h31b: the colony's map points, the selected one and its wrapped text.
+    std::vector<std::unique_ptr<colony_map_pointst>> map_points;
+    int32_t selected_map_point = 0;
+    std::vector<std::unique_ptr<std::string>> map_point_text_lines;
 };
 
 extern colony_statest colony_state;

@@ -19,9 +19,15 @@ struct flow_guidest {
     int32_t id = -1;
     virtual ~flow_guidest() = default;
 };
+struct itemst;
 struct projst {
     int32_t id = -1;
     virtual ~projst() = default;
+    // needed by h31b: an item projectile (kind 0) with its item, flag byte and square.
+    int16_t kind = -1;
+    itemst *item = nullptr; // borrowed
+    uint8_t flags = 0;      // 0x20: not shown
+    int16_t x = -30000, y = -30000, z = -30000;
 };
 
 // Stand-in: the colony's burrow record (id and the blocks its masks touch,

@@ -381,6 +381,8 @@ struct worldst {
     // needed by h31p: plants on the local map (map/plant_services.cpp)
     // Stand-in: the weather at a square (1 rain) until the world tick keeps weather.
     int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
+    // needed by h31b: fills look_list with what lies on the square (map/look_list.cpp)
+    void build_look_list_at(int16_t x, int16_t y, int16_t z);
 };
 
 extern worldst world;
