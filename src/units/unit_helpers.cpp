@@ -10,6 +10,8 @@
 #include "raws/creatures/creature_raw.h"
 #include "units/unit.h"
 #include "units/unit_helpers.h"
+#include "items/item.h"
+#include "world/general_ref.h"
 
 namespace {
 constexpr int32_t unit_helpers_max_temperature = 60000;
@@ -17,6 +19,64 @@ constexpr int32_t unit_helpers_fixed_heat_capacity = 60001;
 constexpr int32_t unit_helpers_facet_limit = 20000;
 constexpr int32_t unit_helpers_any_caste_flag = 137;
 constexpr int32_t unit_helpers_last_pick_flag = 135;
+constexpr uint32_t unit_helpers_mostly_minimum_flag = 1u << 3;
+
+constexpr int32_t unit_helpers_ref_contains_unit = 9;
+constexpr int32_t unit_helpers_ref_contains_item = 10;
+constexpr int32_t unit_helpers_ref_entity_offered = 44;
+constexpr uint32_t unit_helpers_flag1_offered = 0x1;
+// Containers nest a few deep at most; a deeper chain can only be a loop of
+// references, which would otherwise never end.
+constexpr int32_t unit_helpers_offer_depth_limit = 64;
+
+const general_refst *unit_helpers_first_offered_ref(const itemst &item) {
+    for (const auto &ref : item.general_refs)
+        if (ref && ref->get_type() == unit_helpers_ref_entity_offered)
+            return ref.get();
+    return nullptr;
+}
+
+void unit_helpers_mark_item(itemst &item, const general_refst *entity_ref, int32_t depth);
+
+// The contained items and units of an item, last reference first.
+void unit_helpers_mark_contents(itemst &item, const general_refst *entity_ref, int32_t depth) {
+    const int32_t entity_id = entity_ref ? entity_ref->get_id() : -1;
+    for (size_t i = item.general_refs.size(); i-- > 0;) {
+        if (i >= item.general_refs.size() || !item.general_refs[i])
+            continue;
+        const general_refst &ref = *item.general_refs[i];
+        if (ref.get_type() == unit_helpers_ref_contains_item) {
+            if (itemst *inner = ref.get_item(); inner && inner != &item)
+                unit_helpers_mark_item(*inner, entity_ref, depth + 1);
+        } else if (ref.get_type() == unit_helpers_ref_contains_unit) {
+            if (unitst *unit = ref.get_unit()) {
+                unit->flags1 &= ~unit_helpers_flag1_offered;
+                if (entity_ref) {
+                    auto offered = general_ref_create_by_type(unit_helpers_ref_entity_offered);
+                    offered->set_id(entity_id);
+                    unit->general_refs.push_back(std::move(offered));
+                    unit->flags1 |= unit_helpers_flag1_offered;
+                }
+            }
+        }
+    }
+}
+
+void unit_helpers_mark_item(itemst &item, const general_refst *entity_ref, int32_t depth) {
+    if (depth > unit_helpers_offer_depth_limit)
+        return;
+    // The item's own reference may move when the list grows: keep a copy.
+    std::unique_ptr<general_refst> own;
+    if (entity_ref) {
+        auto offered = general_ref_create_by_type(unit_helpers_ref_entity_offered);
+        offered->set_id(entity_ref->get_id());
+        item.general_refs.push_back(std::move(offered));
+    } else if (const general_refst *found = unit_helpers_first_offered_ref(item)) {
+        own = found->clone();
+        entity_ref = own.get();
+    }
+    unit_helpers_mark_contents(item, entity_ref, depth);
+}
 
 // random_next % 2147483647 shifted right by `shift`: 0-3 for 29, 0-15 for 27.
 int32_t unit_helpers_random_bits(int shift) {
@@ -309,4 +369,86 @@ int16_t creature_pick_caste(const creature_rawst &creature, int32_t caste_flag) 
     if (with.empty())
         return -1;
     return with[random_below(static_cast<uint32_t>(with.size()))];
+}
+
+int16_t caste_random_value(const caste_value_tablest &table, int32_t caste, int32_t entry) {
+    if (caste < 0 || entry < 0 || static_cast<size_t>(caste) >= table.entries.size())
+        return 0;
+    const std::vector<caste_value_entryst> &entries = table.entries[static_cast<size_t>(caste)];
+    if (static_cast<size_t>(entry) >= entries.size())
+        return 0;
+    const caste_value_entryst &e = entries[static_cast<size_t>(entry)];
+    if ((e.flags & unit_helpers_mostly_minimum_flag) != 0 && random_below(500) != 0)
+        return e.minimum;
+    // A range given upside down yields its minimum rather than a wrapped span.
+    if (e.maximum <= e.minimum)
+        return e.minimum;
+    return static_cast<int16_t>(e.minimum +
+                                static_cast<int32_t>(random_below(static_cast<uint32_t>(e.maximum - e.minimum + 1))));
+}
+
+bool caste_entry_flag(const caste_value_tablest &table, int32_t caste, int32_t row, int32_t column) {
+    if (caste < 0 || row < 0 || column < 0 || column >= caste_entry_flag_columns ||
+        static_cast<size_t>(caste) >= table.flag_rows.size())
+        return false;
+    const auto &rows = table.flag_rows[static_cast<size_t>(caste)];
+    if (static_cast<size_t>(row) >= rows.size())
+        return false;
+    return rows[static_cast<size_t>(row)][static_cast<size_t>(column)].flag;
+}
+
+void mark_offered_contents(unitst &unit) {
+    for (const auto &entry : unit.inventory) {
+        if (!entry || !entry->item)
+            continue;
+        itemst &item = *entry->item;
+        std::unique_ptr<general_refst> offered;
+        if (const general_refst *found = unit_helpers_first_offered_ref(item))
+            offered = found->clone();
+        unit_helpers_mark_contents(item, offered.get(), 0);
+    }
+}
+
+void mark_offered_item_contents(itemst &item, const general_refst *entity_ref) {
+    std::unique_ptr<general_refst> copy = entity_ref ? entity_ref->clone() : nullptr;
+    unit_helpers_mark_item(item, copy.get(), 0);
+}
+
+std::vector<itemst *> unit_inventory_item_closure(const unitst &unit) {
+    std::vector<itemst *> items;
+    // A reference loop between containers would grow the list without end.
+    std::vector<const itemst *> seen;
+    auto add = [&](itemst *item) {
+        if (item && std::find(seen.begin(), seen.end(), item) == seen.end()) {
+            seen.push_back(item);
+            items.push_back(item);
+        }
+    };
+    for (const auto &entry : unit.inventory)
+        if (entry)
+            add(entry->item);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const general_ref_listst &refs = items[i]->general_refs;
+        for (size_t r = refs.size(); r-- > 0;)
+            if (refs[r] && refs[r]->get_type() == unit_helpers_ref_contains_item)
+                add(refs[r]->get_item());
+    }
+    return items;
+}
+
+void item_register_categories(itemst &, bool) {}
+
+void register_inventory_items(unitst &unit) {
+    for (itemst *item : unit_inventory_item_closure(unit))
+        item_register_categories(*item, true);
+}
+
+void apply_timed_change(const timed_changest &record, int32_t &value, int32_t time) {
+    if (time < record.start || (record.end != -1 && time > record.end))
+        return;
+    int64_t v = static_cast<int64_t>(value) + record.change;
+    // Bounds given upside down: the maximum wins, as with a minimum then maximum clamp.
+    v = std::max<int64_t>(v, record.minimum);
+    v = std::min<int64_t>(v, record.maximum);
+    value = static_cast<int32_t>(v);
 }
