@@ -36,11 +36,22 @@ struct work_order_conditionst {
     int32_t flags = 0; // 0x1 satisfied
 };
 
-// Stand-in: the work order screen's item condition record replaces this;
-// only the evaluation seam below reads it.
+// An item condition of a work order.
 struct work_order_item_conditionst {
-    int32_t flags = 0;
+    int32_t lead_a = 0;
+    int32_t lead_b = 0;
     int16_t item_type = -1;
+    int16_t item_subtype = -1;
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    std::array<int32_t, 5> words{};
+    std::string text_a;
+    std::string text_b;
+    int32_t id_a = -1;
+    int32_t id_b = -1;
+    std::vector<int32_t> list;
+    int32_t word_last = -1;
+    int16_t short_last = -1;
 };
 
 struct manager_orderst {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "colony/work_order.h"
 #include "core/save_helpers.h"
 
 struct general_refst;
@@ -116,23 +117,6 @@ struct colony_needs_recordst {
     std::array<int32_t, 142> words{};
 };
 
-// An item condition of a work order.
-struct work_order_item_conditionst {
-    int32_t lead_a = 0;
-    int32_t lead_b = 0;
-    int16_t item_type = -1;
-    int16_t item_subtype = -1;
-    int16_t mat_type = -1;
-    int32_t mat_index = -1;
-    std::array<int32_t, 5> words{};
-    std::string text_a;
-    std::string text_b;
-    int32_t id_a = -1;
-    int32_t id_b = -1;
-    std::vector<int32_t> list;
-    int32_t word_last = -1;
-    int16_t short_last = -1;
-};
 
 // The world save screen's export lists.
 struct export_work_listst {

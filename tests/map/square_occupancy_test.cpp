@@ -245,7 +245,7 @@ protected:
 
 TEST_F(CitizensOnASquare, OnlyAnotherCitizenWhoCouldStepAsideBlocks) {
     // (1, 1) sits in a room; (6, 1) is walled in on all eight sides.
-    test_map map(test_map::levels_t{{"#######.#",
+    test_map map(test_map::levels_t{{"#########",
                                      "#...##.##",
                                      "#...#####"}});
     map.tiletype(6, 1, 0) = 332;
