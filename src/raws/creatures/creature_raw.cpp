@@ -114,10 +114,8 @@ void caste_rawst::reset() {
     std::fill(flags.bits.begin(), flags.bits.end(), 0);
     for (int32_t n = 0; n < caste_name_string_count; ++n)
         name_string(n)->clear();
-    for (std::string &s : profession_name)
-        s.clear();
-    for (std::string &s : profession_name_plural)
-        s.clear();
+    profession_name.clear();
+    profession_name_plural.clear();
 
     for (material_refst *m :
          {&milkable_mat, &webber_mat, &vermin_bite_mat, &tendons_mat, &ligaments_mat, &blood_mat, &pus_mat})

@@ -20,6 +20,31 @@ inline constexpr int32_t caste_int_value_count = 54;
 inline constexpr int32_t caste_name_string_count = 35;
 inline constexpr int32_t creature_name_string_count = 9;
 inline constexpr int32_t raw_profession_count = 129;
+
+// A profession-name word per profession. Most castes name none, so the 129
+// strings are made only on the first write; reading an unwritten table gives "".
+class profession_name_tablet {
+public:
+    const std::string &operator[](size_t profession) const {
+        static const std::string none;
+        return names_.empty() ? none : names_[profession];
+    }
+    std::string &operator[](size_t profession) {
+        if (names_.empty())
+            names_.resize(raw_profession_count);
+        return names_[profession];
+    }
+    void clear() { names_.clear(); }
+    bool operator==(const profession_name_tablet &other) const {
+        for (size_t p = 0; p < raw_profession_count; ++p)
+            if ((*this)[p] != other[p])
+                return false;
+        return true;
+    }
+
+private:
+    std::vector<std::string> names_;
+};
 inline constexpr int32_t raw_skill_count = 135;
 inline constexpr int32_t physical_attribute_count = 6;
 inline constexpr int32_t mental_attribute_count = 13;
@@ -110,8 +135,8 @@ struct caste_rawst {
     std::vector<int16_t> natural_skill_ids;
     std::vector<int32_t> natural_skill_exps;
     std::vector<int32_t> natural_skill_levels;
-    std::array<std::string, raw_profession_count> profession_name;
-    std::array<std::string, raw_profession_count> profession_name_plural;
+    profession_name_tablet profession_name;
+    profession_name_tablet profession_name_plural;
     std::vector<int16_t> extract_mat_types;
     std::vector<int32_t> extract_mat_indices;
     std::array<std::vector<std::string>, 3> extract_mats;
@@ -263,8 +288,8 @@ struct creature_rawst {
     std::vector<std::string> speech_files;
     std::vector<std::unique_ptr<materialst>> materials; // material type 19 + position
     std::vector<std::unique_ptr<tissue_rawst>> tissues;
-    std::array<std::string, raw_profession_count> profession_name;
-    std::array<std::string, raw_profession_count> profession_name_plural;
+    profession_name_tablet profession_name;
+    profession_name_tablet profession_name_plural;
     int32_t underground_depth_min = 0;
     int32_t underground_depth_max = 0;
     std::vector<int32_t> appearance_gene_kinds;
