@@ -9,6 +9,7 @@
 
 #include "core/save_helpers.h"
 #include "history/abstract_building.h"
+#include "world/world_construction.h"
 #include "world/world_fwd.h"
 
 struct world_geology_layerst {
@@ -156,6 +157,9 @@ struct regionst {
 
     // needed by h27: the sites that carry site flag 5, borrowed (kept by the game loader).
     std::vector<world_sitest *> flagged_sites;
+
+    // needed by h27b: the world constructions, owned, sorted by id.
+    std::vector<std::unique_ptr<world_constructionst>> world_constructions;
 };
 
 // The site whose rectangle holds the travel position (x, y) in local tiles,

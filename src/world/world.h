@@ -63,6 +63,7 @@ struct language_namest;
 struct entity_populationst;
 struct history_event_collectionst;
 struct map_constructionst;
+struct world_constructionst;
 struct tile_materialst;
 struct map_rectst;
 struct world_sitest;
@@ -375,6 +376,9 @@ struct worldst {
     // needed by h31p: plants on the local map (map/plant_services.cpp)
     // Stand-in: the weather at a square (1 rain) until the world tick keeps weather.
     int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
+    // needed by h27b: world constructions on the map, machine support (map/square_support.cpp)
+    world_constructionst *find_world_construction_at(int16_t x, int16_t y, int16_t z) const;
+    void check_machine_support();
 };
 
 extern worldst world;
