@@ -98,6 +98,12 @@ building_actualst::~building_actualst() {
         release_contained_item(i);
 }
 
+bool building_actualst::is_disabled() const {
+    constexpr uint32_t item_flag_disabling = 0x80000;
+    return !contained_items.empty() && contained_items.front().item != nullptr &&
+           (contained_items.front().item->flags & item_flag_disabling) != 0;
+}
+
 void building_actualst::release_contained_item(size_t index) {
     if (index >= contained_items.size())
         return;

@@ -232,14 +232,13 @@ struct buildingst {
     // The mask byte of a footprint tile, indexed by the rectangle; 0 past the
     // mask's end.
     uint8_t footprint_mask_at(int32_t x, int32_t y) const;
-    // needed by h26a: a unit breaking the building (units/unit_movement_standins.cpp).
-    // Stand-in: the building code's contents, blows, names and design record replace these.
+    // A unit breaking the building (units/unit_movement_standins.cpp).
+    // Stand-in: the building code's blows and names replace these two.
     bool take_unit_attack(unitst &unit);
     void get_name(std::string &out) const;
-    bool has_design() const;
-    // needed by h26b
-    // Stand-in: the building's first part carries item flag 0x80000; answers
-    // false until the contained items of the building code exist.
+    // A designed building (built-in item-made buildings keep their design record).
+    virtual bool has_design() const { return false; }
+    // Item-built buildings: the first part carries item flag 0x80000.
     virtual bool is_disabled() const { return false; }
 };
 
@@ -252,6 +251,9 @@ struct building_actualst : buildingst {
     int16_t build_stage = 0;
     std::vector<building_contained_item> contained_items;
     std::unique_ptr<building_design> design;
+
+    bool has_design() const override { return design != nullptr; }
+    bool is_disabled() const override;
 
     void set_build_stage(int16_t stage) override { build_stage = stage; }
     int16_t get_build_stage() const override { return build_stage; }

@@ -13,9 +13,8 @@ inline constexpr int16_t door_flag_internal = 0x2;
 inline constexpr int16_t door_flag_closed = 0x10;
 inline constexpr int16_t door_flag_mechanism = 0x20;
 inline constexpr int16_t door_flag_pet_passable = 0x40;
-// Bit 0 of gate_flags: closed. Bit 0 of bridge_flags: raised.
+// Bit 0 of gate_flags: closed. (bridge_flag_raised is in buildings_fwd.h.)
 inline constexpr int16_t gate_flag_closed = 0x1;
-inline constexpr int16_t bridge_flag_raised = 0x1;
 
 // The pending choice of the adventurer's building interaction panel; -1 none.
 // Stand-in: the adventure screen's panel record keeps it.

@@ -141,6 +141,9 @@ inline constexpr int32_t building_flag_complete = 0x1;
 inline constexpr int32_t building_flag_items_on_footprint = 0x2;
 inline constexpr int32_t building_flag_room_shared = 0x4;
 
+// Bit 0 of a bridge's bridge_flags: raised.
+inline constexpr int16_t bridge_flag_raised = 0x1;
+
 // The general reference kind by which a job names the building it belongs to.
 inline constexpr int32_t building_general_ref_holder = 36;
 inline constexpr int32_t building_flag_justice = 0x10;

@@ -13,7 +13,6 @@
 std::vector<std::unique_ptr<manager_orderst>> manager_orders;
 
 bool (*work_order_profile_seam)(const buildingst &building, work_order_profile_viewst &out) = nullptr;
-bool (*work_order_building_disabled_seam)(const buildingst &building) = nullptr;
 bool (*work_order_building_unable_seam)(const buildingst &building) = nullptr;
 bool (*work_order_can_do_reaction_seam)(const buildingst &building, const std::string &reaction) = nullptr;
 const std::vector<buildingst *> *(*workshops_for_job_seam)(int16_t job_type, int16_t item_subtype, int16_t mat_type,
@@ -39,7 +38,7 @@ bool work_order_complete(const buildingst &b) {
     return b.get_build_stage() >= b.get_max_build_stage();
 }
 bool work_order_disabled(const buildingst &b) {
-    return work_order_building_disabled_seam && work_order_building_disabled_seam(b);
+    return b.is_disabled();
 }
 
 // The end of the period that starts now, as (year, tick).

@@ -95,9 +95,8 @@ struct work_order_profile_viewst {
     std::array<uint8_t, 94> labor_disabled{};
 };
 extern bool (*work_order_profile_seam)(const buildingst &building, work_order_profile_viewst &out);
-// Stand-in: the building operations is_disabled, is_unable_to_work and
-// can_do_reaction replace these seams; null: not disabled, able, can.
-extern bool (*work_order_building_disabled_seam)(const buildingst &building);
+// Stand-in: the building operations is_unable_to_work and can_do_reaction
+// replace these seams; null: able, can.
 extern bool (*work_order_building_unable_seam)(const buildingst &building);
 extern bool (*work_order_can_do_reaction_seam)(const buildingst &building, const std::string &reaction);
 // Stand-in: workshops_for_job of the colony code replaces this seam; null:

@@ -304,3 +304,6 @@ history_event_item_stolenst *history_event_item_stolen_new() {
 history_event_masterpiece_created_itemst *history_event_masterpiece_created_item_new() {
     return histevt_dipl_new<history_event_masterpiece_created_itemst>();
 }
+history_event_masterpiece_created_dye_itemst *history_event_masterpiece_created_dye_itemst_new() {
+    return histevt_dipl_new<history_event_masterpiece_created_dye_itemst>();
+}

@@ -15,6 +15,7 @@ enum history_event_type : int32_t {
     history_event_type_diplomat_lost = 13,
     history_event_type_agreements_voided = 14,
     history_event_type_masterpiece_created_item = 39,
+    history_event_type_masterpiece_created_dye_item = 40,
     history_event_type_hist_figure_abducted = 53,
     history_event_type_item_stolen = 54,
 };
@@ -128,6 +129,23 @@ struct history_event_masterpiece_created_itemst : history_eventst {
     bool read_save(compressed_filest &file, int32_t version) override;
 };
 
+// A masterpiece of dyeing: the dyed item and the dye.
+struct history_event_masterpiece_created_dye_itemst : history_eventst {
+    int32_t maker_hfid = -1;
+    int32_t maker_enid = -1;
+    int32_t site_id = -1;
+    uint8_t skill_value = 10;
+    int16_t item_type = -1;
+    int16_t item_subtype = -1;
+    int16_t mat_type = -1;
+    int32_t mat_index = -1;
+    int32_t item_id = -1;
+    int32_t dye_mat_type = -1;
+    int32_t dye_mat_index = -1;
+
+    int32_t get_type() const override { return history_event_type_masterpiece_created_dye_item; }
+};
+
 struct history_event_hist_figure_abductedst : history_eventst {
     int32_t target_hfid = -1;
     int32_t snatcher_hfid = -1;
@@ -180,3 +198,4 @@ history_event_first_contact_failedst *history_event_first_contact_failed_new();
 history_event_diplomat_lostst *history_event_diplomat_lost_new();
 history_event_item_stolenst *history_event_item_stolen_new();
 history_event_masterpiece_created_itemst *history_event_masterpiece_created_item_new();
+history_event_masterpiece_created_dye_itemst *history_event_masterpiece_created_dye_itemst_new();

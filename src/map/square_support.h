@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "buildings/building_barrier.h" // bridge_flag_raised
+#include "buildings/buildings_fwd.h"
 
 struct buildingst;
 

@@ -9,6 +9,7 @@
 #include "core/announcement_type.h"
 #include "core/announcements.h"
 #include "core/creature_names.h"
+#include "core/unit_item_queries.h"
 #include "core/logs.h"
 #include "core/random.h"
 #include "jobs/job.h"
@@ -83,6 +84,32 @@ bool movement_break_building(unitst &unit) {
     params.duration = 2000;
     add_announcement(world.announcements, text, params);
     return true;
+}
+
+// A citizen stepping into a hidden web springs it: the web is spun, the
+// spinners leave their ambush and the record is gone.
+void movement_spring_hidden_webs(unitst &unit, int16_t x, int16_t y, int16_t z) {
+    auto &webs = world.map_objects.hidden_webs;
+    for (size_t i = webs.size(); i-- > 0;) {
+        if (i >= webs.size())
+            continue; // a spring that shortened the list
+        hidden_webst *web = webs[i];
+        if (!web->covers_square(x, y, z))
+            continue;
+        web->spring();
+        std::string who;
+        unit.get_name_phrase(who);
+        announcement_paramsst params;
+        params.type = static_cast<int16_t>(announcement_type::TRIGGER_WEB);
+        params.color = 4;
+        params.bright = true;
+        params.duration = 5000;
+        params.pos_x = unit.pos_x;
+        params.pos_y = unit.pos_y;
+        params.pos_z = unit.pos_z;
+        add_announcement(world.announcements, who + " has become entangled in a hidden web!", params);
+        webs.remove(web);
+    }
 }
 
 // Adventure play: the adventurer stepping off a ridden item.
@@ -368,11 +395,11 @@ bool unitst::take_path_step(int32_t pace) {
         return true;
 
     const bool trampling = !can_fly_now();
-    // Stand-in: carrying spatter from square to square (worldst::smear_spatter)
-    // comes with the spatter code; the options are read here already.
-    (void)unit_walking_spreads_spatter;
-    // Stand-in: the world's hidden webs are an empty list until the map
-    // objects keep them; open web items wait for the item code's deletion.
+    if (unit_walking_spreads_spatter[game_mode == 1 ? 1 : 0])
+        world.smear_spatter(ox, oy, oz, nx, ny, nz);
+    if (is_citizen())
+        movement_spring_hidden_webs(*this, nx, ny, nz);
+    // Stand-in: open web items wait for the item code's deletion.
     if (trampling) {
         pick_up_ground_spatter();
         const int16_t t = there->tiletype[map_tile_index(nx, ny)];

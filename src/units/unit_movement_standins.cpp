@@ -189,7 +189,3 @@ bool buildingst::take_unit_attack(unitst &unit) {
 void buildingst::get_name(std::string &out) const {
     out = "Building";
 }
-
-bool buildingst::has_design() const {
-    return false;
-}

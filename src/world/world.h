@@ -359,6 +359,9 @@ struct worldst {
                         int32_t amount, bool settle);
     int32_t add_spatter_at_counted(int16_t x, int16_t y, int16_t z, int16_t mat_type, int32_t mat_index,
                                    int16_t mat_state, int32_t amount, bool settle);
+    // Moves 25 of each heavy liquid, powder or paste spatter of the first
+    // square onto the second (map/spatter_smear.cpp).
+    void smear_spatter(int16_t fx, int16_t fy, int16_t fz, int16_t tx, int16_t ty, int16_t tz);
     int32_t add_item_spatter_at(int16_t x, int16_t y, int16_t z, int16_t item_type, int16_t item_subtype,
                                 int16_t mat_type, int32_t mat_index, int32_t print, int32_t amount);
     void set_vein_at(int16_t x, int16_t y, int16_t z, int32_t inorganic);

@@ -93,6 +93,23 @@ TEST_F(BuildingClasses, OnlyADoorNotLockedShutClearsThePanelChoice) {
     building_panel_pending_choice = -1;
 }
 
+TEST_F(BuildingClasses, AFlaggedFirstPartDisablesAndADesignRecordMarksDesigned) {
+    auto *depot = building_make_typed<building_tradedepotst>(building_type::trade_depot);
+    building_test_itemst part(1), held(1);
+    EXPECT_FALSE(depot->is_disabled()); // no parts
+    depot->contained_items = {{&part, building_use_built_in}, {&held, building_use_held}};
+    held.flags = 0x80000;
+    EXPECT_FALSE(depot->is_disabled()); // only the first entry counts
+    part.flags = 0x80000;
+    EXPECT_TRUE(depot->is_disabled());
+    depot->contained_items.clear();
+    EXPECT_FALSE(depot->has_design());
+    depot->design = std::make_unique<building_design>();
+    EXPECT_TRUE(depot->has_design());
+    EXPECT_FALSE(building_create_by_type(building_type::stockpile)->has_design());
+    world.buildings->delete_building(depot);
+}
+
 } // namespace
 
 TEST_F(BuildingClasses, FactoriesTakeIdsOnlyForRealTypes) {

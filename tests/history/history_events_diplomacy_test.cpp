@@ -255,4 +255,15 @@ TEST_F(DiplomacyEventMakers, MakersFileNewEventsInTheHistory) {
     world.history_events.erase_id(43);
     EXPECT_EQ(world.history_events.find(43), nullptr);
     EXPECT_EQ(world.history_events.size(), 4u);
+
+    auto *dye = history_event_masterpiece_created_dye_itemst_new();
+    ASSERT_NE(dye, nullptr);
+    EXPECT_EQ(dye->id, 45);
+    EXPECT_EQ(world.history_events.find(45), dye);
+    EXPECT_EQ(dye->get_type(), 40);
+    EXPECT_EQ(dye->skill_value, 10);
+    for (int32_t v : {dye->maker_hfid, dye->maker_enid, dye->site_id, int32_t{dye->item_type},
+                      int32_t{dye->item_subtype}, int32_t{dye->mat_type}, dye->mat_index, dye->item_id,
+                      dye->dye_mat_type, dye->dye_mat_index})
+        EXPECT_EQ(v, -1);
 }

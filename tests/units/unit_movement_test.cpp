@@ -7,9 +7,14 @@
 
 #include "../support/creature_list.h"
 #include "../support/test_map.h"
+#include "colony/colony_state.h"
+#include "core/announcement_type.h"
+#include "core/announcements.h"
 #include "core/creature_names.h"
+#include "core/unit_item_queries.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
+#include "map/map_object.h"
 #include "platform/screen_stack.h"
 #include "raws/creatures/caste_movement.h"
 #include "support/raw_text.h"
@@ -218,6 +223,72 @@ TEST_F(UnitMovement, TheSquareIndexKeepsActiveOrderThroughMoves) {
     ASSERT_NE(here, nullptr);
     EXPECT_EQ(*here, (std::vector<unitst *>{&a, &b, &c}));
     EXPECT_EQ(unit_square_index().at(4, 3, 0), nullptr);
+}
+
+TEST_F(UnitMovement, ACitizenSpringsTheHiddenWebsOnItsSquare) {
+    test_map map(open_room);
+    const int32_t saved_civ = colony_state.civ_id;
+    const uint8_t saved_enabled = announcements_enabled;
+    const int32_t saved_flags = announcement_flags[static_cast<size_t>(announcement_type::TRIGGER_WEB)];
+    colony_state.civ_id = 3;
+    announcements_enabled = 1;
+    announcement_flags[static_cast<size_t>(announcement_type::TRIGGER_WEB)] = announcement_flag_colony;
+    for (bool citizen : {false, true}) {
+        auto &webs = world.map_objects.hidden_webs;
+        hidden_webst *here = webs.create();
+        here->tiles_x = {5, 2};
+        here->tiles_y = {5, 1};
+        here->z = 0;
+        hidden_webst *elsewhere = webs.create();
+        elsewhere->tiles_x = {2};
+        elsewhere->tiles_y = {1};
+        elsewhere->z = 1; // same column, another level
+        unitst &u = add_unit(1, 1, 0);
+        if (citizen)
+            u.civ_id = 3;
+        const size_t reports = world.announcements.reports.size();
+        set_path(u, {{2, 1, 0}});
+        unit_movement_step(u, 10);
+        EXPECT_EQ(u.pos_x, 2);
+        if (citizen) {
+            ASSERT_EQ(webs.size(), 1u);
+            EXPECT_EQ(webs[0], elsewhere);
+            ASSERT_EQ(world.announcements.reports.size(), reports + 1);
+            const std::string &text = world.announcements.reports.back()->text;
+            const std::string tail = " has become entangled in a hidden web!";
+            ASSERT_GE(text.size(), tail.size());
+            EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        } else {
+            EXPECT_EQ(webs.size(), 2u) << "only citizens spring hidden webs";
+        }
+        webs.clear();
+        u.leave_tile_occupancy();
+        world.active_units.clear();
+        unit_square_index().invalidate();
+    }
+    colony_state.civ_id = saved_civ;
+    announcements_enabled = saved_enabled;
+    announcement_flags[static_cast<size_t>(announcement_type::TRIGGER_WEB)] = saved_flags;
+}
+
+TEST_F(UnitMovement, WalkingSmearsSpatterOnlyWhenTheModeSaysSo) {
+    test_map map(open_room);
+    const bool saved = unit_walking_spreads_spatter[0];
+    for (bool spreads : {false, true}) {
+        unit_walking_spreads_spatter[0] = spreads;
+        local_blockst &b = *map.block(1, 1, 0);
+        b.block_events.clear();
+        map_block_add_material_spatter(b, 1, 1, 6, 0, 3, 200, false);
+        unitst &u = add_unit(1, 1, 0);
+        set_path(u, {{2, 1, 0}});
+        unit_movement_step(u, 10);
+        const auto &s = static_cast<const block_square_event_material_spatterst &>(*b.block_events.at(0));
+        EXPECT_EQ(s.amount[static_cast<size_t>(map_tile_index(2, 1))], spreads ? 25 : 0) << spreads;
+        u.leave_tile_occupancy();
+        world.active_units.clear();
+        unit_square_index().invalidate();
+    }
+    unit_walking_spreads_spatter[0] = saved;
 }
 
 } // namespace
