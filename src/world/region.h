@@ -11,6 +11,7 @@
 #include "history/abstract_building.h"
 #include "world/world_construction.h"
 #include "world/world_fwd.h"
+#include "world/world_location_entry.h"
 
 struct world_geology_layerst {
     int32_t mat_index = -1; // inorganic material
@@ -160,6 +161,8 @@ struct regionst {
 
     // needed by h27b: the world constructions, owned, sorted by id.
     std::vector<std::unique_ptr<world_constructionst>> world_constructions;
+    // needed by h27b: the location entries of the region tiles, owned, sorted by key.
+    std::vector<std::unique_ptr<world_location_entryst>> location_entries;
 };
 
 // The site whose rectangle holds the travel position (x, y) in local tiles,
