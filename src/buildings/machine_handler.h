@@ -16,6 +16,10 @@ struct machinest {
     machinest &operator=(const machinest &) = delete;
 
     int32_t id = -1;
+
+    // needed by h27b: the parts joined to the network, each by building id
+    // (the support check after a map change).
+    std::vector<int32_t> component_building_ids;
 };
 
 struct machine_handlerst {

@@ -217,6 +217,9 @@ template <class E> auto binsearch_ptr_vector_by_key(const std::vector<E> &v, int
 template <class E> auto binsearch_by_id_after_token(const std::vector<E> &v, int32_t id) {
     return sorted_find(v, id);
 }
+template <class E> auto binsearch_by_second_id(const std::vector<E> &v, int32_t id) {
+    return sorted_find_checked(v, id);
+}
 // Records keyed by a 16-bit `id`.
 template <class E> auto binsearch_by_lead_int16(const std::vector<E> &v, int16_t id) {
     return sorted_find(v, id);

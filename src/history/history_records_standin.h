@@ -5,7 +5,9 @@
 // real header then.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/save_helpers.h"
 
@@ -28,8 +30,16 @@ struct written_contentst {
 struct identityst {
     int32_t id = -1;
 };
+struct art_imagest;
 struct art_image_chunkst {
+    art_image_chunkst() = default;
+    ~art_image_chunkst(); // map/engraving_art.cpp
+    art_image_chunkst(const art_image_chunkst &) = delete;
+    art_image_chunkst &operator=(const art_image_chunkst &) = delete;
+
     int32_t id = -1;
+    // needed by h27b: the chunk's 500 image slots, empty ones null.
+    std::vector<std::unique_ptr<art_imagest>> images;
 };
 struct history_event_collectionst {
     int32_t id = -1;

@@ -6,8 +6,14 @@
 #include "buildings/building.h"
 #include "buildings/building_classes.h"
 #include "buildings/building_handler.h"
+#include "buildings/machine_handler.h"
+#include "core/sorted_vector.h"
+#include "map/block_events.h"
 #include "core/building_placement.h"
 #include "map/tile_lookups.h"
+#include "map/tile_tests.h"
+#include "map/tile_values.h"
+#include "world/region.h"
 #include "world/world.h"
 
 void (*bridge_update_anchor_seam)(building_bridgest &bridge) = nullptr;
@@ -91,4 +97,57 @@ void worldst::check_bridge_support() {
                 work.push_back(b);
         }
     }
+}
+
+bool building_is_fully_standable(const buildingst &building) {
+    for (int32_t x = building.x1; x <= building.x2; ++x)
+        for (int32_t y = building.y1; y <= building.y2; ++y)
+            if (!tiletype_is_standable(get_tiletype_at(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                                       static_cast<int16_t>(building.z))))
+                return false;
+    return true;
+}
+
+void building_remove_from_world(buildingst &building, int32_t, int32_t) {
+    world.buildings->delete_building(&building);
+}
+
+void worldst::check_machine_support() {
+    std::vector<std::unique_ptr<machinest>> &machines_all = machines->all;
+    for (size_t m = machines_all.size(); m-- > 0;) {
+        if (m >= machines_all.size()) // removing buildings may have taken machines with them
+            continue;
+        machinest *machine = machines_all[m].get();
+        std::vector<int32_t> found; // by id: a building removed meanwhile is never touched
+        bool standing = false;
+        const std::vector<int32_t> &parts = machine->component_building_ids;
+        for (size_t c = parts.size(); c-- > 0;) {
+            buildingst *b = binsearch_building_by_id(buildings->all_buildings, parts[c]);
+            if (b == nullptr)
+                continue;
+            found.push_back(b->id);
+            if (building_is_fully_standable(*b)) {
+                standing = true;
+                break;
+            }
+        }
+        if (standing)
+            continue;
+        machines->delete_machine(machine);
+        // Removal follows the component list, first to last.
+        for (size_t i = found.size(); i-- > 0;)
+            if (buildingst *b = buildings->find(found[i]))
+                building_remove_from_world(*b, 0, 0);
+    }
+}
+
+world_constructionst *worldst::find_world_construction_at(int16_t x, int16_t y, int16_t z) const {
+    local_blockst *block = get_map_block(x, y, z);
+    if (block == nullptr || region == nullptr)
+        return nullptr;
+    const block_square_event_world_constructionst *event =
+        map_block_find_world_construction_at(*block, static_cast<int16_t>(x & 15), static_cast<int16_t>(y & 15));
+    if (event == nullptr)
+        return nullptr;
+    return binsearch_by_second_id(region->world_constructions, event->construction_id);
 }

@@ -570,6 +570,13 @@ struct unitst {
     void practise_skill(int32_t skill, int32_t experience);
     bool take_path_step(int32_t pace);
     void pick_up_ground_spatter();
+    // needed by h27b: unit helpers (units/unit_helpers.cpp) and their stand-ins (units/unit_helpers_standins.cpp).
+    void spill_container_contents(itemst &container);
+    void feel_sewn_items();
+    bool has_unprotected_part();
+    void recompute_body_part_flags();
+    void release_from_cage();
+    void teleport_to(int16_t x, int16_t y, int16_t z);
 
 private:
     static std::array<std::array<int32_t, 10>, 5> make_aux155() {

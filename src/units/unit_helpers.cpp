@@ -1,17 +1,27 @@
 // Small operations on the unit record and the records it owns: station,
 // inventory clean-up, body part temperatures, skills, facets, attribute and
-// wound effect records, the stamp table and caste picks.
+// wound effect records, the stamp table and caste picks, container spilling,
+// sewn-in items and the unprotected-part test.
 
 #include <algorithm>
+#include <vector>
 
 #include "core/compressed_file.h"
 #include "core/random.h"
 #include "core/save_helpers.h"
+#include "core/text_context.h"
+#include "items/item.h"
+#include "raws/caste_lookups.h"
+#include "raws/creatures/body.h"
+#include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
+#include "units/syndrome_apply.h"
 #include "units/unit.h"
 #include "units/unit_helpers.h"
 #include "items/item.h"
 #include "world/general_ref.h"
+#include "world/figure_services_standin.h"
+#include "world/world.h"
 
 namespace {
 constexpr int32_t unit_helpers_max_temperature = 60000;
@@ -78,9 +88,49 @@ void unit_helpers_mark_item(itemst &item, const general_refst *entity_ref, int32
     unit_helpers_mark_contents(item, entity_ref, depth);
 }
 
+// Items with any of these flags never stay in a container being spilled.
+constexpr uint32_t unit_helpers_spill_out_flags = 0xe98fb2;
+constexpr int16_t unit_helpers_inventory_sewn = 8;
+constexpr int32_t unit_helpers_sewn_item_emotion = 173;
+constexpr int32_t unit_helpers_sewn_item_strength = 50;
+constexpr int32_t unit_helpers_part_flag_small = 13;
+constexpr size_t unit_helpers_worn_part_cache = 1;
+
 // random_next % 2147483647 shifted right by `shift`: 0-3 for 29, 0-15 for 27.
 int32_t unit_helpers_random_bits(int shift) {
     return static_cast<int32_t>((random_next() % 2147483647u) >> shift);
+}
+// Spills the container and, in turn, the containers it holds. `open` holds the
+// containers being spilled, so a damaged save whose items hold one another
+// cannot recurse forever.
+void unit_helpers_spill(unitst &unit, itemst &container, std::vector<const itemst *> &open) {
+    if (std::find(open.begin(), open.end(), &container) != open.end())
+        return;
+    open.push_back(&container);
+    auto &refs = container.general_refs;
+    for (size_t i = refs.size(); i-- > 0;) {
+        if (i >= refs.size()) // taking things out may shorten the list
+            continue;
+        const general_refst &ref = *refs[i];
+        if (ref.get_type() == unit_helpers_ref_contains_item) {
+            itemst *item = ref.get_item();
+            if (item == nullptr)
+                continue;
+            if ((item->flags & unit_helpers_spill_out_flags) != 0 || !item_can_lie_loose(*item)) {
+                item_detach_from_holders(*item, 0);
+                item_put_down_at(*item, unit.pos_x, unit.pos_y, unit.pos_z);
+            } else {
+                unit_helpers_spill(unit, *item, open);
+            }
+        } else if (ref.get_type() == unit_helpers_ref_contains_unit) {
+            unitst *inside = ref.get_unit();
+            if (inside == nullptr || caste_can_be_pet(inside->race, inside->caste))
+                continue;
+            inside->release_from_cage();
+            inside->teleport_to(unit.pos_x, unit.pos_y, unit.pos_z);
+        }
+    }
+    open.pop_back();
 }
 } // namespace
 
@@ -451,4 +501,61 @@ void apply_timed_change(const timed_changest &record, int32_t &value, int32_t ti
     v = std::max<int64_t>(v, record.minimum);
     v = std::min<int64_t>(v, record.maximum);
     value = static_cast<int32_t>(v);
+void unitst::spill_container_contents(itemst &container) {
+    std::vector<const itemst *> open;
+    unit_helpers_spill(*this, container, open);
+}
+
+void unitst::feel_sewn_items() {
+    for (const auto &entry : inventory) {
+        if (entry == nullptr || entry->mode != unit_helpers_inventory_sewn)
+            continue;
+        if ((random_next() % 2147483647u) / 21474837u != 0)
+            continue;
+        entry->seed = static_cast<int32_t>(fast_random_state);
+        fast_random_step();
+        // Dead or otherwise beyond feeling, and ghosts, feel nothing.
+        if (current_mind == nullptr || (flags1 & 0x502) == 2 || (flags3 & unit_flag3_ghost) != 0)
+            continue;
+        const int32_t item_type = entry->item != nullptr ? entry->item->get_type() : -1;
+        if (syndrome_add_emotion_seam)
+            syndrome_add_emotion_seam(current_mind->personality, unit_helpers_sewn_item_emotion, item_type, -1,
+                                      unit_helpers_sewn_item_strength, has_emotions());
+    }
+}
+
+bool unitst::has_unprotected_part() {
+    recompute_body_part_flags();
+    const caste_bodyst *body = body_plan;
+    if (body == nullptr && race >= 0 && race <= INT16_MAX)
+        body = caste_get_body_info(world.raws.creatures, static_cast<int16_t>(race), caste);
+    if (body == nullptr)
+        return false;
+    const std::vector<int32_t> &worn = part_caches[unit_helpers_worn_part_cache];
+    for (size_t p = body->body_parts.size(); p-- > 0;) {
+        const body_part_rawst *part = body->body_parts[p].get();
+        if (part != nullptr && flagarray_is_set(part->flags, unit_helpers_part_flag_small))
+            continue;
+        if (p < worn.size() && worn[p] != 0)
+            continue;
+        return true;
+    }
+    return false;
+}
+
+void copy_wound_part(wound_partst &into, const wound_partst &from) {
+    into = from;
+    // Stand-in: the wound code's part record holds a second count and value
+    // pair that starts over the same way; this record keeps the one.
+    into.contact_area = 1;
+    into.weight = 0;
+}
+
+bool caste_can_be_pet(int32_t race, int32_t caste) {
+    if (race < 0 || race > INT16_MAX || caste < 0 || caste > INT16_MAX)
+        return false;
+    const auto r = static_cast<int16_t>(race);
+    const auto c = static_cast<int16_t>(caste);
+    return caste_has_flag(world.raws.creatures, r, c, caste_flag_pet) ||
+           caste_has_flag(world.raws.creatures, r, c, caste_flag_pet_exotic);
 }

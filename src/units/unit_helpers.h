@@ -10,6 +10,8 @@
 #include "units/units_fwd.h"
 
 struct creature_rawst;
+struct itemst;
+struct wound_partst;
 
 // Adds each non-zero change, the sum kept within -20000..20000.
 void add_facet_changes(std::array<int16_t, personality_facet_count> &values,
@@ -93,3 +95,15 @@ struct timed_changest {
 };
 // Within the record's time span adds its change to the value, kept to its bounds.
 void apply_timed_change(const timed_changest &record, int32_t &value, int32_t time);
+// A copy of a wound part whose count and value pair starts over at (1, 0).
+void copy_wound_part(wound_partst &into, const wound_partst &from);
+
+// The caste has PET or PET_EXOTIC; false for a race or caste out of range.
+bool caste_can_be_pet(int32_t race, int32_t caste);
+
+// Stand-in: the item code's put-down places the item loose on the tile with
+// its map lists; until then the item takes the position only.
+void item_put_down_at(itemst &item, int16_t x, int16_t y, int16_t z);
+// Stand-in: the item code's own test whether the item may lie loose replaces
+// this; until then every item may.
+bool item_can_lie_loose(const itemst &item);

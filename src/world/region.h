@@ -9,7 +9,9 @@
 
 #include "core/save_helpers.h"
 #include "history/abstract_building.h"
+#include "world/world_construction.h"
 #include "world/world_fwd.h"
+#include "world/world_location_entry.h"
 
 struct world_geology_layerst {
     int32_t mat_index = -1; // inorganic material
@@ -156,6 +158,11 @@ struct regionst {
 
     // needed by h27: the sites that carry site flag 5, borrowed (kept by the game loader).
     std::vector<world_sitest *> flagged_sites;
+
+    // needed by h27b: the world constructions, owned, sorted by id.
+    std::vector<std::unique_ptr<world_constructionst>> world_constructions;
+    // needed by h27b: the location entries of the region tiles, owned, sorted by key.
+    std::vector<std::unique_ptr<world_location_entryst>> location_entries;
 };
 
 // The site whose rectangle holds the travel position (x, y) in local tiles,

@@ -63,6 +63,8 @@ struct language_namest;
 struct entity_populationst;
 struct history_event_collectionst;
 struct map_constructionst;
+struct world_constructionst;
+struct art_imagest;
 struct tile_materialst;
 struct map_rectst;
 struct world_sitest;
@@ -383,6 +385,13 @@ struct worldst {
     int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
     // needed by h31b: fills look_list with what lies on the square (map/look_list.cpp)
     void build_look_list_at(int16_t x, int16_t y, int16_t z);
+    // needed by h27b: world constructions on the map, machine support (map/square_support.cpp)
+    world_constructionst *find_world_construction_at(int16_t x, int16_t y, int16_t z) const;
+    void check_machine_support();
+    // needed by h27b: art images (map/engraving_art.cpp)
+    // Stand-in: the image code's slot allocator and generator replace these two.
+    art_imagest *new_art_image_slot(int32_t &chunk_id, int16_t &slot);
+    void generate_art_image(art_imagest &image, int16_t subject_kind, entityst *entity, int16_t quality, int32_t year);
 };
 
 extern worldst world;
