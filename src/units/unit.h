@@ -570,6 +570,16 @@ struct unitst {
     void practise_skill(int32_t skill, int32_t experience);
     bool take_path_step(int32_t pace);
     void pick_up_ground_spatter();
+    // needed by h46: the appearance texts (units/unit_appearance_standins.cpp).
+    // Stand-in: the unit code's reset (which clears much more) replaces this;
+    // here it empties the appearance adjective cache.
+    void reset_state();
+    // Stand-in: the unit code replaces these three. Age in days (336 a year)
+    // from the birth date; the attribute less its fifth counter, scaled by
+    // the attribute changes, never below 0; the body's own name of the part.
+    int32_t get_age_in_days() const;
+    int32_t get_current_physical_attribute(int32_t attribute) const;
+    void get_body_part_name(int32_t part, std::string &out) const;
 
 private:
     static std::array<std::array<int32_t, 10>, 5> make_aux155() {
