@@ -204,7 +204,8 @@ bool appadj_anchor_noun(const unit_appearance_contextst &ctx, const unitst &unit
             return false;
         layer = part.layers[static_cast<size_t>(l)].get();
         const int32_t g = layer->global_index;
-        if (g >= 0 && static_cast<size_t>(g) < ctx.layer_status.size() && (ctx.layer_status[static_cast<size_t>(g)] & 0x1))
+        if (g >= 0 && static_cast<size_t>(g) < ctx.layer_status.size() &&
+            (ctx.layer_status[static_cast<size_t>(g)] & 0x1))
             return false;
     }
     if (number != -1) {
@@ -225,8 +226,8 @@ bool appadj_anchor_noun(const unit_appearance_contextst &ctx, const unitst &unit
 
 // Degree (as the unit stores the value) and score of the record's first part
 // modifier of the type; 0 and 0 when it has none.
-void appadj_record_part(const unitst &unit, const caste_rawst &caste, const appearance_descriptionst &record, appadj_amt type,
-                        int32_t &degree, int32_t &score) {
+void appadj_record_part(const unitst &unit, const caste_rawst &caste, const appearance_descriptionst &record,
+                        appadj_amt type, int32_t &degree, int32_t &score) {
     degree = 0;
     score = 0;
     for (size_t k = 0; k < record.bp_modifiers.size(); ++k) {
@@ -332,7 +333,8 @@ void appadj_pick(const unit_appearance_contextst &ctx, unitst &unit) {
 void unit_appearance_adjectives(unitst &unit) {
     unit.appearance_adjective.clear();
     const auto &all = world.raws.creatures.all;
-    if (unit.race < 0 || static_cast<size_t>(unit.race) >= all.size() || all[static_cast<size_t>(unit.race)] == nullptr) {
+    if (unit.race < 0 || static_cast<size_t>(unit.race) >= all.size() ||
+        all[static_cast<size_t>(unit.race)] == nullptr) {
         unit.appearance_adjective = "average";
         return;
     }

@@ -341,8 +341,7 @@ bool apprec_buildert::leaves_mark(const wound_partst &entry) const {
            !mark_at(layer_scarred, global_of(entry.body_part, entry.layer));
 }
 
-void apprec_buildert::add_scars(appearance_descriptionst &record, int32_t p, int32_t l,
-                                std::vector<int32_t> &scarred) {
+void apprec_buildert::add_scars(appearance_descriptionst &record, int32_t p, int32_t l, std::vector<int32_t> &scarred) {
     if (ctx.wounds == nullptr)
         return;
     for (const auto &wound : *ctx.wounds)
@@ -373,13 +372,14 @@ void apprec_buildert::tell_missing(appearance_descriptionst &record, int32_t p, 
     }
 }
 
-void apprec_buildert::walk_pair(appearance_descriptionst &record, int32_t p, int32_t l, int16_t part_type,
-                                bool &remove, std::vector<int32_t> &scarred) {
+void apprec_buildert::walk_pair(appearance_descriptionst &record, int32_t p, int32_t l, int16_t part_type, bool &remove,
+                                std::vector<int32_t> &scarred) {
     const body_part_layer_rawst *layer = l == -1 ? nullptr : layer_at(p, l);
     if (layer != nullptr && slot_styled(layer->styleable_index)) {
         const int32_t s = layer->styleable_index;
         int32_t length = 0;
-        if (part_type == static_cast<int16_t>(apprec_amt::LENGTH) || (part_type != -1 && slot_length(s, length) && length < 5))
+        if (part_type == static_cast<int16_t>(apprec_amt::LENGTH) ||
+            (part_type != -1 && slot_length(s, length) && length < 5))
             remove = true;
         if (!slot_told[static_cast<size_t>(s)]) {
             record.style_slots.push_back(s);
@@ -433,8 +433,8 @@ void apprec_buildert::untold_styles() {
         record->style_slots.push_back(static_cast<int32_t>(s));
         mark_slot_told(static_cast<int32_t>(s));
         std::vector<int32_t> scarred;
-        if (const tissue_style_unitst *unit = binsearch_tissue_style_unit_by_id(ctx.style_unit_ids[s],
-                                                                                 caste.tissue_style_units)) {
+        if (const tissue_style_unitst *unit =
+                binsearch_tissue_style_unit_by_id(ctx.style_unit_ids[s], caste.tissue_style_units)) {
             for (size_t k = std::min(unit->part_ids.size(), unit->layer_ids.size()); k-- > 0;) {
                 tell_missing(*record, unit->part_ids[k], unit->layer_ids[k]);
                 add_scars(*record, unit->part_ids[k], unit->layer_ids[k], scarred);
@@ -563,8 +563,8 @@ void apprec_buildert::wounds() {
         }
     }
     for (auto &s : ctx.wound_summaries) {
-        int64_t v = (static_cast<int64_t>(s->bleeding) + 9) / 10 + (static_cast<int64_t>(s->swelling) + 999) / 1000 +
-                    s->damage;
+        int64_t v =
+            (static_cast<int64_t>(s->bleeding) + 9) / 10 + (static_cast<int64_t>(s->swelling) + 999) / 1000 + s->damage;
         if (s->compound_fractures > 0)
             v += 50;
         if (s->spilled)

@@ -8,10 +8,11 @@
 #include "simulation/calendar.h"
 #include "units/unit.h"
 
-const tissue_style_unitst *binsearch_tissue_style_unit_by_id(
-    int32_t id, const std::vector<std::unique_ptr<tissue_style_unitst>> &units) {
-    auto at = std::lower_bound(units.begin(), units.end(), id,
-                               [](const std::unique_ptr<tissue_style_unitst> &u, int32_t v) { return u->modifier_id < v; });
+const tissue_style_unitst *
+binsearch_tissue_style_unit_by_id(int32_t id, const std::vector<std::unique_ptr<tissue_style_unitst>> &units) {
+    auto at =
+        std::lower_bound(units.begin(), units.end(), id,
+                         [](const std::unique_ptr<tissue_style_unitst> &u, int32_t v) { return u->modifier_id < v; });
     return at != units.end() && (*at)->modifier_id == id ? at->get() : nullptr;
 }
 

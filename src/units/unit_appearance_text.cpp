@@ -28,8 +28,8 @@ constexpr int32_t apptext_layer_missing = 0x1;
 using apptext_degree_words = std::array<const char *, 6>;
 
 struct apptext_part_wordsst {
-    apptext_degree_words first;  // n = 0 and n = 1 (n = 1 only for the predicate types)
-    apptext_degree_words third;  // n = 2
+    apptext_degree_words first;     // n = 0 and n = 1 (n = 1 only for the predicate types)
+    apptext_degree_words third;     // n = 2
     apptext_degree_words predicate; // n = 0 of LARGE_IRIS and HANGING_LOBES; all null otherwise
 };
 
@@ -303,10 +303,10 @@ void apptext_writert::wounds() {
             }
         }
         if (s.bleeding > 0) {
-            const char *word = s.bleeding < 5    ? "oozing"
-                               : s.bleeding < 10 ? "dripping"
-                               : s.bleeding < 25 ? "running with"
-                               : s.bleeding < 50 ? "spraying"
+            const char *word = s.bleeding < 5     ? "oozing"
+                               : s.bleeding < 10  ? "dripping"
+                               : s.bleeding < 25  ? "running with"
+                               : s.bleeding < 50  ? "spraying"
                                : s.bleeding < 100 ? "gushing"
                                                   : "gouting";
             text += who + be + " " + word + " " + blood + ".  ";
@@ -316,17 +316,17 @@ void apptext_writert::wounds() {
         if (s.dent > 0)
             text += who + be + " dented.  ";
         if (s.damage > 0) {
-            static constexpr const char *damage_words[] = {"bruised", "burned", "frost-bitten", "burned",  "melted",
+            static constexpr const char *damage_words[] = {"bruised", "burned", "frost-bitten", "burned", "melted",
                                                            "boiled",  "frozen", "condensed",    "rotten", "blistered"};
             // Kinds outside the table are not expected; they read as damaged.
             const char *word = s.damage_kind >= 0 && s.damage_kind < 10 ? damage_words[s.damage_kind] : "damaged";
             text += who + be + " " + word + ".  ";
         }
         if (s.swelling > 0) {
-            const char *word = s.swelling < 5    ? "slightly swollen"
-                               : s.swelling < 10 ? "swollen"
-                               : s.swelling < 25 ? "quite swollen"
-                               : s.swelling < 50 ? "very swollen"
+            const char *word = s.swelling < 5     ? "slightly swollen"
+                               : s.swelling < 10  ? "swollen"
+                               : s.swelling < 25  ? "quite swollen"
+                               : s.swelling < 50  ? "very swollen"
                                : s.swelling < 100 ? "heavily swollen"
                                                   : "completely swollen";
             text += who + be + " " + word + " with " + blood + ".  ";
@@ -340,9 +340,9 @@ void apptext_writert::build_sentence(const appearance_descriptionst &record) {
     body_build_measurest h, b, l;
     for (int32_t m : record.body_modifiers) {
         const body_appearance_modifierst &mod = *caste.body_appearance_modifiers[static_cast<size_t>(m)];
-        const int32_t value =
-            static_cast<size_t>(m) < ctx.body_modifier_values.size() ? ctx.body_modifier_values[static_cast<size_t>(m)]
-                                                                      : 100;
+        const int32_t value = static_cast<size_t>(m) < ctx.body_modifier_values.size()
+                                  ? ctx.body_modifier_values[static_cast<size_t>(m)]
+                                  : 100;
         const body_build_measurest measure = body_build_measure(value, mod.range[3]);
         if (mod.type == static_cast<int16_t>(apptext_amt::HEIGHT))
             h = measure;
@@ -366,9 +366,9 @@ void apptext_writert::body_sentence(const appearance_descriptionst &record) {
         const body_appearance_modifierst &mod = *caste.body_appearance_modifiers[static_cast<size_t>(m)];
         if (mod.type < 0 || mod.type > 23)
             continue;
-        const int32_t value =
-            static_cast<size_t>(m) < ctx.body_modifier_values.size() ? ctx.body_modifier_values[static_cast<size_t>(m)]
-                                                                      : 100;
+        const int32_t value = static_cast<size_t>(m) < ctx.body_modifier_values.size()
+                                  ? ctx.body_modifier_values[static_cast<size_t>(m)]
+                                  : 100;
         words.push_back(apptext_body_words[mod.type][value > mod.range[3] ? 0 : 1]);
     }
     if (words.empty())
@@ -429,8 +429,10 @@ std::string apptext_writert::colour_text(const appearance_descriptionst &record)
     appearance_pattern_text(incoming, true, in);
     if (in.empty())
         return out;
-    const char *mix = share <= 10 ? "with a touch of" : share <= 20 ? "with flecks of" : share <= 30 ? "with some"
-                                                                                                      : "mixed with";
+    const char *mix = share <= 10   ? "with a touch of"
+                      : share <= 20 ? "with flecks of"
+                      : share <= 30 ? "with some"
+                                    : "mixed with";
     out += std::string(" ") + mix + " " + in;
     return out;
 }
@@ -457,7 +459,8 @@ void apptext_writert::part_sentence(const appearance_descriptionst &record) {
             continue;
         const apptext_part_wordsst &row = apptext_part_words[mod.type];
         const int32_t slot = apptext_degree_slot(degree);
-        const char *word = words.size() == 2 ? row.third[static_cast<size_t>(slot)] : row.first[static_cast<size_t>(slot)];
+        const char *word =
+            words.size() == 2 ? row.third[static_cast<size_t>(slot)] : row.first[static_cast<size_t>(slot)];
         if (words.empty() && row.predicate[static_cast<size_t>(slot)] != nullptr) {
             word = row.predicate[static_cast<size_t>(slot)];
             predicate = true;
@@ -538,7 +541,9 @@ void apptext_writert::face_sentence(const appearance_descriptionst &record) {
     if (b == 3)
         chin_phrase = j == 3 ? "has a massive" : j == -3 ? "has a deeply recessed, broad" : "has a very broad";
     else if (b == -3)
-        chin_phrase = j == 3 ? "has a narrow, jutting" : j == -3 ? "has a deeply recessed, narrow" : "has a very narrow";
+        chin_phrase = j == 3    ? "has a narrow, jutting"
+                      : j == -3 ? "has a deeply recessed, narrow"
+                                : "has a very narrow";
     else if (b == 2)
         chin_phrase = j == 2 ? "has a broad, prominent" : j == -2 ? "has a broad, recessed" : "has a broad";
     else if (b == -2)
@@ -577,8 +582,8 @@ void apptext_writert::hair_styles(const appearance_descriptionst &record) {
         const entityst *civ = find_entity_by_id(ctx.style_civ_ids[su]);
         if (civ == nullptr || binsearch_style_by_id(ctx.style_ids[su], civ->styles) == nullptr)
             continue;
-        const tissue_style_unitst *unit = binsearch_tissue_style_unit_by_id(ctx.style_unit_ids[su],
-                                                                            caste.tissue_style_units);
+        const tissue_style_unitst *unit =
+            binsearch_tissue_style_unit_by_id(ctx.style_unit_ids[su], caste.tissue_style_units);
         if (unit == nullptr)
             continue;
         const int32_t p = caste.styleable_layer_parts[su];

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "units/unit_appearance_fixture.h"
 #include "units/unit.h"
+#include "units/unit_appearance_fixture.h"
 
 namespace {
 
@@ -117,9 +117,9 @@ TEST_F(UnitAppearanceAdjectiveTest, Voices) {
         const char *expected;
     };
     const casest cases[] = {
-        {3, 0, "grating-voiced"},  {0, 2, "low-voiced"},      {3, 3, "guttural-voiced"}, {3, -3, "grating-voiced"},
-        {-3, 3, "deep-voiced"},    {2, -2, "squeaky-voiced"}, {-2, 3, "clear-voiced"},   {2, 0, "scratchy-voiced"},
-        {0, -3, "high-voiced"},    {0, 0, "average"},
+        {3, 0, "grating-voiced"}, {0, 2, "low-voiced"},      {3, 3, "guttural-voiced"}, {3, -3, "grating-voiced"},
+        {-3, 3, "deep-voiced"},   {2, -2, "squeaky-voiced"}, {-2, 3, "clear-voiced"},   {2, 0, "scratchy-voiced"},
+        {0, -3, "high-voiced"},   {0, 0, "average"},
     };
     for (const casest &c : cases) {
         caste->bp_appearance_modifiers.clear();
@@ -151,13 +151,13 @@ TEST_F(UnitAppearanceAdjectiveTest, BuildWords) {
 }
 
 TEST_F(UnitAppearanceAdjectiveTest, AnAverageBuildRaisesTheBar) {
-    add_body(aadj_test_amt::HEIGHT, 5000, 95);  // shape AVERAGE, no build class: no word
+    add_body(aadj_test_amt::HEIGHT, 5000, 95); // shape AVERAGE, no build class: no word
     add_scored(aadj_test_amt::THICKNESS, 3000, 2, head);
     EXPECT_EQ(adjective(), "average");
 }
 
 TEST_F(UnitAppearanceAdjectiveTest, MuscleAndFatComeFromTheUnit) {
-    add_body(aadj_test_amt::HEIGHT, 5000, 90);    // -10
+    add_body(aadj_test_amt::HEIGHT, 5000, 90);     // -10
     add_body(aadj_test_amt::BROADNESS, 5000, 110); // +10: stout
     caste->phys_att_range[0] = {0, 0, 0, 1000, 0, 0, 0};
     caste->phys_att_range[4] = {0, 0, 0, 1000, 0, 0, 0};

@@ -26,8 +26,7 @@
 
 class UnitAppearanceFixture : public ::testing::Test {
 protected:
-    static constexpr int32_t upper_body = 0, head = 1, left_arm = 2, left_hand = 3, eyes = 4, throat = 5,
-                             right_arm = 6;
+    static constexpr int32_t upper_body = 0, head = 1, left_arm = 2, left_hand = 3, eyes = 4, throat = 5, right_arm = 6;
     static constexpr int32_t hair_slot = 0;
 
     creature_rawst *creature = nullptr;

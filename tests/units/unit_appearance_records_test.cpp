@@ -62,7 +62,8 @@ TEST_F(UnitAppearanceRecordsTest, BuildRecordsTakeWeakMeasuresAndScoresCountTheB
 }
 
 TEST_F(UnitAppearanceRecordsTest, AFourthModifierOfOnePartOpensItsOwnRecord) {
-    const arec_test_amt types[] = {arec_test_amt::WRINKLY, arec_test_amt::CONVEX, arec_test_amt::THICKNESS, arec_test_amt::DENSE};
+    const arec_test_amt types[] = {arec_test_amt::WRINKLY, arec_test_amt::CONVEX, arec_test_amt::THICKNESS,
+                                   arec_test_amt::DENSE};
     const int32_t importance[] = {5000, 4000, 3000, 2500};
     for (int i = 0; i < 4; ++i)
         add_bp(types[i], importance[i], 95, {{head, 0}});

@@ -159,16 +159,23 @@ TEST_F(UnitAppearanceTextTest, VoicesAndFaces) {
     };
     // Values: 10 is degree -3, 50 -2, 150 2, 190 3, 100 0.
     const casest cases[] = {
-        {atext_test_amt::HIGH_CHEEKBONES, 10, atext_test_amt::BROAD_CHIN, 100, DESCRIPTION_FACE, "He has very low cheekbones.  "},
-        {atext_test_amt::BROAD_CHIN, 190, atext_test_amt::JUTTING_CHIN, 190, DESCRIPTION_FACE, "He has a massive chin.  "},
-        {atext_test_amt::BROAD_CHIN, 190, atext_test_amt::JUTTING_CHIN, 150, DESCRIPTION_FACE, "He has a very broad chin.  "},
+        {atext_test_amt::HIGH_CHEEKBONES, 10, atext_test_amt::BROAD_CHIN, 100, DESCRIPTION_FACE,
+         "He has very low cheekbones.  "},
+        {atext_test_amt::BROAD_CHIN, 190, atext_test_amt::JUTTING_CHIN, 190, DESCRIPTION_FACE,
+         "He has a massive chin.  "},
+        {atext_test_amt::BROAD_CHIN, 190, atext_test_amt::JUTTING_CHIN, 150, DESCRIPTION_FACE,
+         "He has a very broad chin.  "},
         {atext_test_amt::HIGH_CHEEKBONES, 150, atext_test_amt::SQUARE_CHIN, 190, DESCRIPTION_FACE,
          "He has high cheekbones, and he has a square chin.  "},
-        {atext_test_amt::JUTTING_CHIN, 50, atext_test_amt::SQUARE_CHIN, 50, DESCRIPTION_FACE, "He has a recessed round chin.  "},
-        {atext_test_amt::RASPY_VOICE, 190, atext_test_amt::DEEP_VOICE, 190, DESCRIPTION_VOICE, "He has a deep, guttural voice.  "},
-        {atext_test_amt::RASPY_VOICE, 190, atext_test_amt::DEEP_VOICE, 100, DESCRIPTION_VOICE, "He has a grating, raspy voice.  "},
+        {atext_test_amt::JUTTING_CHIN, 50, atext_test_amt::SQUARE_CHIN, 50, DESCRIPTION_FACE,
+         "He has a recessed round chin.  "},
+        {atext_test_amt::RASPY_VOICE, 190, atext_test_amt::DEEP_VOICE, 190, DESCRIPTION_VOICE,
+         "He has a deep, guttural voice.  "},
+        {atext_test_amt::RASPY_VOICE, 190, atext_test_amt::DEEP_VOICE, 100, DESCRIPTION_VOICE,
+         "He has a grating, raspy voice.  "},
         {atext_test_amt::RASPY_VOICE, 100, atext_test_amt::DEEP_VOICE, 150, DESCRIPTION_VOICE, "He has a low voice.  "},
-        {atext_test_amt::RASPY_VOICE, 50, atext_test_amt::DEEP_VOICE, 10, DESCRIPTION_VOICE, "He has a high, clear voice.  "},
+        {atext_test_amt::RASPY_VOICE, 50, atext_test_amt::DEEP_VOICE, 10, DESCRIPTION_VOICE,
+         "He has a high, clear voice.  "},
         {atext_test_amt::RASPY_VOICE, 100, atext_test_amt::DEEP_VOICE, 100, DESCRIPTION_VOICE, ""},
     };
     for (const casest &c : cases) {
@@ -200,10 +207,10 @@ TEST_F(UnitAppearanceTextTest, ColoursMixWithAge) {
     };
     const casest cases[] = {
         {50, "His head's hair is brown.  "},
-        {109, "His head's hair is brown with a touch of grey.  "},  // share 10
-        {110, "His head's hair is brown with flecks of grey.  "},   // share 11
-        {159, "His head's hair is grey mixed with brown.  "},        // share 60 becomes 40
-        {189, "His head's hair is grey with a touch of brown.  "},  // share 90 becomes 10
+        {109, "His head's hair is brown with a touch of grey.  "}, // share 10
+        {110, "His head's hair is brown with flecks of grey.  "},  // share 11
+        {159, "His head's hair is grey mixed with brown.  "},      // share 60 becomes 40
+        {189, "His head's hair is grey with a touch of brown.  "}, // share 90 becomes 10
         {199, "His head's hair is grey.  "},
     };
     for (const casest &c : cases) {

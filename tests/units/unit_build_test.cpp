@@ -25,13 +25,26 @@ TEST(UnitBuildTest, ClassesTakeTheFirstRuleThatHolds) {
         bclass expected;
     };
     const casest cases[] = {
-        {75, 74, bclass::HUGE_MUSCLE},       {74, 75, bclass::HUGE_FAT},          {75, 75, bclass::HUGE_MUSCLE_AND_FAT},
-        {24, 24, bclass::NONE},              {-24, -24, bclass::NONE},            {25, 25, bclass::MUSCULAR_AND_FAT},
-        {25, 0, bclass::MUSCULAR},           {0, 25, bclass::FAT},                {-75, -74, bclass::NO_MUSCLE},
-        {-74, -75, bclass::NO_FAT},          {-75, -75, bclass::NO_MUSCLE_NO_FAT}, {-25, -25, bclass::WEAK_AND_SKINNY},
-        {50, 50, bclass::VERY_MUSCULAR},     {25, 50, bclass::VERY_FAT},          {-50, -50, bclass::VERY_WEAK},
-        {-49, -50, bclass::VERY_SKINNY},     {-25, 0, bclass::WEAK},              {0, -25, bclass::SKINNY},
-        {50, -80, bclass::VERY_MUSCULAR},    {-80, 30, bclass::NO_MUSCLE},
+        {75, 74, bclass::HUGE_MUSCLE},
+        {74, 75, bclass::HUGE_FAT},
+        {75, 75, bclass::HUGE_MUSCLE_AND_FAT},
+        {24, 24, bclass::NONE},
+        {-24, -24, bclass::NONE},
+        {25, 25, bclass::MUSCULAR_AND_FAT},
+        {25, 0, bclass::MUSCULAR},
+        {0, 25, bclass::FAT},
+        {-75, -74, bclass::NO_MUSCLE},
+        {-74, -75, bclass::NO_FAT},
+        {-75, -75, bclass::NO_MUSCLE_NO_FAT},
+        {-25, -25, bclass::WEAK_AND_SKINNY},
+        {50, 50, bclass::VERY_MUSCULAR},
+        {25, 50, bclass::VERY_FAT},
+        {-50, -50, bclass::VERY_WEAK},
+        {-49, -50, bclass::VERY_SKINNY},
+        {-25, 0, bclass::WEAK},
+        {0, -25, bclass::SKINNY},
+        {50, -80, bclass::VERY_MUSCULAR},
+        {-80, 30, bclass::NO_MUSCLE},
     };
     for (const casest &c : cases)
         EXPECT_EQ(get_body_build_class(c.muscle, c.fat), c.expected) << c.muscle << " " << c.fat;
@@ -44,15 +57,15 @@ TEST(UnitBuildTest, VolumeBandsIncludeTheirBounds) {
         bshape expected;
     };
     const casest cases[] = {
-        {150, bshape::GIGANTIC}, {149, bshape::VERY_LARGE}, {125, bshape::VERY_LARGE}, {110, bshape::LARGE},
-        {109, bshape::AVERAGE},  {91, bshape::AVERAGE},     {90, bshape::SMALL},       {76, bshape::SMALL},
-        {75, bshape::VERY_SMALL}, {51, bshape::VERY_SMALL}, {50, bshape::TINY},        {0, bshape::TINY},
+        {150, bshape::GIGANTIC},  {149, bshape::VERY_LARGE}, {125, bshape::VERY_LARGE}, {110, bshape::LARGE},
+        {109, bshape::AVERAGE},   {91, bshape::AVERAGE},     {90, bshape::SMALL},       {76, bshape::SMALL},
+        {75, bshape::VERY_SMALL}, {51, bshape::VERY_SMALL},  {50, bshape::TINY},        {0, bshape::TINY},
         {-1, bshape::TINY},
     };
     for (const casest &c : cases) {
-        EXPECT_EQ(choose_body_shape(unit_build_test_m(c.height, 0), unit_build_test_m(100, 0),
-                                    unit_build_test_m(100, 0)),
-                  c.expected)
+        EXPECT_EQ(
+            choose_body_shape(unit_build_test_m(c.height, 0), unit_build_test_m(100, 0), unit_build_test_m(100, 0)),
+            c.expected)
             << c.height;
         // Without broadness the product is of two values over 100.
         EXPECT_EQ(choose_body_shape(unit_build_test_m(c.height, 0), unit_build_test_absent, unit_build_test_m(100, 0)),
@@ -64,9 +77,9 @@ TEST(UnitBuildTest, VolumeBandsIncludeTheirBounds) {
 TEST(UnitBuildTest, VolumeIsFormedInSixtyFourBits) {
     // 2,000,000 cubed overflows 32 bits many times; the product must stay
     // positive and gigantic, and a negative product is tiny.
-    EXPECT_EQ(choose_body_shape(unit_build_test_m(2000000, 0), unit_build_test_m(2000000, 0),
-                                unit_build_test_m(2000000, 0)),
-              bshape::GIGANTIC);
+    EXPECT_EQ(
+        choose_body_shape(unit_build_test_m(2000000, 0), unit_build_test_m(2000000, 0), unit_build_test_m(2000000, 0)),
+        bshape::GIGANTIC);
     EXPECT_EQ(choose_body_shape(unit_build_test_m(-200, 0), unit_build_test_m(100, 0), unit_build_test_m(100, 0)),
               bshape::TINY);
 }
@@ -151,15 +164,24 @@ TEST(UnitBuildTest, SizeWords) {
         const char *expected;
     };
     const casest cases[] = {
-        {bshape::GIGANTIC, -80, -80, "gigantic"},  {bshape::VERY_LARGE, 0, 80, "very large"},
-        {bshape::LARGE, 80, 0, "muscular"},        {bshape::STOUT, 0, 80, "obese"},
-        {bshape::STOUT, 0, 50, "fat"},             {bshape::STOUT, -25, 0, "frail"},
-        {bshape::STOUT, 0, -80, "skinny"},         {bshape::STOUT, 0, -50, "thin"},
-        {bshape::STOUT, 0, 25, "chubby"},          {bshape::STOUT, 0, -25, "slim"},
-        {bshape::LANKY, 80, 80, "big"},            {bshape::LANKY, 0, 0, "lanky"},
-        {bshape::INCREDIBLY_TALL, 30, 30, "towering"}, {bshape::SHORT, -80, -80, "short"},
-        {bshape::AVERAGE, -80, -80, "scrawny"},    {bshape::AVERAGE, -30, -30, "skinny"},
-        {bshape::AVERAGE, 30, 30, "big"},          {bshape::TINY, 0, 0, "tiny"},
+        {bshape::GIGANTIC, -80, -80, "gigantic"},
+        {bshape::VERY_LARGE, 0, 80, "very large"},
+        {bshape::LARGE, 80, 0, "muscular"},
+        {bshape::STOUT, 0, 80, "obese"},
+        {bshape::STOUT, 0, 50, "fat"},
+        {bshape::STOUT, -25, 0, "frail"},
+        {bshape::STOUT, 0, -80, "skinny"},
+        {bshape::STOUT, 0, -50, "thin"},
+        {bshape::STOUT, 0, 25, "chubby"},
+        {bshape::STOUT, 0, -25, "slim"},
+        {bshape::LANKY, 80, 80, "big"},
+        {bshape::LANKY, 0, 0, "lanky"},
+        {bshape::INCREDIBLY_TALL, 30, 30, "towering"},
+        {bshape::SHORT, -80, -80, "short"},
+        {bshape::AVERAGE, -80, -80, "scrawny"},
+        {bshape::AVERAGE, -30, -30, "skinny"},
+        {bshape::AVERAGE, 30, 30, "big"},
+        {bshape::TINY, 0, 0, "tiny"},
     };
     for (const casest &c : cases) {
         std::string text = "old";
