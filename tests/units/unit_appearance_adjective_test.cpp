@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "history/historical_figure.h"
+#include "history/historical_figure_info.h"
+#include "history/history_records_standin.h"
 #include "units/unit.h"
 #include "units/unit_appearance_fixture.h"
 
@@ -32,6 +35,10 @@ protected:
         unit->physical_attrs[0].value = strength;
         unit->fat_store = fat_store;
         unit->bp_modifier_percents = bp_percents;
+        unit->hist_figure_id = figure_id;
+        unit->physical_attrs[0].counters[4] = strength_counter;
+        unit->attribute_changes = std::make_unique<attribute_changest>();
+        unit->attribute_changes->physical_add[0] = strength_add;
         unit->appearance_adjective = "stale";
         unit_appearance_adjectives(*unit);
         const std::string result = unit->appearance_adjective;
@@ -41,6 +48,9 @@ protected:
     }
 
     int32_t strength = 1000;
+    int32_t strength_counter = 0;
+    int32_t strength_add = 0;
+    int32_t figure_id = -1;
     int32_t fat_store = 0;
     std::vector<int32_t> bp_percents;
 
@@ -170,4 +180,29 @@ TEST_F(UnitAppearanceAdjectiveTest, MuscleAndFatComeFromTheUnit) {
     fat_store = 900000; // (900,000 - 500,000) / 5,000 = 80
     caste->body_info.body_thickness_energy = 1;
     EXPECT_EQ(adjective(), "obese");
+}
+
+TEST_F(UnitAppearanceAdjectiveTest, AnAssumedIdentityKeepsTheWeakerMuscle) {
+    add_body(aadj_test_amt::HEIGHT, 5000, 90);
+    add_body(aadj_test_amt::BROADNESS, 5000, 110);
+    caste->phys_att_range[0] = {0, 0, 0, 1000, 0, 0, 0};
+    caste->body_info.body_thickness_strength = 1;
+    // A changed strength of 1,800 (muscle 80) over a plain 1,000 less its counter.
+    strength_add = 800;
+    EXPECT_EQ(adjective(), "muscular");
+    strength_counter = 100; // the counter lowers both
+    EXPECT_EQ(adjective(), "muscular");
+
+    auto figure = std::make_unique<historical_figurest>(true);
+    figure->id = 12;
+    figure->ensure_info().reputation = std::make_unique<histfig_reputation_infost>();
+    figure->info->reputation->current_identity_id = 4;
+    world.historical_figures.insert(std::move(figure));
+    auto identity = std::make_unique<identityst>();
+    identity->id = 4;
+    world.identities.insert(std::move(identity));
+    figure_id = 12;
+    EXPECT_EQ(adjective(), "stout"); // min(70, -10)
+    world.identities.find(4)->appearance_word = 1;
+    EXPECT_EQ(adjective(), "muscular");
 }

@@ -220,10 +220,9 @@ TEST_F(UnitAppearanceTextTest, ColoursMixWithAge) {
 }
 
 TEST_F(UnitAppearanceTextTest, PatternWords) {
-    const int32_t red = add_colour_word("red");
-    const int32_t blue = add_colour_word("blue");
-    const int32_t white = add_colour_word("white");
-    (void)red, (void)blue, (void)white;
+    // Colours 0 red, 1 blue, 2 white.
+    for (const char *name : {"red", "blue", "white"})
+        add_colour_word(name);
     struct casest {
         int16_t kind;
         std::vector<int16_t> colours;
