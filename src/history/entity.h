@@ -103,6 +103,9 @@ struct entityst {
     std::vector<nemesisst *> member_nemeses; // borrowed
     std::vector<std::unique_ptr<meeting_topicst>> pending_topics;
     flagarrayst raw_flags; // Stand-in: the flags of the entity's raw until entities point at their raws
+    // needed by h46: the hair styles the civilisation knows.
+    // Stand-in: the civilisation code's style records replace these ids.
+    std::vector<int32_t> styles; // sorted
 };
 
 std::unique_ptr<entityst> historical_entityst_new();

@@ -29,6 +29,8 @@ struct written_contentst {
 };
 struct identityst {
     int32_t id = -1;
+    // needed by h46: the word the appearance muscle rule tests (0 in a new identity).
+    int32_t appearance_word = 0;
 };
 struct art_imagest;
 struct art_image_chunkst {

@@ -577,6 +577,16 @@ struct unitst {
     void recompute_body_part_flags();
     void release_from_cage();
     void teleport_to(int16_t x, int16_t y, int16_t z);
+    // needed by h46: the appearance texts (units/unit_appearance_standins.cpp).
+    // Stand-in: the unit code's reset (which clears much more) replaces this;
+    // here it empties the appearance adjective cache.
+    void reset_state();
+    // Stand-in: the unit code replaces these three. Age in days (336 a year)
+    // from the birth date; the attribute less its fifth counter, scaled by
+    // the attribute changes, never below 0; the body's own name of the part.
+    int32_t get_age_in_days() const;
+    int32_t get_current_physical_attribute(int32_t attribute) const;
+    void get_body_part_name(int32_t part, std::string &out) const;
 
 private:
     static std::array<std::array<int32_t, 10>, 5> make_aux155() {

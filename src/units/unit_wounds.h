@@ -36,6 +36,18 @@ struct wound_partst {
     std::vector<int16_t> condition_levels;
     std::vector<int16_t> condition_max_levels;
     int32_t last_value = -1;
+    // needed by h46: what the look-at description reads of a blow's mark.
+    // Stand-in: the combat code's wound entry names and fills these.
+    int32_t flags = 0;        // 0x4 cut, 0x100008 dent, 0x8000 spilled, 0x10000000 compound fracture
+    uint8_t extra_flags = 0;  // 0x4 gelded
+    int16_t mark_size = 0;
+    int16_t mark_curve = 0;   // below 50 straight
+    int32_t dent = 0;
+    std::vector<int16_t> surface_damage_kinds; // 0-9, parallel to the amounts
+    std::vector<int16_t> surface_damage_amounts;
+    int16_t breach = 0;       // how far the layer is broken through; above 99 fully
+    int32_t exit_layer = -1;  // the layer the blow left by
+    int32_t butchered = 0;
 };
 
 // Wound part condition kinds that syndromes raise.

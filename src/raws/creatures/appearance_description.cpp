@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "raws/creatures/caste_body_queries.h"
+
 void appearance_descriptionst::add_scar(int32_t part, int32_t flags, int16_t size, int32_t curve) {
     if (size <= 0 || part == -1)
         return;
@@ -20,4 +22,17 @@ void appearance_descriptionst::add_scar(int32_t part, int32_t flags, int16_t siz
         scar.curve = curve;
     }
     ++scar.count;
+}
+
+void unit_appearance_contextst::clear_descriptions() {
+    descriptions.clear();
+    wound_summaries.clear();
+}
+
+void unit_appearance_contextst::body_part_name(int32_t part, std::string &out) const {
+    if (body_plan == nullptr) {
+        out = "body part";
+        return;
+    }
+    body_part_display_name(*body_plan, out, part);
 }
