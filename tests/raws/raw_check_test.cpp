@@ -800,6 +800,9 @@ TEST_F(RawCheck, EachDataRuleFailsNamingFileAndToken) {
                "\t[USE_MATERIAL_TEMPLATE:STRUCTURAL:STRUCTURAL_PLANT_TEMPLATE]\n"
                "\t\t[MATERIAL_REACTION_PRODUCT:TAN_MAT:CREATURE_MAT:NO_SUCH_CREATURE:LEATHER]\n"),
          "raw/objects/plant_test.txt", 6, "CREATURE_MAT names the creature NO_SUCH_CREATURE"},
+        {"a stone without its own edge",
+         [this] { replace_in("raw/objects/inorganic_stone_layer.txt", "[MAX_EDGE:1000]", ""); },
+         "raw/objects/inorganic_stone_layer.txt", 9, "inorganic GRANODIORITE does not write its own MAX_EDGE"},
         {"a clay that is not fired",
          [this] {
              for (const char *from : {"[MATERIAL_REACTION_PRODUCT:FIRED_MAT:INORGANIC:EARTHENWARE]",

@@ -461,6 +461,27 @@ void raw_check_inorganic_roles(raw_check_runst &run) {
                     std::string("no inorganic is a metal with IS_METAL and ") + name);
 }
 
+// Every stone and metal states its own name, value, melting point and edge;
+// the template's numbers are those of no particular substance.
+void raw_check_inorganic_facts(raw_check_runst &run) {
+    constexpr int32_t is_metal = 47, is_stone = 60;
+    static const char *const facts[] = {"STONE_NAME", "MATERIAL_VALUE", "MELTING_POINT", "MAX_EDGE"};
+    for (const auto &inorganic : world.raws.inorganics) {
+        const materialst &material = inorganic->material;
+        if (flagarray_is_set(inorganic->flags, inorganic_flag_generated) ||
+            (!raw_check_material_has(material, is_stone) && !raw_check_material_has(material, is_metal)))
+            continue;
+        for (const char *fact : facts) {
+            const std::string start = std::string("[") + fact + ":";
+            const bool written = std::any_of(inorganic->raw_lines.begin(), inorganic->raw_lines.end(),
+                                             [&](const std::string &line) { return line.starts_with(start); });
+            if (!written)
+                run.add_at("INORGANIC", inorganic->id,
+                           "inorganic " + inorganic->id + " does not write its own " + fact);
+        }
+    }
+}
+
 // Item definitions take no duplicate check when read, and their tokens share
 // one lookup across the kinds.
 void raw_check_duplicates(raw_check_runst &run) {
@@ -814,6 +835,7 @@ std::vector<raw_check_problemst> raw_check_folder(const std::string &root) {
         raw_check_finalize();
         raw_check_layers(run);
         raw_check_inorganic_roles(run);
+        raw_check_inorganic_facts(run);
         raw_check_beast_lists(run);
         raw_check_ammunition(run);
         raw_check_creature_bodies(run);
