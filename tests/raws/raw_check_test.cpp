@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,8 @@ TEST_F(RawCheck, ShippedRawsHaveNoProblem) {
     EXPECT_GE(raws.language.translations.size(), 1u);
     EXPECT_GE(raws.descriptors.colors.size(), 20u);
     EXPECT_GE(raws.descriptors.shapes.size(), 5u);
+    EXPECT_GE(raws.inorganics.size(), 25u);
+    EXPECT_GE(raws.plants.size(), 12u);
     for (const auto &symbol : raws.language.symbols) {
         EXPECT_GE(symbol->words.size(), 6u) << symbol->id;
         EXPECT_LE(symbol->words.size(), 10u) << symbol->id;
@@ -718,5 +721,103 @@ TEST_F(RawCheck, EveryLayoutAndCoveringBuildsAWholeBody) {
         const creature_rawst &creature = *world.raws.creatures.all[static_cast<size_t>(c)];
         for (const auto &part : creature.caste[0]->body_info.body_parts)
             EXPECT_FALSE(part->layers.empty()) << creature.creature_id << " " << part->token;
+    }
+}
+
+namespace {
+
+// A caste with nothing but a name: no body, and the frequency that would make
+// world generation draw forever.
+const char *const raw_check_test_bodiless = "creature_test\n[OBJECT:CREATURE]\n\n[CREATURE:TEST_BODILESS]\n"
+                                            "\t[NAME:bodiless one:bodiless ones:bodiless]\n\t[FREQUENCY:0]\n";
+
+} // namespace
+
+TEST_F(RawCheck, EachDataRuleFailsNamingFileAndToken) {
+    struct rule_caset {
+        const char *name;
+        // Breaks one rule in the copy of the shipped folder.
+        std::function<void()> apply;
+        const char *file_end;
+        int32_t line; // -1: any
+        const char *text;
+    };
+    const auto write = [this](const char *path, const char *text) {
+        return [this, path, text] { dir.write(path, text); };
+    };
+    const rule_caset cases[] = {
+        {"a layer class no stone forms",
+         [this] { replace_in("raw/objects/inorganic_stone_layer.txt", "[SEDIMENTARY_OCEAN_DEEP]", ""); },
+         "objects/inorganic_*.txt", 0, "no inorganic forms SEDIMENTARY_OCEAN_DEEP layers"},
+        {"a plant frequency of 0",
+         [this] { replace_in("raw/objects/plant_grass.txt", "[FREQUENCY:50]", "[FREQUENCY:0]"); },
+         "raw/objects/plant_grass.txt", 8, "plant MEADOW_FESCUE has frequency 0"},
+        {"a creature frequency of 0", write("raw/objects/creature_test.txt", raw_check_test_bodiless),
+         "raw/objects/creature_test.txt", 4, "creature TEST_BODILESS has frequency 0"},
+        {"a caste with no body", write("raw/objects/creature_test.txt", raw_check_test_bodiless),
+         "raw/objects/creature_test.txt", 4, "caste"},
+        {"an empty megabeast list",
+         [this] {
+             for (const auto &entry : fs::directory_iterator(dir.path() / "raw/objects"))
+                 if (entry.path().filename().string().starts_with("creature_")) {
+                     const std::string relative = "raw/objects/" + entry.path().filename().string();
+                     std::string text = dir.read(relative);
+                     for (size_t at; (at = text.find("[MEGABEAST]")) != std::string::npos;)
+                         text.erase(at, 11);
+                     dir.write(relative, text);
+                 }
+             dir.write("raw/objects/creature_test.txt", raw_check_test_bodiless);
+         },
+         "objects/creature_*.txt", 0, "no creature is a MEGABEAST: the megabeast list is empty"},
+        {"an ammunition class no weapon fires",
+         write("raw/objects/item_test.txt", "item_test\n[OBJECT:ITEM]\n\n[ITEM_AMMO:ITEM_AMMO_TEST_PEBBLE]\n"
+                                            "\t[NAME:pebble:pebbles]\n\t[CLASS:SLING_STONE]\n\t[SIZE:20]\n"),
+         "raw/objects/item_test.txt", 4, "ammunition ITEM_AMMO_TEST_PEBBLE has the class SLING_STONE"},
+        {"one item token in two kinds",
+         write("raw/objects/item_test.txt", "item_test\n[OBJECT:ITEM]\n\n[ITEM_TOY:ITEM_TEST_TWIN]\n"
+                                            "\t[NAME:twin:twins]\n\n[ITEM_TOOL:ITEM_TEST_TWIN]\n"
+                                            "\t[NAME:twin:twins]\n"),
+         "raw/objects/item_test.txt", 7, "item ITEM_TEST_TWIN of the kind TOOL repeats the token"},
+        {"one item token twice in a kind",
+         write("raw/objects/item_test.txt", "item_test\n[OBJECT:ITEM]\n\n[ITEM_TOY:ITEM_TEST_TWIN]\n"
+                                            "\t[NAME:twin:twins]\n\n[ITEM_TOY:ITEM_TEST_TWIN]\n"
+                                            "\t[NAME:twin:twins]\n"),
+         "raw/objects/item_test.txt", 7, "item ITEM_TEST_TWIN of the kind TOY repeats the token"},
+        {"an inorganic defined twice",
+         write("raw/objects/inorganic_test.txt", "inorganic_test\n[OBJECT:INORGANIC]\n\n[INORGANIC:TRAVERTINE]\n"
+                                                 "\t[USE_MATERIAL_TEMPLATE:STONE_TEMPLATE]\n"),
+         "raw/objects/inorganic_test.txt", 4, "Duplicate Object: inorganic TRAVERTINE"},
+        {"a plant product naming no plant",
+         write("raw/objects/plant_test.txt",
+               "plant_test\n[OBJECT:PLANT]\n\n[PLANT:TEST_HUSK][NAME:husk][FREQUENCY:5]\n"
+               "\t[USE_MATERIAL_TEMPLATE:STRUCTURAL:STRUCTURAL_PLANT_TEMPLATE]\n"
+               "\t\t[MATERIAL_REACTION_PRODUCT:DRINK_MAT:PLANT_MAT:NO_SUCH_PLANT:DRINK]\n"
+               "\t\t[MATERIAL_REACTION_PRODUCT:TAN_MAT:CREATURE_MAT:NO_SUCH_CREATURE:LEATHER]\n"),
+         "raw/objects/plant_test.txt", 6, "PLANT_MAT names the plant NO_SUCH_PLANT"},
+        {"a creature product naming no creature",
+         write("raw/objects/plant_test.txt",
+               "plant_test\n[OBJECT:PLANT]\n\n[PLANT:TEST_HUSK][NAME:husk][FREQUENCY:5]\n"
+               "\t[USE_MATERIAL_TEMPLATE:STRUCTURAL:STRUCTURAL_PLANT_TEMPLATE]\n"
+               "\t\t[MATERIAL_REACTION_PRODUCT:TAN_MAT:CREATURE_MAT:NO_SUCH_CREATURE:LEATHER]\n"),
+         "raw/objects/plant_test.txt", 6, "CREATURE_MAT names the creature NO_SUCH_CREATURE"},
+        {"a stone without its own edge",
+         [this] { replace_in("raw/objects/inorganic_stone_layer.txt", "[MAX_EDGE:1000]", ""); },
+         "raw/objects/inorganic_stone_layer.txt", 9, "inorganic GRANODIORITE does not write its own MAX_EDGE"},
+        {"a clay that is not fired",
+         [this] {
+             for (const char *from : {"[MATERIAL_REACTION_PRODUCT:FIRED_MAT:INORGANIC:EARTHENWARE]",
+                                      "[MATERIAL_REACTION_PRODUCT:FIRED_MAT:INORGANIC:PORCELAIN]"})
+                 replace_in("raw/objects/inorganic_stone_soil.txt", from, "");
+         },
+         "objects/inorganic_*.txt", 0, "no inorganic is a SOIL clay with FIRED_MAT"},
+    };
+    for (const rule_caset &c : cases) {
+        SCOPED_TRACE(c.name);
+        world.clear_world_and_raws();
+        fs::remove_all(dir.path() / "raw");
+        copy_shipped();
+        c.apply();
+        const std::vector<raw_check_problemst> problems = raw_check_folder("raw/");
+        EXPECT_TRUE(raw_check_test_has(problems, c.file_end, c.line, c.text)) << raw_check_test_list(problems);
     }
 }

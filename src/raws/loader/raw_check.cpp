@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "core/folders.h"
 #include "core/logs.h"
+#include "core/string_helpers.h"
 #include "history/entity_raw.h"
 #include "items/defs/itemdef.h"
+#include "items/defs/itemdef_classes.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/body_detail_plan.h"
 #include "raws/creatures/creature_finalize.h"
+#include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/creatures/descriptor.h"
 #include "raws/creatures/tissue.h"
@@ -25,9 +29,11 @@
 #include "raws/loader/raw_lookups.h"
 #include "raws/loader/raw_object_reader.h"
 #include "raws/loader/raw_store.h"
+#include "raws/materials/inorganic_query.h"
 #include "raws/materials/material_template.h"
 #include "raws/plants/plant_raw.h"
 #include "raws/random_creature_checks.h"
+#include "raws/raw_reference_lookups.h"
 #include "raws/vocabulary/body_tokens.h"
 #include "world/world.h"
 
@@ -69,12 +75,22 @@ public:
         }
     }
 
-    raw_check_locationst find(const std::string &header, const std::string &token) const {
+    // The nth header of the kind and token in load order (0 the first).
+    raw_check_locationst find(const std::string &header, const std::string &token, size_t nth = 0) const {
         auto it = places_.find(header + ":" + token);
-        if (it == places_.end())
+        if (it == places_.end() || it->second.empty())
             return {header + " " + token, 0};
-        return it->second;
+        return it->second[std::min(nth, it->second.size() - 1)];
     }
+
+    // Every CREATURE_MAT and PLANT_MAT reference: the resolver passes over an
+    // unknown creature or plant without a word.
+    struct object_referencet {
+        raw_check_locationst where;
+        bool creature = false;
+        std::string token;
+    };
+    const std::vector<object_referencet> &object_references() const { return references_; }
 
 private:
     void add_file(const std::string &path, const raw_file_groupst &group) {
@@ -83,16 +99,23 @@ private:
         if (!text_file_read_numbered_lines(lines, numbers, path))
             return;
         raw_lines_for_each_token(lines, [&](size_t line_index, const raw_line_tokenst &token) {
+            const int32_t number = line_index < numbers.size() ? numbers[line_index] : 0;
+            const size_t fields = static_cast<size_t>(std::count(token.text.begin(), token.text.end(), ':'));
+            for (size_t f = 1; f < fields; ++f) {
+                const std::string field = raw_token_field(token, f);
+                if (field == "CREATURE_MAT" || field == "PLANT_MAT")
+                    references_.push_back({{path, number}, field == "CREATURE_MAT", raw_token_field(token, f + 1)});
+            }
             if (std::find(group.object_headers.begin(), group.object_headers.end(), token.name) ==
                 group.object_headers.end())
                 return;
             const std::string key = token.name + ":" + raw_token_field(token, 1);
-            const int32_t number = line_index < numbers.size() ? numbers[line_index] : 0;
-            places_.emplace(key, raw_check_locationst{path, number});
+            places_[key].push_back(raw_check_locationst{path, number});
         });
     }
 
-    std::map<std::string, raw_check_locationst> places_;
+    std::map<std::string, std::vector<raw_check_locationst>> places_;
+    std::vector<object_referencet> references_;
 };
 
 std::vector<std::string> raw_check_fatal_texts;
@@ -108,8 +131,8 @@ public:
     void add(const raw_check_locationst &where, const std::string &text) {
         problems_.push_back({where.file, where.line, text});
     }
-    void add_at(const std::string &header, const std::string &token, const std::string &text) {
-        add(index().find(header, token), text);
+    void add_at(const std::string &header, const std::string &token, const std::string &text, size_t nth = 0) {
+        add(index().find(header, token, nth), text);
     }
 
     const raw_check_indext &index() {
@@ -317,12 +340,237 @@ void raw_check_entities(raw_check_runst &run) {
 }
 
 void raw_check_frequencies(raw_check_runst &run) {
-    for (const auto &creature : world.raws.creatures.all)
-        if (creature->frequency <= 0)
+    // The creature reader lifts a written 0 to 1, so the written value is read.
+    const std::string written = "[FREQUENCY:";
+    for (const auto &creature : world.raws.creatures.all) {
+        bool zero = creature->frequency <= 0;
+        for (const std::string &token : creature->raws)
+            if (token.starts_with(written) && string_to_int(token.substr(written.size())) <= 0)
+                zero = true;
+        if (zero)
             run.add_at("CREATURE", creature->creature_id, "creature " + creature->creature_id + " has frequency 0");
+    }
     for (const auto &plant : world.raws.plants)
         if (plant->frequency <= 0)
             run.add_at("PLANT", plant->id, "plant " + plant->id + " has frequency 0");
+}
+
+// The layer classes of the geology code, in layer-type order.
+const char *const raw_check_layer_classes[inorganic_layer_type_count] = {"SOIL",
+                                                                         "SEDIMENTARY",
+                                                                         "METAMORPHIC",
+                                                                         "IGNEOUS_EXTRUSIVE",
+                                                                         "IGNEOUS_INTRUSIVE",
+                                                                         "SOIL_OCEAN",
+                                                                         "SOIL_SAND",
+                                                                         "SEDIMENTARY_OCEAN_SHALLOW",
+                                                                         "SEDIMENTARY_OCEAN_DEEP"};
+
+std::string raw_check_group_files(const raw_check_runst &run, const char *prefix) {
+    return run.root() + "objects/" + prefix + "*.txt";
+}
+
+// A layer type no stone forms leaves that layer empty in every column.
+void raw_check_layers(raw_check_runst &run) {
+    const auto &inorganics = world.raws.inorganics;
+    for (int32_t type = 0; type < inorganic_layer_type_count; ++type) {
+        const bool found = std::any_of(inorganics.begin(), inorganics.end(),
+                                       [&](const auto &inorganic) { return inorganic->is_layer_type(type); });
+        if (!found)
+            run.add({raw_check_group_files(run, "inorganic_"), 0},
+                    std::string("no inorganic forms ") + raw_check_layer_classes[type] + " layers");
+    }
+}
+
+bool raw_check_material_has(const materialst &material, int32_t flag) {
+    return flagarray_is_set(material.flags, flag);
+}
+
+bool raw_check_has_text(const std::vector<std::string> &list, const std::string &text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+// The inorganics that world generation, the entities and the colony look up
+// by flag, class or product; each lookup otherwise finds nothing (or index 0).
+void raw_check_inorganic_roles(raw_check_runst &run) {
+    const auto &inorganics = world.raws.inorganics;
+    const auto any = [&](const auto &test) {
+        return std::any_of(inorganics.begin(), inorganics.end(), [&](const auto &inorganic) {
+            return !flagarray_is_set(inorganic->flags, inorganic_flag_generated) &&
+                   test(*inorganic, inorganic->material);
+        });
+    };
+    const auto flag = [](const inorganic_rawst &inorganic, int32_t bit) {
+        return flagarray_is_set(inorganic.flags, bit);
+    };
+    constexpr int32_t is_metal = 47, is_stone = 60, items_hard = 11, items_weapon = 51;
+    struct rolest {
+        const char *what;
+        std::function<bool(const inorganic_rawst &, const materialst &)> test;
+    };
+    const rolest roles[] = {
+        {"a LAVA stone", [&](const inorganic_rawst &i, const materialst &) { return flag(i, inorganic_flag_lava); }},
+        {"a soil with AQUIFER",
+         [&](const inorganic_rawst &i, const materialst &) {
+             return flag(i, inorganic_flag_aquifer) && flag(i, inorganic_flag_soil_any);
+         }},
+        {"a SOIL clay with FIRED_MAT as reaction product and reaction class",
+         [&](const inorganic_rawst &i, const materialst &m) {
+             return flag(i, inorganic_flag_soil) && raw_check_has_text(m.reaction_product.id, "FIRED_MAT") &&
+                    raw_check_has_text(m.reaction_class, "FIRED_MAT");
+         }},
+        {"a stone with REACTION_CLASS:FLUX",
+         [&](const inorganic_rawst &, const materialst &m) { return raw_check_has_text(m.reaction_class, "FLUX"); }},
+        {"a DEEP_SPECIAL stone with IS_STONE",
+         [&](const inorganic_rawst &i, const materialst &m) {
+             return flag(i, inorganic_flag_deep_special) && raw_check_material_has(m, is_stone);
+         }},
+        {"a DEEP_SPECIAL or DEEP_SURFACE metal with ITEMS_WEAPON",
+         [&](const inorganic_rawst &i, const materialst &m) {
+             return (flag(i, inorganic_flag_deep_special) || flag(i, inorganic_flag_deep_surface)) &&
+                    !raw_check_material_has(m, is_stone) && raw_check_material_has(m, items_weapon);
+         }},
+        {"a DEEP_SURFACE material",
+         [&](const inorganic_rawst &i, const materialst &) { return flag(i, inorganic_flag_deep_surface); }},
+        {"an ore with METAL_ORE",
+         [&](const inorganic_rawst &i, const materialst &) { return flag(i, inorganic_flag_has_metal_ore); }},
+        {"a metal that is not SPECIAL with ITEMS_WEAPON",
+         [&](const inorganic_rawst &i, const materialst &m) {
+             return !flag(i, inorganic_flag_special) && raw_check_material_has(m, is_metal) &&
+                    raw_check_material_has(m, items_weapon);
+         }},
+        {"a stone that is not SPECIAL nor a gem with IS_STONE and ITEMS_HARD",
+         [&](const inorganic_rawst &i, const materialst &m) {
+             return !flag(i, inorganic_flag_special) && !raw_check_material_has(m, material_flag_is_gem) &&
+                    raw_check_material_has(m, is_stone) && raw_check_material_has(m, items_hard);
+         }},
+        {"a gem with IS_GEM",
+         [&](const inorganic_rawst &, const materialst &m) { return raw_check_material_has(m, material_flag_is_gem); }},
+    };
+    for (const rolest &role : roles)
+        if (!any(role.test))
+            run.add({raw_check_group_files(run, "inorganic_"), 0}, std::string("no inorganic is ") + role.what);
+    static const std::pair<const char *, int32_t> metal_uses[] = {
+        {"ITEMS_WEAPON", 51}, {"ITEMS_WEAPON_RANGED", 52}, {"ITEMS_AMMO", 54}, {"ITEMS_DIGGER", 55},
+        {"ITEMS_ARMOR", 56},  {"ITEMS_ANVIL", 53},         {"ITEMS_HARD", 11}};
+    for (const auto &[name, bit] : metal_uses)
+        if (!any([&](const inorganic_rawst &, const materialst &m) {
+                return raw_check_material_has(m, is_metal) && raw_check_material_has(m, bit);
+            }))
+            run.add({raw_check_group_files(run, "inorganic_"), 0},
+                    std::string("no inorganic is a metal with IS_METAL and ") + name);
+}
+
+// Every stone and metal states its own name, value, melting point and edge;
+// the template's numbers are those of no particular substance.
+void raw_check_inorganic_facts(raw_check_runst &run) {
+    constexpr int32_t is_metal = 47, is_stone = 60;
+    static const char *const facts[] = {"STONE_NAME", "MATERIAL_VALUE", "MELTING_POINT", "MAX_EDGE"};
+    for (const auto &inorganic : world.raws.inorganics) {
+        const materialst &material = inorganic->material;
+        if (flagarray_is_set(inorganic->flags, inorganic_flag_generated) ||
+            (!raw_check_material_has(material, is_stone) && !raw_check_material_has(material, is_metal)))
+            continue;
+        for (const char *fact : facts) {
+            const std::string start = std::string("[") + fact + ":";
+            const bool written = std::any_of(inorganic->raw_lines.begin(), inorganic->raw_lines.end(),
+                                             [&](const std::string &line) { return line.starts_with(start); });
+            if (!written)
+                run.add_at("INORGANIC", inorganic->id,
+                           "inorganic " + inorganic->id + " does not write its own " + fact);
+        }
+    }
+}
+
+// Item definitions take no duplicate check when read, and their tokens share
+// one lookup across the kinds.
+void raw_check_duplicates(raw_check_runst &run) {
+    std::map<std::string, std::string> first_kind;
+    std::map<std::string, size_t> seen_in_kind;
+    for (const auto &def : world.raws.itemdefs->all) {
+        if (def->is_generated())
+            continue;
+        const std::string kind = itemdef_kind_word(def->get_type());
+        const std::string header = "ITEM_" + kind;
+        const size_t nth = seen_in_kind[header + ":" + def->id]++;
+        auto [it, fresh] = first_kind.emplace(def->id, kind);
+        if (!fresh)
+            run.add_at(header, def->id,
+                       "item " + def->id + " of the kind " + kind + " repeats the token of an item of the kind " +
+                           it->second,
+                       nth);
+    }
+}
+
+// With the default caps, world generation places megabeasts and
+// semi-megabeasts; an empty list is drawn from forever. Only a folder with
+// creatures at all is held to it.
+void raw_check_beast_lists(raw_check_runst &run) {
+    const auto &creatures = world.raws.creatures.all;
+    bool any_creature = false, mega = false, semi = false;
+    for (const auto &creature : creatures) {
+        if (!creature || flagarray_is_set(creature->flags, creature_flag_generated))
+            continue;
+        any_creature = true;
+        for (const auto &caste : creature->caste) {
+            mega = mega || flagarray_is_set(caste->flags, caste_flag_megabeast);
+            semi = semi || flagarray_is_set(caste->flags, caste_flag_semimegabeast);
+        }
+    }
+    if (!any_creature)
+        return;
+    if (!mega)
+        run.add({raw_check_group_files(run, "creature_"), 0},
+                "no creature is a MEGABEAST: the megabeast list is empty");
+    if (!semi)
+        run.add({raw_check_group_files(run, "creature_"), 0},
+                "no creature is a SEMIMEGABEAST: the semi-megabeast list is empty");
+}
+
+// Every ammunition class must be shot by some ranged weapon or tool.
+void raw_check_ammunition(raw_check_runst &run) {
+    const itemdef_registryst &items = *world.raws.itemdefs;
+    std::set<std::string> fired;
+    for (const itemdefst *def : items.by_kind.lists[itemdef_kind_weapon])
+        fired.insert(static_cast<const itemdef_weaponst *>(def)->ranged_ammo);
+    for (const itemdefst *def : items.by_kind.lists[itemdef_kind_tool])
+        fired.insert(static_cast<const itemdef_toolst *>(def)->ranged_ammo);
+    for (const itemdefst *def : items.by_kind.lists[itemdef_kind_ammo]) {
+        const auto *ammo = static_cast<const itemdef_ammost *>(def);
+        if (!fired.count(ammo->ammo_class))
+            run.add_at("ITEM_AMMO", ammo->id,
+                       "ammunition " + ammo->id + " has the class " + ammo->ammo_class +
+                           ", which no ranged weapon fires");
+    }
+}
+
+// CREATURE_MAT and PLANT_MAT naming an object that does not exist resolve to
+// no material without a log line.
+void raw_check_object_references(raw_check_runst &run) {
+    const raw_storest &raws = world.raws;
+    for (const auto &reference : run.index().object_references()) {
+        if (reference.creature) {
+            if (creature_raws_find_by_token(raws.creatures, reference.token) < 0)
+                run.add(reference.where,
+                        "CREATURE_MAT names the creature " + reference.token + ", which is not defined");
+        } else {
+            int16_t index = -1;
+            if (!plant_raws_find_by_token(raws.plants, reference.token, index))
+                run.add(reference.where, "PLANT_MAT names the plant " + reference.token + ", which is not defined");
+        }
+    }
+}
+
+// A caste that ends with no body part cannot stand, grasp or be wounded.
+void raw_check_creature_bodies(raw_check_runst &run) {
+    for (const auto &creature : world.raws.creatures.all) {
+        if (!creature || flagarray_is_set(creature->flags, creature_flag_generated))
+            continue;
+        for (const auto &caste : creature->caste)
+            if (caste->body_info.body_parts.empty())
+                run.add_at("CREATURE", creature->creature_id,
+                           "creature " + creature->creature_id + " caste " + caste->caste_id + " has no body part");
+    }
 }
 
 void raw_check_finalize() {
@@ -582,7 +830,15 @@ std::vector<raw_check_problemst> raw_check_folder(const std::string &root) {
         raw_check_generation_names(run);
         raw_check_frequencies(run);
         raw_check_entities(run);
+        raw_check_duplicates(run);
+        raw_check_object_references(run);
         raw_check_finalize();
+        raw_check_layers(run);
+        raw_check_inorganic_roles(run);
+        raw_check_inorganic_facts(run);
+        raw_check_beast_lists(run);
+        raw_check_ammunition(run);
+        raw_check_creature_bodies(run);
         // Each logs its own missing tokens; all run, as generation runs them.
         random_creature_check_bodies();
         random_creature_check_detail_plans();

@@ -3,7 +3,9 @@
 // folder through the loader and every finisher into the world, and lists each
 // error-log line and each problem the game would pass over in silence (a
 // missing name that generation looks up, a word, colour or template that no
-// definition has, a zero frequency, a duplicate).
+// definition has, a zero frequency, a duplicate, a layer class or looked-up
+// inorganic that no stone provides, an empty beast list, an ammunition class
+// that no weapon fires, a CREATURE_MAT or PLANT_MAT naming no object).
 
 #include <cstdint>
 #include <string>
