@@ -120,6 +120,14 @@ struct world_underground_regionst {
     int16_t depth = 0; // 0 to 4
 };
 
+// needed by h35: a location entry of the region, by key, with the values of
+// things stored there while its local map is not loaded.
+// Stand-in: the world map code's entry record; it holds what item claims use.
+struct world_location_entryst {
+    int32_t key = -1;
+    std::vector<int32_t> values; // ascending
+};
+
 struct regionst {
     language_namest name; // the world's name
     int32_t width = 0;    // world squares
@@ -156,6 +164,8 @@ struct regionst {
 
     // needed by h27: the sites that carry site flag 5, borrowed (kept by the game loader).
     std::vector<world_sitest *> flagged_sites;
+    // needed by h35: the location entries, ascending by key (items/item_claims.cpp).
+    std::vector<world_location_entryst> location_entries;
 };
 
 // The site whose rectangle holds the travel position (x, y) in local tiles,

@@ -378,6 +378,9 @@ struct worldst {
     // needed by h31p: plants on the local map (map/plant_services.cpp)
     // Stand-in: the weather at a square (1 rain) until the world tick keeps weather.
     int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
+    // needed by h35: the item list a list id (0-133) names (items/item_lists.cpp); null for id 0, which
+    // names the owning items list, and for any id outside.
+    std::vector<itemst *> *item_list_by_id(int16_t list_id);
 };
 
 extern worldst world;
