@@ -106,7 +106,27 @@ struct entityst {
     // needed by h46: the hair styles the civilisation knows.
     // Stand-in: the civilisation code's style records replace these ids.
     std::vector<int32_t> styles; // sorted
+
+    // needed by h35: the item definition subtypes the civilisation makes, per kind (entity_subtype_list_*).
+    // Stand-in: the civilisation code builds them from the entity raw's item tokens.
+    std::array<std::vector<int16_t>, 14> item_subtype_lists;
 };
+
+// Kinds of entityst::item_subtype_lists.
+inline constexpr int32_t entity_subtype_list_weapon = 0;
+inline constexpr int32_t entity_subtype_list_training_weapon = 1;
+inline constexpr int32_t entity_subtype_list_armor = 2;
+inline constexpr int32_t entity_subtype_list_ammo = 3;
+inline constexpr int32_t entity_subtype_list_helm = 4;
+inline constexpr int32_t entity_subtype_list_gloves = 5;
+inline constexpr int32_t entity_subtype_list_shoes = 6;
+inline constexpr int32_t entity_subtype_list_pants = 7;
+inline constexpr int32_t entity_subtype_list_shield = 8;
+inline constexpr int32_t entity_subtype_list_trapcomp = 9;
+inline constexpr int32_t entity_subtype_list_toy = 10;
+inline constexpr int32_t entity_subtype_list_instrument = 11;
+inline constexpr int32_t entity_subtype_list_siegeammo = 12;
+inline constexpr int32_t entity_subtype_list_tool = 13;
 
 std::unique_ptr<entityst> historical_entityst_new();
 

@@ -1,16 +1,108 @@
 #include "items/item.h"
 
+#include <algorithm>
+
+#include "combat/contaminant.h"
 #include "core/compressed_file.h"
+#include "history/historical_figure.h"
+#include "items/artifact.h"
+#include "raws/materials/material.h"
 #include "world/next_ids.h"
+#include "world/world.h"
+#include "world/world_lookups.h"
+
+namespace {
+constexpr int32_t item_record_ref_is_artifact = 1;
+constexpr int16_t item_record_first_creature_material = 19;
+constexpr int16_t item_record_first_figure_material = 219;
+constexpr int16_t item_record_first_plant_material = 419;
+} // namespace
 
 itemst::itemst(bool loading) {
     if (!loading)
         id = take_next_id(id_kind::item);
 }
 
+itemst::~itemst() {
+    // Out of worldst::items only when the entry there is this very object: an
+    // item deleted through the list has already left it.
+    int32_t index = sorted_index_of(static_cast<const std::vector<std::unique_ptr<itemst>> &>(world.items), id);
+    if (index >= 0 && world.items[static_cast<size_t>(index)].get() == this) {
+        (void)world.items[static_cast<size_t>(index)].release();
+        world.items.erase(world.items.begin() + index);
+        std::erase(world.items.save, this);
+    }
+    // The artifact record of this item goes with it, unless the item only
+    // leaves memory with its offloaded chunk.
+    for (auto &ref : general_refs) {
+        artifactst *artifact = nullptr;
+        if (!(flags & item_flag_offloaded) && ref->get_type() == item_record_ref_is_artifact) {
+            artifact = world.artifacts.find(ref->get_id());
+            if (artifact != nullptr)
+                artifact->item = nullptr;
+        }
+        ref.reset();
+        if (artifact == nullptr)
+            continue;
+        for (size_t i = world.artifacts.size(); i-- > 0;) {
+            if (world.artifacts[i].get() == artifact) {
+                world.artifacts.erase_id(artifact->id);
+                break;
+            }
+        }
+    }
+    general_refs.clear();
+    specific_refs.clear();
+}
+
+itemst *item_register(std::unique_ptr<itemst> item) {
+    itemst *raw = item.get();
+    if (raw == nullptr || world.items.insert(std::move(item)) < 0)
+        return nullptr; // a refused item is deleted here with its unique_ptr
+    return raw;
+}
+
+itemst *itemst::clone(int32_t, bool) {
+    return nullptr;
+}
+
+int16_t itemst::get_race() const {
+    const int16_t type = get_actual_material_type();
+    const int32_t index = get_actual_material_index();
+    if (type >= item_record_first_creature_material && type < item_record_first_figure_material)
+        return static_cast<int16_t>(index);
+    if (type >= item_record_first_figure_material && type < item_record_first_plant_material) {
+        if (const historical_figurest *figure = find_histfig_by_id(index))
+            return figure->race;
+    }
+    return -1;
+}
+
+int16_t itemst::get_caste() const {
+    const int16_t type = get_actual_material_type();
+    if (type >= item_record_first_figure_material && type < item_record_first_plant_material) {
+        if (const historical_figurest *figure = find_histfig_by_id(get_actual_material_index()))
+            return figure->caste;
+    }
+    return -1;
+}
+
+int32_t itemst::get_volume() const {
+    const int64_t product = int64_t(get_base_size()) * get_stack_size();
+    int64_t volume = product;
+    const int32_t shift = get_size_shift();
+    if (shift > 0) {
+        volume >>= shift;
+        if (volume < 1 && product > 0)
+            volume = 1;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(volume, INT32_MIN, INT32_MAX));
+}
+
 void itemst::recompute_total_weight() {
-    // The item classes add their own weight, contents and caged units here;
-    // the root has nothing of its own to weigh.
+    // Own weight from size, stack and density; contents and caged units are
+    // added by the weight code of the holders.
+    weight_set_from_volume(weight, get_volume(), get_solid_density());
     flags |= item_flag_weight_valid;
 }
 
@@ -20,8 +112,199 @@ int32_t itemst::get_total_weight() {
     return weight.whole;
 }
 
-std::unique_ptr<item_woodst> item_wood_new() {
-    return std::make_unique<item_woodst>(false);
+int32_t itemst::get_total_weight_fraction() {
+    if (!(flags & item_flag_weight_valid))
+        recompute_total_weight();
+    return weight.millionths;
+}
+
+// ---- Actual and crafted layers
+
+int32_t itemst::get_stack_size() const {
+    const item_actualst *a = as_actual();
+    return a ? a->stack_size : 1;
+}
+
+void itemst::set_stack_size(int32_t value) {
+    if (item_actualst *a = as_actual()) {
+        a->stack_size = std::max(value, 0);
+        flags &= ~(item_flag_weight_valid | item_flag_thermal_cache_valid);
+    }
+}
+
+void itemst::add_to_stack(int32_t amount) {
+    if (item_actualst *a = as_actual()) {
+        const int64_t total = int64_t(a->stack_size) + amount;
+        a->stack_size = static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX));
+        flags &= ~(item_flag_weight_valid | item_flag_thermal_cache_valid);
+    }
+}
+
+uint16_t itemst::get_temperature() const {
+    const item_actualst *a = as_actual();
+    return a ? a->temperature : item_temperature_none;
+}
+
+void itemst::reset_temperature_tick() {
+    if (item_actualst *a = as_actual())
+        a->temperature_tick = -1;
+}
+
+int16_t itemst::get_wear() const {
+    const item_actualst *a = as_actual();
+    return a ? a->wear : 0;
+}
+
+void itemst::set_wear(int16_t value) {
+    if (item_actualst *a = as_actual()) {
+        a->wear = value;
+        a->wear_timer = 0;
+    }
+}
+
+bool itemst::can_wear_out() const {
+    return as_actual() != nullptr && !(flags & item_flag_artifact);
+}
+
+int32_t itemst::get_source_level() const {
+    const item_actualst *a = as_actual();
+    return a ? a->source_level : -1;
+}
+
+int32_t itemst::get_maker() const {
+    const item_craftedst *c = as_crafted();
+    return c ? c->maker : -1;
+}
+
+void itemst::set_maker(int32_t figure) {
+    if (item_craftedst *c = as_crafted())
+        c->maker = figure;
+}
+
+int16_t itemst::get_maker_race() const {
+    const item_craftedst *c = as_crafted();
+    return c ? c->maker_race : -1;
+}
+
+void itemst::set_maker_race(int16_t race) {
+    if (item_craftedst *c = as_crafted())
+        c->maker_race = race;
+}
+
+int16_t itemst::get_quality() const {
+    const item_craftedst *c = as_crafted();
+    return c ? c->quality : 0;
+}
+
+void itemst::set_quality(int16_t value) {
+    if (item_craftedst *c = as_crafted())
+        c->quality = value;
+}
+
+bool itemst::advance_age(int32_t ticks) {
+    const int64_t next = int64_t(age) + ticks;
+    age = static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, item_age_limit));
+    return false;
+}
+
+// ---- Thermal cache
+
+void itemst::fill_thermal_cache() {
+    const materialst *material = world.get_material(get_actual_material_type(), get_actual_material_index());
+    if (material == nullptr) {
+        cached_spec_heat = cached_ignite_point = cached_heatdam_point = cached_colddam_point = item_temperature_none;
+        cached_boiling_point = cached_melting_point = cached_fixed_temperature = item_temperature_none;
+    } else {
+        cached_spec_heat = material->spec_heat;
+        cached_ignite_point = material->ignite_point;
+        cached_heatdam_point = material->heatdam_point;
+        cached_colddam_point = material->colddam_point;
+        cached_boiling_point = material->boiling_point;
+        cached_melting_point = material->melting_point;
+        cached_fixed_temperature = material->mat_fixed_temp;
+    }
+    flags |= item_flag_thermal_cache_valid;
+}
+
+#define KV_ITEM_THERMAL_GETTER(name, field)                                                                            \
+    uint16_t itemst::name() {                                                                                          \
+        if (!(flags & item_flag_thermal_cache_valid))                                                                  \
+            fill_thermal_cache();                                                                                      \
+        return field;                                                                                                  \
+    }
+KV_ITEM_THERMAL_GETTER(get_specific_heat, cached_spec_heat)
+KV_ITEM_THERMAL_GETTER(get_ignite_point, cached_ignite_point)
+KV_ITEM_THERMAL_GETTER(get_heatdam_point, cached_heatdam_point)
+KV_ITEM_THERMAL_GETTER(get_colddam_point, cached_colddam_point)
+KV_ITEM_THERMAL_GETTER(get_boiling_point, cached_boiling_point)
+KV_ITEM_THERMAL_GETTER(get_melting_point, cached_melting_point)
+KV_ITEM_THERMAL_GETTER(get_fixed_temperature, cached_fixed_temperature)
+#undef KV_ITEM_THERMAL_GETTER
+
+int32_t itemst::get_solid_density() const {
+    const materialst *material = world.get_material(get_actual_material_type(), get_actual_material_index());
+    return material ? material->solid_density : item_property_none;
+}
+
+// ---- Layers
+
+item_actualst::item_actualst(bool loading) : itemst(loading) {}
+item_actualst::~item_actualst() = default;
+
+void item_actualst::split_stack_into(item_actualst &target, int32_t amount) {
+    amount = std::clamp(amount, 0, std::max(stack_size, 0));
+    stack_size -= amount;
+    target.stack_size = amount;
+    target.source_level = source_level;
+    if (history_info)
+        target.history_info = std::make_unique<item_history_infost>(*history_info);
+    if (extra_records)
+        target.extra_records = std::make_unique<std::vector<item_extra_recordst>>(*extra_records);
+    if (contaminants) {
+        target.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
+        for (size_t i = contaminants->size(); i-- > 0;)
+            target.contaminants->push_back(std::make_unique<contaminantst>(*(*contaminants)[i]));
+    }
+    target.wear = wear;
+    target.wear_timer = wear_timer;
+    target.temperature = temperature;
+    target.temperature_fraction = temperature_fraction;
+    flags &= ~item_flag_weight_valid;
+    target.flags &= ~item_flag_weight_valid;
+}
+
+void item_actualst::copy_status_into(item_actualst &target, bool full) {
+    constexpr uint32_t kept = (1u << 7) | (1u << 8) | (1u << 9) | (1u << 13) | (1u << 14) | (1u << 15) |
+                              (1u << 19) | (1u << 22);
+    constexpr uint32_t kept_full = (1u << 5) | (1u << 10) | (1u << 11) | (1u << 25) | (1u << 4);
+    target.age = age;
+    target.x = x;
+    target.y = y;
+    target.z = z;
+    target.flags = flags & (full ? kept | kept_full : kept);
+    target.flags2 = flags2 & (full ? 0x4u | 0x8u : 0x4u);
+    // Stand-in: the holder links of the copy (ground, container, owner, zone,
+    // building, entity marks) come with the item holder code.
+    target.world_location_key = world_location_key;
+    target.world_location_value = world_location_value;
+    flags &= ~item_flag_weight_valid;
+}
+
+void item_craftedst::copy_into(item_craftedst &target) const {
+    target.mat_type = mat_type;
+    target.mat_index = mat_index;
+    target.maker_race = maker_race;
+    target.quality = quality;
+    target.skill_rating = skill_rating;
+    target.wear = wear;
+    target.wear_timer = wear_timer;
+    target.maker = maker;
+    target.masterpiece_event = masterpiece_event;
+}
+
+void item_constructedst::copy_into(item_constructedst &target) const {
+    for (const auto &improvement : improvements)
+        target.improvements.push_back(std::make_unique<itemimprovementst>(*improvement));
 }
 
 // Stand-in: the base save form of an item holds the fields the root record
@@ -32,16 +315,9 @@ bool itemst::write_save(compressed_filest &file) const {
 }
 
 bool itemst::read_save(compressed_filest &file, int32_t) {
-    return file.read_int16(x) && file.read_int16(y) && file.read_int16(z) && file.read_value(flags) &&
-           file.read_value(flags2) && file.read_int32(age) && file.read_int32(id);
-}
-
-void item_actualst::split_stack_into(item_actualst &target, int32_t amount) {
-    // Never more than the stack holds, never a negative amount.
-    if (amount < 0)
-        amount = 0;
-    if (amount > stack_size)
-        amount = stack_size;
-    stack_size -= amount;
-    target.stack_size = amount;
+    const bool ok = file.read_int16(x) && file.read_int16(y) && file.read_int16(z) && file.read_value(flags) &&
+                    file.read_value(flags2) && file.read_int32(age) && file.read_int32(id);
+    // Caches are refilled after a load.
+    flags &= ~(item_flag_weight_valid | item_flag_thermal_cache_valid);
+    return ok;
 }

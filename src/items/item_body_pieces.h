@@ -1,24 +1,14 @@
 #pragma once
-// Items a butchered creature leaves: meat and corpse pieces.
-// Stand-in: the item code's meat and body component classes replace these
-// records; they hold only what butchering a small creature fills in.
+// The body component layer of corpses and corpse pieces (their classes are
+// in item_kinds.h).
+// Stand-in: the corpse code replaces these fields with the full body record;
+// they hold only what butchering a small creature fills in.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "items/item.h"
-
-inline constexpr int16_t item_type_corpsepiece = 45;
-inline constexpr int16_t item_type_meat = 47;
-
-struct item_meatst : item_actualst {
-    int16_t mat_type = -1;
-    int32_t mat_index = -1;
-
-    using item_actualst::item_actualst;
-    int16_t get_type() const override { return item_type_meat; }
-};
 
 // A body or a part of one, carrying the state of the body it came from.
 struct item_body_componentst : item_actualst {
@@ -43,15 +33,12 @@ struct item_body_componentst : item_actualst {
     int32_t body_amount = 0;
     int32_t body_amount_extra_1 = 0;
     int32_t body_amount_extra_2 = 0;
+    int32_t rot_timer = 0;
+    int32_t body_flags = 0; // bit 11 rots
 
     using item_actualst::item_actualst;
 
     // Whether interactions may raise or revive it.
     bool is_fit_for_animation() const;
     bool is_fit_for_resurrection() const;
-};
-
-struct item_corpsepiecest : item_body_componentst {
-    using item_body_componentst::item_body_componentst;
-    int16_t get_type() const override { return item_type_corpsepiece; }
 };

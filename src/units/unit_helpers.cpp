@@ -501,6 +501,8 @@ void apply_timed_change(const timed_changest &record, int32_t &value, int32_t ti
     v = std::max<int64_t>(v, record.minimum);
     v = std::min<int64_t>(v, record.maximum);
     value = static_cast<int32_t>(v);
+}
+
 void unitst::spill_container_contents(itemst &container) {
     std::vector<const itemst *> open;
     unit_helpers_spill(*this, container, open);

@@ -87,11 +87,6 @@ void item_detach_from_holders(itemst &item, int32_t) {
         figure_services_standin_hooks.item_leaving(item, 1);
 }
 
-void itemst::remove_from_world_lists() {
-    if (figure_services_standin_hooks.item_leaving)
-        figure_services_standin_hooks.item_leaving(*this, 2);
-}
-
 void itemst::notify_pet_owner() {
     if (figure_services_standin_hooks.item_leaving)
         figure_services_standin_hooks.item_leaving(*this, 0);

@@ -161,7 +161,7 @@ struct regionst {
 
     // needed by h27b: the world constructions, owned, sorted by id.
     std::vector<std::unique_ptr<world_constructionst>> world_constructions;
-    // needed by h27b: the location entries of the region tiles, owned, sorted by key.
+    // The location entries of the region tiles, owned, sorted by key (engraving images, item claims).
     std::vector<std::unique_ptr<world_location_entryst>> location_entries;
 };
 

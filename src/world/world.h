@@ -392,6 +392,9 @@ struct worldst {
     // Stand-in: the image code's slot allocator and generator replace these two.
     art_imagest *new_art_image_slot(int32_t &chunk_id, int16_t &slot);
     void generate_art_image(art_imagest &image, int16_t subject_kind, entityst *entity, int16_t quality, int32_t year);
+    // needed by h35: the item list a list id (0-133) names (items/item_lists.cpp); null for id 0, which
+    // names the owning items list, and for any id outside.
+    std::vector<itemst *> *item_list_by_id(int16_t list_id);
 };
 
 extern worldst world;

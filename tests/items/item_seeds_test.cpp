@@ -51,7 +51,9 @@ TEST_F(SeedItem, CloneSplitsTheStack) {
     seeds->mat_index = 3;
     seeds->seed_value = 9;
     seeds->set_seed_flags(4);
-    auto part = seeds->clone(3, false);
+    auto *part = static_cast<item_seedsst *>(seeds->clone(3, false));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(world.items.find(part->id), part);
     EXPECT_EQ(seeds->stack_size, 7);
     EXPECT_EQ(part->stack_size, 3);
     EXPECT_NE(part->id, seeds->id);
@@ -61,7 +63,7 @@ TEST_F(SeedItem, CloneSplitsTheStack) {
     EXPECT_EQ(part->seed_flags, 4);
 
     // Never more than the stack holds.
-    auto rest = seeds->clone(50, false);
+    auto *rest = static_cast<item_seedsst *>(seeds->clone(50, false));
     EXPECT_EQ(seeds->stack_size, 0);
     EXPECT_EQ(rest->stack_size, 7);
 }

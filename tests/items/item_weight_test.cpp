@@ -32,8 +32,8 @@ TEST(ItemWeight, TotalWeightRecomputedOnlyWhenStale) {
         int recomputed = 0;
         void recompute_total_weight() override {
             ++recomputed;
-            weight.whole = 12;
             itemst::recompute_total_weight();
+            weight.whole = 12;
         }
     } item;
     EXPECT_EQ(item.get_total_weight(), 12);

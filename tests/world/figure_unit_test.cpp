@@ -6,7 +6,7 @@
 
 #include "items/artifact.h"
 #include "raws/interactions/interaction_effect.h"
-#include "items/item.h"
+#include "items/item_kinds.h"
 #include "map/tile_lookups.h"
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
@@ -394,7 +394,7 @@ TEST_F(FigureUnits, StrippingAnItemForLeavingTheMap) {
     EXPECT_EQ(b->flags, ~item_strip_flags1);
     EXPECT_EQ(b->flags2, ~item_strip_flags2);
     EXPECT_EQ(i->flags, item_flag1_container);
-    std::vector<std::pair<itemst *, int32_t>> expected = {{b, 0}, {b, 1}, {b, 2}, {i, 0}, {i, 1}, {i, 2}};
+    std::vector<std::pair<itemst *, int32_t>> expected = {{b, 0}, {b, 1}, {i, 0}, {i, 1}};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(st->flags, 0u);
 }

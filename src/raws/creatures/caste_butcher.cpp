@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "items/item_body_pieces.h"
+#include "items/item_kinds.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/appearance_rolls.h"
 #include "raws/creatures/caste_body_queries.h"

@@ -13,7 +13,7 @@
 #include "core/vector_helpers.h"
 #include "history/historical_figure.h"
 #include "history/historical_figure_info.h"
-#include "items/item_body_pieces.h"
+#include "items/item_kinds.h"
 #include "raws/caste_lookups.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"

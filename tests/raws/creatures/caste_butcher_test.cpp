@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/save_helpers.h"
-#include "items/item_body_pieces.h"
+#include "items/item_kinds.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/caste_body_queries.h"
 #include "raws/creatures/caste_butcher.h"

@@ -7,7 +7,7 @@
 
 #include "history/historical_figure.h"
 #include "history/historical_figure_info.h"
-#include "items/item_body_pieces.h"
+#include "items/item_kinds.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/interactions/interaction_effect.h"
 #include "raws/interactions/interaction_raw.h"
