@@ -3,7 +3,8 @@
 //   the map, against the same flood with none (within 1.5x: arriving water reads only the
 //   items of its block);
 // - spread_water through a full body of about 120,000 squares to the one square with room,
-//   per square, against a plain 4-neighbour BFS over the same squares (within 2x);
+//   per square, against a plain 4-neighbour BFS over the same squares with the same entry
+//   test (within 2x);
 // - short_path_flood over the same body, per square, against a plain 8-neighbour BFS
 //   (within 2x).
 #include <benchmark/benchmark.h>
@@ -120,8 +121,9 @@ int64_t liquid_bench_plain_bfs(bool diagonal) {
                         continue;
                     local_blockst *b = map_block_at_tile(e.x + dx, e.y + dy, 0);
                     const int32_t k = map_tile_index(e.x + dx, e.y + dy);
+                    // The square test of liquid entry: an open tile without a wall-like building.
                     if (!b || b->flood_mark[k] >= stamp || !tiletype_is_open(b->tiletype[k]) ||
-                        n >= map_flood_slot_entries)
+                        (b->occupancy[k] & 7) == 6 || n >= map_flood_slot_entries)
                         continue;
                     b->flood_mark[k] = stamp;
                     next[n++] = {static_cast<int16_t>(e.x + dx), static_cast<int16_t>(e.y + dy), 0};

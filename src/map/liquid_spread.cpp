@@ -154,13 +154,16 @@ private:
             return false;
         const int32_t ek = map_tile_index(e.x, e.y);
         const int16_t et = eb->tiletype[ek];
+        const int32_t stamp = stamp_; // a local: writes into the blocks cannot change it
         if (et == 35 || et == 42)
             return mark_outlet(e);
         static constexpr int16_t side_dx[4] = {-1, 1, 0, 0};
         static constexpr int16_t side_dy[4] = {0, 0, -1, 1};
         for (int32_t side = 0; side < 4; ++side) {
             const int16_t nx = static_cast<int16_t>(e.x + side_dx[side]), ny = static_cast<int16_t>(e.y + side_dy[side]);
-            local_blockst *nb = map_block_at_tile(nx, ny, e.z);
+            // Most neighbours lie in the entry's own block.
+            local_blockst *nb =
+                (nx >> 4) == (e.x >> 4) && (ny >> 4) == (e.y >> 4) ? eb : map_block_at_tile(nx, ny, e.z);
             if (!nb) {
                 const bool inside = nx >= 0 && ny >= 0 && nx < loaded_map.map_size[0] && ny < loaded_map.map_size[1];
                 if (magma_) {
@@ -175,7 +178,7 @@ private:
                 continue;
             }
             const int32_t nk = map_tile_index(nx, ny);
-            if (nb->flood_mark[nk] >= stamp_)
+            if (nb->flood_mark[nk] >= stamp)
                 continue;
             if (!magma_) {
                 if (spread_holds_magma(*nb, nk))
@@ -189,7 +192,7 @@ private:
         if (upward_ && e.z < z_) {
             const int16_t uz = static_cast<int16_t>(e.z + 1);
             if (local_blockst *ub = map_block_at_tile(e.x, e.y, uz)) {
-                if ((magma_ || !spread_holds_magma(*ub, ek)) && ub->flood_mark[ek] < stamp_ &&
+                if ((magma_ || !spread_holds_magma(*ub, ek)) && ub->flood_mark[ek] < stamp &&
                     spread_liquid_enters(*ub, ek, e.x, e.y, uz) &&
                     local_blockst_can_hold_at(*ub, e.x, e.y, true, true, true, false, 0))
                     enter(*ub, ek, e.x, e.y, uz);
@@ -198,7 +201,7 @@ private:
         if (e.z > 0) {
             const int16_t dz = static_cast<int16_t>(e.z - 1);
             if (local_blockst *db = map_block_at_tile(e.x, e.y, dz)) {
-                if ((magma_ || !spread_holds_magma(*db, ek)) && db->flood_mark[ek] < stamp_ &&
+                if ((magma_ || !spread_holds_magma(*db, ek)) && db->flood_mark[ek] < stamp &&
                     local_blockst_can_hold_at(*eb, e.x, e.y, true, true, true, false, 0)) {
                     if (!magma_ && spread_is_drain(*db, ek))
                         return mark_outlet(e);

@@ -21,7 +21,7 @@ namespace {
 
 class LiquidPlacement : public LiquidFixture {};
 
-uint32_t depth_at(const test_map &map, int16_t x, int16_t y, int16_t z) {
+uint32_t placed_depth_at(const test_map &map, int16_t x, int16_t y, int16_t z) {
     return map.designation(x, y, z) & designation_liquid_depth;
 }
 
@@ -36,7 +36,7 @@ TEST_F(LiquidPlacement, WaterDepthDecidesTheDeepBitAndThreeKeepsIt) {
         map.designation(1, 1, 0) = s.deep_before ? designation_deep_liquid | 5u : 5u;
         b.set_tile_liquid(1, 1, s.depth, 0);
         EXPECT_EQ((map.designation(1, 1, 0) & designation_deep_liquid) != 0, s.deep_after) << int(s.depth);
-        EXPECT_EQ(depth_at(map, 1, 1, 0), s.depth);
+        EXPECT_EQ(placed_depth_at(map, 1, 1, 0), s.depth);
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(LiquidPlacement, MagmaOnShallowWaterStaysLiquidAndOnDeeperWaterTurnsToSto
     map.block(2, 1, 0)->set_tile_liquid(2, 1, 1, designation_magma);
     EXPECT_EQ(map.tiletype(2, 1, 0), 327);
     EXPECT_TRUE(tiletype_is_material_group_b(327));
-    EXPECT_EQ(depth_at(map, 2, 1, 0), 0u);
+    EXPECT_EQ(placed_depth_at(map, 2, 1, 0), 0u);
     const int16_t above = map.tiletype(2, 1, 1);
     EXPECT_GE(above, 336);
     EXPECT_LE(above, 339);

@@ -14,35 +14,35 @@ namespace {
 
 class LiquidSpread : public LiquidFixture {};
 
-uint32_t depth_at(const test_map &map, int16_t x, int16_t y, int16_t z) {
+uint32_t spread_depth_at(const test_map &map, int16_t x, int16_t y, int16_t z) {
     return map.designation(x, y, z) & designation_liquid_depth;
 }
 
 TEST_F(LiquidSpread, AClosedFloorTakesSevenAndTheRestMarksPressure) {
     test_map map(test_map::levels_t{{"###", "#.#", "###"}, {"###", "###", "###"}});
     EXPECT_EQ(world.pour_liquid_at(0, 1, 1, 0, 5), 0);
-    EXPECT_EQ(depth_at(map, 1, 1, 0), 5u);
+    EXPECT_EQ(spread_depth_at(map, 1, 1, 0), 5u);
     EXPECT_EQ(map.designation(1, 1, 0) & designation_pressure, 0u);
     map.designation(1, 1, 0) &= ~designation_liquid_depth;
     EXPECT_EQ(world.pour_liquid_at(0, 1, 1, 0, 10), 3);
-    EXPECT_EQ(depth_at(map, 1, 1, 0), 7u);
+    EXPECT_EQ(spread_depth_at(map, 1, 1, 0), 7u);
     EXPECT_NE(map.designation(1, 1, 0) & designation_pressure, 0u);
 }
 
 TEST_F(LiquidSpread, WaterFillsBreadthFirstAndStopsWhenUsedUp) {
     test_map map(test_map::levels_t{{"#######", "#.....#", "#######"}});
     EXPECT_EQ(world.pour_liquid_at(0, 1, 1, 0, 17), 0);
-    EXPECT_EQ(depth_at(map, 1, 1, 0), 7u);
-    EXPECT_EQ(depth_at(map, 2, 1, 0), 7u);
-    EXPECT_EQ(depth_at(map, 3, 1, 0), 3u);
-    EXPECT_EQ(depth_at(map, 4, 1, 0), 0u);
+    EXPECT_EQ(spread_depth_at(map, 1, 1, 0), 7u);
+    EXPECT_EQ(spread_depth_at(map, 2, 1, 0), 7u);
+    EXPECT_EQ(spread_depth_at(map, 3, 1, 0), 3u);
+    EXPECT_EQ(spread_depth_at(map, 4, 1, 0), 0u);
 }
 
 TEST_F(LiquidSpread, WaterReachingAChasmDrainsAway) {
     test_map map(test_map::levels_t{{"#####", "#.C.#", "#####"}}, {{'C', 35}});
     EXPECT_EQ(world.pour_liquid_at(0, 1, 1, 0, 30), 0);
-    EXPECT_EQ(depth_at(map, 1, 1, 0), 7u);
-    EXPECT_EQ(depth_at(map, 3, 1, 0), 0u); // the spread ended at the chasm
+    EXPECT_EQ(spread_depth_at(map, 1, 1, 0), 7u);
+    EXPECT_EQ(spread_depth_at(map, 3, 1, 0), 0u); // the spread ended at the chasm
     ASSERT_FALSE(world.recent_flood_x.empty());
     EXPECT_EQ(world.recent_flood_x.back(), 2); // the current runs toward the outlet
 }
@@ -63,7 +63,7 @@ TEST_F(LiquidSpread, WaterDrainsIntoADampNaturalWall) {
     test_map map(test_map::levels_t{{"####", "#..#", "####"}});
     map.designation(3, 1, 0) |= designation_drains;
     EXPECT_EQ(world.pour_liquid_at(0, 1, 1, 0, 30), 0);
-    EXPECT_EQ(depth_at(map, 2, 1, 0), 7u); // the wave that reached the drain lost the rest
+    EXPECT_EQ(spread_depth_at(map, 2, 1, 0), 7u); // the wave that reached the drain lost the rest
     EXPECT_EQ(world.recent_flood_x.back(), 2);
 }
 
@@ -73,9 +73,9 @@ TEST_F(LiquidSpread, WaterRisesToItsOwnLevelOnlyOnTheSecondPass) {
                                     {"#####", "#####", "#####"}});
     EXPECT_EQ(world.pour_liquid_at(0, 1, 1, 1, 40), 5);
     for (int16_t x = 1; x <= 3; ++x)
-        EXPECT_EQ(depth_at(map, x, 1, 0), 7u) << x;
-    EXPECT_EQ(depth_at(map, 1, 1, 1), 7u);
-    EXPECT_EQ(depth_at(map, 3, 1, 1), 7u);
+        EXPECT_EQ(spread_depth_at(map, x, 1, 0), 7u) << x;
+    EXPECT_EQ(spread_depth_at(map, 1, 1, 1), 7u);
+    EXPECT_EQ(spread_depth_at(map, 3, 1, 1), 7u);
     for (int16_t x = 1; x <= 3; ++x)
         EXPECT_NE(map.designation(x, 1, 0) & designation_pressure, 0u) << x;
     EXPECT_NE(map.designation(3, 1, 1) & designation_pressure, 0u);
@@ -84,14 +84,14 @@ TEST_F(LiquidSpread, WaterRisesToItsOwnLevelOnlyOnTheSecondPass) {
         for (int16_t z = 0; z <= 1; ++z)
             map.designation(x, 1, z) = 0;
     EXPECT_EQ(world.pour_liquid_at(0, 2, 1, 0, 40), 19);
-    EXPECT_EQ(depth_at(map, 1, 1, 1), 0u);
+    EXPECT_EQ(spread_depth_at(map, 1, 1, 1), 0u);
 }
 
 TEST_F(LiquidSpread, PoursOfOtherKindsOrWithoutABlock) {
     test_map map(test_map::levels_t{{"###", "#.#", "###"}});
     EXPECT_EQ(world.pour_liquid_at(0x10, 1, 1, 0, 9), 0);
     EXPECT_EQ(world.pour_liquid_at(0, 100, 1, 0, 9), 9);
-    EXPECT_EQ(depth_at(map, 1, 1, 0), 0u);
+    EXPECT_EQ(spread_depth_at(map, 1, 1, 0), 0u);
 }
 
 TEST_F(LiquidSpread, MagmaReplacesWaterAndTurnsItToStoneDeferringDeaths) {
