@@ -135,6 +135,18 @@ struct local_blockst {
     // clamped to the world.
     void get_region_coords(int16_t &square_x, int16_t &square_y, int16_t tx, int16_t ty) const;
 
+    // needed by h29a: liquid placement and spreading (map/liquid_placement.cpp, map/liquid_spread.cpp)
+    int32_t pressure_clear_mark[map_block_tiles] = {}; // not saved: the visits of the pressure clear
+    // kind: 0 water or designation_magma.
+    void set_tile_liquid(int16_t x, int16_t y, uint8_t depth, uint32_t kind);
+    void water_arrives(int16_t x, int16_t y);
+    void magma_arrives(int16_t x, int16_t y);
+    void magma_heat_around(int16_t x, int16_t y, bool also_current);
+    void liquid_to_stone(int16_t x, int16_t y);
+    uint8_t spread_water(int16_t x, int16_t y, uint8_t amount, bool upward);
+    uint8_t spread_magma(int16_t x, int16_t y, uint8_t amount, bool upward);
+    void push_with_current(int16_t x, int16_t y);
+
     // with_extra_layers: the game save of the local map (true) or a site file (false).
     bool write_save(compressed_filest &file, bool with_extra_layers) const;
     // Into a constructed block whose layers the caller has cleared. A damaged

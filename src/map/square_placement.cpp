@@ -123,15 +123,6 @@ void dig_square(int16_t x, int16_t y, int16_t z, int16_t kind, int32_t, const ti
 
 void rederive_tile_shapes(int16_t, int16_t, int16_t) {}
 
-void set_tile_liquid_at(int16_t x, int16_t y, int16_t z, uint8_t depth, bool magma) {
-    local_blockst *b = get_map_block(x, y, z);
-    if (b == nullptr)
-        return;
-    uint32_t &d = b->designation[map_tile_index(x, y)];
-    d = (d & ~(designation_liquid_depth | designation_magma)) | (depth & designation_liquid_depth) |
-        (magma ? designation_magma : 0);
-}
-
 // ---------------------------------------------------------------- placement
 
 void worldst::set_tile_creating_blocks(int16_t x, int16_t y, int16_t z, int16_t kind, const tile_materialst &material,

@@ -34,8 +34,8 @@ void dig_square(int16_t x, int16_t y, int16_t z, int16_t kind, int32_t extra, co
 // Stand-in: the world tick's shape re-derivation (worldst::rederive_tile_shapes)
 // replaces this; until then the square's tile stays as it is.
 void rederive_tile_shapes(int16_t x, int16_t y, int16_t z);
-// Stand-in: the liquid code's local_blockst::set_tile_liquid replaces this; it
-// writes the depth and the magma bit and nothing else.
+// local_blockst::set_tile_liquid on the tile's block (map/liquid_placement.cpp);
+// nothing without a block.
 void set_tile_liquid_at(int16_t x, int16_t y, int16_t z, uint8_t depth, bool magma);
 // Stand-in: the site layout code's announcement ("You have located " and the
 // site's name) replaces this seam; null announces nothing.

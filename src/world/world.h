@@ -395,6 +395,26 @@ struct worldst {
     // needed by h35: the item list a list id (0-133) names (items/item_lists.cpp); null for id 0, which
     // names the owning items list, and for any id outside.
     std::vector<itemst *> *item_list_by_id(int16_t list_id);
+    // needed by h29a: liquids, currents, crushing and square tests (map/liquid_*.cpp,
+    // map/short_path_flood.cpp, map/square_crush.cpp, map/square_placement_tests.cpp)
+    // Sources the short-path flood ran from lately, oldest first, with their remaining ticks.
+    std::vector<int16_t> recent_flood_x, recent_flood_y, recent_flood_z, recent_flood_ticks;
+    void short_path_flood(int16_t x, int16_t y, int16_t z);
+    void mark_flow_between(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t z);
+    void get_flow_direction(int16_t x, int16_t y, int16_t z, int16_t &dx, int16_t &dy, int16_t &dz) const;
+    uint8_t pour_liquid_at(uint32_t kind, int16_t x, int16_t y, int16_t z, uint8_t amount);
+    void wake_liquids_at(int16_t x, int16_t y, int16_t z);
+    void update_column(int16_t x, int16_t y);
+    void tile_cool_down(int16_t x, int16_t y, int16_t z);
+    int16_t get_column_height(int16_t x, int16_t y) const;
+    void add_mist_at(int16_t x, int16_t y, int16_t z, int32_t kind, int32_t density);
+    void crush_square_contents(int16_t x, int16_t y, int16_t z, int32_t cause);
+    bool column_in_water_or_ice_biome(int16_t x, int16_t y) const;
+    int16_t check_construction_square(int16_t x, int16_t y, int16_t z, bool hidden_ok) const;
+    int16_t check_ground_square(int16_t x, int16_t y, int16_t z, bool needs_soil) const;
+    int16_t check_farm_square(int16_t x, int16_t y, int16_t z) const;
+    bool plant_can_grow_at(int16_t x, int16_t y, int16_t z, int32_t plant) const;
+    int32_t square_support_class(int16_t x, int16_t y, int16_t z) const;
 };
 
 extern worldst world;
