@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "simulation/calendar.h"
+#include "world/world_record_utilities.h" // work_order_item_conditionst
 
 struct buildingst;
 struct jobst;
@@ -36,12 +37,6 @@ struct work_order_conditionst {
     int32_t flags = 0; // 0x1 satisfied
 };
 
-// Stand-in: the work order screen's item condition record replaces this;
-// only the evaluation seam below reads it.
-struct work_order_item_conditionst {
-    int32_t flags = 0;
-    int16_t item_type = -1;
-};
 
 struct manager_orderst {
     int32_t id = -1;

@@ -304,3 +304,25 @@ TEST_F(Features, TruncatedDescriptionsFailCleanly) {
         });
     }
 }
+
+TEST_F(Features, GarbageNeverCrashesTheReaders) {
+    // Byte soups led by each type code; readers may fail but must end cleanly.
+    uint32_t state = 12345;
+    const auto next_byte = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<char>((state >> 16) & 0xff);
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes = le16(static_cast<int16_t>(round % 11));
+        const int length = 1 + round % 60;
+        for (int i = 0; i < length; ++i)
+            bytes += next_byte();
+        DamageCounter damage;
+        save_bytes::read_content(bytes, [&](compressed_filest &f) {
+            std::unique_ptr<feature_initst> init = feature_init_read_with_type(f, current_save_version, round % 2 == 0);
+            if (init != nullptr && init->get_feature() != nullptr) {
+                EXPECT_LE(init->get_feature()->population.size(), bytes.size() / population_entry_saved_bytes);
+            }
+        });
+    }
+}
