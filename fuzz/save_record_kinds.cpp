@@ -19,6 +19,7 @@
 #include "items/item_ref_record.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
+#include "map/feature.h"
 #include "map/map_object.h"
 #include "world/world_groups.h"
 #include "map/tile_lookups.h"
@@ -32,6 +33,7 @@
 #include "world/general_ref.h"
 #include "world/nemesis.h"
 #include "world/occupation.h"
+#include "world/population_key.h"
 #include "world/schedule.h"
 #include "world/region_header.h"
 #include "world/world_dat_pieces.h"
@@ -567,6 +569,26 @@ bool save_kind_map_objects_read(compressed_filest &f, int32_t) {
     return map_objects_read_counts(f, objects) && map_objects_read_save(f, objects);
 }
 
+// A feature description with alterations and a live feature holding a population.
+bool save_kind_feature_init_write(compressed_filest &f) {
+    feature_init_underworld_from_layerst init;
+    init.alterations.push_back(std::make_unique<feature_alteration_new_pop_maxst>());
+    init.alterations.push_back(std::make_unique<feature_alteration_new_lava_fill_zst>());
+    init.create_feature()->population.push_back(std::make_unique<population_entryst>());
+    return feature_init_write_with_type(f, init, true);
+}
+bool save_kind_feature_init_read(compressed_filest &f, int32_t version) {
+    return feature_init_read_with_type(f, version, true) != nullptr;
+}
+
+bool save_kind_population_record_write(compressed_filest &f) {
+    return population_recordst{}.write_save(f);
+}
+bool save_kind_population_record_read(compressed_filest &f, int32_t) {
+    population_recordst record;
+    return record.read_save(f);
+}
+
 } // namespace
 
 const std::vector<save_record_kindst> &save_record_kinds() {
@@ -607,6 +629,8 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"nemesis", save_kind_nemesis_write, save_kind_nemesis_read},
         {"schedule", save_kind_schedule_write, save_kind_schedule_read},
         {"building", save_kind_building_write, save_kind_building_read},
+        {"feature_init", save_kind_feature_init_write, save_kind_feature_init_read},
+        {"population_record", save_kind_population_record_write, save_kind_population_record_read},
     };
     return kinds;
 }

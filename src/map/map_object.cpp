@@ -459,8 +459,6 @@ void vermin_delete(world_map_objectsst &objects, vermin_groupst *group) {
     objects.all_vermin.remove(group);
 }
 
-void vermin_return_to_population(const vermin_groupst &) {}
-
 // ---------------------------------------------------------------- the sorted construction list
 
 namespace {

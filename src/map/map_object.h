@@ -18,6 +18,7 @@
 
 class compressed_filest;
 struct itemst;
+struct unitst;
 struct world_map_objectsst;
 
 inline constexpr int16_t map_position_unset = -30000;
@@ -142,6 +143,20 @@ struct vermin_groupst {
     int32_t amount = 1;
     population_keyst population;
     int16_t origin = -1;
+
+    // needed by h30a: the group's own operations (map/vermin_group.cpp)
+    void register_colony();
+    void unregister_colony();
+    // The head count goes back to the population record the key names.
+    void return_to_population() const;
+    int32_t move_period() const;
+    uint16_t penetration_value() const;
+    uint16_t bite_chance() const;
+    bool is_vermin_eater() const;
+    bool is_catchable() const;
+    bool is_webber() const;
+    bool can_be_webbed() const;
+    void bite(unitst &unit) const;
 };
 
 // ---- per-kind hooks of map_object_list
@@ -173,9 +188,8 @@ KV_MAP_OBJECT_HOOKS(vermin_groupst)
 void vermin_register_colony(world_map_objectsst &objects, vermin_groupst &group);
 // Takes the group out of both lists and deletes it.
 void vermin_delete(world_map_objectsst &objects, vermin_groupst *group);
-// Stand-in: the population records of the world replace this; the group's
-// head count goes back to its population (unbounded 10000001 stays, a sum is
-// capped at 10000000). Until then there is no population to find.
+// The group's head count goes back to its population (unbounded 10000001
+// stays, a sum is capped at 10000000); map/vermin_group.cpp.
 void vermin_return_to_population(const vermin_groupst &group);
 
 // ---- the (x, y, z)-sorted construction list

@@ -21,6 +21,7 @@
 #include "map/map_block.h"
 #include "map/map_object.h"
 #include "map/map_records_standin.h"
+#include "world/population_key.h"
 #include "map/plant.h"
 #include "map/vehicle.h"
 #include "raws/materials/world_material_tables.h"
@@ -161,6 +162,7 @@ void worldst::clear() {
     world_clear_owned(work_quotas);
     next_work_quota_id = 0;
     world_clear_owned(local_populations);
+    world_clear_owned(population_records);
     world_clear_owned(coin_batches);
     world_clear_owned(effects);
     clear_map_objects();
@@ -247,6 +249,7 @@ void worldst::destroy() {
     world_destroy_owned(work_quotas);
     next_work_quota_id = 0;
     world_destroy_owned(local_populations);
+    world_destroy_owned(population_records);
     world_destroy_owned(coin_batches);
     world_destroy_owned(effects);
     clear_map_objects();

@@ -32,6 +32,8 @@ struct artifactst;
 struct effect_recordst;
 struct coin_batchst;
 struct local_population_recordst;
+struct population_recordst;
+struct population_keyst;
 struct workquotast;
 struct mandatest;
 struct unit_chunkst;
@@ -415,6 +417,11 @@ struct worldst {
     int16_t check_farm_square(int16_t x, int16_t y, int16_t z) const;
     bool plant_can_grow_at(int16_t x, int16_t y, int16_t z, int32_t plant) const;
     int32_t square_support_class(int16_t x, int16_t y, int16_t z) const;
+    // needed by h30a: the populations drawn onto the loaded local map (world/population_key.h)
+    // and the vermin groups made from them (map/vermin_spawn.cpp)
+    std::vector<std::unique_ptr<population_recordst>> population_records;
+    void spawn_vermin_groups(int16_t race, int16_t x, int16_t y, int16_t z, int32_t kind, const population_keyst *key,
+                             population_recordst *record);
 };
 
 extern worldst world;
