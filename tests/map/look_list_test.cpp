@@ -11,6 +11,7 @@
 #include "buildings/building_handler.h"
 #include "colony/colony_state.h"
 #include "items/item.h"
+#include "items/item_kinds.h"
 #include "map/block_events.h"
 #include "map/look_list.h"
 #include "map/map_block.h"

@@ -5,6 +5,7 @@
 
 #include "core/random.h"
 #include "items/item.h"
+#include "items/item_kinds.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/creature_flags.h"
 #include "support/creature_list.h"
