@@ -82,10 +82,12 @@ void cave_bench_thaw(benchmark::State &state) {
             std::fill(std::begin(b->temperature_target), std::end(b->temperature_target), uint16_t{10100});
         const int64_t blocks = static_cast<int64_t>(world.blocks.size());
         for (auto _ : state) {
+            state.PauseTiming();
             for (auto &b : world.blocks) {
                 std::fill(std::begin(b->temperature), std::end(b->temperature), uint16_t{10001});
                 b->flags |= block_flag_update_temperature;
             }
+            state.ResumeTiming();
             map_update_temperatures();
         }
         state.SetItemsProcessed(state.iterations() * blocks);

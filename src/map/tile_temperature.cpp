@@ -56,6 +56,18 @@ void temperature_start_fire(int16_t x, int16_t y, int16_t z, int16_t ignition, i
     fire->temperature[3] = heat;
 }
 
+void temperature_prefetch_layers(const local_blockst &block) {
+    constexpr size_t line = 64;
+    const auto fetch = [](const void *start, size_t bytes) {
+        const char *p = static_cast<const char *>(start);
+        for (size_t off = 0; off < bytes; off += line)
+            __builtin_prefetch(p + off);
+    };
+    fetch(block.temperature, sizeof block.temperature);
+    fetch(block.temperature_target, sizeof block.temperature_target);
+    fetch(block.tiletype, sizeof block.tiletype);
+}
+
 } // namespace
 
 bool tile_is_damp(int16_t x, int16_t y, int16_t z) {
@@ -163,9 +175,15 @@ void local_blockst_update_temperatures(local_blockst &block) {
 
 void map_update_temperatures() {
     // Melting may make blocks, which joins them to the list: walk it by index.
+    // Each block's layers are short runs the hardware does not see coming on a
+    // large map, so the next dirty block's are fetched while this one steps.
+    const size_t count = world.blocks.size();
     for (size_t i = 0; i < world.blocks.size(); ++i) {
         local_blockst *block = world.blocks[i].get();
-        if (block && (block->flags & block_flag_update_temperature))
-            local_blockst_update_temperatures(*block);
+        if (!block || !(block->flags & block_flag_update_temperature))
+            continue;
+        if (i + 1 < count && world.blocks[i + 1])
+            temperature_prefetch_layers(*world.blocks[i + 1]);
+        local_blockst_update_temperatures(*block);
     }
 }
