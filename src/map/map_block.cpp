@@ -5,6 +5,7 @@
 
 #include "core/compressed_file.h"
 #include "core/random.h"
+#include "map/cave_in.h"
 
 namespace {
 
@@ -235,6 +236,7 @@ bool local_columnst::read_save(compressed_filest &file, bool with_cave_data) {
         }
         if (!file.read_int16(lowest_level))
             return false;
+        cave_rectangles_derive_flags(*this); // the run-flag bits are not saved
     } else if (!flags.bits.empty()) {
         flagarray_clear(flags, 0); // no rebuild is pending for data that was not read
     }

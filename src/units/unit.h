@@ -594,6 +594,13 @@ private:
         a[0].fill(-1);
         return a;
     }
+
+public:
+    // needed by h29b: thrown and pushed square contents (map/square_contents_throw.cpp).
+    int16_t held_tile_extra = 0;       // the int16 kept after the held square
+    int32_t step_counter_a = 0;        // the two step counters a throw resets
+    int32_t step_counter_b = 0;
+    int32_t push_emotion_cooldown = 0; // ticks before being pushed upsets it again
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;

@@ -278,7 +278,8 @@ TEST(MapColumnSave, RoundTripsWithCaveData) {
     EXPECT_EQ(rect.y1, 2);
     EXPECT_EQ(rect.y2, 6);
     EXPECT_EQ(rect.neighbour_index, (std::vector<int16_t>{0, 5}));
-    EXPECT_EQ(rect.flags, 0);
+    // The supported mark is not saved; 0x02 comes back from its run's flag 0x01.
+    EXPECT_EQ(rect.flags, 0x2);
     EXPECT_EQ(copy.lowest_level, 2);
     ASSERT_EQ(copy.ground_marks.size(), 2u);
     EXPECT_EQ(copy.ground_marks[1]->mark_x[3], 1);
