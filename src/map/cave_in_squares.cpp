@@ -12,6 +12,7 @@
 #include "items/item.h"
 #include "map/block_events.h"
 #include "map/cave_in_standins.h"
+#include "map/engraving_deface.h"
 #include "map/map_block.h"
 #include "map/map_object.h"
 #include "map/map_records_standin.h"
@@ -365,10 +366,9 @@ void debris_lands_at(int16_t x, int16_t y, int16_t z, bool not_ice) {
     engraving_defacest how;
     how.announcement_type = static_cast<int16_t>(announcement_type::ARTWORK_DEFACED);
     how.only_when_enabled = true;
-    how.prefix = "The falling debris has defaced a ";
-    how.suffix = "!";
-    how.lost_cause = 4;
-    engravings_deface_at(x, y, z, how);
+    how.message_prefix = "The falling debris has defaced a ";
+    how.lost_cause = engraving_lost_cause_debris;
+    engraving_deface_at(x, y, z, how);
 
     if (game_mode == 0) {
         if (solid) {

@@ -24,13 +24,9 @@ void (*square_flow_seam)(int16_t, int16_t, int16_t, int16_t, int16_t) = nullptr;
 void (*delete_dig_jobs_at_seam)(int16_t, int16_t, int16_t) = nullptr;
 void (*flood_update_seam)(int16_t, int16_t, int16_t) = nullptr;
 void (*map_changed_seam)() = nullptr;
-void (*engraving_masterwork_lost_seam)(int32_t, const engraving_defacest &) = nullptr;
 
 int32_t square_support_class(int16_t x, int16_t y, int16_t z) {
-    const local_blockst *block = map_block_at_tile(x, y, z);
-    if (block == nullptr)
-        return -1;
-    return tiletype_surface_class(block->tiletype[map_tile_index(x, y)]);
+    return world.square_support_class(x, y, z);
 }
 
 bool square_material_holds(int16_t x, int16_t y, int16_t z) {
@@ -48,40 +44,15 @@ bool square_material_holds(int16_t x, int16_t y, int16_t z) {
     return t != 35 && t != 260 && t != 263;
 }
 
-namespace {
-bool cave_standin_buildable_floor(int16_t t) {
-    if (tiletype_is_constructed(t))
-        return false;
-    static const int16_t ranges[][2] = {{2, 3},     {19, 19},   {25, 27},   {34, 34},   {36, 41},   {43, 47},
-                                        {49, 63},   {89, 90},   {227, 227}, {229, 241}, {254, 258}, {332, 355},
-                                        {361, 368}, {377, 377}, {383, 386}, {388, 412}, {437, 445}, {465, 472}};
-    for (const auto &r : ranges)
-        if (t >= r[0] && t <= r[1])
-            return true;
-    return false;
-}
-} // namespace
-
 int32_t check_construction_square(int16_t x, int16_t y, int16_t z, bool hidden_ok) {
-    const local_map_gridst &m = loaded_map;
-    if (x <= 0 || y <= 0 || x >= m.map_size[0] - 1 || y >= m.map_size[1] - 1 || z < 0 || z >= m.map_size[2])
-        return 14;
-    const local_blockst *block = map_block_at_tile(x, y, z);
-    if (block == nullptr)
-        return 6;
-    const int32_t k = map_tile_index(x, y);
-    if ((block->designation[k] & designation_hidden) && hidden_ok)
-        return 0;
-    if (block->occupancy[k] & 7)
-        return 12;
-    if (world.square_is_diggable(x, y, z, true, false))
-        return 0;
-    return cave_standin_buildable_floor(block->tiletype[k]) ? 0 : 6;
+    return world.check_construction_square(x, y, z, hidden_ok);
 }
 
 void crush_square_contents(int16_t x, int16_t y, int16_t z, int32_t death_cause) {
     if (crush_square_contents_seam)
         crush_square_contents_seam(x, y, z, death_cause);
+    else
+        world.crush_square_contents(x, y, z, death_cause);
 }
 
 void map_update_column(int16_t x, int16_t y) {
@@ -95,17 +66,3 @@ void map_connectivity_note_removed(int16_t, int16_t, int16_t) {
     world.connectivity_dirty = true;
 }
 
-void engravings_deface_at(int16_t x, int16_t y, int16_t z, const engraving_defacest &how) {
-    auto &list = world.map_objects.engravings.records;
-    for (size_t i = list.size(); i-- > 0;) {
-        if (i >= list.size())
-            continue; // the seam may have changed the list
-        const engraving_recordst *e = list[i].get();
-        if (e == nullptr || e->x != x || e->y != y || e->z != z)
-            continue;
-        if (e->quality == 5 && engraving_masterwork_lost_seam)
-            engraving_masterwork_lost_seam(static_cast<int32_t>(i), how);
-        if (i < list.size() && list[i].get() == e)
-            world.delete_engraving(static_cast<int32_t>(i));
-    }
-}

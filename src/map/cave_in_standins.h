@@ -10,19 +10,19 @@ struct unitst;
 struct itemst;
 struct buildingst;
 
-// Stand-in: worldst::square_support_class of the placement tests replaces this:
-// -1 nothing to carry (no block, tile 0, open space), 0 carries weight upward,
-// 1 a floor that holds only itself. Support buildings are not looked at yet.
+// worldst::square_support_class of the loaded world: -1 nothing to carry, 0
+// carries weight upward, 1 a floor that holds only itself.
 int32_t square_support_class(int16_t x, int16_t y, int16_t z);
 // Stand-in: worldst::square_base_is_firm of the legends code replaces this:
 // false for tile types 35, 260 and 263, looking under ice at the stored type
 // and under a construction at the type it replaced.
 bool square_material_holds(int16_t x, int16_t y, int16_t z);
-// Stand-in: worldst::check_construction_square of the placement tests replaces
-// this: 0 fine, 6 blocked, 12 a building there, 14 too close to the edge.
+// worldst::check_construction_square of the loaded world: 0 fine, 6 blocked,
+// 12 a building there, 14 too close to the edge.
 int32_t check_construction_square(int16_t x, int16_t y, int16_t z, bool hidden_ok);
 
-// Stand-in: worldst::crush_square_contents of the liquid code replaces this seam.
+// worldst::crush_square_contents of the loaded world; a test may watch the
+// crushing through the seam instead.
 extern void (*crush_square_contents_seam)(int16_t x, int16_t y, int16_t z, int32_t death_cause);
 void crush_square_contents(int16_t x, int16_t y, int16_t z, int32_t death_cause);
 // Stand-in: unit_die of the death code replaces this seam.
@@ -72,16 +72,3 @@ void map_update_column(int16_t x, int16_t y);
 // it asks for a full recomputation.
 void map_connectivity_note_removed(int16_t x, int16_t y, int16_t z);
 
-// How one kind of damage defaces the engravings of a square.
-struct engraving_defacest {
-    int16_t announcement_type = -1; // -1 posts nothing
-    bool only_when_enabled = false; // post only when the type is shown in the current mode
-    std::string prefix;             // before the artist's name
-    std::string suffix;             // after it
-    int32_t lost_cause = 0;         // the masterpiece-lost event's cause
-};
-// Stand-in: the liquid code's shared defacement helper replaces this: every
-// engraving at the square is deleted (last first); a masterwork goes to the
-// seam first (announcement, lost masterpiece and the artist's emotion).
-void engravings_deface_at(int16_t x, int16_t y, int16_t z, const engraving_defacest &how);
-extern void (*engraving_masterwork_lost_seam)(int32_t engraving_index, const engraving_defacest &how);

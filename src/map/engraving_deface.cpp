@@ -32,7 +32,7 @@ void engraving_mourn_masterwork(const engraving_recordst &engraving, int16_t x, 
                 language_name_native_string(*name, native);
                 text += native;
             }
-            text += "!";
+            text += how.message_suffix;
             announcement_paramsst params;
             announcement_params_init(params);
             params.type = how.announcement_type;

@@ -20,7 +20,8 @@ inline constexpr int16_t announcement_artwork_defaced = 255;
 
 struct engraving_defacest {
     int16_t announcement_type = announcement_artwork_defaced;
-    std::string message_prefix; // the artist's name and "!" follow
+    std::string message_prefix; // the artist's name and the suffix follow
+    std::string message_suffix = "!";
     bool only_when_enabled = false; // post only when the type is shown in the current mode
     int32_t lost_cause = engraving_lost_cause_debris;
     // The artist's unit gets the emotion only when it passes; empty: always.

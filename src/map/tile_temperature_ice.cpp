@@ -10,6 +10,7 @@
 #include "map/block_events.h"
 #include "map/cave_in.h"
 #include "map/cave_in_standins.h"
+#include "map/engraving_deface.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"
 #include "map/map_object.h"
@@ -220,10 +221,10 @@ void local_blockst_melt_tile(local_blockst &block, int16_t x, int16_t y, block_s
     if (ice_in(ice, 43, 47) || ice == 489 || tiletype_is_smooth(ice)) {
         engraving_defacest how;
         how.announcement_type = static_cast<int16_t>(announcement_type::ENGRAVING_MELTS);
-        how.prefix = "A ";
-        how.suffix = " sculpture has melted!";
-        how.lost_cause = 0;
-        engravings_deface_at(mx, my, mz, how);
+        how.message_prefix = "A ";
+        how.message_suffix = " sculpture has melted!";
+        how.lost_cause = engraving_lost_cause_melting;
+        engraving_deface_at(mx, my, mz, how);
     }
 
     std::vector<int32_t> ids;

@@ -255,13 +255,6 @@ TEST_F(CaveIns, ALoadedColumnGetsItsRectangleFlagsBack) {
 
 TEST_F(CaveIns, DebrisDefacesEngravingsAndCrushesUnderASolidFall) {
     test_map map(test_map::levels_t{{"#."}});
-    static std::vector<int32_t> lost;
-    lost.clear();
-    engraving_masterwork_lost_seam = [](int32_t index, const engraving_defacest &how) {
-        lost.push_back(world.map_objects.engravings[static_cast<size_t>(index)]->quality);
-        EXPECT_EQ(how.prefix, "The falling debris has defaced a ");
-        EXPECT_EQ(how.lost_cause, 4);
-    };
     static std::vector<int32_t> crushed;
     crushed.clear();
     crush_square_contents_seam = [](int16_t x, int16_t, int16_t, int32_t cause) { crushed.push_back(x * 100 + cause); };
@@ -274,9 +267,7 @@ TEST_F(CaveIns, DebrisDefacesEngravingsAndCrushesUnderASolidFall) {
     debris_lands_at(0, 0, 0, true); // a wall landed: solid
     debris_lands_at(1, 0, 0, true); // a floor landed
     EXPECT_TRUE(world.map_objects.engravings.empty());
-    EXPECT_EQ(lost, (std::vector<int32_t>{5, 5})) << "only masterworks are mourned";
     EXPECT_EQ(crushed, (std::vector<int32_t>{15})) << "only a solid landing crushes, with cause 15";
-    engraving_masterwork_lost_seam = nullptr;
     crush_square_contents_seam = nullptr;
 }
 
