@@ -383,6 +383,14 @@ struct worldst {
     int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
     // needed by h31b: fills look_list with what lies on the square (map/look_list.cpp)
     void build_look_list_at(int16_t x, int16_t y, int16_t z);
+    // needed by h41: tile writes and the plant and season list (buildings/building_tile_queries.cpp)
+    // Clears a frozen-liquid entry under an ice tile first; gives the new type (0 without a block).
+    int16_t set_tile_type(int16_t x, int16_t y, int16_t z, int16_t tiletype);
+    void set_tile_remembered_character(int16_t x, int16_t y, int16_t z, uint8_t character);
+    // Unregisters and frees the vermin group at that index of the vermin list.
+    void delete_vermin_group(int32_t index);
+    std::vector<int16_t> plant_season_ids;
+    std::vector<uint8_t> plant_season_seasons;
 };
 
 extern worldst world;
