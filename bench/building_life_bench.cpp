@@ -19,6 +19,7 @@
 #include "map/map_connectivity.h"
 #include "platform/dinit_options.h"
 #include "platform/screen_stack.h"
+#include "simulation/calendar.h"
 #include "world/world.h"
 
 namespace {
@@ -53,6 +54,7 @@ void life_bench_buildings() {
         return;
     dinit_options.game_flags[0] |= 1; // temperature
     game_mode = 0;
+    calendar_year_tick = 1; // an ordinary tick: no unit-entry or refuse-wear step
     for (int32_t i = 0; i < 3000; ++i) {
         auto chair = std::make_unique<building_chairst>();
         chair->x1 = chair->x2 = chair->centre_x = i % 64;

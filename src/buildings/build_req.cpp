@@ -748,15 +748,27 @@ void buildreqst::check_placement() {
     }
     for (auto &req : requirements) {
         // A list of candidates not yet given its areas (no listing pass) counts as out of reach.
-        req->candidate_marks.assign(req->candidates.size(), 0);
-        req->candidate_areas.resize(req->candidates.size(), 0);
+        const size_t n = req->candidates.size();
+        req->candidate_marks.resize(n);
+        req->candidate_areas.resize(n, 0);
+        uint8_t *marks = req->candidate_marks.data();
+        const int32_t *where = req->candidate_areas.data();
         int32_t best = 0;
-        for (int32_t area : areas) {
+        for (size_t a = 0; a < areas.size(); ++a) {
+            // The first area's pass also clears the marks of the others.
+            const int32_t area = areas[a];
             int32_t count = 0;
-            for (size_t i = 0; i < req->candidates.size(); ++i)
-                if (req->candidate_areas[i] == area) {
-                    req->candidate_marks[i] = 1;
-                    ++count;
+            if (a == 0)
+                for (size_t i = 0; i < n; ++i) {
+                    const uint8_t m = where[i] == area;
+                    marks[i] = m;
+                    count += m;
+                }
+            else
+                for (size_t i = 0; i < n; ++i) {
+                    const uint8_t m = where[i] == area;
+                    marks[i] |= m;
+                    count += m;
                 }
             best = std::max(best, count);
         }

@@ -211,7 +211,11 @@ void buildings_update_all() {
                     break;
                 }
         }
-        index = building_update_next_index(active, id);
+        // Usually nothing moved: the building is still where it was.
+        if (index - 1 < active.size() && active[index - 1] == b)
+            --index;
+        else
+            index = building_update_next_index(active, id);
     }
 
     // 4. The machines' own tick comes with the machine code.
