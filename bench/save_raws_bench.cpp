@@ -35,6 +35,9 @@ void save_raws_bench_set_token(creature_rawst &record, const std::string &token)
 void save_raws_bench_set_token(interactionst &record, const std::string &token) {
     record.token = token;
 }
+void save_raws_bench_set_token(building_defst &record, const std::string &token) {
+    record.token = token;
+}
 template <typename T> void save_raws_bench_set_token(T &record, const std::string &token) {
     record.id = token;
 }

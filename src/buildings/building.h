@@ -240,6 +240,9 @@ struct buildingst {
     virtual bool has_design() const { return false; }
     // Item-built buildings: the first part carries item flag 0x80000.
     virtual bool is_disabled() const { return false; }
+
+    // needed by h41: a magma workshop or furnace without magma, a millstone without power.
+    virtual bool lacks_magma() const { return false; }
 };
 
 // Buildings made of items.

@@ -1,5 +1,6 @@
 #include "buildings/building_traits.h"
 
+#include "buildings/building_def.h"
 #include "buildings/building_handler.h"
 #include "buildings/buildings_fwd.h"
 #include "map/tile_values.h"
@@ -229,9 +230,11 @@ std::array<int8_t, 3> building_workshop_type_lists(int32_t workshop_type) {
 
 bool building_type_blocks_tile(int32_t type, int32_t subtype, int32_t custom_type, int32_t dx, int32_t dy, int32_t x,
                                int32_t y, int32_t z) {
-    // Stand-in: custom workshops and furnaces block nothing; the custom
-    // definitions bring their blocking grids (custom_type names them).
-    (void)custom_type;
+    if ((type == building_type::workshop && subtype == workshop_type_custom) ||
+        (type == building_type::furnace && subtype == furnace_type_custom)) {
+        const building_defst *def = building_def_for(type, subtype, custom_type);
+        return def && def->blocks_at(dx, dy);
+    }
     switch (type) {
     case building_type::statue:
     case building_type::window_glass:

@@ -50,7 +50,6 @@ inline constexpr int32_t building_furnace_type_count = 8;
 inline constexpr int32_t building_workshop_type_count = 25;
 
 // Whether footprint tile (dx, dy) of a building of that kind blocks movement.
-// Custom workshops and furnaces block nothing until their definitions carry
-// a blocking grid.
+// Custom workshops and furnaces read their definition's blocking grid.
 bool building_type_blocks_tile(int32_t type, int32_t subtype, int32_t custom_type, int32_t dx, int32_t dy, int32_t x,
                                int32_t y, int32_t z);

@@ -70,4 +70,8 @@ struct building_cagest : building_actualst {
     void set_job_setting(int32_t code, int16_t value) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+
+    // needed by h41: whether the cage lists the unit or item; false for null.
+    bool holds_unit(const unitst *unit) const;
+    bool holds_item(const itemst *item) const;
 };

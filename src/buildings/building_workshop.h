@@ -29,6 +29,9 @@ struct building_workshopst : building_actualst {
     int32_t get_clutter_level() const override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+
+    // needed by h41
+    bool lacks_magma() const override;
 };
 
 struct building_furnacest : building_actualst {
@@ -49,6 +52,9 @@ struct building_furnacest : building_actualst {
     int32_t get_clutter_level() const override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+
+    // needed by h41
+    bool lacks_magma() const override;
 };
 
 struct building_shopst : building_actualst {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/building.h"
+#include "buildings/building_def.h"
 #include "buildings/building_handler.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
@@ -300,9 +301,22 @@ void building_at_index_invalidate() {
     building_at_index().valid = false;
 }
 
-void building_footprint(int16_t type, int16_t subtype, int32_t, int16_t &west, int16_t &north, int16_t &east,
-                        int16_t &south) {
+void building_footprint(int16_t type, int16_t subtype, int32_t custom_id, int16_t &west, int16_t &north,
+                        int16_t &east, int16_t &south) {
     auto all = [&](int16_t n) { west = north = east = south = n; };
+    if ((type == 13 && subtype == 23) || (type == 5 && subtype == 7)) {
+        // A custom building reaches from its work location to its far sides;
+        // an unknown definition counts as 3 x 3 around the cursor.
+        if (const building_defst *def = building_def_for(type, subtype, custom_id)) {
+            west = static_cast<int16_t>(def->workloc_x);
+            north = static_cast<int16_t>(def->workloc_y);
+            east = static_cast<int16_t>(def->dim_x - def->workloc_x - 1);
+            south = static_cast<int16_t>(def->dim_y - def->workloc_y - 1);
+        } else {
+            all(1);
+        }
+        return;
+    }
     switch (type) {
     case 4:
     case 19:
@@ -322,16 +336,13 @@ void building_footprint(int16_t type, int16_t subtype, int32_t, int16_t &west, i
         south = static_cast<int16_t>((h % 2) ? h / 2 : h / 2 - 1);
         return;
     }
-    case 5: // custom furnaces: Stand-in below
+    case 5:
     case 22:
     case 32:
     case 44:
         all(1);
         return;
     case 13:
-        // Stand-in: a custom workshop or furnace (subtype 23 / 7) takes its
-        // reach from its definition's centre and size once building
-        // definitions carry them; until then it counts as unknown (1 each).
         if (subtype == 9 || subtype == 18)
             all(2);
         else if (subtype == 17 || subtype == 22 || subtype > 23)

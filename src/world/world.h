@@ -422,6 +422,14 @@ struct worldst {
     std::vector<std::unique_ptr<population_recordst>> population_records;
     void spawn_vermin_groups(int16_t race, int16_t x, int16_t y, int16_t z, int32_t kind, const population_keyst *key,
                              population_recordst *record);
+    // needed by h41: tile writes and the plant and season list (buildings/building_tile_queries.cpp)
+    // Clears a frozen-liquid entry under an ice tile first; gives the new type (0 without a block).
+    int16_t set_tile_type(int16_t x, int16_t y, int16_t z, int16_t tiletype);
+    void set_tile_remembered_character(int16_t x, int16_t y, int16_t z, uint8_t character);
+    // Unregisters and frees the vermin group at that index of the vermin list.
+    void delete_vermin_group(int32_t index);
+    std::vector<int16_t> plant_season_ids;
+    std::vector<uint8_t> plant_season_seasons;
 };
 
 extern worldst world;

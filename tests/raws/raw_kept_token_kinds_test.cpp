@@ -9,6 +9,7 @@
 
 #include "buildings/building_def.h"
 #include "core/logs.h"
+#include "raws/loader/raw_lookups.h"
 #include "history/entity_raw.h"
 #include "items/defs/itemdef.h"
 #include "jobs/reaction_raw.h"
@@ -130,9 +131,10 @@ TEST_F(RawKeptTokenKinds, RepeatsReplaceOrAreRefusedByTheirKindsLookup) {
     const std::vector<std::string> buildings = {"n", "[BUILDING_WORKSHOP:MILL][A]", "[BUILDING_FURNACE:OVEN][B]",
                                                 "[BUILDING_FURNACE:MILL][C]"};
     read_building_definitions(buildings);
-    ASSERT_EQ(world.raws.building_defs.size(), 2u);
-    EXPECT_EQ(world.raws.building_defs[0]->header, "BUILDING_FURNACE");
-    EXPECT_EQ(world.raws.building_defs[0]->raw_tokens, std::vector<std::string>{"[C]"});
+    // Building definitions are told apart by id: a repeated token is a new definition.
+    ASSERT_EQ(world.raws.building_defs.size(), 3u);
+    EXPECT_EQ(world.raws.building_defs[2]->building_type, 5);
+    EXPECT_EQ(raw_token(*world.raws.building_defs[2]), "MILL");
 
     // Entities are looked up from the first: the repeat and its tokens are
     // dropped up to the next header.
@@ -147,7 +149,9 @@ TEST_F(RawKeptTokenKinds, RepeatsReplaceOrAreRefusedByTheirKindsLookup) {
     ASSERT_EQ(tissues.size(), 2u);
     EXPECT_FALSE(flagarray_is_set(tissues[0]->flags, tissue_flag_scars)); // the repeat replaced it whole
 
-    EXPECT_EQ(dir.read("errorlog.txt"), "Duplicate Object: building MILL\r\n"
+    EXPECT_EQ(dir.read("errorlog.txt"), "MILL:Unrecognized Building Definition (Workshop) Token: A\r\n"
+                                        "OVEN:Unrecognized Building Definition (Furnace) Token: B\r\n"
+                                        "MILL:Unrecognized Building Definition (Furnace) Token: C\r\n"
                                         "Duplicate Object: entity TOWN\r\n"
                                         "Duplicate Object: tissue_template SKIN\r\n");
 }

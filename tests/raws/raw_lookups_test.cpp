@@ -166,7 +166,7 @@ TEST(RawStoreIndexByToken, EachKindSearchesFromItsEnd) {
             list.push_back(std::make_unique<record_t>());
             if constexpr (std::is_same_v<record_t, creature_rawst>)
                 list.back()->creature_id = token;
-            else if constexpr (std::is_same_v<record_t, interactionst>)
+            else if constexpr (std::is_same_v<record_t, interactionst> || std::is_same_v<record_t, building_defst>)
                 list.back()->token = token;
             else
                 list.back()->id = token;

@@ -1,5 +1,6 @@
 #include "raws/loader/raw_finalizers.h"
 
+#include "buildings/building_def.h"
 #include "raws/creatures/creature_finalize.h"
 #include "raws/creatures/creature_writer.h"
 #include "raws/interactions/interaction_raw.h"
@@ -8,10 +9,12 @@
 #include "world/world.h"
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
-// does nothing until its kind's own finaliser exists (building definitions,
-// entities, reactions); those replace them one by one.
+// and building_defs_finalize does nothing until its kind's own finaliser
+// exists (entities, reactions); those replace them one by one.
 
-void building_defs_finalize() {}
+void building_defs_finalize() {
+    finalize_all_building_definitions();
+}
 void entity_raws_finalize_range(int32_t, int32_t) {}
 void reaction_finalize_range(std::vector<std::unique_ptr<reaction_rawst>> &, int32_t, int32_t) {}
 

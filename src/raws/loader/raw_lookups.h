@@ -20,6 +20,8 @@ template <typename T> const std::string &raw_token(const T &record) {
 const std::string &raw_token(const creature_rawst &creature);
 struct interactionst;
 const std::string &raw_token(const interactionst &interaction); // its `token`
+struct building_defst;
+const std::string &raw_token(const building_defst &def); // its `token`
 
 // Index of the last record with this token, or -1.
 template <typename T> int32_t raw_list_index_from_back(const raw_listt<T> &list, const std::string &token) {

@@ -31,6 +31,8 @@ void raw_storest::clear() {
     }
     material_tables.builtin_materials.clear();
     interactions.clear();
+    building_def_workshops.clear();
+    building_def_furnaces.clear();
     building_defs.clear();
     reaction_categories.clear();
     reactions.clear();
