@@ -570,6 +570,9 @@ struct unitst {
     void practise_skill(int32_t skill, int32_t experience);
     bool take_path_step(int32_t pace);
     void pick_up_ground_spatter();
+    // needed by h42: whether the unit and the square share a walkable area (map/burrow_helpers.cpp).
+    // Stand-in: the unit code's reach test replaces it; flag is not used yet.
+    bool can_reach_square(int16_t x, int16_t y, int16_t z, int32_t flag) const;
 
 private:
     static std::array<std::array<int32_t, 10>, 5> make_aux155() {

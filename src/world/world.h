@@ -383,6 +383,10 @@ struct worldst {
     int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
     // needed by h31b: fills look_list with what lies on the square (map/look_list.cpp)
     void build_look_list_at(int16_t x, int16_t y, int16_t z);
+    // needed by h42: burrow squares (map/burrow_helpers.cpp), the furniture in use
+    // (buildings/building_users.cpp)
+    bool square_in_burrow(int32_t burrow_id, int16_t x, int16_t y, int16_t z) const;
+    std::vector<int32_t> buildings_in_use; // building ids, sorted, no repeats
 };
 
 extern worldst world;
