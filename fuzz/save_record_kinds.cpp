@@ -29,6 +29,7 @@
 #include "units/activity.h"
 #include "buildings/building_classes.h"
 #include "buildings/building_factory.h"
+#include "buildings/machine_handler.h"
 #include "world/crime.h"
 #include "world/general_ref.h"
 #include "world/nemesis.h"
@@ -545,6 +546,28 @@ bool save_kind_building_read(compressed_filest &f, int32_t version) {
     return building && building->read_save(f, version);
 }
 
+// A power network of three members in a line.
+bool save_kind_machine_write(compressed_filest &f) {
+    machine_standardst machine(true);
+    machine.id = 4;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto c = std::make_unique<machine_componentst>();
+        c->building_id = 10 + i;
+        if (i > 0)
+            c->connections.push_back(i - 1);
+        if (i < 2)
+            c->connections.push_back(i + 1);
+        machine.components.push_back(std::move(c));
+    }
+    machine.produced = 20;
+    machine.consumed = 3;
+    return machine.write_save(f);
+}
+bool save_kind_machine_read(compressed_filest &f, int32_t) {
+    machine_standardst machine(true);
+    return machine.read_save(f);
+}
+
 // One map object of every kind, counts first as the allocation step writes them.
 bool save_kind_map_objects_write(compressed_filest &f) {
     world_map_objectsst objects;
@@ -631,6 +654,7 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"building", save_kind_building_write, save_kind_building_read},
         {"feature_init", save_kind_feature_init_write, save_kind_feature_init_read},
         {"population_record", save_kind_population_record_write, save_kind_population_record_read},
+        {"machine", save_kind_machine_write, save_kind_machine_read},
     };
     return kinds;
 }

@@ -18,6 +18,7 @@ struct itemst;
 struct jobst;
 struct unitst;
 struct building_handlerst;
+struct machine_point_list;
 
 // A unit kept away from the building's jobs until its countdown runs out.
 struct building_unit_entry {
@@ -216,8 +217,9 @@ struct buildingst {
     // occupancy (undoing what a door's destroy job opened).
     void cancel_jobs();
 
-    // Active, on level z, and over (x, y) by its room extents or else its
-    // rectangle; with_neighbours also counts the four orthogonal neighbours.
+    // Active, occupying tiles, on level z, and over (x, y) by its footprint
+    // mask (classes that use one) or else its rectangle; with_neighbours also
+    // counts the four orthogonal neighbours.
     bool covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const;
 
     // Calls f(x, y) on every footprint tile: the rectangle, less the mask's
@@ -243,6 +245,12 @@ struct buildingst {
 
     // needed by h41: a magma workshop or furnace without magma, a millstone without power.
     virtual bool lacks_magma() const { return false; }
+    // needed by h42: whether the building takes power through one of the
+    // points (machine parts and the millstone; machine_points.cpp).
+    virtual bool connects_to_machine(const machine_point_list &points) const {
+        (void)points;
+        return false;
+    }
 };
 
 // Buildings made of items.

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct buildingst;
+struct machine_point_list;
 
 // List numbers: the index into building_handlerst::lists.
 namespace building_list {
@@ -166,6 +167,13 @@ struct building_handlerst {
     // Map tile tests (map/passability.cpp): raised by every change of a
     // borrowed list, so that indexes built over a list know when to rebuild.
     uint32_t list_changes = 0;
+
+    // needed by h42: the points through which a building of that kind and
+    // rectangle offers power (machine_points.cpp). The orientation byte is the
+    // horizontal axle's north_south, or 1 for a water wheel whose is_vertical
+    // is above 0.
+    static void collect_machine_points(machine_point_list &points, int32_t type, int16_t subtype, int32_t x1,
+                                       int32_t y1, int32_t x2, int32_t y2, int32_t z, uint8_t orientation);
 
 private:
     void adopt(std::unique_ptr<buildingst> &&building);

@@ -17,6 +17,7 @@ struct building_gear_assemblyst : building_actualst {
     std::pair<int32_t, int32_t> get_power_info() const override { return {0, 5}; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    bool connects_to_machine(const machine_point_list &points) const override;
 };
 
 struct building_rollersst : building_actualst {
@@ -29,6 +30,7 @@ struct building_rollersst : building_actualst {
     std::pair<int32_t, int32_t> get_power_info() const override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    bool connects_to_machine(const machine_point_list &points) const override;
 };
 
 struct building_axle_horizontalst : building_actualst {
@@ -40,6 +42,7 @@ struct building_axle_horizontalst : building_actualst {
     std::pair<int32_t, int32_t> get_power_info() const override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    bool connects_to_machine(const machine_point_list &points) const override;
 };
 
 struct building_axle_verticalst : building_actualst {
@@ -50,6 +53,7 @@ struct building_axle_verticalst : building_actualst {
     std::pair<int32_t, int32_t> get_power_info() const override { return {0, 1}; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    bool connects_to_machine(const machine_point_list &points) const override;
 };
 
 struct building_screw_pumpst : building_actualst {
@@ -64,6 +68,7 @@ struct building_screw_pumpst : building_actualst {
     bool is_blocking_tile(int32_t dx, int32_t dy) const override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    bool connects_to_machine(const machine_point_list &points) const override;
 };
 
 struct building_water_wheelst : building_actualst {
@@ -76,6 +81,7 @@ struct building_water_wheelst : building_actualst {
     std::pair<int32_t, int32_t> get_power_info() const override { return {is_turning ? 100 : 0, 10}; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    bool connects_to_machine(const machine_point_list &points) const override;
 };
 
 struct building_windmillst : building_actualst {
@@ -92,4 +98,5 @@ struct building_windmillst : building_actualst {
     std::pair<int32_t, int32_t> get_power_info() const override { return {wind_power * 20, 0}; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    bool connects_to_machine(const machine_point_list &points) const override;
 };

@@ -4,10 +4,12 @@
 #include "world/world.h"
 
 bool buildingst::covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const {
-    if ((flags & building_flag_removed) != 0 || z != this->z)
+    if ((flags & building_flag_removed) != 0 || !occupies_tiles() || z != this->z)
         return false;
-    auto covers = [this, z](int32_t tx, int32_t ty) {
-        if (!room_extents.empty())
+    // A room's area is not the furniture's footprint: only mask classes read it.
+    const bool masked = uses_footprint_mask() && !room_extents.empty();
+    auto covers = [this, z, masked](int32_t tx, int32_t ty) {
+        if (masked)
             return building_extents_at(this, tx, ty, z) != 0;
         return tx >= x1 && tx <= x2 && ty >= y1 && ty <= y2;
     };

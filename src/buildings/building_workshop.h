@@ -25,6 +25,7 @@ struct building_workshopst : building_actualst {
     stockpile_linksst *get_stockpile_links() override { return &profile.links; }
     machine_info *get_machine_info() override { return &machine; }
     std::pair<int32_t, int32_t> get_power_info() const override { return {0, 10}; }
+    bool connects_to_machine(const machine_point_list &points) const override;
     int16_t get_max_build_stage() const override;
     int32_t get_clutter_level() const override;
     bool write_save(compressed_filest &file) override;

@@ -3,16 +3,349 @@
 #include <algorithm>
 #include <utility>
 
+#include "buildings/building.h"
+#include "buildings/building_handler.h"
+#include "buildings/building_machine.h"
+#include "buildings/building_parts.h"
+#include "core/compressed_file.h"
+#include "core/logs.h"
 #include "core/sorted_vector.h"
+#include "map/tile_lookups.h"
 #include "world/next_ids.h"
+#include "world/world.h"
+
+namespace {
+
+buildingst *machine_member_building(int32_t building_id) {
+    return world.buildings ? world.buildings->find(building_id) : nullptr;
+}
+
+// The last component, other than skip, whose building is this one; -1 none.
+int32_t machine_last_component_of(const machinest &m, int32_t building_id, int32_t skip) {
+    for (int32_t i = static_cast<int32_t>(m.components.size()) - 1; i >= 0; --i)
+        if (i != skip && m.components[static_cast<size_t>(i)]->building_id == building_id)
+            return i;
+    return -1;
+}
+
+void machine_place_at_member(machinest &m, const buildingst &b) {
+    m.x = b.centre_x;
+    m.y = b.centre_y;
+    m.z = b.z;
+}
+
+// Rewrites the connections of the kept components through new_index (old
+// index -> new index, -1 for one that left); edges to a component that left
+// are dropped.
+void machine_rewrite_connections(std::vector<std::unique_ptr<machine_componentst>> &kept,
+                                 const std::vector<int32_t> &new_index) {
+    const auto n = static_cast<int32_t>(new_index.size());
+    for (auto &c : kept) {
+        auto &conns = c->connections;
+        size_t out = 0;
+        for (int32_t t : conns) {
+            int32_t mapped = t >= 0 && t < n ? new_index[static_cast<size_t>(t)] : -1;
+            if (mapped >= 0)
+                conns[out++] = mapped;
+        }
+        conns.resize(out);
+    }
+}
+
+} // namespace
 
 machinest::machinest(bool loading) {
     if (!loading)
         id = take_next_id(id_kind::machine);
 }
 
+void machinest::shift_position(int32_t dx, int32_t dy, int32_t dz) {
+    x += dx;
+    y += dy;
+    z += dz;
+}
+
+int32_t machinest::add_component(buildingst &building) {
+    if (machine_info *info = building.get_machine_info())
+        info->machine_id = id;
+    auto c = std::make_unique<machine_componentst>();
+    c->building_id = building.id;
+    components.push_back(std::move(c));
+    auto [given, taken] = building.get_power_info();
+    produced += given;
+    consumed += taken;
+    return static_cast<int32_t>(components.size()) - 1;
+}
+
+void machinest::absorb(machinest &other) {
+    if (&other == this)
+        return;
+    const auto offset = static_cast<int32_t>(components.size());
+    for (auto &c : other.components)
+        for (int32_t &t : c->connections)
+            t += offset;
+    for (auto &c : other.components) {
+        if (buildingst *b = machine_member_building(c->building_id)) {
+            if (machine_info *info = b->get_machine_info())
+                info->machine_id = id;
+            auto [given, taken] = b->get_power_info();
+            produced += given;
+            consumed += taken;
+        }
+        components.push_back(std::move(c));
+    }
+    other.components.clear();
+}
+
+void machinest::split_network(int32_t building_id) {
+    // 1. The member leaves.
+    int32_t r = machine_last_component_of(*this, building_id, -1);
+    if (r >= 0) {
+        if (buildingst *b = machine_member_building(building_id)) {
+            auto [given, taken] = b->get_power_info();
+            produced -= given;
+            consumed -= taken;
+            if (machine_info *info = b->get_machine_info())
+                info->machine_id = -1;
+        }
+        components.erase(components.begin() + r);
+    }
+    // 2. Nothing left: the network ends.
+    if (components.empty()) {
+        world.machines->delete_machine(this);
+        return;
+    }
+    // 3. A new first member gives the position.
+    if (r == 0)
+        if (buildingst *b = machine_member_building(components[0]->building_id))
+            machine_place_at_member(*this, *b);
+    // 4. Edges to the removed member go; later indices close up.
+    if (r >= 0) {
+        for (auto &c : components) {
+            auto &conns = c->connections;
+            for (size_t k = conns.size(); k-- > 0;) {
+                if (conns[k] == r)
+                    conns.erase(conns.begin() + static_cast<std::ptrdiff_t>(k));
+                else if (conns[k] > r)
+                    --conns[k];
+            }
+        }
+    }
+    // 5. Label the connected pieces, breadth first.
+    const auto count = static_cast<int32_t>(components.size());
+    std::vector<int32_t> label(static_cast<size_t>(count), 0);
+    std::vector<int32_t> frontier{0};
+    std::vector<int32_t> next;
+    int32_t current = 1;
+    label[0] = 1;
+    int32_t labelled = 1;
+    while (true) {
+        next.clear();
+        for (int32_t node : frontier) {
+            auto &conns = components[static_cast<size_t>(node)]->connections;
+            for (size_t k = 0; k < conns.size();) {
+                int32_t t = conns[k];
+                if (t < 0 || t >= count) {
+                    conns.erase(conns.begin() + static_cast<std::ptrdiff_t>(k));
+                    errorlog("Machine node out of bounds on split");
+                    continue;
+                }
+                if (label[static_cast<size_t>(t)] == 0) {
+                    label[static_cast<size_t>(t)] = current;
+                    ++labelled;
+                    next.push_back(t);
+                }
+                ++k;
+            }
+        }
+        frontier.swap(next);
+        if (!frontier.empty())
+            continue;
+        if (labelled == count)
+            break;
+        ++current;
+        int32_t start = -1;
+        if (count >= 2)
+            for (int32_t i = 1; i < count; ++i)
+                if (label[static_cast<size_t>(i)] == 0) {
+                    start = i;
+                    break;
+                }
+        if (start < 0) {
+            errorlog("Failed to find machine node frontier on split");
+            --current;
+            break;
+        }
+        label[static_cast<size_t>(start)] = current;
+        ++labelled;
+        frontier.push_back(start);
+    }
+    // 6. Every piece beyond the first becomes a network of its own.
+    std::vector<int32_t> new_index(static_cast<size_t>(count), -1);
+    for (int32_t piece = 2; piece <= current; ++piece) {
+        machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
+        if (m == nullptr)
+            continue;
+        bool placed = false;
+        std::fill(new_index.begin(), new_index.end(), -1);
+        for (int32_t i = 0; i < count; ++i) {
+            if (label[static_cast<size_t>(i)] != piece)
+                continue;
+            auto &c = components[static_cast<size_t>(i)];
+            if (buildingst *b = machine_member_building(c->building_id)) {
+                if (!placed) {
+                    machine_place_at_member(*m, *b);
+                    placed = true;
+                }
+                if (machine_info *info = b->get_machine_info())
+                    info->machine_id = m->id;
+                auto [given, taken] = b->get_power_info();
+                produced -= given;
+                consumed -= taken;
+                m->produced += given;
+                m->consumed += taken;
+            }
+            new_index[static_cast<size_t>(i)] = static_cast<int32_t>(m->components.size());
+            m->components.push_back(std::move(c));
+        }
+        machine_rewrite_connections(m->components, new_index);
+    }
+    // 7. The first piece stays; unreached members are dropped.
+    std::fill(new_index.begin(), new_index.end(), -1);
+    size_t kept = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t l = label[static_cast<size_t>(i)];
+        if (l == 1) {
+            new_index[static_cast<size_t>(i)] = static_cast<int32_t>(kept);
+            if (kept != static_cast<size_t>(i))
+                components[kept] = std::move(components[static_cast<size_t>(i)]);
+            ++kept;
+        } else if (l == 0) {
+            errorlog("Unreachable machine node on split");
+        }
+    }
+    components.resize(kept);
+    machine_rewrite_connections(components, new_index);
+}
+
+void machinest::update_tick() {
+    if (flags & machine_flag::recheck) {
+        if (flags & machine_flag::jammed) {
+            flags &= ~machine_flag::jammed;
+            for (const auto &c : components) {
+                buildingst *b = machine_member_building(c->building_id);
+                machine_info *info = b ? b->get_machine_info() : nullptr;
+                if (info && (info->machine_flags & 0x1)) {
+                    flags |= machine_flag::jammed;
+                    break;
+                }
+            }
+        }
+        flags &= ~machine_flag::recheck;
+    }
+    if (produced >= consumed && produced > 0 && !(flags & machine_flag::jammed))
+        flags |= machine_flag::powered;
+    else
+        flags &= ~machine_flag::powered;
+    if (flags & machine_flag::powered) {
+        if (++phase_ticks >= 20) {
+            phase = static_cast<int8_t>((phase + 1) % 6);
+            phase_ticks = 0;
+        }
+    }
+}
+
+bool machinest::write_save(compressed_filest &file) const {
+    bool ok = file.write_int32(id) && file.write_int32(x) && file.write_int32(y) && file.write_int32(z) &&
+              file.write_int32(static_cast<int32_t>(components.size()));
+    for (const auto &c : components) {
+        if (!ok)
+            break;
+        ok = file.write_int32(c->building_id) && file.write_int32(static_cast<int32_t>(c->connections.size()));
+        for (size_t k = 0; ok && k < c->connections.size(); ++k)
+            ok = file.write_int32(c->connections[k]);
+    }
+    return ok && file.write_int32(produced) && file.write_int32(consumed) && file.write_int8(phase) &&
+           file.write_int16(phase_ticks) && file.write_int32(flags);
+}
+
+bool machinest::read_save(compressed_filest &file) {
+    int32_t n = 0;
+    if (!(file.read_int32(id) && file.read_int32(x) && file.read_int32(y) && file.read_int32(z) && file.read_int32(n)))
+        return false;
+    // A component takes at least its id and its connection count.
+    if (n < 0 || n > file.remaining_bound() / 8)
+        return file.report_damage();
+    components.clear();
+    components.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        auto c = std::make_unique<machine_componentst>();
+        int32_t links = 0;
+        if (!file.read_int32(c->building_id) || !file.read_int32(links))
+            return false;
+        if (links < 0 || links > file.remaining_bound() / 4)
+            return file.report_damage();
+        c->connections.resize(static_cast<size_t>(links));
+        for (int32_t &t : c->connections)
+            if (!file.read_int32(t))
+                return false;
+        components.push_back(std::move(c));
+    }
+    return file.read_int32(produced) && file.read_int32(consumed) && file.read_int8(phase) &&
+           file.read_int16(phase_ticks) && file.read_int32(flags);
+}
+
 machine_handlerst::~machine_handlerst() {
     destroy();
+}
+
+void machine_handlerst::attach_building(buildingst *building) {
+    if (building == nullptr || building->get_machine_info() == nullptr)
+        return;
+    // Every workshop keeps the record, but only the millstone joins networks.
+    if (building->get_type() == building_type::workshop && building->get_subtype() != workshop_type_millstone)
+        return;
+    machine_point_list points;
+    // A disengaged gear assembly offers nothing.
+    const auto *gear = building->get_type() == building_type::gear_assembly
+                           ? static_cast<const building_gear_assemblyst *>(building)
+                           : nullptr;
+    if (gear == nullptr || (gear->gear_flags & 0x1) == 0)
+        building_collect_machine_points(points, *building);
+    machinest *joined = nullptr;
+    int32_t mine = -1;
+    if (world.buildings && !points.x.empty()) {
+        const auto &parts = world.buildings->lists[building_list::machine_parts];
+        // Walking by index: a merge never changes the building lists.
+        for (size_t k = parts.size(); k-- > 0;) {
+            buildingst *candidate = parts[k];
+            if (candidate == nullptr || candidate == building || !candidate->connects_to_machine(points))
+                continue;
+            machine_info *info = candidate->get_machine_info();
+            machinest *m = info && info->machine_id != -1 ? find(info->machine_id) : nullptr;
+            if (m == nullptr)
+                continue;
+            if (joined == nullptr) {
+                mine = m->add_component(*building);
+                joined = m;
+            } else if (m != joined) {
+                joined->absorb(*m);
+                delete_machine(m);
+            }
+            int32_t theirs = machine_last_component_of(*joined, candidate->id, mine);
+            if (theirs >= 0) {
+                joined->components[static_cast<size_t>(mine)]->connections.push_back(theirs);
+                joined->components[static_cast<size_t>(theirs)]->connections.push_back(mine);
+            }
+        }
+    }
+    if (joined == nullptr) {
+        machinest *m = add_machine(std::make_unique<machine_standardst>());
+        if (m == nullptr)
+            return;
+        machine_place_at_member(*m, *building);
+        m->add_component(*building);
+    }
 }
 
 bool machine_handlerst::accepts(const machinest *machine) const {
@@ -53,4 +386,22 @@ void machine_handlerst::destroy() {
     clear();
     std::vector<machinest *>().swap(save);
     std::vector<std::unique_ptr<machinest>>().swap(all);
+}
+
+machinest *machine_find_by_id(int32_t id) {
+    return world.machines ? world.machines->find(id) : nullptr;
+}
+
+void machines_remove_outside_map() {
+    if (!world.machines)
+        return;
+    auto &all = world.machines->all;
+    for (size_t k = all.size(); k-- > 0;) {
+        machinest *m = all[k].get();
+        const bool inside = m->x >= 0 && m->y >= 0 && m->z >= 0 && m->x < loaded_map.map_size[0] &&
+                            m->y < loaded_map.map_size[1] && m->z < loaded_map.map_size[2] &&
+                            map_block_at_tile(m->x, m->y, m->z) != nullptr;
+        if (!inside)
+            world.machines->delete_machine(m);
+    }
 }

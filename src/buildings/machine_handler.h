@@ -5,31 +5,80 @@
 #include <memory>
 #include <vector>
 
-// A power network.
-// Stand-in: only its id; the machine code replaces it with the network record
-// (position, components, power totals, phase) and its subclasses.
+class compressed_filest;
+struct buildingst;
+
+// One member of a network: its building and the members it touches, as
+// indices into the same network's components (each edge kept at both ends).
+struct machine_componentst {
+    int32_t building_id = -1;
+    std::vector<int32_t> connections;
+};
+
+namespace machine_flag {
+inline constexpr int32_t powered = 0x1;
+inline constexpr int32_t jammed = 0x2;  // a member is frozen
+inline constexpr int32_t recheck = 0x4; // look again whether a member is frozen
+} // namespace machine_flag
+
+// A power network: members and the power they give and take.
 struct machinest {
-    // Takes the next machine id unless loading.
+    // Takes the next machine id unless loading. Entering the world's list is
+    // the creator's step (machine_handlerst::add_machine).
     explicit machinest(bool loading = false);
     virtual ~machinest() = default;
     machinest(const machinest &) = delete;
     machinest &operator=(const machinest &) = delete;
 
+    virtual int32_t get_type() const { return -1; }
+    virtual void shift_position(int32_t dx, int32_t dy, int32_t dz);
+    virtual bool write_save(compressed_filest &file) const;
+    // Counts beyond what the file can still hold are refused before anything
+    // is allocated; false on a short or damaged record.
+    virtual bool read_save(compressed_filest &file);
+
+    int32_t x = -30000, y = -30000, z = -30000; // centre of the first member
     int32_t id = -1;
 
     // needed by h27b: the parts joined to the network, each by building id
     // (the support check after a map change).
     std::vector<int32_t> component_building_ids;
+    std::vector<std::unique_ptr<machine_componentst>> components; // in joining order
+    int32_t produced = 0;
+    int32_t consumed = 0;
+    int8_t phase = 0;        // animation phase 0-5
+    int16_t phase_ticks = 0; // 0-19
+    int32_t flags = 0;       // machine_flag
+
+    // Adds the building as a member; returns its index.
+    int32_t add_component(buildingst &building);
+    // Moves every member of other into this network; other stays empty.
+    void absorb(machinest &other);
+    // Takes the member out and splits what is left into connected networks
+    // (new ones join the world's list). When nothing is left the network is
+    // deleted from the world's list: the caller must not use it afterwards.
+    void split_network(int32_t building_id);
+    void update_tick();
+};
+
+struct machine_standardst : machinest {
+    using machinest::machinest;
+    int32_t get_type() const override { return 0; }
 };
 
 struct machine_handlerst {
     machine_handlerst() = default;
-    ~machine_handlerst();
+    virtual ~machine_handlerst();
     machine_handlerst(const machine_handlerst &) = delete;
     machine_handlerst &operator=(const machine_handlerst &) = delete;
 
     std::vector<std::unique_ptr<machinest>> all; // owning, sorted by id
     std::vector<machinest *> save;               // borrowed; filled only while saving and loading
+
+    // Joins a machine part to every network it touches (merging them), or
+    // makes a new network for it. Null and buildings without machine
+    // information change nothing. Candidates come from the world's machine-part list.
+    virtual void attach_building(buildingst *building);
 
     // Takes ownership. Returns the machine, or null when it is null, has no id
     // yet or its id is taken; a refused machine stays with the caller.
@@ -56,3 +105,34 @@ struct machine_handlerst {
 private:
     void adopt(std::unique_ptr<machinest> &&machine);
 };
+
+// The world's machine with this id; null for -1 or none.
+machinest *machine_find_by_id(int32_t id);
+// Deletes every machine whose position lies outside the loaded map or on a
+// missing block.
+void machines_remove_outside_map();
+
+// Points through which a building offers power: four parallel lists.
+struct machine_point_list {
+    std::vector<int16_t> x, y, z;
+    std::vector<uint8_t> dirs;
+    void add(int32_t px, int32_t py, int32_t pz, uint8_t mask);
+    void clear();
+    size_t size() const { return x.size(); }
+};
+
+namespace machine_dir {
+inline constexpr uint8_t north = 0x1; // y - 1
+inline constexpr uint8_t south = 0x2; // y + 1
+inline constexpr uint8_t east = 0x4;  // x + 1
+inline constexpr uint8_t west = 0x8;  // x - 1
+inline constexpr uint8_t up = 0x10;   // z + 1
+inline constexpr uint8_t down = 0x20; // z - 1
+} // namespace machine_dir
+
+// The points through which this building offers power.
+void building_collect_machine_points(machine_point_list &points, const buildingst &building);
+
+// True when a tile of the building's rectangle is ice (for a power source,
+// also the tile below one).
+bool building_is_frozen(const buildingst &building);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "units/units_fwd.h"
@@ -27,6 +28,11 @@ struct activity_eventst {
     virtual activity_participantsst *get_participants() { return nullptr; }
     // Whether the event has participants and its second list is not empty.
     bool has_participants();
+    // needed by h42: the end mark (bit 0) and the (building id, unit id)
+    // pairs of furniture the event uses, read by the users pass.
+    // Stand-in: the activity code's event classes fill and replace these.
+    int32_t event_flags = 0;
+    std::vector<std::pair<int32_t, int32_t>> building_users;
 };
 
 // An event of the given class; null for a type that names no class.

@@ -587,6 +587,9 @@ struct unitst {
     int32_t get_age_in_days() const;
     int32_t get_current_physical_attribute(int32_t attribute) const;
     void get_body_part_name(int32_t part, std::string &out) const;
+    // needed by h42: whether the unit and the square share a walkable area (map/burrow_helpers.cpp).
+    // Stand-in: the unit code's reach test replaces it; flag is not used yet.
+    bool can_reach_square(int16_t x, int16_t y, int16_t z, int32_t flag) const;
 
 private:
     static std::array<std::array<int32_t, 10>, 5> make_aux155() {

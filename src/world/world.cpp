@@ -111,6 +111,7 @@ bool worldst::advance_flood_counter() {
 void worldst::clear() {
     world_clear_job_list(job_list);
     buildings->clear(); // item-built buildings detach their items as they go, so before the items
+    buildings_in_use.clear();
     job_postings.clear();
     world_clear_owned(projectiles);
     vehicles_by_id.clear();

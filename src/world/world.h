@@ -430,6 +430,10 @@ struct worldst {
     void delete_vermin_group(int32_t index);
     std::vector<int16_t> plant_season_ids;
     std::vector<uint8_t> plant_season_seasons;
+    // needed by h42: burrow squares (map/burrow_helpers.cpp), the furniture in use
+    // (buildings/building_users.cpp)
+    bool square_in_burrow(int32_t burrow_id, int16_t x, int16_t y, int16_t z) const;
+    std::vector<int32_t> buildings_in_use; // building ids, sorted, no repeats
 };
 
 extern worldst world;

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buildings/building_classes.h"
+#include "buildings/building_handler.h"
+#include "buildings/machine_handler.h"
+#include "core/compressed_file.h"
+#include "support/fresh_world.h"
+#include "support/raw_text.h"
+#include "support/save_bytes.h"
+#include "support/temp_dir.h"
+#include "support/test_map.h"
+#include "world/world.h"
+
+namespace {
+
+class MachineNetwork : public FreshWorld {
+protected:
+    // A building of class T over the rectangle, in the world's lists.
+    template <class T>
+    T *place(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t z, std::function<void(T &)> setup = {}) {
+        auto owned = std::make_unique<T>(false);
+        owned->x1 = x1;
+        owned->y1 = y1;
+        owned->x2 = x2;
+        owned->y2 = y2;
+        owned->centre_x = (x1 + x2) / 2;
+        owned->centre_y = (y1 + y2) / 2;
+        owned->z = z;
+        if (setup)
+            setup(*owned);
+        T *raw = world.buildings->add_building(std::move(owned));
+        raw->add_to_world_lists(*world.buildings, true);
+        return raw;
+    }
+    // A horizontal east-west axle on one tile, joined to its networks.
+    building_axle_horizontalst *axle(int32_t x, int32_t y = 1, int32_t z = 0) {
+        auto *a = place<building_axle_horizontalst>(x, y, x, y, z);
+        world.machines->attach_building(a);
+        return a;
+    }
+    static int32_t net(buildingst *b) { return b->get_machine_info()->machine_id; }
+    static machinest *machine_of(buildingst *b) { return machine_find_by_id(net(b)); }
+};
+
+TEST_F(MachineNetwork, NullAndPlainBuildingsJoinNothing) {
+    world.machines->attach_building(nullptr);
+    world.machines->attach_building(place<building_bedst>(1, 1, 1, 1, 0));
+    world.machines->attach_building(place<building_workshopst>(3, 3, 5, 5, 0, [](auto &w) { w.set_subtype(15); }));
+    EXPECT_TRUE(world.machines->all.empty());
+}
+
+TEST_F(MachineNetwork, ALineOfAxlesIsOneNetworkWithEdgesAtBothEnds) {
+    std::vector<building_axle_horizontalst *> line;
+    for (int32_t x = 1; x <= 4; ++x)
+        line.push_back(axle(x));
+    ASSERT_EQ(world.machines->all.size(), 1u);
+    machinest *m = world.machines->all[0].get();
+    EXPECT_EQ(m->x, 1);
+    EXPECT_EQ(m->consumed, 4);
+    ASSERT_EQ(m->components.size(), 4u);
+    EXPECT_EQ(m->components[0]->connections, std::vector<int32_t>{1});
+    EXPECT_EQ(m->components[1]->connections, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(m->components[3]->connections, std::vector<int32_t>{2});
+    for (auto *a : line)
+        EXPECT_EQ(net(a), m->id);
+}
+
+TEST_F(MachineNetwork, APartTouchingTwoNetworksMergesIntoTheOneFoundFirst) {
+    auto *west = axle(1);
+    auto *east = axle(3); // later id: found first from the end of the parts list
+    const int32_t west_id = net(west), east_id = net(east);
+    ASSERT_NE(west_id, east_id);
+    auto *middle = axle(2);
+    ASSERT_EQ(world.machines->all.size(), 1u);
+    EXPECT_EQ(net(middle), east_id);
+    EXPECT_EQ(net(west), east_id);
+    EXPECT_EQ(machine_find_by_id(west_id), nullptr);
+    machinest *m = machine_of(middle);
+    EXPECT_EQ(m->consumed, 3);
+    // Joining order: east, middle, then west merged in; both edges kept at both ends.
+    ASSERT_EQ(m->components.size(), 3u);
+    EXPECT_EQ(m->components[1]->connections, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(m->components[2]->connections, std::vector<int32_t>{1});
+}
+
+TEST_F(MachineNetwork, RemovingAMiddleAxleGivesTwoNetworks) {
+    std::vector<building_axle_horizontalst *> line;
+    for (int32_t x = 1; x <= 5; ++x)
+        line.push_back(axle(x));
+    machinest *m = machine_of(line[0]);
+    const int32_t old_id = m->id;
+    m->split_network(line[2]->id);
+    ASSERT_EQ(world.machines->all.size(), 2u);
+    EXPECT_EQ(net(line[2]), -1);
+    EXPECT_EQ(net(line[0]), old_id);
+    EXPECT_EQ(net(line[1]), old_id);
+    const int32_t other = net(line[3]);
+    EXPECT_NE(other, old_id);
+    EXPECT_EQ(net(line[4]), other);
+    machinest *rest = machine_find_by_id(other);
+    EXPECT_EQ(rest->x, 4);
+    EXPECT_EQ(rest->consumed, 2);
+    EXPECT_EQ(m->consumed, 2);
+    EXPECT_EQ(rest->components[0]->connections, std::vector<int32_t>{1});
+    EXPECT_EQ(rest->components[1]->connections, std::vector<int32_t>{0});
+    EXPECT_EQ(m->components[1]->connections, std::vector<int32_t>{0});
+}
+
+TEST_F(MachineNetwork, RemovingComponentZeroMovesThePositionAndTheLastMemberEndsIt) {
+    auto *a = axle(1);
+    auto *b = axle(2);
+    machinest *m = machine_of(a);
+    const int32_t id = m->id;
+    m->split_network(a->id);
+    ASSERT_EQ(machine_find_by_id(id), m);
+    EXPECT_EQ(m->x, 2);
+    EXPECT_TRUE(m->components[0]->connections.empty());
+    m->split_network(9999); // not a member: nothing leaves
+    EXPECT_EQ(m->components.size(), 1u);
+    m->split_network(b->id);
+    EXPECT_EQ(machine_find_by_id(id), nullptr);
+    EXPECT_TRUE(world.machines->all.empty());
+}
+
+TEST_F(MachineNetwork, BrokenEdgesAreRepairedAndLogged) {
+    ScopedWorkDir dir;
+    auto *a = axle(1);
+    auto *b = axle(2);
+    auto *c = place<building_axle_verticalst>(8, 8, 8, 8, 0);
+    machinest *m = machine_of(a);
+    m->add_component(*c); // no edge: nothing reaches it
+    m->components[0]->connections.push_back(42);
+    m->split_network(-5);
+    EXPECT_EQ(m->components.size(), 2u);
+    EXPECT_EQ(net(b), m->id);
+    // The unreachable member had a label of its own: it became a network.
+    EXPECT_NE(net(c), m->id);
+    EXPECT_EQ(raw_test_log_lines(dir), std::vector<std::string>{"Machine node out of bounds on split"});
+}
+
+TEST_F(MachineNetwork, WindmillGivesPowerOnlyDownward) {
+    test_map map(test_map::levels_t{{"....", "....", "...."}, {"    ", "    ", "    "}});
+    auto *gear = place<building_gear_assemblyst>(1, 1, 1, 1, 0);
+    world.machines->attach_building(gear);
+    auto *beside = place<building_gear_assemblyst>(2, 1, 2, 1, 1);
+    world.machines->attach_building(beside);
+    auto *mill = place<building_windmillst>(1, 1, 1, 1, 1, [](auto &w) { w.wind_power = 2; });
+    world.machines->attach_building(mill);
+    EXPECT_EQ(net(mill), net(gear));
+    EXPECT_NE(net(beside), net(mill));
+    EXPECT_EQ(machine_of(mill)->produced, 40);
+}
+
+TEST_F(MachineNetwork, StackedPartsNeedAnOpenUpperTile) {
+    test_map map(test_map::levels_t{{"..", ".."}, {" .", ".."}});
+    auto *low_a = place<building_gear_assemblyst>(0, 0, 0, 0, 0);
+    auto *low_b = place<building_gear_assemblyst>(1, 1, 1, 1, 0);
+    world.machines->attach_building(low_a);
+    world.machines->attach_building(low_b);
+    auto *up_a = place<building_axle_verticalst>(0, 0, 0, 0, 1);
+    auto *up_b = place<building_axle_verticalst>(1, 1, 1, 1, 1);
+    world.machines->attach_building(up_a);
+    world.machines->attach_building(up_b);
+    EXPECT_EQ(net(up_a), net(low_a)); // open space above
+    EXPECT_NE(net(up_b), net(low_b)); // a floor above
+}
+
+TEST_F(MachineNetwork, DisengagedGearNeitherOffersNorAccepts) {
+    auto *gear = place<building_gear_assemblyst>(2, 1, 2, 1, 0, [](auto &g) { g.gear_flags = 1; });
+    world.machines->attach_building(gear);
+    auto *a = axle(1);
+    auto *b = axle(3);
+    EXPECT_NE(net(a), net(gear));
+    EXPECT_NE(net(b), net(gear));
+    EXPECT_EQ(world.machines->all.size(), 3u);
+}
+
+TEST_F(MachineNetwork, GearsJoinAMillstoneButNotOtherWorkshops) {
+    auto *mill = place<building_workshopst>(2, 2, 2, 2, 0, [](auto &w) { w.set_subtype(workshop_type_millstone); });
+    world.machines->attach_building(mill);
+    auto *quern = place<building_workshopst>(2, 3, 2, 3, 0, [](auto &w) { w.set_subtype(17); });
+    world.machines->attach_building(quern);
+    EXPECT_EQ(net(quern), -1);
+    auto *gear = place<building_gear_assemblyst>(3, 2, 3, 2, 0);
+    world.machines->attach_building(gear);
+    EXPECT_EQ(net(gear), net(mill));
+    EXPECT_EQ(machine_of(gear)->consumed, 15);
+}
+
+struct MachineTickCase {
+    const char *what;
+    int32_t produced, consumed, flags;
+    bool powered;
+};
+
+TEST(MachineTick, PoweredWhenProductionCoversConsumption) {
+    const MachineTickCase cases[] = {
+        {"equal", 10, 10, 0, true},
+        {"more", 11, 10, 0, true},
+        {"less", 9, 10, 0, false},
+        {"nothing made, nothing used", 0, 0, 0, false},
+        {"jammed", 20, 10, machine_flag::jammed, false},
+        {"jam rechecked, no frozen member", 20, 10, machine_flag::jammed | machine_flag::recheck, true},
+    };
+    for (const auto &c : cases) {
+        machinest m(true);
+        m.produced = c.produced;
+        m.consumed = c.consumed;
+        m.flags = c.flags;
+        m.update_tick();
+        EXPECT_EQ((m.flags & machine_flag::powered) != 0, c.powered) << c.what;
+        EXPECT_EQ(m.flags & machine_flag::recheck, 0) << c.what;
+    }
+}
+
+TEST(MachineTick, PhaseAdvancesEveryTwentyPoweredTicks) {
+    machinest m(true);
+    m.produced = 1;
+    m.phase = 5;
+    for (int i = 0; i < 19; ++i)
+        m.update_tick();
+    EXPECT_EQ(m.phase, 5);
+    m.update_tick();
+    EXPECT_EQ(m.phase, 0);
+    EXPECT_EQ(m.phase_ticks, 0);
+}
+
+TEST_F(MachineNetwork, FrozenMemberKeepsTheJamOnRecheck) {
+    auto *a = axle(1);
+    machinest *m = machine_of(a);
+    m->produced = 10;
+    a->machine.machine_flags = 1;
+    m->flags = machine_flag::jammed | machine_flag::recheck;
+    m->update_tick();
+    EXPECT_EQ(m->flags, machine_flag::jammed);
+}
+
+TEST_F(MachineNetwork, SaveRecordRoundTrips) {
+    axle(1);
+    axle(2);
+    axle(3);
+    machinest &m = *world.machines->all[0];
+    m.produced = 7;
+    m.phase = 3;
+    m.phase_ticks = 12;
+    m.flags = 5;
+    const std::string bytes = save_bytes::content_of([&](compressed_filest &f) { EXPECT_TRUE(m.write_save(f)); });
+    // Five words, three components of two words and four edges, then 4 + 4 + 1 + 2 + 4 bytes.
+    EXPECT_EQ(bytes.size(), 20u + 24u + 16u + 15u);
+    EXPECT_EQ(save_bytes::get32(bytes, 16), 3);
+    machine_standardst back(true);
+    save_bytes::read_content(bytes, [&](compressed_filest &f) { EXPECT_TRUE(back.read_save(f)); });
+    EXPECT_EQ(back.id, m.id);
+    EXPECT_EQ(back.x, m.x);
+    EXPECT_EQ(back.produced, 7);
+    EXPECT_EQ(back.consumed, 3);
+    EXPECT_EQ(back.phase, 3);
+    EXPECT_EQ(back.phase_ticks, 12);
+    EXPECT_EQ(back.flags, 5);
+    ASSERT_EQ(back.components.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(back.components[i]->building_id, m.components[i]->building_id);
+        EXPECT_EQ(back.components[i]->connections, m.components[i]->connections);
+    }
+}
+
+TEST_F(MachineNetwork, ReaderRefusesCountsBeyondTheFile) {
+    save_bytes::DamageCounter damage;
+    const std::string cases[] = {
+        save_bytes::words({1, 0, 0, 0, -1}), save_bytes::words({1, 0, 0, 0, 1 << 30, 5}),
+        save_bytes::words({1, 0, 0, 0, 1, 5, 1 << 29}), // one component with too many edges
+    };
+    for (const std::string &bytes : cases) {
+        machine_standardst back(true);
+        save_bytes::read_content(bytes, [&](compressed_filest &f) { EXPECT_FALSE(back.read_save(f)); });
+    }
+    EXPECT_EQ(save_bytes::DamageCounter::reports(), 3);
+}
+
+TEST_F(MachineNetwork, FrozenWhenAnyTileIsIceAndSourcesAlsoBelow) {
+    test_map map(test_map::levels_t{{"...", "..."}, {"...", "..."}});
+    int16_t ice = -1;
+    for (int16_t t = 0; t < 700 && ice < 0; ++t)
+        if (tiletype_is_ice(t))
+            ice = t;
+    ASSERT_GE(ice, 0);
+    auto *axle_up = place<building_axle_horizontalst>(0, 0, 1, 0, 1);
+    auto *wheel = place<building_water_wheelst>(0, 1, 2, 1, 1);
+    EXPECT_FALSE(building_is_frozen(*axle_up));
+    map.tiletype(1, 0, 0) = ice;
+    map.tiletype(1, 1, 0) = ice;
+    EXPECT_FALSE(building_is_frozen(*axle_up)); // ice below counts for power sources only
+    EXPECT_TRUE(building_is_frozen(*wheel));
+    map.tiletype(0, 0, 1) = ice;
+    EXPECT_TRUE(building_is_frozen(*axle_up));
+}
+
+TEST_F(MachineNetwork, MachinesOutsideTheMapAreRemoved) {
+    test_map map(test_map::levels_t{{"."}});
+    auto *inside = axle(1, 1, 0);
+    auto *outside = axle(40, 1, 0);
+    machines_remove_outside_map();
+    EXPECT_NE(machine_of(inside), nullptr);
+    EXPECT_EQ(machine_of(outside), nullptr);
+}
+
+} // namespace
