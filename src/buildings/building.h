@@ -19,6 +19,7 @@ struct jobst;
 struct unitst;
 struct building_handlerst;
 struct machine_point_list;
+struct building_drawbufferst;
 
 // A unit kept away from the building's jobs until its countdown runs out.
 struct building_unit_entry {
@@ -251,6 +252,19 @@ struct buildingst {
         (void)points;
         return false;
     }
+    // needed by h45
+    // How the building looks, each class by its type (building_colours.cpp,
+    // building_draw.cpp): the screen's current colours, the tiles of the grid
+    // (view_z: the level the map view shows), the last of its jobs of a type.
+    void set_draw_color() const;
+    void draw_tiles(building_drawbufferst &buffer, int16_t view_z) const;
+    bool find_job_of_type(int32_t job_type, int32_t &index) const;
+    // Farm plots forget their four seasonal crops; other classes do nothing.
+    void reset_plot_state();
+    // Built-in parts: at least one and every one carrying item flag 0x1000000;
+    // any one burning (item flag 0x400000).
+    bool all_parts_flagged() const;
+    bool has_flagged_part() const;
 };
 
 // Buildings made of items.

@@ -93,6 +93,10 @@ struct building_bridgest : building_actualst {
     bool is_blocking_tile(int32_t dx, int32_t dy) const override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+
+    // needed by h45
+    // A raised bridge shows only its raised side.
+    void get_extents(building_extentsst &out) const override;
 };
 
 struct building_windowst : building_actualst {

@@ -74,4 +74,7 @@ struct trap_trigger {
 // Which items a stockpile accepts.
 // Stand-in: empty and saved as nothing; the stockpile settings work replaces
 // it with the category lists and their save form.
-struct stockpile_settingst {};
+struct stockpile_settingst {
+    // needed by h45
+    int32_t category_word = 0; // the enabled categories, one bit each (not saved yet)
+};

@@ -185,7 +185,3 @@ void unitst::practise_skill(int32_t skill, int32_t experience) {}
 bool buildingst::take_unit_attack(unitst &unit) {
     return true; // gives way at the first blow
 }
-
-void buildingst::get_name(std::string &out) const {
-    out = "Building";
-}
