@@ -5,6 +5,7 @@
 
 #include "adventure/agreement.h"
 #include "colony/squad.h"
+#include "combat/contaminant.h"
 #include "core/announcements.h"
 #include "core/compressed_file.h"
 #include "core/record_init.h"
@@ -21,6 +22,7 @@
 #include "map/map_block.h"
 #include "map/feature.h"
 #include "map/map_object.h"
+#include "map/plant.h"
 #include "world/world_groups.h"
 #include "map/tile_lookups.h"
 #include "map/vehicle.h"
@@ -585,11 +587,16 @@ bool save_kind_map_objects_write(compressed_filest &f) {
     objects.fires.create();
     objects.pools.create();
     objects.pending_placements.create();
-    return map_objects_write_counts(f, objects) && map_objects_write_save(f, objects);
+    std::vector<std::unique_ptr<plantst>> plants;
+    plants.push_back(std::make_unique<plantst>());
+    plants.back()->spatters.push_back(std::make_unique<contaminantst>());
+    plants.back()->spatters.back()->mat_type = 6;
+    return map_objects_write_counts(f, objects, plants) && map_objects_write_save(f, objects, plants);
 }
 bool save_kind_map_objects_read(compressed_filest &f, int32_t) {
     world_map_objectsst objects;
-    return map_objects_read_counts(f, objects) && map_objects_read_save(f, objects);
+    std::vector<std::unique_ptr<plantst>> plants;
+    return map_objects_read_counts(f, objects, plants) && map_objects_read_save(f, objects, plants);
 }
 
 // A feature description with alterations and a live feature holding a population.

@@ -211,6 +211,19 @@ bool history_event_masterpiece_created_itemst::read_save(compressed_filest &file
            file.read_int32(item_id);
 }
 
+bool history_event_masterpiece_created_dye_itemst::write_save(compressed_filest &file) const {
+    return history_eventst::write_save(file) && file.write_int32(maker_hfid) && file.write_int32(maker_enid) &&
+           file.write_int32(site_id) && file.write_uint8(skill_value) && file.write_int16(item_type) &&
+           file.write_int16(item_subtype) && file.write_int16(mat_type) && file.write_int32(mat_index) &&
+           file.write_int32(item_id) && file.write_int32(dye_mat_type) && file.write_int32(dye_mat_index);
+}
+bool history_event_masterpiece_created_dye_itemst::read_save(compressed_filest &file, int32_t version) {
+    return history_eventst::read_save(file, version) && file.read_int32(maker_hfid) && file.read_int32(maker_enid) &&
+           file.read_int32(site_id) && file.read_uint8(skill_value) && file.read_int16(item_type) &&
+           file.read_int16(item_subtype) && file.read_int16(mat_type) && file.read_int32(mat_index) &&
+           file.read_int32(item_id) && file.read_int32(dye_mat_type) && file.read_int32(dye_mat_index);
+}
+
 // ---------------------------------------------------------------- abduction
 
 bool history_event_hist_figure_abductedst::write_save(compressed_filest &file) const {

@@ -144,6 +144,8 @@ struct history_event_masterpiece_created_dye_itemst : history_eventst {
     int32_t dye_mat_index = -1;
 
     int32_t get_type() const override { return history_event_type_masterpiece_created_dye_item; }
+    bool write_save(compressed_filest &file) const override;
+    bool read_save(compressed_filest &file, int32_t version) override;
 };
 
 struct history_event_hist_figure_abductedst : history_eventst {

@@ -9,6 +9,7 @@
 #include "history/historical_figure.h"
 #include "items/item.h"
 #include "map/map_block.h"
+#include "map/plant.h"
 #include "map/tile_lookups.h"
 #include "raws/materials/material.h"
 #include "world/reference_text_services.h"
@@ -55,6 +56,7 @@ constexpr int64_t map_object_min_web = 4 + 4 + 7 * 2 + 4;
 constexpr int64_t map_object_min_fire = 2 + 6 + 8;
 constexpr int64_t map_object_min_pool = 10;
 constexpr int64_t map_object_min_pending = 10 + 8 + 10;
+constexpr int64_t map_object_min_plant = 2 + 2 + 4 + 6 + 4 + 4 + 2 + 4 + 4 + 4 + 1;
 
 template <class T> bool map_object_write_count(compressed_filest &f, const map_object_list<T> &list) {
     return list.size() <= static_cast<size_t>(INT32_MAX) && f.write_int32(static_cast<int32_t>(list.size()));
@@ -630,47 +632,64 @@ void worldst::clear_map_objects() {
 
 // ---------------------------------------------------------------- the save step
 
-// Stand-in: the world tick's flow records (after the wet positions) and the
-// plant list (after the hidden webs) take their places in both steps when
-// their records have save layouts; until then they are not written.
+// Stand-in: the world tick's flow records take their place after the wet
+// positions in both steps once they have their save layout; until then they
+// are not written.
 
-bool map_objects_write_counts(compressed_filest &f, const world_map_objectsst &o) {
+bool map_objects_write_counts(compressed_filest &f, const world_map_objectsst &o,
+                              const std::vector<std::unique_ptr<plantst>> &plants) {
     return map_object_write_count(f, o.glowing_barriers) && map_object_write_count(f, o.hidden_hollows) &&
            map_object_write_count(f, o.tombs) && map_object_write_count(f, o.engravings) &&
            map_object_write_count(f, o.constructions) && map_object_write_count(f, o.all_vermin) &&
            map_object_write_count(f, o.wet_positions) && map_object_write_count(f, o.wave_sources) &&
            map_object_write_count(f, o.waves) && map_object_write_count(f, o.campfires) &&
-           map_object_write_count(f, o.hidden_webs) && map_object_write_count(f, o.fires) &&
+           map_object_write_count(f, o.hidden_webs) && plants.size() <= static_cast<size_t>(INT32_MAX) &&
+           f.write_int32(static_cast<int32_t>(plants.size())) && map_object_write_count(f, o.fires) &&
            map_object_write_count(f, o.pools) && map_object_write_count(f, o.pending_placements);
 }
 
-bool map_objects_read_counts(compressed_filest &f, world_map_objectsst &o) {
+bool map_objects_read_counts(compressed_filest &f, world_map_objectsst &o,
+                             std::vector<std::unique_ptr<plantst>> &plants) {
     o.vermin_colonies.clear();
-    return map_object_read_count(f, o.glowing_barriers, map_object_min_barrier) &&
-           map_object_read_count(f, o.hidden_hollows, map_object_min_hollow) &&
-           map_object_read_count(f, o.tombs, map_object_min_tomb) &&
-           map_object_read_count(f, o.engravings, map_object_min_engraving) &&
-           map_object_read_count(f, o.constructions, map_object_min_construction) &&
-           map_object_read_count(f, o.all_vermin, map_object_min_vermin) &&
-           map_object_read_count(f, o.wet_positions, map_object_min_wet) &&
-           map_object_read_count(f, o.wave_sources, map_object_min_wave_source) &&
-           map_object_read_count(f, o.waves, map_object_min_wave) &&
-           map_object_read_count(f, o.campfires, map_object_min_campfire) &&
-           map_object_read_count(f, o.hidden_webs, map_object_min_web) &&
-           map_object_read_count(f, o.fires, map_object_min_fire) &&
+    if (!(map_object_read_count(f, o.glowing_barriers, map_object_min_barrier) &&
+          map_object_read_count(f, o.hidden_hollows, map_object_min_hollow) &&
+          map_object_read_count(f, o.tombs, map_object_min_tomb) &&
+          map_object_read_count(f, o.engravings, map_object_min_engraving) &&
+          map_object_read_count(f, o.constructions, map_object_min_construction) &&
+          map_object_read_count(f, o.all_vermin, map_object_min_vermin) &&
+          map_object_read_count(f, o.wet_positions, map_object_min_wet) &&
+          map_object_read_count(f, o.wave_sources, map_object_min_wave_source) &&
+          map_object_read_count(f, o.waves, map_object_min_wave) &&
+          map_object_read_count(f, o.campfires, map_object_min_campfire) &&
+          map_object_read_count(f, o.hidden_webs, map_object_min_web)))
+        return false;
+    plants.clear();
+    int32_t n = 0;
+    if (!file_read_count(f, n, map_object_min_plant))
+        return false;
+    plants.reserve(std::min<size_t>(static_cast<size_t>(n), 4096));
+    for (int32_t i = 0; i < n; ++i)
+        plants.push_back(std::make_unique<plantst>());
+    return map_object_read_count(f, o.fires, map_object_min_fire) &&
            map_object_read_count(f, o.pools, map_object_min_pool) &&
            map_object_read_count(f, o.pending_placements, map_object_min_pending);
 }
 
-bool map_objects_write_save(compressed_filest &f, const world_map_objectsst &o) {
-    return o.glowing_barriers.write_elements(f) && o.hidden_hollows.write_elements(f) && o.tombs.write_elements(f) &&
-           o.engravings.write_elements(f) && o.constructions.write_elements(f) && o.all_vermin.write_elements(f) &&
-           o.wet_positions.write_elements(f) && o.wave_sources.write_elements(f) && o.waves.write_elements(f) &&
-           o.campfires.write_elements(f) && o.hidden_webs.write_elements(f) && o.fires.write_elements(f) &&
-           o.pools.write_elements(f) && o.pending_placements.write_elements(f);
+bool map_objects_write_save(compressed_filest &f, const world_map_objectsst &o,
+                            const std::vector<std::unique_ptr<plantst>> &plants) {
+    if (!(o.glowing_barriers.write_elements(f) && o.hidden_hollows.write_elements(f) && o.tombs.write_elements(f) &&
+          o.engravings.write_elements(f) && o.constructions.write_elements(f) && o.all_vermin.write_elements(f) &&
+          o.wet_positions.write_elements(f) && o.wave_sources.write_elements(f) && o.waves.write_elements(f) &&
+          o.campfires.write_elements(f) && o.hidden_webs.write_elements(f)))
+        return false;
+    for (const auto &plant : plants)
+        if (!plant->write_save(f))
+            return false;
+    return o.fires.write_elements(f) && o.pools.write_elements(f) && o.pending_placements.write_elements(f);
 }
 
-bool map_objects_read_save(compressed_filest &f, world_map_objectsst &o) {
+bool map_objects_read_save(compressed_filest &f, world_map_objectsst &o,
+                           std::vector<std::unique_ptr<plantst>> &plants) {
     if (!(o.glowing_barriers.read_elements(f) && o.hidden_hollows.read_elements(f) && o.tombs.read_elements(f) &&
           o.engravings.read_elements(f) && o.constructions.read_elements(f)))
         return false;
@@ -680,9 +699,13 @@ bool map_objects_read_save(compressed_filest &f, world_map_objectsst &o) {
             return false;
         vermin_register_colony(o, *group);
     }
-    return o.wet_positions.read_elements(f) && o.wave_sources.read_elements(f) && o.waves.read_elements(f) &&
-           o.campfires.read_elements(f) && o.hidden_webs.read_elements(f) && o.fires.read_elements(f) &&
-           o.pools.read_elements(f) && o.pending_placements.read_elements(f);
+    if (!(o.wet_positions.read_elements(f) && o.wave_sources.read_elements(f) && o.waves.read_elements(f) &&
+          o.campfires.read_elements(f) && o.hidden_webs.read_elements(f)))
+        return false;
+    for (const auto &plant : plants)
+        if (!plant->read_save(f, current_save_version))
+            return false;
+    return o.fires.read_elements(f) && o.pools.read_elements(f) && o.pending_placements.read_elements(f);
 }
 
 // A constructed tile whose construction (if listed) is not kept from removal.

@@ -19,6 +19,7 @@
 class compressed_filest;
 struct itemst;
 struct unitst;
+struct plantst;
 struct world_map_objectsst;
 
 inline constexpr int16_t map_position_unset = -30000;
@@ -208,10 +209,15 @@ bool position_list_remove(map_object_list<map_constructionst> &list, int16_t x, 
 
 // The allocation step: one int32 count per saved list in save order; the
 // reader checks each count against what the file still holds and makes the
-// records with their defaults.
-bool map_objects_write_counts(compressed_filest &file, const world_map_objectsst &objects);
-bool map_objects_read_counts(compressed_filest &file, world_map_objectsst &objects);
+// records with their defaults. The world's plant list (owned) is saved among
+// them, after the hidden webs.
+bool map_objects_write_counts(compressed_filest &file, const world_map_objectsst &objects,
+                              const std::vector<std::unique_ptr<plantst>> &plants);
+bool map_objects_read_counts(compressed_filest &file, world_map_objectsst &objects,
+                             std::vector<std::unique_ptr<plantst>> &plants);
 // The elements, in save order. Vermin groups with the colony flag join the
 // colony list as they are read.
-bool map_objects_write_save(compressed_filest &file, const world_map_objectsst &objects);
-bool map_objects_read_save(compressed_filest &file, world_map_objectsst &objects);
+bool map_objects_write_save(compressed_filest &file, const world_map_objectsst &objects,
+                            const std::vector<std::unique_ptr<plantst>> &plants);
+bool map_objects_read_save(compressed_filest &file, world_map_objectsst &objects,
+                           std::vector<std::unique_ptr<plantst>> &plants);

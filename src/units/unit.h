@@ -591,6 +591,13 @@ struct unitst {
     // Stand-in: the unit code's reach test replaces it; flag is not used yet.
     bool can_reach_square(int16_t x, int16_t y, int16_t z, int32_t flag) const;
 
+public:
+    // needed by h26d: what breaking a building hands on (units/unit_movement_standins.cpp).
+    // Stand-in: the unit code's deed report and the curse of a temple's deity
+    // replace these; they pass their values to unit_building_break_hook.
+    void report_building_deed(int32_t kind, int32_t value);
+    bool curse_unit(int32_t site_id, int32_t site_building_id);
+
 private:
     static std::array<std::array<int32_t, 10>, 5> make_aux155() {
         std::array<std::array<int32_t, 10>, 5> a{};

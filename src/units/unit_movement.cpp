@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "buildings/building.h"
@@ -12,6 +14,10 @@
 #include "core/unit_item_queries.h"
 #include "core/logs.h"
 #include "core/random.h"
+#include "core/social_services_standin.h"
+#include "core/sorted_vector.h"
+#include "history/abstract_building.h"
+#include "items/item.h"
 #include "jobs/job.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
@@ -21,8 +27,13 @@
 #include "raws/creatures/caste_movement.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/vocabulary/path_names.h"
+#include "units/personality.h"
 #include "units/unit.h"
+#include "units/unit_movement_projectiles.h"
+#include "world/next_ids.h"
+#include "world/region.h"
 #include "world/world.h"
+#include "world/world_lookups.h"
 
 namespace {
 
@@ -31,6 +42,16 @@ constexpr int32_t movement_skill_crutch_walk = 64;
 constexpr int32_t movement_job_gather_plants = 10;
 constexpr uint32_t movement_occupancy_standing = 0x8;
 constexpr uint32_t movement_occupancy_lying = 0x10;
+constexpr uint32_t movement_flag1_in_flight = 0x10000;
+constexpr uint32_t movement_item_flag2_ridden = 0x1;
+constexpr uint32_t movement_proj_flags_leap = 0x311;
+constexpr int32_t movement_ref_projectile = 12;
+constexpr int32_t movement_ref_unit_rider = 57;
+constexpr int32_t movement_ref_unit_climber = 58;
+constexpr int32_t movement_emotion_destroyed = 77;
+constexpr int32_t movement_emotion_toppled = 78;
+constexpr int32_t movement_deed_destroyed = 6;
+constexpr int32_t movement_deed_toppled = 7;
 
 bool movement_lying(const unitst &u) {
     return (u.flags1 & unit_flag1_lying) != 0;
@@ -50,6 +71,24 @@ bool movement_destroys_type(int32_t type) {
     }
 }
 
+// A building outside any site answers for the temple among the rooms that
+// hold it: the first whose site exists and whose site building is a temple.
+void movement_temple_of_rooms(const buildingst &b, int32_t &site, int32_t &site_building) {
+    for (const buildingst *room : b.parents) {
+        if (!room)
+            continue;
+        const world_sitest *s = find_site_by_id(room->site_id);
+        if (!s)
+            continue;
+        const abstract_buildingst *found = binsearch_building_by_id(s->buildings, room->location_id);
+        if (found && found->get_type() == abstract_building_temple) {
+            site = room->site_id;
+            site_building = room->location_id;
+            return;
+        }
+    }
+}
+
 // The step ends here whenever the unit is breaking a building next to its next square.
 bool movement_break_building(unitst &unit) {
     buildingst *b = unit.building_to_destroy;
@@ -63,13 +102,22 @@ bool movement_break_building(unitst &unit) {
     const bool destroyed = movement_destroys_type(b->get_type()) || b->is_farm_plot() || b->has_design();
     std::string name;
     b->get_name(name);
-    // Stand-in: the temple of a building without a site is looked up through
-    // its linked buildings once the site code keeps them.
+    int32_t site = b->site_id, site_building = b->location_id;
+    if (site == -1)
+        movement_temple_of_rooms(*b, site, site_building);
     if (!b->take_unit_attack(unit))
         return true;
     const bool hidden = unit.is_hidden_from_player();
-    // Stand-in: the emotion (77 or 78) of a unit in mood 2, the deed report
-    // (kind 6 or 7) and the curse decision come with the unit code.
+    if (!hidden) {
+        if (unit.mood == 2) {
+            emotion_paramsst feeling;
+            emotion_params_init(feeling);
+            feeling.kind = destroyed ? movement_emotion_destroyed : movement_emotion_toppled;
+            feeling.strength = destroyed ? 50 : 25;
+            unit_add_emotion(unit, feeling);
+        }
+        unit.report_building_deed(destroyed ? movement_deed_destroyed : movement_deed_toppled, 0);
+    }
     std::string text = name + (destroyed ? " destroyed" : " toppled");
     if (!hidden) {
         std::string who;
@@ -83,6 +131,7 @@ bool movement_break_building(unitst &unit) {
     params.bright = true;
     params.duration = 2000;
     add_announcement(world.announcements, text, params);
+    unit.curse_unit(site, site_building);
     return true;
 }
 
@@ -112,16 +161,89 @@ void movement_spring_hidden_webs(unitst &unit, int16_t x, int16_t y, int16_t z) 
     }
 }
 
-// Adventure play: the adventurer stepping off a ridden item.
-void movement_leave_ridden_item(unitst &unit) {
+// The item's projectile velocity while it flies (a projectile reference
+// naming a live item projectile); zero otherwise.
+void movement_item_velocity(const itemst &item, int32_t (&velocity)[3]) {
+    velocity[0] = velocity[1] = velocity[2] = 0;
+    for (const auto &ref : item.general_refs) {
+        if (!ref || ref->get_type() != movement_ref_projectile)
+            continue;
+        if (const auto *proj = dynamic_cast<const proj_itemst *>(ref->get_projectile())) {
+            for (int i = 0; i < 3; ++i)
+                velocity[i] = proj->flight.velocity[i];
+            return;
+        }
+    }
+}
+
+// Removes the item's references of the kind that name the unit.
+void movement_drop_unit_refs(itemst &item, int32_t kind, int32_t unit_id) {
+    auto &refs = item.general_refs;
+    for (size_t i = refs.size(); i-- > 0;)
+        if (refs[i] && refs[i]->get_type() == kind && refs[i]->get_id() == unit_id)
+            refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// Adventure play: the adventurer stepping off a ridden item. A fast-flying
+// item throws it on as a flying unit (true: the step ends); otherwise it
+// lands prone where it is.
+bool movement_leave_ridden_item(unitst &unit) {
     unit.flags3 &= ~unit_flag3_riding;
-    // Stand-in: the item's rider reference and its flight velocity come with
-    // the item code; without a velocity there is no leap, so the adventurer
-    // falls where it is.
+    int32_t velocity[3] = {0, 0, 0};
+    if (itemst *item = world.items.find(unit.riding_item_id)) {
+        movement_drop_unit_refs(*item, movement_ref_unit_rider, unit.id);
+        const bool rider_left = std::any_of(item->general_refs.begin(), item->general_refs.end(), [](const auto &r) {
+            return r && r->get_type() == movement_ref_unit_rider;
+        });
+        if (!rider_left)
+            item->flags2 &= ~movement_item_flag2_ridden;
+        movement_item_velocity(*item, velocity);
+    }
     unit.riding_item_id = -1;
+
+    const int16_t nx = unit.path.x[0], ny = unit.path.y[0], nz = unit.path.z[0];
+    const bool fast = std::any_of(std::begin(velocity), std::end(velocity),
+                                  [](int32_t v) { return v >= 10000 || v <= -10000; });
+    if (fast && world.is_square_clear(nx, ny, nz, 0, true)) {
+        auto proj = std::make_unique<proj_unitst>();
+        proj->id = take_next_id(id_kind::projectile);
+        proj->kind = 1;
+        proj->x = nx, proj->y = ny, proj->z = nz;
+        proj_flightst &f = proj->flight;
+        f.origin_x = f.prev_x = f.cur_x = nx;
+        f.origin_y = f.prev_y = f.cur_y = ny;
+        f.origin_z = f.prev_z = f.cur_z = nz;
+        f.flags = movement_proj_flags_leap;
+        for (int i = 0; i < 3; ++i)
+            f.velocity[i] = velocity[i];
+        proj->unit = &unit;
+        // Stand-in: a unit whose body is disabled flies in posture 7 once the
+        // body code answers that test.
+        world.projectiles.push_back(std::move(proj));
+
+        unit.leave_tile_occupancy();
+        unit.flags1 = (unit.flags1 | movement_flag1_in_flight) & ~unit_flag1_lying;
+        unit.held_tile = unit_posst{};
+        if (unit.climbed_item_id != -1) {
+            if (itemst *climbed = world.items.find(unit.climbed_item_id))
+                movement_drop_unit_refs(*climbed, movement_ref_unit_climber, unit.id);
+            unit.climbed_item_id = -1;
+        }
+        unit.aux54 = 0;
+        unit.movement_buildup = 0;
+        // In flight it marks no square: the position moves without occupancy.
+        const int16_t ox = unit.pos_x, oy = unit.pos_y, oz = unit.pos_z;
+        unit.pos_x = nx, unit.pos_y = ny, unit.pos_z = nz;
+        unit_square_index().moved(unit, ox, oy, oz);
+        // Stand-in: the grip code releases each hold with its partner; here
+        // the unit's list of them is emptied.
+        unit.grips.clear();
+        return true;
+    }
     unit.flags1 |= unit_flag1_lying;
     if (local_blockst *b = map_block_at_tile(unit.pos_x, unit.pos_y, unit.pos_z))
         b->occupancy[map_tile_index(unit.pos_x, unit.pos_y)] |= movement_occupancy_lying;
+    return false;
 }
 
 void movement_log_loop_fail(const unitst &unit, int32_t result, int16_t dx, int16_t dy, int16_t dz) {
@@ -479,8 +601,8 @@ void unit_movement_step(unitst &unit, int32_t pace) {
     if (!unit.grips.empty())
         unit.update_grips();
     if (game_mode == 1 && !world.active_units.empty() && world.active_units[0] == &unit && !unit.path.x.empty() &&
-        (unit.flags3 & unit_flag3_riding))
-        movement_leave_ridden_item(unit);
+        (unit.flags3 & unit_flag3_riding) && movement_leave_ridden_item(unit))
+        return;
 
     bool moved = unit.take_path_step(pace);
     if (!moved) {

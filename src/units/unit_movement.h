@@ -79,3 +79,8 @@ struct map_event_ring_entryst {
 void map_event_ring_add(int32_t kind, int16_t x, int16_t y, int16_t z, int32_t value);
 const std::vector<map_event_ring_entryst> &map_event_ring_entries();
 void map_event_ring_clear();
+
+// Stand-in: what the unit code's deed report (call 0, kind, value) and curse
+// decision (call 1, site, site building) receive from a broken building; a
+// curse hook answers whether the unit is cursed, and without one it is not.
+extern bool (*unit_building_break_hook)(unitst &unit, int32_t call, int32_t a, int32_t b);

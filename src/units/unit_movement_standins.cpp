@@ -16,6 +16,7 @@
 
 void (*unit_cancel_job_standin_hook)(unitst &unit, int32_t reason) = nullptr;
 bool unit_walking_spreads_spatter[2] = {false, false};
+bool (*unit_building_break_hook)(unitst &unit, int32_t call, int32_t a, int32_t b) = nullptr;
 
 namespace {
 
@@ -179,6 +180,15 @@ void unitst::update_grips() {}
 void unitst::mark_passage(int16_t x, int16_t y, int16_t z, int32_t a, int32_t b) {}
 
 void unitst::practise_skill(int32_t skill, int32_t experience) {}
+
+void unitst::report_building_deed(int32_t kind, int32_t value) {
+    if (unit_building_break_hook)
+        unit_building_break_hook(*this, 0, kind, value);
+}
+
+bool unitst::curse_unit(int32_t site_id, int32_t site_building_id) {
+    return unit_building_break_hook && unit_building_break_hook(*this, 1, site_id, site_building_id);
+}
 
 // ---- building services ----
 

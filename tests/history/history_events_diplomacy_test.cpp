@@ -84,6 +84,23 @@ TEST(DiplomacyEvents, SaveFormsRoundTrip) {
         EXPECT_EQ(back.item_id, 900);
     }
     {
+        // One byte for the skill; the dyed item's material index keeps 32 bits.
+        history_event_masterpiece_created_dye_itemst ev, back;
+        ev.maker_hfid = 1, ev.maker_enid = 2, ev.site_id = 3, ev.skill_value = 200, ev.item_type = 12;
+        ev.item_subtype = -1, ev.mat_type = 0, ev.mat_index = 70000, ev.item_id = 900;
+        ev.dye_mat_type = 420, ev.dye_mat_index = 5;
+        diplomacy_round_trip(ev,
+                             words({1, 2, 3}) + std::string("\xc8", 1) + le16(12) + le16(-1) + le16(0) +
+                                 words({70000, 900, 420, 5}),
+                             back);
+        EXPECT_EQ(back.skill_value, 200);
+        EXPECT_EQ(back.item_subtype, -1);
+        EXPECT_EQ(back.mat_index, 70000);
+        EXPECT_EQ(back.item_id, 900);
+        EXPECT_EQ(back.dye_mat_type, 420);
+        EXPECT_EQ(back.dye_mat_index, 5);
+    }
+    {
         history_event_hist_figure_abductedst ev, back;
         ev.target_hfid = 1, ev.snatcher_hfid = 2, ev.site_id = 3, ev.subregion_id = 4, ev.feature_layer_id = 5;
         diplomacy_round_trip(ev, words({1, 2, 3, 4, 5}), back);

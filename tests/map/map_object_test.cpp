@@ -11,6 +11,7 @@
 #include "core/compressed_file.h"
 #include "core/natural_floor.h"
 #include "core/random.h"
+#include "map/plant.h"
 #include "raws/materials/builtin_materials.h"
 #include "raws/materials/material.h"
 #include "support/fresh_world.h"
@@ -98,9 +99,28 @@ void map_object_test_fill(world_map_objectsst &o) {
     o.pending_placements.create()->tail[1] = 7;
 }
 
-void map_object_test_write(compressed_filest &f, const world_map_objectsst &o) {
-    EXPECT_TRUE(map_objects_write_counts(f, o));
-    EXPECT_TRUE(map_objects_write_save(f, o));
+// Two plants for the world's plant list: a shrub with a spatter and a tree.
+void map_object_test_plants(std::vector<std::unique_ptr<plantst>> &plants) {
+    auto shrub = std::make_unique<plantst>();
+    shrub->kind = plant_kind_shrub;
+    shrub->plant_raw = 3;
+    shrub->x = 4, shrub->y = 5, shrub->z = 0;
+    shrub->growth_counter = 900;
+    auto spatter = std::make_unique<contaminantst>();
+    spatter->mat_type = 6, spatter->mat_index = 0, spatter->size = 20;
+    shrub->spatters.push_back(std::move(spatter));
+    plants.push_back(std::move(shrub));
+    auto tree = std::make_unique<plantst>();
+    tree->plant_raw = 1;
+    tree->x = 6, tree->y = 6, tree->z = 0;
+    tree->reference_a = 12;
+    plants.push_back(std::move(tree));
+}
+
+void map_object_test_write(compressed_filest &f, const world_map_objectsst &o,
+                           const std::vector<std::unique_ptr<plantst>> &plants) {
+    EXPECT_TRUE(map_objects_write_counts(f, o, plants));
+    EXPECT_TRUE(map_objects_write_save(f, o, plants));
 }
 
 } // namespace
@@ -218,16 +238,29 @@ TEST_F(MapObjects, TrimDropsWhatLiesOffTheLoadedBlocks) {
 
 TEST_F(MapObjects, SaveStepRoundTripsEveryKind) {
     map_object_test_fill(world.map_objects);
+    map_object_test_plants(world.plants);
     const std::string bytes = save_bytes::content_of([](compressed_filest &f) {
-        map_object_test_write(f, world.map_objects);
+        map_object_test_write(f, world.map_objects, world.plants);
     });
     world_map_objectsst read;
+    std::vector<std::unique_ptr<plantst>> read_plants;
     save_bytes::read_content(bytes, [&](compressed_filest &f) {
-        ASSERT_TRUE(map_objects_read_counts(f, read));
-        ASSERT_TRUE(map_objects_read_save(f, read));
+        ASSERT_TRUE(map_objects_read_counts(f, read, read_plants));
+        ASSERT_TRUE(map_objects_read_save(f, read, read_plants));
     });
-    const std::string again = save_bytes::content_of([&](compressed_filest &f) { map_object_test_write(f, read); });
+    const std::string again =
+        save_bytes::content_of([&](compressed_filest &f) { map_object_test_write(f, read, read_plants); });
     EXPECT_EQ(again, bytes);
+    // The plant count follows the web count among the counts.
+    EXPECT_EQ(bytes.substr(11 * 4, 4), save_bytes::le32(2));
+    ASSERT_EQ(read_plants.size(), 2u);
+    EXPECT_EQ(read_plants[0]->kind, plant_kind_shrub);
+    EXPECT_EQ(read_plants[0]->growth_counter, 900);
+    ASSERT_EQ(read_plants[0]->spatters.size(), 1u);
+    EXPECT_EQ(read_plants[0]->spatters[0]->size, 20);
+    EXPECT_EQ(read_plants[1]->reference_a, 12);
+    // Plants sit between the hidden webs and the fires: the fire's
+    // temperature comes through after them.
     ASSERT_EQ(read.vermin_colonies.size(), 1u);
     EXPECT_EQ(read.vermin_colonies[0], read.all_vermin[1]);
     EXPECT_EQ(read.engravings[0]->art_slot, 17);
@@ -239,18 +272,20 @@ TEST_F(MapObjects, SaveStepRoundTripsEveryKind) {
 
 TEST_F(MapObjects, CountsBeyondTheFileAreDamage) {
     map_object_test_fill(world.map_objects);
+    map_object_test_plants(world.plants);
     const std::string good = save_bytes::content_of([](compressed_filest &f) {
-        map_object_test_write(f, world.map_objects);
+        map_object_test_write(f, world.map_objects, world.plants);
     });
-    // The first list count (barriers), and the barrier's own building id list
-    // (after the 14 counts, its byte and age).
-    for (size_t at : {size_t{0}, size_t{14 * 4 + 1 + 4}}) {
+    // The first list count (barriers), the plant count, and the barrier's own
+    // building id list (after the 15 counts, its byte and age).
+    for (size_t at : {size_t{0}, size_t{11 * 4}, size_t{15 * 4 + 1 + 4}}) {
         std::string bad = good;
         bad.replace(at, 4, save_bytes::le32(50000000));
         DamageCounter damage;
         world_map_objectsst read;
+        std::vector<std::unique_ptr<plantst>> read_plants;
         save_bytes::read_content(bad, [&](compressed_filest &f) {
-            const bool ok = map_objects_read_counts(f, read) && map_objects_read_save(f, read);
+            const bool ok = map_objects_read_counts(f, read, read_plants) && map_objects_read_save(f, read, read_plants);
             EXPECT_FALSE(ok) << at;
         });
         EXPECT_GE(DamageCounter::reports(), 1) << at;

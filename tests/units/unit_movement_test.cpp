@@ -19,8 +19,18 @@
 #include "raws/creatures/caste_movement.h"
 #include "support/raw_text.h"
 #include "support/temp_dir.h"
+#include "buildings/building.h"
+#include "buildings/building_factory.h"
+#include "buildings/building_handler.h"
+#include "core/social_services_standin.h"
+#include "history/abstract_building.h"
+#include "items/item.h"
+#include "units/personality.h"
 #include "units/unit.h"
 #include "units/unit_movement.h"
+#include "units/unit_movement_projectiles.h"
+#include "world/general_ref.h"
+#include "world/region.h"
 #include "world/world.h"
 
 namespace {
@@ -289,6 +299,211 @@ TEST_F(UnitMovement, WalkingSmearsSpatterOnlyWhenTheModeSaysSo) {
         unit_square_index().invalidate();
     }
     unit_walking_spreads_spatter[0] = saved;
+}
+
+// What breaking a building hands on: the feeling, the deed, the announcement and the curse's site.
+struct movement_break_calls {
+    std::vector<std::vector<int32_t>> deeds, curses, emotions;
+};
+movement_break_calls movement_test_break;
+
+TEST_F(UnitMovement, BreakingABuildingFeelsReportsAnnouncesAndAsksForTheCurse) {
+    test_map map(open_room);
+    world.region = std::make_unique<regionst>();
+    auto site = std::make_unique<world_sitest>();
+    site->id = 5;
+    auto hall = abstract_building_mead_hall_new();
+    hall->id = 8;
+    auto temple = abstract_building_temple_new();
+    temple->id = 9;
+    site->buildings.push_back(std::move(hall));
+    site->buildings.push_back(std::move(temple));
+    world.region->sites.push_back(std::move(site));
+    buildingst *hall_room = building_create_by_type(building_type::civzone);
+    hall_room->site_id = 5, hall_room->location_id = 8;
+    buildingst *temple_room = building_create_by_type(building_type::civzone);
+    temple_room->site_id = 5, temple_room->location_id = 9;
+
+    const uint8_t saved_enabled = announcements_enabled;
+    const size_t flag_slot = static_cast<size_t>(announcement_type::BUILDING_DESTROYED_OR_TOPPLED);
+    const int32_t saved_flags = announcement_flags[flag_slot];
+    announcements_enabled = 1;
+    announcement_flags[flag_slot] = announcement_flag_colony;
+    unit_building_break_hook = [](unitst &, int32_t call, int32_t a, int32_t b) {
+        (call == 0 ? movement_test_break.deeds : movement_test_break.curses).push_back({a, b});
+        return false;
+    };
+    social_services_hooks.add_emotion = [](unitst &, const emotion_paramsst &p) {
+        movement_test_break.emotions.push_back({p.kind, p.strength});
+    };
+    using calls = std::vector<std::vector<int32_t>>;
+    struct {
+        int32_t type;
+        int16_t mood;
+        bool hidden;
+        int32_t own_site, own_location;
+        std::vector<buildingst *> rooms;
+        const char *verb;
+        calls emotions, deeds, curses;
+    } const cases[] = {
+        {building_type::door, 2, false, -1, -1, {}, " destroyed", {{77, 50}}, {{6, 0}}, {{-1, -1}}},
+        {building_type::statue, 2, false, -1, -1, {}, " toppled", {{78, 25}}, {{7, 0}}, {{-1, -1}}},
+        {building_type::statue, -1, false, 3, 4, {temple_room}, " toppled", {}, {{7, 0}}, {{3, 4}}},
+        // Without a site of its own the first temple among its rooms counts.
+        {building_type::statue, -1, false, -1, -1, {hall_room, temple_room}, " toppled", {}, {{7, 0}}, {{5, 9}}},
+        {building_type::statue, -1, false, -1, -1, {hall_room}, " toppled", {}, {{7, 0}}, {{-1, -1}}},
+        // Hidden from the player: no feeling, no deed, no name; the curse still asks.
+        {building_type::door, 2, true, -1, -1, {}, " destroyed", {}, {}, {{-1, -1}}},
+    };
+    for (const auto &c : cases) {
+        movement_test_break = {};
+        buildingst *b = building_create_by_type(static_cast<int16_t>(c.type));
+        ASSERT_NE(b, nullptr);
+        b->x1 = b->x2 = 3, b->y1 = b->y2 = 3, b->z = 0;
+        b->site_id = c.own_site, b->location_id = c.own_location;
+        b->parents = c.rooms;
+        unitst &u = add_unit(1, 3, 0);
+        u.mood = c.mood;
+        if (c.hidden)
+            u.flags1 |= unit_flag1_hidden_in_ambush;
+        u.building_to_destroy = b;
+        set_path(u, {{2, 3, 0}, {3, 3, 0}});
+        world.announcements.reports.clear(); // repeated texts would merge
+        unit_movement_step(u, 10);
+        EXPECT_EQ(u.pos_x, 1) << "breaking ends the step";
+        EXPECT_EQ(movement_test_break.emotions, c.emotions) << c.type << " " << c.mood;
+        EXPECT_EQ(movement_test_break.deeds, c.deeds);
+        EXPECT_EQ(movement_test_break.curses, c.curses);
+        std::string name, who;
+        b->get_name(name);
+        u.get_name_phrase(who);
+        ASSERT_EQ(world.announcements.reports.size(), 1u);
+        EXPECT_EQ(world.announcements.reports.back()->text,
+                  name + c.verb + (c.hidden ? std::string() : " by " + who) + ".");
+        world.buildings->delete_building(b);
+        u.leave_tile_occupancy();
+        world.active_units.clear();
+        unit_square_index().invalidate();
+    }
+    world.buildings->delete_building(hall_room);
+    world.buildings->delete_building(temple_room);
+    world.region.reset();
+    announcements_enabled = saved_enabled;
+    announcement_flags[flag_slot] = saved_flags;
+    unit_building_break_hook = nullptr;
+    social_services_hooks.add_emotion = nullptr;
+}
+
+// The adventurer riding a flying item: fast enough, it leaps on as a flying
+// unit; slower, it falls prone and walks on.
+class UnitMovementLeap : public UnitMovement {
+protected:
+    void SetUp() override {
+        UnitMovement::SetUp();
+        game_mode = 1;
+    }
+    void TearDown() override {
+        world.projectiles.clear();
+        world.items.clear();
+        UnitMovement::TearDown();
+    }
+    // The ridden item with a rider reference to the unit (and optionally a
+    // second rider), flying with the given velocity.
+    itemst &ride(unitst &u, int32_t vx, bool second_rider) {
+        auto owned = std::make_unique<item_woodst>(true);
+        owned->id = 40;
+        itemst &item = *owned;
+        world.items.insert(std::move(owned));
+        item.flags2 |= 0x1;
+        for (int32_t id : {u.id, second_rider ? 99 : -2}) {
+            if (id == -2)
+                continue;
+            auto rider = general_ref_create_by_type(57);
+            rider->set_id(id);
+            item.general_refs.push_back(std::move(rider));
+        }
+        auto flight = std::make_unique<proj_itemst>();
+        flight->id = 70;
+        flight->kind = 0;
+        flight->flight.velocity[0] = vx;
+        flight->flight.velocity[2] = 3;
+        auto ref = general_ref_create_by_type(12);
+        ref->set_id(70);
+        item.general_refs.push_back(std::move(ref));
+        world.projectiles.push_back(std::move(flight));
+        u.riding_item_id = 40;
+        u.flags3 |= 0x80000;
+        return item;
+    }
+    static bool has_ref(const itemst &item, int32_t type, int32_t id) {
+        for (const auto &r : item.general_refs)
+            if (r->get_type() == type && r->get_id() == id)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(UnitMovementLeap, AFastItemThrowsTheAdventurerOnAsAFlyingUnit) {
+    test_map map(open_room);
+    unitst &u = add_unit(2, 2, 0);
+    itemst &item = ride(u, -10000, false);
+    u.movement_buildup = 2;
+    u.aux54 = 4;
+    u.held_tile = unit_posst{2, 1, 0};
+    u.grips = {3};
+    set_path(u, {{3, 2, 0}, {4, 2, 0}});
+    unit_movement_step(u, 10);
+    EXPECT_EQ(u.flags3 & 0x180000u, 0u);
+    EXPECT_EQ(u.riding_item_id, -1);
+    EXPECT_FALSE(has_ref(item, 57, u.id));
+    EXPECT_EQ(item.flags2 & 0x1, 0u) << "no rider is left";
+    ASSERT_EQ(world.projectiles.size(), 2u);
+    const auto *leap = dynamic_cast<const proj_unitst *>(world.projectiles.back().get());
+    ASSERT_NE(leap, nullptr);
+    EXPECT_EQ(leap->kind, 1);
+    EXPECT_EQ(leap->unit, &u);
+    EXPECT_EQ(leap->flight.flags, 0x311u);
+    EXPECT_EQ(leap->flight.cur_x, 3);
+    EXPECT_EQ(leap->flight.origin_y, 2);
+    EXPECT_EQ(leap->flight.velocity[0], -10000);
+    EXPECT_EQ(leap->flight.velocity[2], 3);
+    EXPECT_EQ(u.pos_x, 3);
+    EXPECT_TRUE(u.flags1 & 0x10000);
+    EXPECT_FALSE(u.flags1 & unit_flag1_lying);
+    EXPECT_EQ(u.movement_buildup, 0);
+    EXPECT_EQ(u.aux54, 0);
+    EXPECT_EQ(u.held_tile.x, coord_unset);
+    EXPECT_TRUE(u.grips.empty());
+    EXPECT_FALSE(map.occupancy(2, 2, 0) & 0x18) << "it left its square";
+    EXPECT_FALSE(map.occupancy(3, 2, 0) & 0x18) << "a flying unit marks no square";
+    EXPECT_EQ(u.path.x.size(), 2u) << "the step ends with the leap";
+}
+
+TEST_F(UnitMovementLeap, ASlowItemOrAWallAheadLeavesTheAdventurerProne) {
+    struct {
+        int32_t vx;
+        int16_t next_x; // 0: the wall
+        bool second_rider;
+    } const cases[] = {{9999, 2, false}, {20000, 0, true}};
+    for (const auto &c : cases) {
+        test_map map(open_room);
+        unitst &u = add_unit(1, 2, 0);
+        itemst &item = ride(u, c.vx, c.second_rider);
+        set_path(u, {{c.next_x, 2, 0}});
+        unit_movement_step(u, 10);
+        EXPECT_EQ(world.projectiles.size(), 1u) << "no leap";
+        EXPECT_EQ(u.riding_item_id, -1);
+        EXPECT_TRUE(u.flags1 & unit_flag1_lying);
+        EXPECT_FALSE(u.flags1 & 0x10000);
+        EXPECT_FALSE(has_ref(item, 57, u.id));
+        EXPECT_EQ((item.flags2 & 0x1) != 0, c.second_rider) << "kept while another rider remains";
+        EXPECT_EQ(u.pos_x, c.next_x ? c.next_x : 1) << "it crawls on where it can";
+        world.projectiles.clear();
+        world.items.clear();
+        u.leave_tile_occupancy();
+        world.active_units.clear();
+        unit_square_index().invalidate();
+    }
 }
 
 } // namespace
