@@ -39,7 +39,6 @@
 #include "world/world.h"
 
 bool buildings_changed_flag = false;
-colony_room_statest colony_rooms;
 int32_t update_column_calls = 0;
 
 namespace {
@@ -537,21 +536,11 @@ void finish_building_construction(buildingst &b, bool in_play) {
                                     building_finish_i16(b.y1 - 1), building_finish_i16(b.y2 + 1),
                                     building_finish_i16(cz - 1), building_finish_i16(cz + 1));
 
-    if (colony_rooms.assignment_on)
+    if (colony_rooms.room_assignment)
         for (buildingst *room : b.parents)
             for (colony_room_groupst &group : colony_rooms.groups)
                 if (std::find(group.rooms.begin(), group.rooms.end(), room) != group.rooms.end())
                     colony_room_group_recompute(group);
-}
-
-void colony_room_group_recompute(colony_room_groupst &group) {
-    group.total_value = 0;
-    const int32_t bit = DINIT_GAME_FLAG_ZERO_RENT;
-    if (dinit_options.game_flags[bit / 8] & (1u << (bit % 8)))
-        return;
-    for (const buildingst *room : group.rooms)
-        if (room)
-            group.total_value += building_get_room_value(*room);
 }
 
 bool history_event_masterpiece_created_archst::write_save(compressed_filest &file) const {
@@ -568,9 +557,6 @@ bool history_event_masterpiece_created_archst::read_save(compressed_filest &file
 
 void building_reset_plot_state(buildingst &) {}
 
-int32_t building_get_room_value(const buildingst &) {
-    return 0;
-}
 
 void update_column(int16_t, int16_t) {
     ++update_column_calls;

@@ -3,6 +3,7 @@
 // under it, a construction's tile types and record, a cage's occupants, the
 // design qualities with their masterpiece reports, and the room values.
 
+#include "buildings/room_standins.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,23 +48,8 @@ struct history_event_masterpiece_created_arch_constructst : history_event_master
 // Raised whenever buildings change; the colony screen reads and clears it.
 extern bool buildings_changed_flag;
 
-// Stand-in: the colony's room-assignment switch and room groups of the room
-// code replace these; each group's total is the sum of its rooms' values
-// (0 with the ZERO_RENT option).
-struct colony_room_groupst {
-    std::vector<buildingst *> rooms; // borrowed
-    int32_t total_value = 0;
-};
-struct colony_room_statest {
-    bool assignment_on = false;
-    std::vector<colony_room_groupst> groups;
-};
-extern colony_room_statest colony_rooms;
-void colony_room_group_recompute(colony_room_groupst &group);
 // Stand-in: the farm plot's reset of its plot state replaces this; it does nothing.
 void building_reset_plot_state(buildingst &building);
-// Stand-in: the room code's value of a room replaces this (0 for every building).
-int32_t building_get_room_value(const buildingst &building);
 
 // Stand-in: the world tick's column refresh replaces this; counts its calls.
 extern int32_t update_column_calls;

@@ -5,6 +5,7 @@
 #include "buildings/building.h"
 #include "buildings/room.h"
 #include "items/item.h"
+#include "platform/dinit_options.h"
 #include "raws/vocabulary/resource_choice.h"
 #include "units/unit.h"
 
@@ -21,6 +22,9 @@ int32_t colony_room_group_of(const buildingst &building) {
 
 void colony_room_group_recompute(colony_room_groupst &group) {
     group.value = 0;
+    const int32_t bit = DINIT_GAME_FLAG_ZERO_RENT;
+    if (dinit_options.game_flags[bit / 8] & (1u << (bit % 8)))
+        return;
     for (const buildingst *room : group.rooms)
         if (room)
             group.value += get_room_value(*room, nullptr);

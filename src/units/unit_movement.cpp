@@ -29,7 +29,7 @@
 #include "raws/vocabulary/path_names.h"
 #include "units/personality.h"
 #include "units/unit.h"
-#include "units/unit_movement_projectiles.h"
+#include "map/square_contents_throw.h"
 #include "world/next_ids.h"
 #include "world/region.h"
 #include "world/world.h"

@@ -12,6 +12,7 @@
 #include "buildings/room_standins.h"
 #include "colony/squad.h"
 #include "items/item.h"
+#include "items/item_kinds.h"
 #include "map/map_connectivity.h"
 #include "map/map_object.h"
 #include "platform/screen_stack.h"
