@@ -126,7 +126,7 @@ TEST_F(RawDataLookups, MineralsSitInTheirHostsByEveryInclusionKind) {
                   c.frequency)
             << c.mineral << " in " << c.host;
     }
-    // The spec entries name hosts of their own: cassiterite veins only in granodiorite.
+    // The ENVIRONMENT_SPEC entries name hosts of their own: cassiterite veins only in granodiorite.
     const auto &cassiterite = *world.raws.inorganics[static_cast<size_t>(find("CASSITERITE"))];
     EXPECT_EQ(cassiterite.inclusion_frequency(4, static_cast<int16_t>(find("GRANODIORITE")), 1, 1), 60);
     EXPECT_EQ(cassiterite.inclusion_frequency(4, static_cast<int16_t>(find("SYENITE")), 1, 1), 0);
