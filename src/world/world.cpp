@@ -110,6 +110,8 @@ bool worldst::advance_flood_counter() {
 
 void worldst::clear() {
     world_clear_job_list(job_list);
+    plant_season_ids.clear();
+    plant_season_seasons.clear();
     buildings->clear(); // item-built buildings detach their items as they go, so before the items
     buildings_in_use.clear();
     job_postings.clear();

@@ -156,6 +156,8 @@ TEST_F(BuildingTileQueries, SmallBuildingTests) {
     EXPECT_EQ(world.plant_season_ids.size(), 2u);
     EXPECT_TRUE(plant_season_list_contains(3, 2));
     EXPECT_FALSE(plant_season_list_contains(2, 3));
+    world.clear(); // a new game starts with no pairs
+    EXPECT_FALSE(plant_season_list_contains(3, 2));
 
     world.delete_vermin_group(0); // an empty list: nothing happens
     world.delete_vermin_group(-1);
