@@ -23,19 +23,37 @@ void building_colours_set(uint8_t fg, uint8_t bg, uint8_t bright) {
     screen_state.bright = bright;
 }
 
-uint8_t building_colours_item_tile(const itemst &) { return 7; }
+uint8_t building_colours_item_tile(const itemst &) {
+    return 7;
+}
 void building_colours_item_colour(const itemst &item, uint8_t background) {
     material_set_draw_color(item.get_material_type(), item.get_material_index(), background);
 }
-bool building_colours_no(const itemst &) { return false; }
-int16_t building_colours_none(const itemst &) { return -1; }
-int32_t building_colours_no_engraving(const itemst &) { return -1; }
-uint8_t building_colours_unit_char(const unitst &) { return '@'; }
-void building_colours_unit_colour(const unitst &) { building_colours_set(7, 0, 1); }
+bool building_colours_no(const itemst &) {
+    return false;
+}
+int16_t building_colours_none(const itemst &) {
+    return -1;
+}
+int32_t building_colours_no_engraving(const itemst &) {
+    return -1;
+}
+uint8_t building_colours_unit_char(const unitst &) {
+    return '@';
+}
+void building_colours_unit_colour(const unitst &) {
+    building_colours_set(7, 0, 1);
+}
 void building_colours_unit_refresh(unitst &) {}
-int32_t building_colours_phase(int32_t) { return 0; }
-bool building_colours_magma_ok(const buildingst &) { return false; }
-int32_t building_colours_no_liquid(int32_t, int32_t, int32_t) { return 0; }
+int32_t building_colours_phase(int32_t) {
+    return 0;
+}
+bool building_colours_magma_ok(const buildingst &) {
+    return false;
+}
+int32_t building_colours_no_liquid(int32_t, int32_t, int32_t) {
+    return 0;
+}
 
 std::vector<building_def_lookst> &building_colours_custom_defs() {
     static std::vector<building_def_lookst> defs;
@@ -160,11 +178,14 @@ void building_custom_defs_add(const building_def_lookst &def) {
     defs.push_back(def);
 }
 
-void building_custom_defs_clear() { building_colours_custom_defs().clear(); }
+void building_custom_defs_clear() {
+    building_colours_custom_defs().clear();
+}
 
 int32_t building_machine_phase(const buildingst &building) {
     machine_info *info = const_cast<buildingst &>(building).get_machine_info();
-    if (info == nullptr || info->machine_id == -1 || !world.machines || world.machines->find(info->machine_id) == nullptr)
+    if (info == nullptr || info->machine_id == -1 || !world.machines ||
+        world.machines->find(info->machine_id) == nullptr)
         return 0;
     return building_look_hooks.machine_phase(info->machine_id);
 }
@@ -190,8 +211,7 @@ void material_set_build_color(int16_t mat_type, int32_t mat_index) {
     const materialst *material = world.get_material(mat_type, mat_index);
     if (raw_material && material != nullptr) {
         building_colours_set(static_cast<uint8_t>(material->build_color[0] & 7),
-                             static_cast<uint8_t>(material->build_color[1] & 7),
-                             material->build_color[2] != 0 ? 1 : 0);
+                             static_cast<uint8_t>(material->build_color[1] & 7), material->build_color[2] != 0 ? 1 : 0);
         return;
     }
     material_set_draw_color(mat_type, mat_index, 0);

@@ -30,7 +30,9 @@ struct building_draw_colour {
     uint8_t fg = 0, bg = 0, bright = 0;
 };
 
-building_draw_colour building_draw_current() { return {screen_state.fg, screen_state.bg, screen_state.bright}; }
+building_draw_colour building_draw_current() {
+    return {screen_state.fg, screen_state.bg, screen_state.bright};
+}
 
 // The colours set_draw_color gives the building.
 building_draw_colour building_draw_own(const buildingst &b) {
@@ -59,10 +61,16 @@ void building_draw_put(building_drawbufferst &buf, int32_t x, int32_t y, uint8_t
 }
 
 // The rectangle's width and height less one, kept inside the grid.
-int32_t building_draw_w(const building_drawbufferst &buf) { return std::clamp<int32_t>(buf.x2 - buf.x1, 0, 30); }
-int32_t building_draw_h(const building_drawbufferst &buf) { return std::clamp<int32_t>(buf.y2 - buf.y1, 0, 30); }
+int32_t building_draw_w(const building_drawbufferst &buf) {
+    return std::clamp<int32_t>(buf.x2 - buf.x1, 0, 30);
+}
+int32_t building_draw_h(const building_drawbufferst &buf) {
+    return std::clamp<int32_t>(buf.y2 - buf.y1, 0, 30);
+}
 
-bool building_draw_blink_on() { return viewport_frame_ms % 1000 < 500; }
+bool building_draw_blink_on() {
+    return viewport_frame_ms % 1000 < 500;
+}
 
 constexpr building_draw_colour building_draw_planned{0, 7, 0};
 
@@ -79,7 +87,9 @@ const itemst *building_draw_item_at(const building_actualst &b, size_t index) {
     return index < b.contained_items.size() ? b.contained_items[index].item : nullptr;
 }
 
-bool building_draw_flag(const materialst *m, int32_t bit) { return m != nullptr && flagarray_is_set(m->flags, bit); }
+bool building_draw_flag(const materialst *m, int32_t bit) {
+    return m != nullptr && flagarray_is_set(m->flags, bit);
+}
 
 bool building_draw_fabric(const materialst *m) {
     return building_draw_flag(m, 24) || building_draw_flag(m, 29) || building_draw_flag(m, 30) ||
@@ -232,10 +242,10 @@ void building_draw_slab(const building_actualst &b, building_drawbufferst &buf) 
         uint8_t glyph, fg, bright;
     };
     static const sign signs[] = {
-        {1, 143, 6, 1},  {21, 143, 6, 1}, {2, 47, 4, 1},   {3, 91, 3, 1},   {4, 167, 7, 1},  {5, 224, 2, 1},
-        {7, 37, 2, 1},   {8, 91, 2, 1},   {9, 230, 2, 1},  {10, 167, 6, 1}, {11, 225, 6, 1}, {12, 91, 7, 1},
-        {13, 91, 6, 1},  {14, 143, 7, 1}, {15, 4, 2, 1},   {16, 47, 0, 0},  {17, 47, 6, 1},  {18, 229, 0, 0},
-        {19, 91, 0, 0},  {20, 143, 0, 0}, {22, 209, 6, 1}, {23, 209, 7, 1}, {24, 209, 0, 0}, {26, 20, 6, 1},
+        {1, 143, 6, 1}, {21, 143, 6, 1}, {2, 47, 4, 1},   {3, 91, 3, 1},   {4, 167, 7, 1},  {5, 224, 2, 1},
+        {7, 37, 2, 1},  {8, 91, 2, 1},   {9, 230, 2, 1},  {10, 167, 6, 1}, {11, 225, 6, 1}, {12, 91, 7, 1},
+        {13, 91, 6, 1}, {14, 143, 7, 1}, {15, 4, 2, 1},   {16, 47, 0, 0},  {17, 47, 6, 1},  {18, 229, 0, 0},
+        {19, 91, 0, 0}, {20, 143, 0, 0}, {22, 209, 6, 1}, {23, 209, 7, 1}, {24, 209, 0, 0}, {26, 20, 6, 1},
     };
     const building_draw_colour own = building_draw_own(b);
     const itemst *slab = building_draw_item_at(b, 0);
@@ -290,8 +300,8 @@ void building_draw_trap(const building_trapst &trap, building_drawbufferst &buf)
             return;
         static const uint8_t fgs[5] = {0, 5, 2, 7, 4};
         int32_t index = 0;
-        const bool loading = trap.find_job_of_type(143, index) || trap.find_job_of_type(144, index) ||
-                             trap.find_job_of_type(145, index);
+        const bool loading =
+            trap.find_job_of_type(143, index) || trap.find_job_of_type(144, index) || trap.find_job_of_type(145, index);
         const bool ready = trap.trap_state <= 0 && trap.trap_aux <= 0 && trap.trap_setting <= 0 && !loading &&
                            (trap.contained_items.size() > 1 || trap.trap_type == 1);
         building_draw_put(buf, 0, 0, 94, {fgs[trap.trap_type], 0, static_cast<uint8_t>(ready ? 1 : 0)});
@@ -337,7 +347,9 @@ bool building_draw_on_grid(int32_t x, int32_t y, int32_t k, int32_t w, int32_t h
     return x % kx == 0 && y % ky == 0;
 }
 
-bool building_draw_rough(const building_actualst &b) { return b.design && (b.design->design_flags & 1); }
+bool building_draw_rough(const building_actualst &b) {
+    return b.design && (b.design->design_flags & 1);
+}
 
 void building_draw_bridge(const building_actualst &b, building_drawbufferst &buf) {
     const int32_t s = building_draw_layer_stage(b);
@@ -435,8 +447,7 @@ void building_draw_farm_plot(const building_actualst &b, building_drawbufferst &
                 continue;
             }
             if (s == 1 || s == 2) {
-                building_draw_put(buf, x, y, building_draw_on_grid(x, y, s == 1 ? 4 : 2, w, h, true) ? 247 : 126,
-                                  soil);
+                building_draw_put(buf, x, y, building_draw_on_grid(x, y, s == 1 ? 4 : 2, w, h, true) ? 247 : 126, soil);
                 continue;
             }
             building_draw_put(buf, x, y, s == 0 && !building_draw_blink_on() ? 32 : 247, soil);
@@ -522,7 +533,11 @@ void building_draw_goods(const building_actualst &b, building_drawbufferst &buf,
 void building_draw_depot(const building_actualst &b, building_drawbufferst &buf, bool shop) {
     static const uint8_t pictures[4][5][5] = {
         {{32, 47, 32, 32, 32}, {32, 32, 32, 47, 32}, {32, 32, 32, 32, 32}, {92, 32, 61, 32, 92}, {32, 32, 32, 61, 32}},
-        {{32, 32, 61, 32, 79}, {32, 32, 92, 92, 219}, {47, 32, 111, 32, 47}, {32, 32, 32, 32, 32}, {61, 32, 32, 32, 32}},
+        {{32, 32, 61, 32, 79},
+         {32, 32, 92, 92, 219},
+         {47, 32, 111, 32, 47},
+         {32, 32, 32, 32, 32},
+         {61, 32, 32, 32, 32}},
         {{111, 219, 219, 219, 79},
          {32, 219, 61, 219, 219},
          {61, 219, 79, 219, 219},
@@ -534,8 +549,9 @@ void building_draw_depot(const building_actualst &b, building_drawbufferst &buf,
          {219, 219, 219, 219, 219},
          {79, 219, 219, 219, 79}},
     };
-    static const uint8_t spots[20][2] = {{2, 1}, {3, 3}, {0, 2}, {1, 3}, {2, 3}, {3, 2}, {0, 1}, {3, 0}, {1, 0}, {4, 1},
-                                         {4, 3}, {2, 0}, {0, 3}, {3, 4}, {1, 4}, {4, 2}, {1, 2}, {2, 4}, {1, 1}, {3, 1}};
+    static const uint8_t spots[20][2] = {{2, 1}, {3, 3}, {0, 2}, {1, 3}, {2, 3}, {3, 2}, {0, 1},
+                                         {3, 0}, {1, 0}, {4, 1}, {4, 3}, {2, 0}, {0, 3}, {3, 4},
+                                         {1, 4}, {4, 2}, {1, 2}, {2, 4}, {1, 1}, {3, 1}};
     if (b.build_stage < 0 || b.build_stage > 3)
         return;
     const building_draw_colour c = building_draw_material(b);
@@ -593,8 +609,7 @@ void building_draw_axle(const building_axle_horizontalst &a, building_drawbuffer
             if (a.build_stage == 0)
                 building_draw_put(buf, x, y, a.north_south ? 186 : 205, building_draw_planned);
             else if (a.build_stage == 1)
-                building_draw_put(buf, x, y,
-                                  a.north_south ? (turning ? 179 : 186) : (turning ? 196 : 205),
+                building_draw_put(buf, x, y, a.north_south ? (turning ? 179 : 186) : (turning ? 196 : 205),
                                   building_draw_own(a));
         }
 }

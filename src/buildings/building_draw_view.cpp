@@ -20,7 +20,9 @@ namespace {
 constexpr uint32_t building_view_part_marked = 0x1000000;
 constexpr uint32_t building_view_part_burning = 0x400000;
 
-bool building_view_blink_on() { return viewport_frame_ms % 1000 < 500; }
+bool building_view_blink_on() {
+    return viewport_frame_ms % 1000 < 500;
+}
 
 void building_view_colour(uint8_t fg, uint8_t bg, uint8_t bright) {
     screen_state.fg = fg;

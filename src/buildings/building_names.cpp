@@ -34,28 +34,87 @@ constexpr int32_t building_names_ref_unit_inside = 9;
 constexpr int32_t building_names_ref_item_inside = 10;
 
 const std::array<const char *, 53> building_names_type_texts = {
-    "Seat",           "Bed",          "Table",          "Burial Receptacle",
-    "Farm Plot",      "",             "Trade Depot",    "Shop",
-    "Door",           "Floodgate",    "Container",      "Weapon Rack",
-    "Armor Stand",    "",             "Cabinet",        "Statue",
-    "Glass Window",   "Gem Window",   "Well",           "Bridge",
-    "Dirt Road",      "Paved Road",   "",               "",
-    "Animal Trap",    "Support",      "Archery Target", "Restraint",
-    "Cage",           "Stockpile",    "Zone",           "Upright Spear/Spike",
-    "Wagon",          "Screw Pump",   "",               "Floor Hatch",
-    "Wall Grate",     "Floor Grate",  "Vertical Bars",  "Floor Bars",
-    "Gear Assembly",  "Horizontal Axle", "Vertical Axle", "Water Wheel",
-    "Windmill",       "Traction Bench", "Slab",         "Nest",
-    "Nest Box",       "Hive",         "Rollers",        "Instrument",
+    "Seat",
+    "Bed",
+    "Table",
+    "Burial Receptacle",
+    "Farm Plot",
+    "",
+    "Trade Depot",
+    "Shop",
+    "Door",
+    "Floodgate",
+    "Container",
+    "Weapon Rack",
+    "Armor Stand",
+    "",
+    "Cabinet",
+    "Statue",
+    "Glass Window",
+    "Gem Window",
+    "Well",
+    "Bridge",
+    "Dirt Road",
+    "Paved Road",
+    "",
+    "",
+    "Animal Trap",
+    "Support",
+    "Archery Target",
+    "Restraint",
+    "Cage",
+    "Stockpile",
+    "Zone",
+    "Upright Spear/Spike",
+    "Wagon",
+    "Screw Pump",
+    "",
+    "Floor Hatch",
+    "Wall Grate",
+    "Floor Grate",
+    "Vertical Bars",
+    "Floor Bars",
+    "Gear Assembly",
+    "Horizontal Axle",
+    "Vertical Axle",
+    "Water Wheel",
+    "Windmill",
+    "Traction Bench",
+    "Slab",
+    "Nest",
+    "Nest Box",
+    "Hive",
+    "Rollers",
+    "Instrument",
     "Bookcase",
 };
 
 const std::array<const char *, 25> building_names_workshop_texts = {
-    "Carpenter's Workshop", "Farmer's Workshop", "Mason's Workshop", "", "Jeweler's Workshop",
-    "Metalsmith's Forge",   "Magma Forge",       "Bowyer's Workshop", "Mechanic's Workshop", "Siege Workshop",
-    "Butcher's Shop",       "Leather Works",     "Tanner's Shop",    "Clothier's Shop",     "Fishery",
-    "Still",                "Loom",              "Quern",            "Kennels",             "Kitchen",
-    "Ashery",               "Dyer's Shop",       "Millstone",        "",                    "Tool",
+    "Carpenter's Workshop",
+    "Farmer's Workshop",
+    "Mason's Workshop",
+    "",
+    "Jeweler's Workshop",
+    "Metalsmith's Forge",
+    "Magma Forge",
+    "Bowyer's Workshop",
+    "Mechanic's Workshop",
+    "Siege Workshop",
+    "Butcher's Shop",
+    "Leather Works",
+    "Tanner's Shop",
+    "Clothier's Shop",
+    "Fishery",
+    "Still",
+    "Loom",
+    "Quern",
+    "Kennels",
+    "Kitchen",
+    "Ashery",
+    "Dyer's Shop",
+    "Millstone",
+    "",
+    "Tool",
 };
 
 const std::array<const char *, 7> building_names_furnace_texts = {
@@ -85,9 +144,13 @@ bool building_names_is_fabric(const materialst *material) {
            building_names_flag(material, building_names_flag_yarn);
 }
 
-bool building_names_is_plant(int16_t mat_type) { return mat_type >= 419 && mat_type <= 618; }
+bool building_names_is_plant(int16_t mat_type) {
+    return mat_type >= 419 && mat_type <= 618;
+}
 
-const materialst *building_names_material(const buildingst &b) { return world.get_material(b.mat_type, b.mat_index); }
+const materialst *building_names_material(const buildingst &b) {
+    return world.get_material(b.mat_type, b.mat_index);
+}
 
 void building_names_craftsman(std::string &out, int32_t race) {
     out.clear();
@@ -241,8 +304,8 @@ void building_names_weapon(std::string &out, const building_weaponst &w) {
 
 void building_names_stockpile(std::string &out, const building_stockpilest &pile) {
     static const std::array<const char *, 17> words = {
-        "Animal ", "Food ", "Furniture ", "Corpse ",         "Refuse ",  "Stone ",  "Ammo ",   "Coins ",  "Bar/Block ",
-        "Gem ",    "Finished Goods ", "Leather ", "Cloth ", "Wood ", "Weapon ", "Armor ", "Sheet ",
+        "Animal ", "Food ",           "Furniture ", "Corpse ", "Refuse ", "Stone ",  "Ammo ",  "Coins ", "Bar/Block ",
+        "Gem ",    "Finished Goods ", "Leather ",   "Cloth ",  "Wood ",   "Weapon ", "Armor ", "Sheet ",
     };
     out.clear();
     const uint32_t word = static_cast<uint32_t>(pile.settings.category_word);
@@ -336,7 +399,15 @@ void draw_clutter_marker(int32_t level) {
         uint8_t fg, bg, bright;
     };
     static const std::array<marker, 9> colours = {{
-        {0, 0, 1}, {7, 0, 0}, {7, 0, 1}, {6, 0, 1}, {4, 0, 0}, {4, 0, 1}, {5, 0, 1}, {5, 0, 1}, {5, 0, 1},
+        {0, 0, 1},
+        {7, 0, 0},
+        {7, 0, 1},
+        {6, 0, 1},
+        {4, 0, 0},
+        {4, 0, 1},
+        {5, 0, 1},
+        {5, 0, 1},
+        {5, 0, 1},
     }};
     const marker &c = colours[static_cast<size_t>(level >= 10 ? 8 : level - 2)];
     screen_state.fg = c.fg;
@@ -402,10 +473,10 @@ void buildingst::get_name(std::string &out) const {
         return;
     }
     case building_type::box:
-        out = building_names_phrase(*this) + (metal                                 ? " Chest"
-                                              : mat_type == 0                       ? " Coffer"
+        out = building_names_phrase(*this) + (metal                                ? " Chest"
+                                              : mat_type == 0                      ? " Coffer"
                                               : building_names_is_fabric(material) ? " Bag"
-                                                                                    : " Chest");
+                                                                                   : " Chest");
         return;
     case building_type::workshop: {
         const int16_t subtype = get_subtype();

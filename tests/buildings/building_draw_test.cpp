@@ -45,9 +45,9 @@ TEST_F(BuildingLook, ColoursOfTheClasses) {
     EXPECT_EQ(colour_of(make(14, 0, obsidian)), (look_colour{0, 0, 1}));
     EXPECT_EQ(colour_of(make(14, 0, iron)), (look_colour{7, 0, 1}));
     EXPECT_EQ(colour_of(make(8, 0, iron)), (look_colour{0, 7, 1})); // a door takes the build colour
-    EXPECT_EQ(colour_of(make(8, 1, 0)), (look_colour{6, 6, 1}));   // amber
+    EXPECT_EQ(colour_of(make(8, 1, 0)), (look_colour{6, 6, 1}));    // amber
     EXPECT_EQ(colour_of(make(8, 3, 0)), (look_colour{2, 2, 1}));
-    EXPECT_EQ(colour_of(make(35, 7, 0)), (look_colour{0, 0, 1}));  // coal hatch: the base rule
+    EXPECT_EQ(colour_of(make(35, 7, 0)), (look_colour{0, 0, 1})); // coal hatch: the base rule
     EXPECT_EQ(colour_of(make(5, 0, iron)), (look_colour{4, 0, 1}));
     EXPECT_EQ(colour_of(make(30)), (look_colour{7, 0, 0}));
     EXPECT_EQ(colour_of(make(6)), (look_colour{6, 0, 1}));
@@ -98,7 +98,9 @@ TEST_F(BuildingLook, GlassCageColoursWithWater) {
 
 namespace {
 uint32_t building_look_test_clock = 0;
-uint32_t building_look_test_ticks() { return building_look_test_clock; }
+uint32_t building_look_test_ticks() {
+    return building_look_test_clock;
+}
 } // namespace
 
 TEST_F(BuildingLook, GemWindowCyclesThroughThreeGems) {
@@ -367,7 +369,9 @@ TEST_F(BuildingLook, CustomFurnaceMaterialColour) {
 }
 
 namespace {
-bool building_look_test_no_magma(const buildingst &) { return true; }
+bool building_look_test_no_magma(const buildingst &) {
+    return true;
+}
 } // namespace
 
 TEST_F(BuildingLook, MagmaSmelterWithoutMagmaShowsADarkFire) {

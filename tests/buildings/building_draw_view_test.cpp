@@ -21,7 +21,6 @@ map_viewportst look_view() {
     return view;
 }
 
-
 } // namespace
 
 TEST_F(BuildingLook, SmallMapDrawnIntoTheScreenGrid) {
@@ -54,11 +53,7 @@ TEST_F(BuildingLook, SmallMapDrawnIntoTheScreenGrid) {
         building_draw_into_view(*b, view);
 
     const std::vector<std::string> expected = {
-        "....\xC6\xCD\xB5.....",
-        ".\xD8\xD1.........",
-        "........==..",
-        "..\xD2.....==..",
-        "..\xD0.........",
+        "....\xC6\xCD\xB5.....", ".\xD8\xD1.........", "........==..", "..\xD2.....==..", "..\xD0.........",
     };
     for (int32_t y = 0; y < 5; ++y)
         EXPECT_EQ(grid.row_text(y), expected[static_cast<size_t>(y)]) << "row " << y;
@@ -112,10 +107,7 @@ TEST_F(BuildingLook, RaisedBridgeBoxAndPartFlags) {
 TEST_F(BuildingLook, BridgeSupportFromItsRing) {
     // A bridge over a chasm at (2..4, 2) with open space around it; walls on
     // the corner squares do not count.
-    test_map map(test_map::levels_t{{"#     #",
-                                     "#     #",
-                                     "       ",
-                                     "#     #"}});
+    test_map map(test_map::levels_t{{"#     #", "#     #", "       ", "#     #"}});
     auto &bridge = make<building_bridgest>(19, 0, look_mat::granite);
     look_view_place(bridge, 2, 2, 4, 2, 0);
     bridge.bridge_flags = 0x10;

@@ -46,20 +46,38 @@ struct look_test_item : itemst {
 };
 
 namespace look_test {
-inline const look_test_item &as_test(const itemst &item) { return static_cast<const look_test_item &>(item); }
-inline uint8_t tile(const itemst &i) { return as_test(i).tile; }
+inline const look_test_item &as_test(const itemst &item) {
+    return static_cast<const look_test_item &>(item);
+}
+inline uint8_t tile(const itemst &i) {
+    return as_test(i).tile;
+}
 inline void colour(const itemst &i, uint8_t background) {
     screen_state.fg = as_test(i).fg;
     screen_state.bg = background;
     screen_state.bright = as_test(i).bright;
 }
-inline bool creature(const itemst &i) { return as_test(i).creature; }
-inline int16_t race(const itemst &i) { return as_test(i).race; }
-inline int16_t caste(const itemst &i) { return as_test(i).caste; }
-inline bool water(const itemst &i) { return as_test(i).water; }
-inline bool spear(const itemst &i) { return as_test(i).spear; }
-inline bool spike(const itemst &i) { return as_test(i).spike; }
-inline int32_t engraving(const itemst &i) { return as_test(i).engraving; }
+inline bool creature(const itemst &i) {
+    return as_test(i).creature;
+}
+inline int16_t race(const itemst &i) {
+    return as_test(i).race;
+}
+inline int16_t caste(const itemst &i) {
+    return as_test(i).caste;
+}
+inline bool water(const itemst &i) {
+    return as_test(i).water;
+}
+inline bool spear(const itemst &i) {
+    return as_test(i).spear;
+}
+inline bool spike(const itemst &i) {
+    return as_test(i).spike;
+}
+inline int32_t engraving(const itemst &i) {
+    return as_test(i).engraving;
+}
 } // namespace look_test
 
 // Material indices of the fixture.

@@ -215,12 +215,8 @@ TEST(DrawClutterMarker, TagAndColoursByLevel) {
         std::string text;
         int fg, bright;
     } cases[] = {
-        {1, "", 9, 9},
-        {-5, "", 9, 9},
-        {2, "(CLT)", 0, 1},
-        {6, "(CLT)", 4, 0},
-        {9, "*CLT*", 5, 1},
-        {12, std::string(1, char(15)) + "CLT" + char(15), 5, 1},
+        {1, "", 9, 9},      {-5, "", 9, 9},     {2, "(CLT)", 0, 1},
+        {6, "(CLT)", 4, 0}, {9, "*CLT*", 5, 1}, {12, std::string(1, char(15)) + "CLT" + char(15), 5, 1},
     };
     for (const auto &c : cases) {
         test_screen_grid grid(10, 1);
