@@ -7,6 +7,7 @@
 // flood's direction back towards its parent square, bits 10-15 the flood
 // distance from its source (0-63).
 
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr uint16_t flow_countdown_mask = 0x7;
