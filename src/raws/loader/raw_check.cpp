@@ -453,12 +453,14 @@ void raw_check_inorganic_roles(raw_check_runst &run) {
     static const std::pair<const char *, int32_t> metal_uses[] = {
         {"ITEMS_WEAPON", 51}, {"ITEMS_WEAPON_RANGED", 52}, {"ITEMS_AMMO", 54}, {"ITEMS_DIGGER", 55},
         {"ITEMS_ARMOR", 56},  {"ITEMS_ANVIL", 53},         {"ITEMS_HARD", 11}};
-    for (const auto &[name, bit] : metal_uses)
+    for (const auto &use : metal_uses) {
+        const int32_t bit = use.second;
         if (!any([&](const inorganic_rawst &, const materialst &m) {
                 return raw_check_material_has(m, is_metal) && raw_check_material_has(m, bit);
             }))
             run.add({raw_check_group_files(run, "inorganic_"), 0},
-                    std::string("no inorganic is a metal with IS_METAL and ") + name);
+                    std::string("no inorganic is a metal with IS_METAL and ") + use.first);
+    }
 }
 
 // Every stone and metal states its own name, value, melting point and edge;
