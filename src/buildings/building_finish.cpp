@@ -1,4 +1,5 @@
 #include "buildings/building_finish.h"
+#include "map/vermin_group.h"
 
 #include <algorithm>
 #include <memory>
@@ -39,7 +40,6 @@
 #include "world/world.h"
 
 bool buildings_changed_flag = false;
-int32_t update_column_calls = 0;
 
 namespace {
 
@@ -417,7 +417,7 @@ void finish_building_construction(buildingst &b, bool in_play) {
     if (b.occupies_tiles())
         building_finish_each_tile(b, [&](int16_t x, int16_t y, int16_t z) {
             b.set_tile_occupancy(x, y);
-            update_column(x, y);
+            world.update_column(x, y);
             if (uint32_t *d = building_finish_designation(x, y, z))
                 *d &= ~0x70u;
         });
@@ -427,15 +427,15 @@ void finish_building_construction(buildingst &b, bool in_play) {
         building_finish_each_tile(b, [&](int16_t x, int16_t y, int16_t z) {
             if (type == building_type::road_dirt || type == building_type::road_paved ||
                 type == building_type::construction)
-                deface_engraving_at(x, y, z, true, 3);
+                world.clear_vegetation_at(x, y, z, true, 3);
             else if (type == building_type::farm_plot)
-                deface_engraving_at(x, y, z, true, 1);
+                world.clear_vegetation_at(x, y, z, true, 1);
             else if (type == building_type::well || type == building_type::floodgate)
-                deface_engraving_at(x, y, z, true, 2);
+                world.clear_vegetation_at(x, y, z, true, 2);
             const int16_t t = get_tiletype_at(x, y, z);
             if (b.is_blocking_tile(x - b.x1, y - b.y1) &&
                 (t == 34 || t == 227 || (t >= 344 && t <= 347) || (t >= 383 && t <= 386) || (t >= 388 && t <= 397)))
-                deface_engraving_at(x, y, z, false, 3);
+                world.clear_vegetation_at(x, y, z, false, 3);
             local_blockst *block = map_block_at_tile(x, y, z);
             if (!block)
                 return;
@@ -557,13 +557,5 @@ bool history_event_masterpiece_created_archst::read_save(compressed_filest &file
 
 void building_reset_plot_state(buildingst &) {}
 
-
-void update_column(int16_t, int16_t) {
-    ++update_column_calls;
-}
-
-void deface_engraving_at(int16_t, int16_t, int16_t, bool, int32_t) {}
-
-void remove_vermin_colony(int16_t, int16_t, int16_t) {}
 
 void refresh_buildings_near(int16_t, int16_t, int16_t) {}

@@ -51,12 +51,5 @@ extern bool buildings_changed_flag;
 // Stand-in: the farm plot's reset of its plot state replaces this; it does nothing.
 void building_reset_plot_state(buildingst &building);
 
-// Stand-in: the world tick's column refresh replaces this; counts its calls.
-extern int32_t update_column_calls;
-void update_column(int16_t x, int16_t y);
-// Stand-in: the engraving code's defacement replaces this; it does nothing.
-void deface_engraving_at(int16_t x, int16_t y, int16_t z, bool floor, int32_t cause);
-// Stand-in: the vermin code's colony removal replaces this; it does nothing.
-void remove_vermin_colony(int16_t x, int16_t y, int16_t z);
 // Stand-in: the map's building refresh near a changed tile; it does nothing.
 void refresh_buildings_near(int16_t x, int16_t y, int16_t z);

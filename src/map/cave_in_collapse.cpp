@@ -203,7 +203,7 @@ void cave_rectangle_collapse(cave_column_rectanglest &rect, int16_t column_x, in
                 world.request_machine_check_near(x, y, lz);
             }
         }
-    map_update_column(static_cast<int16_t>(column_x * 16), static_cast<int16_t>(column_y * 16));
+    world.update_column(static_cast<int16_t>(column_x * 16), static_cast<int16_t>(column_y * 16));
     if (map_changed_seam)
         map_changed_seam();
     for (int32_t tx = rect.x1; tx <= rect.x2; ++tx)

@@ -28,6 +28,7 @@
 #include "world/world.h"
 
 #include "map/cave_in_detail.h"
+#include "map/vermin_group.h"
 
 namespace {
 
@@ -148,8 +149,7 @@ void clear_square_marks(int16_t x, int16_t y, int16_t z) {
         return;
     map_block_clear_spatter_at(*b, x, y);
     b->occupancy[map_tile_index(x, y)] &= ~(cave_occupancy_spatter_mark | cave_occupancy_clear);
-    if (remove_vermin_colony_seam)
-        remove_vermin_colony_seam(x, y, z);
+    remove_vermin_colony(x, y, z);
 }
 
 void mark_temperature(local_blockst *b) {
@@ -329,8 +329,7 @@ void debris_lands_at(int16_t x, int16_t y, int16_t z, bool not_ice) {
     const int16_t t = b->tiletype[k];
     const bool solid = cave_debris_solid(t);
     map_block_clear_spatter_at(*b, x, y);
-    if (remove_vermin_colony_seam)
-        remove_vermin_colony_seam(x, y, z);
+    remove_vermin_colony(x, y, z);
     b->occupancy[k] &= ~cave_occupancy_spatter_mark;
 
     if (solid) {

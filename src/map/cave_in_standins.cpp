@@ -12,7 +12,6 @@ void (*crush_square_contents_seam)(int16_t, int16_t, int16_t, int32_t) = nullptr
 void (*unit_die_seam)(unitst &, int32_t, int32_t) = nullptr;
 void (*item_destroy_with_contents_seam)(itemst &, bool, int16_t, int16_t, int16_t, bool) = nullptr;
 void (*building_remove_from_world_seam)(buildingst &, int32_t, int32_t) = nullptr;
-void (*remove_vermin_colony_seam)(int16_t, int16_t, int16_t) = nullptr;
 void (*tile_resettle_items_seam)(int16_t, int16_t, int16_t) = nullptr;
 void (*item_new_by_type_seam)(int16_t, int16_t, int16_t, int32_t, int16_t, int16_t, int16_t) = nullptr;
 int32_t (*square_wetness_seam)(int16_t, int16_t, int16_t) = nullptr;
@@ -53,13 +52,6 @@ void crush_square_contents(int16_t x, int16_t y, int16_t z, int32_t death_cause)
         crush_square_contents_seam(x, y, z, death_cause);
     else
         world.crush_square_contents(x, y, z, death_cause);
-}
-
-void map_update_column(int16_t x, int16_t y) {
-    if (x < 0 || y < 0)
-        return;
-    world.mark_columns_changed(static_cast<int16_t>(x >> 4), static_cast<int16_t>(x >> 4), static_cast<int16_t>(y >> 4),
-                               static_cast<int16_t>(y >> 4));
 }
 
 void map_connectivity_note_removed(int16_t, int16_t, int16_t) {

@@ -32,8 +32,6 @@ extern void (*item_destroy_with_contents_seam)(itemst &item, bool remove_content
                                                bool announce);
 // Stand-in: buildingst::remove_from_world of the building code replaces this seam.
 extern void (*building_remove_from_world_seam)(buildingst &building, int32_t a, int32_t b);
-// Stand-in: remove_vermin_colony of the vermin code replaces this seam.
-extern void (*remove_vermin_colony_seam)(int16_t x, int16_t y, int16_t z);
 // Stand-in: tile_resettle_items of the item placement code replaces this seam.
 extern void (*tile_resettle_items_seam)(int16_t x, int16_t y, int16_t z);
 // Stand-in: the world tick's item_new_by_type replaces this seam (a construction
@@ -65,9 +63,6 @@ extern void (*flood_update_seam)(int16_t x, int16_t y, int16_t z);
 // Stand-in: the world tick's map-changed mark replaces this seam.
 extern void (*map_changed_seam)();
 
-// Stand-in: worldst::update_column of the world tick replaces this: marks the
-// block column of the map tile for the cave-in rebuild.
-void map_update_column(int16_t x, int16_t y);
 // Stand-in: the connectivity removal notice of the liquid code replaces this;
 // it asks for a full recomputation.
 void map_connectivity_note_removed(int16_t x, int16_t y, int16_t z);

@@ -22,6 +22,7 @@
 #include "map/tile_lookups.h"
 #include "map/tile_tests.h"
 #include "map/tile_values.h"
+#include "map/vermin_group.h"
 #include "platform/screen_stack.h"
 #include "core/item_type_queries.h"
 #include "units/unit.h"
@@ -269,8 +270,7 @@ void local_blockst::water_arrives(int16_t x, int16_t y) {
     }
     if (map_block_has_material_spatter_at(*this, x, y))
         settle_spatter_at(mx, my, z);
-    if (liquid_services_hooks.remove_vermin_colony)
-        liquid_services_hooks.remove_vermin_colony(mx, my, z);
+    remove_vermin_colony(mx, my, z);
     if ((occupancy[k] & liquid_occupancy_items) != 0)
         for (int32_t id : liquid_block_item_ids(*this)) {
             itemst *item = liquid_item_on_tile(id, mx, my, z);
@@ -294,8 +294,7 @@ void local_blockst::magma_arrives(int16_t x, int16_t y) {
     const int16_t mx = static_cast<int16_t>(this->x + (x & 15)), my = static_cast<int16_t>(this->y + (y & 15));
     map_block_clear_spatter_at(*this, x, y);
     occupancy[k] &= ~0x80u;
-    if (liquid_services_hooks.remove_vermin_colony)
-        liquid_services_hooks.remove_vermin_colony(mx, my, z);
+    remove_vermin_colony(mx, my, z);
     occupancy[k] &= ~(0x100u | 0x200u | 0x400u | 0x800u | 0x1000u);
     if ((occupancy[k] & 7) != 0 && liquid_services_hooks.heat_buildings_at)
         liquid_services_hooks.heat_buildings_at(mx, my, z);

@@ -1,7 +1,9 @@
 #include "map/liquid_services.h"
 
 #include <cstdlib>
+#include <string>
 
+#include "core/logs.h"
 #include "core/save_helpers.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
@@ -49,8 +51,11 @@ void worldst::wake_liquids_at(int16_t x, int16_t y, int16_t z) {
 }
 
 void worldst::update_column(int16_t x, int16_t y) {
-    if (x < 0 || y < 0)
+    if (x < 0 || y < 0 || x >= loaded_map.map_size[0] || y >= loaded_map.map_size[1]) {
+        errorlog_string("column update out of bounds: " + std::to_string(x) + "," + std::to_string(y) + " " +
+                        std::to_string(16 * loaded_map.grid_x) + "," + std::to_string(16 * loaded_map.grid_y));
         return;
+    }
     if (local_columnst *c = loaded_map.column_at(x >> 4, y >> 4)) {
         if (c->flags.byte_count() == 0)
             flagarray_allocate(c->flags, 1);

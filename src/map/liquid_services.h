@@ -45,8 +45,6 @@ struct liquid_services_hooksst {
     std::function<bool(int16_t mat_type, int32_t mat_index, uint16_t temperature)> material_temperature_safe;
     // heat_contents (12000, 0, 10) of the buildings on the tile that hold items; empty: nothing.
     std::function<void(int16_t x, int16_t y, int16_t z)> heat_buildings_at;
-    // remove_vermin_colony; empty: nothing.
-    std::function<void(int16_t x, int16_t y, int16_t z)> remove_vermin_colony;
     // Deletes every job of the type at the square (job code); empty: nothing.
     std::function<void(int16_t job_type, int16_t x, int16_t y, int16_t z)> delete_jobs_at;
     // The world's temperature over the tile's region square (seasonal in colony

@@ -17,6 +17,7 @@
 #include "map/square_placement.h"
 #include "map/tile_lookups.h"
 #include "map/tile_tests.h"
+#include "map/vermin_group.h"
 #include "platform/screen_stack.h"
 #include "world/world.h"
 
@@ -95,8 +96,7 @@ void local_blockst_freeze_tile(local_blockst &block, int16_t x, int16_t y) {
         world.update_column_sky_exposure(mx, my, true);
         map_block_clear_spatter_at(block, x, y);
         block.occupancy[k] &= ~ice_occupancy_clear;
-        if (remove_vermin_colony_seam)
-            remove_vermin_colony_seam(mx, my, mz);
+        remove_vermin_colony(mx, my, mz);
     }
     const int16_t uz = static_cast<int16_t>(mz + 1);
     const int16_t now = block.tiletype[k];
@@ -110,7 +110,7 @@ void local_blockst_freeze_tile(local_blockst &block, int16_t x, int16_t y) {
     set_tile_liquid_at(mx, my, mz, 0, false);
     ice_walkability_changed(walkable_before, mx, my, mz);
     world.refresh_bridges_near(mx, my, mz);
-    map_update_column(mx, my);
+    world.update_column(mx, my);
 }
 
 void local_blockst_melt_tile(local_blockst &block, int16_t x, int16_t y, block_square_event_frozen_liquidst &event) {
@@ -179,7 +179,7 @@ void local_blockst_melt_tile(local_blockst &block, int16_t x, int16_t y, block_s
                 block.tiletype[k] = 489;
             }
         }
-        map_update_column(mx, my);
+        world.update_column(mx, my);
         if ((block.occupancy[k] & 7) && tiletype_is_open_space(block.tiletype[k]) && world.buildings) {
             std::vector<buildingst *> doomed;
             const auto &all = world.buildings->all_buildings;
@@ -195,7 +195,7 @@ void local_blockst_melt_tile(local_blockst &block, int16_t x, int16_t y, block_s
             block.tiletype[k] = 258;
             ice_mark_block(&block);
             ice_mark_block(above);
-            map_update_column(mx, my);
+            world.update_column(mx, my);
         }
         if (!magma && (block.designation[k] & designation_magma) && add_mist_seam)
             add_mist_seam(mx, my, mz, 100, 1);

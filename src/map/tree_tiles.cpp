@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "core/unit_item_queries.h"
+#include "map/vermin_group.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"
@@ -146,18 +147,12 @@ int16_t tree_tiles_heavy_tile(uint8_t cell, bool dead) {
     return dead ? gone : live;
 }
 
-// Stand-ins: vermin colonies and the liquid setter belong to later code; the
-// setter clears the depth and magma bits of the square.
-void tree_tiles_remove_vermin_colony(int16_t x, int16_t y, int16_t z) {
-    (void)x;
-    (void)y;
-    (void)z;
-}
-
+// Stand-in: the liquid setter belongs to later code; it clears the depth and
+// magma bits of the square.
 // After a trunk or cap tile: the square is cleaned and drained.
 void tree_tiles_clear_square(local_blockst &block, int16_t x, int16_t y, int16_t z) {
     map_block_clear_spatter_at(block, x, y);
-    tree_tiles_remove_vermin_colony(x, y, z);
+    remove_vermin_colony(x, y, z);
     const int32_t k = map_tile_index(x, y);
     block.occupancy[k] &= ~tree_tiles_occupancy_cleared;
     if (block.designation[k] & designation_liquid_depth)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/announcements.h"
+#include "core/logs.h"
 #include "core/random.h"
 #include "core/save_helpers.h"
 #include "core/text_context.h"
@@ -232,4 +233,25 @@ void vermin_groupst::bite(unitst &unit) const {
     if (c != nullptr && c->vermin_bite_mat.type != -1)
         vermin_bite_give_material(unit, c->vermin_bite_mat.type, c->vermin_bite_mat.index, c->vermin_bite_state,
                                   vermin_bite_amount);
+}
+
+void remove_vermin_colony(int16_t x, int16_t y, int16_t z) {
+    auto &colonies = world.map_objects.vermin_colonies;
+    auto &all = world.map_objects.all_vermin;
+    for (size_t i = colonies.size(); i-- > 0;) {
+        if (i >= colonies.size())
+            continue;
+        vermin_groupst *colony = colonies[i];
+        if (colony == nullptr || colony->x != x || colony->y != y || colony->z != z)
+            continue;
+        bool listed = false;
+        for (size_t j = all.size(); j-- > 0 && !listed;)
+            listed = all[j] == colony;
+        if (!listed) {
+            errorlog("failed vermin colony deletion");
+            continue;
+        }
+        colonies.erase(colonies.begin() + static_cast<std::ptrdiff_t>(i));
+        all.remove(colony);
+    }
 }

@@ -27,3 +27,7 @@ int32_t material_gnaw_chance(int16_t material_type, int32_t material_index);
 // maximum; 0 for an out-of-range race.
 int32_t creature_random_population_number(int16_t race);
 int32_t creature_random_cluster(int16_t race);
+
+// Frees every vermin colony at the square; a colony missing from the list of
+// all vermin stays and is logged.
+void remove_vermin_colony(int16_t x, int16_t y, int16_t z);

@@ -23,6 +23,7 @@
 #include "map/map_records_standin.h"
 #include "world/population_key.h"
 #include "map/plant.h"
+#include "map/vegetation.h"
 #include "map/vehicle.h"
 #include "raws/materials/world_material_tables.h"
 #include "simulation/army.h"
@@ -114,6 +115,7 @@ void worldst::clear() {
     plant_season_seasons.clear();
     buildings->clear(); // item-built buildings detach their items as they go, so before the items
     buildings_in_use.clear();
+    local_grass_populations.clear();
     job_postings.clear();
     world_clear_owned(projectiles);
     vehicles_by_id.clear();

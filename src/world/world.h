@@ -44,6 +44,7 @@ struct map_scratchst;
 struct machine_handlerst;
 struct flow_guidest;
 struct plantst;
+struct local_grass_populationst;
 struct schedulest;
 struct formationst;
 struct interaction_instancest;
@@ -434,6 +435,12 @@ struct worldst {
     // (buildings/building_users.cpp)
     bool square_in_burrow(int32_t burrow_id, int16_t x, int16_t y, int16_t z) const;
     std::vector<int32_t> buildings_in_use; // building ids, sorted, no repeats
+    // Vegetation on single squares (map/vegetation.cpp); the grass populations are
+    // made when the local map is realised.
+    std::vector<std::unique_ptr<local_grass_populationst>> local_grass_populations;
+    void grow_vegetation_at(int16_t x, int16_t y, int16_t z);
+    void grass_over_square(int16_t x, int16_t y, int16_t z, int16_t tiletype, bool underground);
+    void clear_vegetation_at(int16_t x, int16_t y, int16_t z, bool remove, int32_t cause);
 };
 
 extern worldst world;
