@@ -12,6 +12,7 @@
 #include "map/engraving_deface.h"
 #include "map/map_object.h"
 #include "map/plant.h"
+#include "map/tree_shape.h"
 #include "map/square_update.h"
 #include "map/vegetation.h"
 #include "map/vermin_group.h"
@@ -199,6 +200,60 @@ TEST_F(Vegetation, MudLetsAShrubSproutUndergroundAndTheVegetationDefaces) {
     EXPECT_TRUE(world.map_objects.engravings.empty());
     ASSERT_EQ(world.announcements.reports.size(), reports + 1);
     EXPECT_EQ(world.announcements.reports.back()->text.rfind("The impertinent vegetation has defaced a ", 0), 0u);
+}
+
+TEST_F(Vegetation, FellingATreeBesideAConstructedWallLeavesAConstructedFloorOnIt) {
+    // Level 0: rock under the trunk, a constructed pillar under the branch.
+    test_map map(test_map::levels_t{{"....", ".##."}, {"    ", "    "}});
+    map.tiletype(2, 1, 0) = 491;
+    auto pillar = std::make_unique<map_constructionst>();
+    pillar->x = 2;
+    pillar->y = 1;
+    pillar->z = 0;
+    pillar->material_type = 0;
+    pillar->material_index = 4;
+    position_list_insert(world.map_objects.constructions, std::move(pillar));
+
+    plantst *tree = plant_place(plant_kind_tree, 3, 1, 1, 1, 0);
+    tree->tree = std::make_unique<tree_shapest>();
+    tree->tree->init(1, 3, 1, 0);
+    *tree->tree->body_cell(0, 1, 0) = tree_cell_trunk;
+    *tree->tree->body_cell(0, 2, 0) = tree_cell_light;
+    map.tiletype(1, 1, 1) = 93;
+    map.tiletype(2, 1, 1) = 120;
+
+    world.clear_vegetation_at(2, 1, 1, false, vegetation_cause_plain); // trampling leaves trees alone
+    ASSERT_EQ(find_plant_at(1, 1, 1), tree);
+    world.clear_vegetation_at(2, 1, 1, true, vegetation_cause_plain);
+    EXPECT_EQ(find_plant_at(1, 1, 1), nullptr);
+    EXPECT_TRUE(world.plants.empty());
+    const int16_t over_rock = map.tiletype(1, 1, 1);
+    EXPECT_TRUE(over_rock >= 332 && over_rock <= 335) << over_rock;
+    EXPECT_EQ(map.tiletype(2, 1, 1), 489);
+    const map_constructionst *floor = world.find_construction(2, 1, 1);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->material_index, 4);
+    EXPECT_EQ(floor->flags, 2);
+}
+
+TEST_F(Vegetation, NothingSproutsOnStairsOrRamps) {
+    test_map map(test_map::levels_t{{"...."}});
+    vegetation_hooks.growth_potential = [](int16_t, int16_t, int16_t, bool, bool &) { return 100; };
+    vegetation_hooks.choose_tree = [](int16_t, int16_t, int16_t, bool, bool, int32_t) { return 2; };
+    vegetation_hooks.choose_shrub = vegetation_hooks.choose_tree;
+    const int16_t shapes[] = {231, 49, 344};
+    for (int16_t x = 0; x < 3; ++x) {
+        map.tiletype(x, 0, 0) = shapes[x];
+        map.designation(x, 0, 0) |= designation_lit;
+        map_block_set_grass(*map.block(x, 0, 0), x, 0, 7, 50);
+    }
+    for (int i = 0; i < 1000; ++i)
+        for (int16_t x = 0; x < 3; ++x)
+            world.grow_vegetation_at(x, 0, 0);
+    EXPECT_EQ(map.tiletype(0, 0, 0), 231);
+    EXPECT_EQ(map.tiletype(1, 0, 0), 49);
+    const int16_t t = map.tiletype(2, 0, 0);
+    EXPECT_TRUE(t == 34 || t == 227) << t;
 }
 
 TEST_F(Vegetation, TheRegionsSuppressionStopsSurfaceGrowth) {
