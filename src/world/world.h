@@ -17,6 +17,7 @@
 #include "history/history_fwd.h"
 #include "items/items_fwd.h"
 #include "jobs/job.h"
+#include "map/dungeon_flood.h"
 #include "map/map_fwd.h"
 #include "raws/loader/raw_store.h"
 #include "raws/vocabulary/profession_tables.h"
@@ -441,6 +442,8 @@ struct worldst {
     void grow_vegetation_at(int16_t x, int16_t y, int16_t z);
     void grass_over_square(int16_t x, int16_t y, int16_t z, int16_t tiletype, bool underground);
     void clear_vegetation_at(int16_t x, int16_t y, int16_t z, bool remove, int32_t cause);
+    // Depth labels of a site's squares (map/dungeon_flood.cpp); the result comes zeroed.
+    void dungeon_flood_fill(const world_sitest *site, dungeon_flood_resultst &result) const;
 };
 
 extern worldst world;
