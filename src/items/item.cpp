@@ -6,6 +6,7 @@
 #include "core/compressed_file.h"
 #include "history/historical_figure.h"
 #include "items/artifact.h"
+#include "items/item_improvement.h"
 #include "raws/materials/material.h"
 #include "world/next_ids.h"
 #include "world/world.h"
@@ -302,9 +303,14 @@ void item_craftedst::copy_into(item_craftedst &target) const {
     target.masterpiece_event = masterpiece_event;
 }
 
+item_constructedst::item_constructedst(bool loading) : item_craftedst(loading) {}
+item_constructedst::~item_constructedst() = default;
+
 void item_constructedst::copy_into(item_constructedst &target) const {
     for (const auto &improvement : improvements)
-        target.improvements.push_back(std::make_unique<itemimprovementst>(*improvement));
+        if (improvement != nullptr)
+            if (std::unique_ptr<itemimprovementst> copy = improvement->clone())
+                target.improvements.push_back(std::move(copy));
 }
 
 // Stand-in: the base save form of an item holds the fields the root record

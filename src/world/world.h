@@ -434,6 +434,9 @@ struct worldst {
     // (buildings/building_users.cpp)
     bool square_in_burrow(int32_t burrow_id, int16_t x, int16_t y, int16_t z) const;
     std::vector<int32_t> buildings_in_use; // building ids, sorted, no repeats
+    // needed by h36a: dye colours of item improvements (items/item_improvement.cpp)
+    // The descriptor colour of an inorganic, creature or plant material's powder dye; -1 none.
+    int16_t get_material_dye_color(int16_t material_type, int32_t material_index) const;
 };
 
 extern worldst world;

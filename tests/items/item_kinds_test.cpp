@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "items/item_seeds.h"
 #include "raws/vocabulary/work_words.h"
@@ -127,7 +128,7 @@ TEST_F(ItemKinds, ClonesCopyTheirOwnFieldsAndMoveTheStack) {
     ammo->sharpness = 77;
     ammo->quality = 4;
     ammo->maker = 9;
-    ammo->improvements.push_back(std::make_unique<itemimprovementst>());
+    ammo->improvements.push_back(std::make_unique<itemimprovement_spikesst>());
     ammo->improvements.back()->mat_type = 5;
     auto *ammo_copy = static_cast<item_siegeammost *>(ammo->clone(1, false));
     EXPECT_EQ(ammo_copy->sharpness, 77);
