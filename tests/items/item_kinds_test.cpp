@@ -192,7 +192,8 @@ TEST_F(ItemKinds, CloneStatusCopiesOnlyTheCarriedFlags) {
     EXPECT_EQ(plain->world_location_key, 5);
     EXPECT_EQ(plain->world_location_value, 6);
     auto *full = log->clone(0, true);
-    EXPECT_EQ(full->flags, item_flag_rotten | item_flag_on_fire | item_flag_bit10);
+    // A full copy of an item on the ground lies there too.
+    EXPECT_EQ(full->flags, item_flag_rotten | item_flag_on_fire | item_flag_bit10 | item_flag_on_ground);
     EXPECT_EQ(full->flags2, 0xcu);
 }
 
