@@ -17,6 +17,7 @@
 #include "history/dance_form.h"
 #include "history/entity.h"
 #include "history/musical_form_parts.h"
+#include "items/item_improvement.h"
 #include "items/item_ref_record.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
@@ -301,6 +302,18 @@ bool save_kind_general_refs_write(compressed_filest &f) {
 bool save_kind_general_refs_read(compressed_filest &f, int32_t version) {
     general_ref_listst refs;
     return general_refs_read(f, refs, version);
+}
+
+// An item's improvement list holding one improvement of every class.
+bool save_kind_item_improvements_write(compressed_filest &f) {
+    std::vector<std::unique_ptr<itemimprovementst>> list;
+    for (int32_t type = 0; type < itemimprovement_type_count; ++type)
+        list.push_back(itemimprovement_new_by_type(type));
+    return itemimprovement_list_write(f, list);
+}
+bool save_kind_item_improvements_read(compressed_filest &f, int32_t version) {
+    std::vector<std::unique_ptr<itemimprovementst>> list;
+    return itemimprovement_list_read(f, list, version);
 }
 
 // The two squad orders with save forms, each led by its type.
@@ -649,6 +662,7 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"musical_parts", save_kind_musical_parts_write, save_kind_musical_parts_read},
         {"diplomacy_events", save_kind_diplomacy_events_write, save_kind_diplomacy_events_read},
         {"general_refs", save_kind_general_refs_write, save_kind_general_refs_read},
+        {"item_improvements", save_kind_item_improvements_write, save_kind_item_improvements_read},
         {"squad_orders", save_kind_squad_orders_write, save_kind_squad_orders_read},
         {"occupation", save_kind_occupation_write, save_kind_occupation_read},
         {"map_block", save_kind_map_block_write, save_kind_map_block_read},

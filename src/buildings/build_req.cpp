@@ -7,6 +7,7 @@
 #include "buildings/buildings_fwd.h"
 #include "core/building_placement.h"
 #include "items/item.h"
+#include "items/item_containment.h"
 #include "map/map_connectivity.h"
 #include "map/tile_lookups.h"
 #include "map/tile_values.h"

@@ -147,10 +147,8 @@ itemst *job_item_search_first(const job_itemst &item, int32_t search_list);
 // Stand-in: the count, then the item token (or "building material").
 void job_item_condition_text(const job_itemst &item, std::string &out, int32_t quantity);
 
-// Stand-in: the item code's subtype and position lookups replace these (the
-// position does not yet follow containers and holders).
+// Stand-in: the item code's subtype lookup replaces this.
 int16_t item_get_subtype(const itemst &item);
-void item_get_position(const itemst &item, int16_t &x, int16_t &y, int16_t &z);
 
 // Stand-in: the machine code's connection points replace this; until then
 // no building offers any, so nothing counts as a machine component here.

@@ -222,12 +222,6 @@ int16_t item_get_subtype(const itemst &) {
     return -1;
 }
 
-void item_get_position(const itemst &item, int16_t &x, int16_t &y, int16_t &z) {
-    x = item.x;
-    y = item.y;
-    z = item.z;
-}
-
 void collect_machine_points(std::vector<machine_pointst> &points, int32_t, int16_t, int32_t, int32_t, int32_t,
                             int32_t, int32_t, bool) {
     points.clear();

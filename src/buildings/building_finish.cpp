@@ -21,6 +21,7 @@
 #include "history/historical_figure.h"
 #include "history/historical_figure_info.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "jobs/job.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
@@ -120,16 +121,17 @@ void building_finish_construction(building_constructionst &c) {
     int16_t item_type = -1, item_subtype = -1, mat_type = -1;
     int32_t mat_index = -1;
     for (size_t i = c.contained_items.size(); i-- > 0;) {
-        building_contained_item &entry = c.contained_items[i];
-        entry.use_code = building_use_held;
-        if (!entry.item)
+        c.contained_items[i].use_code = building_use_held;
+        // The detach takes the item's entry out of this very list.
+        itemst *item = c.contained_items[i].item;
+        if (!item)
             continue;
-        item_detach_from_holders(*entry.item, 2);
-        entry.item->flags |= building_finish_item_construction;
-        item_type = entry.item->get_type();
-        item_subtype = item_get_subtype(*entry.item);
-        mat_type = entry.item->get_material_type();
-        mat_index = entry.item->get_material_index();
+        item_detach_from_holders(*item, 2);
+        item->flags |= building_finish_item_construction;
+        item_type = item->get_type();
+        item_subtype = item_get_subtype(*item);
+        mat_type = item->get_material_type();
+        mat_index = item->get_material_index();
     }
 
     const int16_t x = building_finish_i16(c.centre_x), y = building_finish_i16(c.centre_y), z = building_finish_i16(c.z);

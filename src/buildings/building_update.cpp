@@ -11,6 +11,7 @@
 #include "buildings/building_zone.h"
 #include "buildings/buildings_fwd.h"
 #include "items/item.h"
+#include "items/item_containment.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
 #include "platform/dinit_options.h"

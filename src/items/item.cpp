@@ -2,17 +2,33 @@
 
 #include <algorithm>
 
+#include "buildings/building.h"
+#include "buildings/building_zone.h"
 #include "combat/contaminant.h"
 #include "core/compressed_file.h"
 #include "history/historical_figure.h"
 #include "items/artifact.h"
+#include "items/item_containment.h"
+#include "items/item_factory.h"
+#include "items/item_holders.h"
+#include "items/item_improvement.h"
+#include "map/map_block.h"
+#include "map/tile_lookups.h"
 #include "raws/materials/material.h"
+#include "units/unit.h"
 #include "world/next_ids.h"
 #include "world/world.h"
 #include "world/world_lookups.h"
 
 namespace {
 constexpr int32_t item_record_ref_is_artifact = 1;
+constexpr int32_t item_record_ref_contained_in_item = 11;
+constexpr int32_t item_record_ref_owner_unit = 16;
+constexpr int32_t item_record_ref_zone_assigned = 31;
+constexpr int32_t item_record_ref_building_holder = 36;
+constexpr int32_t item_record_ref_entity_stolen = 43;
+constexpr int32_t item_record_ref_entity_offered = 44;
+constexpr int32_t item_record_ref_entity_owner = 45;
 constexpr int16_t item_record_first_creature_material = 19;
 constexpr int16_t item_record_first_figure_material = 219;
 constexpr int16_t item_record_first_plant_material = 419;
@@ -100,10 +116,7 @@ int32_t itemst::get_volume() const {
 }
 
 void itemst::recompute_total_weight() {
-    // Own weight from size, stack and density; contents and caged units are
-    // added by the weight code of the holders.
-    weight_set_from_volume(weight, get_volume(), get_solid_density());
-    flags |= item_flag_weight_valid;
+    item_total_weight(*this);
 }
 
 int32_t itemst::get_total_weight() {
@@ -283,8 +296,61 @@ void item_actualst::copy_status_into(item_actualst &target, bool full) {
     target.z = z;
     target.flags = flags & (full ? kept | kept_full : kept);
     target.flags2 = flags2 & (full ? 0x4u | 0x8u : 0x4u);
-    // Stand-in: the holder links of the copy (ground, container, owner, zone,
-    // building, entity marks) come with the item holder code.
+    if (full && (flags & item_flag_on_ground)) {
+        target.flags |= item_flag_on_ground;
+        if (local_blockst *block = get_map_block(x, y, z)) {
+            item_block_list_insert(*block, target.id);
+            block->flags |= block_flag_update_temperature;
+            world.mark_columns_changed(static_cast<int16_t>(x >> 4), static_cast<int16_t>(x >> 4),
+                                       static_cast<int16_t>(y >> 4), static_cast<int16_t>(y >> 4));
+        }
+    }
+    // The copy's own links to what holds or owns this item. Collected first:
+    // putting the copy into a container may touch this item's references.
+    struct linkst {
+        int32_t kind;
+        int32_t id;
+        itemst *item;
+        unitst *unit;
+        buildingst *building;
+    };
+    std::vector<linkst> links;
+    for (const auto &ref : general_refs)
+        links.push_back({ref->get_type(), ref->get_id(), ref->get_item(), ref->get_unit(), ref->get_building()});
+    for (const linkst &link : links) {
+        switch (link.kind) {
+        case item_record_ref_contained_in_item:
+            if (full && link.item != nullptr)
+                move_into_container(target, *link.item);
+            break;
+        case item_record_ref_owner_unit:
+            if (link.unit != nullptr) {
+                target.flags |= item_flag_owned;
+                target.add_general_ref(link.kind, link.id);
+                link.unit->owned_items.push_back(target.id);
+            }
+            break;
+        case item_record_ref_zone_assigned:
+            if (auto *zone = dynamic_cast<building_civzonest *>(link.building)) {
+                zone->assigned_items.push_back(target.id);
+                target.add_general_ref(link.kind, link.id);
+            }
+            break;
+        case item_record_ref_building_holder:
+            if (auto *building = dynamic_cast<building_actualst *>(link.building); full && building != nullptr) {
+                building->contained_items.push_back({&target, building_use_held});
+                target.add_general_ref(link.kind, link.id);
+                target.flags |= item_flag_in_inventory;
+            }
+            break;
+        case item_record_ref_entity_stolen:
+        case item_record_ref_entity_offered:
+        case item_record_ref_entity_owner:
+            target.add_general_ref(link.kind, link.id);
+            break;
+        default: break;
+        }
+    }
     target.world_location_key = world_location_key;
     target.world_location_value = world_location_value;
     flags &= ~item_flag_weight_valid;
@@ -302,9 +368,14 @@ void item_craftedst::copy_into(item_craftedst &target) const {
     target.masterpiece_event = masterpiece_event;
 }
 
+item_constructedst::item_constructedst(bool loading) : item_craftedst(loading) {}
+item_constructedst::~item_constructedst() = default;
+
 void item_constructedst::copy_into(item_constructedst &target) const {
     for (const auto &improvement : improvements)
-        target.improvements.push_back(std::make_unique<itemimprovementst>(*improvement));
+        if (improvement != nullptr)
+            if (std::unique_ptr<itemimprovementst> copy = improvement->clone())
+                target.improvements.push_back(std::move(copy));
 }
 
 // Stand-in: the base save form of an item holds the fields the root record

@@ -26,6 +26,7 @@ struct buildingst;
 struct contaminantst;
 struct entityst;
 struct itemdefst;
+struct itemimprovementst;
 struct projst;
 struct unitst;
 
@@ -66,16 +67,6 @@ struct item_extra_recordst {
 // history code replaces it with its record. Copied whole by clones.
 struct item_history_infost {
     std::vector<int32_t> event_ids;
-};
-
-// Stand-in: the improvement record; the improvement code replaces it with its
-// class family. It keeps what the item classes copy and test so far.
-struct itemimprovementst {
-    int16_t type = -1;
-    int16_t mat_type = -1;
-    int32_t mat_index = -1;
-    int16_t quality = 0;
-    int32_t maker = -1;
 };
 
 struct itemst {
@@ -361,7 +352,9 @@ struct item_craftedst : item_actualst {
 struct item_constructedst : item_craftedst {
     std::vector<std::unique_ptr<itemimprovementst>> improvements;
 
-    using item_craftedst::item_craftedst;
+    // Both out of line: the improvement classes are complete only in item.cpp.
+    explicit item_constructedst(bool loading = false);
+    ~item_constructedst() override;
     item_constructedst *as_constructed() override { return this; }
     const item_constructedst *as_constructed() const override { return this; }
 

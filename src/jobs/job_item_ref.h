@@ -1,4 +1,13 @@
 #pragma once
 // A job's link to one of its items. The job code gives it its members.
 
-struct job_item_refst {};
+#include <cstdint>
+
+struct itemst;
+
+struct job_item_refst {
+    // needed by h36a: the item, its role in the job and the requirement it fills
+    itemst *item = nullptr; // borrowed; the item carries a specific reference back
+    int32_t role = -1;      // 1 reagent, 2 hauled, 6 vehicle, 7 into a container, 8 wheelbarrow
+    int32_t job_item_idx = -1;
+};

@@ -5,6 +5,7 @@
 
 #include "core/sorted_vector.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "map/liquid_services.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"

@@ -11,6 +11,7 @@
 #include "core/save_helpers.h"
 #include "core/text_context.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "raws/caste_lookups.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/creature_flags.h"

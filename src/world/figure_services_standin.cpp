@@ -82,11 +82,6 @@ unit_chunkst *read_unit_file(int32_t chunk_id) {
     return raw;
 }
 
-void item_detach_from_holders(itemst &item, int32_t) {
-    if (figure_services_standin_hooks.item_leaving)
-        figure_services_standin_hooks.item_leaving(item, 1);
-}
-
 void itemst::notify_pet_owner() {
     if (figure_services_standin_hooks.item_leaving)
         figure_services_standin_hooks.item_leaving(*this, 0);

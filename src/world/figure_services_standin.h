@@ -57,8 +57,6 @@ int32_t world_get_tile_temperature(int16_t x, int16_t y, int16_t z);
 // list; answers through the hook (null without one: the file cannot be read).
 unit_chunkst *read_unit_file(int32_t chunk_id);
 
-// Stand-in: the item code detaches an item from whatever holds it.
-void item_detach_from_holders(itemst &item, int32_t mode);
 
 // The hooks.
 struct figure_services_standin_hooksst {

@@ -12,6 +12,7 @@
 #include "history/historical_figure_info.h"
 #include "items/artifact.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "map/tile_lookups.h"
 #include "platform/message_box.h"
 #include "raws/interactions/interaction_effect.h"

@@ -444,6 +444,9 @@ struct worldst {
     void clear_vegetation_at(int16_t x, int16_t y, int16_t z, bool remove, int32_t cause);
     // Depth labels of a site's squares (map/dungeon_flood.cpp); the result comes zeroed.
     void dungeon_flood_fill(const world_sitest *site, dungeon_flood_resultst &result) const;
+    // needed by h36a: dye colours of item improvements (items/item_improvement.cpp)
+    // The descriptor colour of an inorganic, creature or plant material's powder dye; -1 none.
+    int16_t get_material_dye_color(int16_t material_type, int32_t material_index) const;
 };
 
 extern worldst world;

@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "items/item_seeds.h"
 #include "raws/vocabulary/work_words.h"
@@ -127,7 +128,7 @@ TEST_F(ItemKinds, ClonesCopyTheirOwnFieldsAndMoveTheStack) {
     ammo->sharpness = 77;
     ammo->quality = 4;
     ammo->maker = 9;
-    ammo->improvements.push_back(std::make_unique<itemimprovementst>());
+    ammo->improvements.push_back(std::make_unique<itemimprovement_spikesst>());
     ammo->improvements.back()->mat_type = 5;
     auto *ammo_copy = static_cast<item_siegeammost *>(ammo->clone(1, false));
     EXPECT_EQ(ammo_copy->sharpness, 77);
@@ -191,7 +192,8 @@ TEST_F(ItemKinds, CloneStatusCopiesOnlyTheCarriedFlags) {
     EXPECT_EQ(plain->world_location_key, 5);
     EXPECT_EQ(plain->world_location_value, 6);
     auto *full = log->clone(0, true);
-    EXPECT_EQ(full->flags, item_flag_rotten | item_flag_on_fire | item_flag_bit10);
+    // A full copy of an item on the ground lies there too.
+    EXPECT_EQ(full->flags, item_flag_rotten | item_flag_on_fire | item_flag_bit10 | item_flag_on_ground);
     EXPECT_EQ(full->flags2, 0xcu);
 }
 

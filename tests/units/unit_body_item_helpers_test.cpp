@@ -83,14 +83,8 @@ TEST_F(UnitBodyItemHelpers, SpillTakesOutFlaggedItemsEmptiesInnerContainersAndFr
     }
 
     beast.station_mode = 0;
-    std::vector<int32_t> detached;
-    figure_services_standin_hooks.item_leaving = [&](itemst &it, int32_t step) {
-        if (step == 1)
-            detached.push_back(it.id);
-    };
     carrier.spill_container_contents(sack);
 
-    EXPECT_EQ(detached, (std::vector<int32_t>{12, 13})); // last reference first
     EXPECT_EQ(flagged.x, 4);
     EXPECT_EQ(inner.z, 6);
     EXPECT_EQ(plain.x, coord_unset);

@@ -394,7 +394,7 @@ TEST_F(FigureUnits, StrippingAnItemForLeavingTheMap) {
     EXPECT_EQ(b->flags, ~item_strip_flags1);
     EXPECT_EQ(b->flags2, ~item_strip_flags2);
     EXPECT_EQ(i->flags, item_flag1_container);
-    std::vector<std::pair<itemst *, int32_t>> expected = {{b, 0}, {b, 1}, {i, 0}, {i, 1}};
+    std::vector<std::pair<itemst *, int32_t>> expected = {{b, 0}, {i, 0}}; // the owner hears of each
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(st->flags, 0u);
 }
