@@ -40,13 +40,6 @@ bool item_tests_own_rots(const itemst &item) {
     return item_tests_material_flag(item.get_material_type(), item.get_material_index(), item_tests_mat_rots);
 }
 
-const general_refst *item_tests_last_ref(const itemst &item, int32_t kind) {
-    for (size_t i = item.general_refs.size(); i-- > 0;)
-        if (item.general_refs[i] && item.general_refs[i]->get_type() == kind)
-            return item.general_refs[i].get();
-    return nullptr;
-}
-
 void item_tests_mark(itemst &item, int32_t depth) {
     if (depth >= item_tests_walk_limit) {
         errorlog_string("Item containment chain too deep");
