@@ -18,7 +18,9 @@
 #include "history/entity.h"
 #include "history/musical_form_parts.h"
 #include "items/item_improvement.h"
+#include "items/item_kinds.h"
 #include "items/item_ref_record.h"
+#include "items/item_save.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
 #include "map/feature.h"
@@ -41,6 +43,7 @@
 #include "world/schedule.h"
 #include "world/region_header.h"
 #include "world/world_dat_pieces.h"
+#include "world/world.h"
 #include "world/world_gen_params.h"
 
 namespace fuzz_support {
@@ -236,6 +239,47 @@ bool save_kind_crime_write(compressed_filest &f) {
 bool save_kind_crime_read(compressed_filest &f, int32_t) {
     crimest crime(true);
     return crime.read_save(f);
+}
+
+// A section of items of every kind (bodies aside), some with histories,
+// contaminants, extra records and egg genes.
+bool save_kind_items_write(compressed_filest &f) {
+    world.items.clear();
+    std::vector<itemst *> items;
+    for (int16_t code = 0; code < item_type_count; ++code) {
+        if (code == item_type_corpse || code == item_type_corpsepiece)
+            continue;
+        itemst *item = item_alloc_by_type(code);
+        item_actualst &actual = *item->as_actual();
+        if (code % 3 == 0)
+            actual.record_other_kill(1, 0, -1, -1, 5, 0, 9, 2);
+        if (code % 4 == 0) {
+            actual.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
+            actual.contaminants->push_back(std::make_unique<contaminantst>());
+        }
+        if (code % 5 == 0)
+            actual.add_extra_record(1, 20, 30);
+        item->add_general_ref(10, 3);
+        items.push_back(item);
+    }
+    const bool ok = items_write_section(f, items);
+    world.items.clear();
+    return ok;
+}
+bool save_kind_items_read(compressed_filest &f, int32_t version) {
+    world.items.clear();
+    std::vector<itemst *> read;
+    const bool ok = items_read_section(f, version, &read);
+    // What was read must write again and answer its queries.
+    for (itemst *item : read) {
+        item->get_volume();
+        item->get_subtype();
+        std::string text;
+        if (item_actualst *actual = item->as_actual())
+            actual->get_history_text(text);
+    }
+    world.items.clear();
+    return ok;
 }
 
 bool save_kind_item_ref_write(compressed_filest &f) {
@@ -676,6 +720,7 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"feature_init", save_kind_feature_init_write, save_kind_feature_init_read},
         {"population_record", save_kind_population_record_write, save_kind_population_record_read},
         {"machine", save_kind_machine_write, save_kind_machine_read},
+        {"items", save_kind_items_write, save_kind_items_read},
     };
     return kinds;
 }

@@ -377,18 +377,3 @@ void item_constructedst::copy_into(item_constructedst &target) const {
             if (std::unique_ptr<itemimprovementst> copy = improvement->clone())
                 target.improvements.push_back(std::move(copy));
 }
-
-// Stand-in: the base save form of an item holds the fields the root record
-// has so far; the item save code replaces both with the full base form.
-bool itemst::write_save(compressed_filest &file) const {
-    return file.write_int16(x) && file.write_int16(y) && file.write_int16(z) && file.write_value(flags) &&
-           file.write_value(flags2) && file.write_int32(age) && file.write_int32(id);
-}
-
-bool itemst::read_save(compressed_filest &file, int32_t) {
-    const bool ok = file.read_int16(x) && file.read_int16(y) && file.read_int16(z) && file.read_value(flags) &&
-                    file.read_value(flags2) && file.read_int32(age) && file.read_int32(id);
-    // Caches are refilled after a load.
-    flags &= ~(item_flag_weight_valid | item_flag_thermal_cache_valid);
-    return ok;
-}

@@ -9,6 +9,7 @@
 // whoever built it. Either way the destructor takes the item out of
 // worldst::items only when the entry there is this very object.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "core/coords.h"
 
+#include "items/item_history.h"
 #include "items/item_weight.h"
 #include "items/items_fwd.h"
 #include "world/general_ref.h"
@@ -61,12 +63,6 @@ struct item_extra_recordst {
     int16_t amount = 0;
     int16_t roll = 0; // 0-99
     int32_t record_flags = 0;
-};
-
-// Stand-in: the holder of an item's history (kills, events); the item
-// history code replaces it with its record. Copied whole by clones.
-struct item_history_infost {
-    std::vector<int32_t> event_ids;
 };
 
 struct itemst {
@@ -293,6 +289,12 @@ struct itemst {
     // Stand-in: a pet item's owner feels its loss; the item code builds it.
     void notify_pet_owner();
 
+    // needed by h36b: item tests (item_tests.cpp).
+    bool implies_animal_kill() const;
+    bool can_rot() const;
+    // Sets the marked bit, cuts jobs and activities, and marks the contents the same way.
+    void mark_recursively();
+
   private:
     void fill_thermal_cache();
 };
@@ -322,6 +324,24 @@ struct item_actualst : itemst {
     // The root step of a clone: age, position, the copied flags and
     // references, the claim; full also places the copy where this item is.
     void copy_status_into(item_actualst &target, bool full);
+
+    // needed by h36b: the use history (item_history.cpp); each level is made on first use.
+    void get_history_text(std::string &out) const;
+    void record_notable_kill(int32_t event_id, int32_t slayer_figure_id);
+    void record_other_kill(int16_t race, int16_t caste, int32_t region_id, int32_t underground_id, int32_t site_id,
+                           int16_t kill_flags, int32_t slayer_figure_id, int32_t count);
+    void count_defensive_use();
+    void count_offensive_use();
+    item_historyst &ensure_history();
+    item_kill_recordst &ensure_kill_record();
+    // needed by h36b: extra records (item_tests.cpp). Nine capacities by kind,
+    // lowered by the records' amounts when subtract is set.
+    void get_extra_capacities(std::array<int16_t, 9> &out, int32_t second, bool subtract) const;
+    // A record of the kind grows by min(a, b); a new one goes in at a random place.
+    void add_extra_record(int16_t kind, int32_t a, int32_t b);
+    void list_extra_kinds_a(int32_t unused, int32_t x);
+    void list_extra_kinds_b(int32_t unused, int32_t x);
+    void reserved_110() {}
 };
 
 // Made items: material, maker and quality.

@@ -283,8 +283,14 @@ int32_t item_kind_base_size(const itemst &item);
 // The constructed, crafted, actual and root steps of a clone.
 void item_clone_base_steps(itemst &source, itemst &copy, int32_t amount, bool full);
 
+// The kind's own save fields (item_save.cpp, one instantiation per class).
+template <class Kind> bool item_write_own_fields(const Kind &item, compressed_filest &file);
+template <class Kind> bool item_read_own_fields(Kind &item, compressed_filest &file, int32_t version);
+
 template <int16_t Code, class Base, class Fields = item_no_fieldsst> struct item_kindt final : Base, Fields {
     static constexpr int16_t kind_code = Code;
+    using base_type = Base;
+    using fields_type = Fields;
 
     explicit item_kindt(bool loading = false) : Base(loading) {
         if constexpr (requires { Fields::plant_material; }) {
@@ -465,16 +471,10 @@ template <int16_t Code, class Base, class Fields = item_no_fieldsst> struct item
     }
 
     bool write_save(compressed_filest &file) const override {
-        if constexpr (requires(const Fields &f) { f.write_fields(file); })
-            return Base::write_save(file) && Fields::write_fields(file);
-        else
-            return Base::write_save(file);
+        return Base::write_save(file) && item_write_own_fields(*this, file);
     }
     bool read_save(compressed_filest &file, int32_t version) override {
-        if constexpr (requires(Fields &f) { f.read_fields(file); })
-            return Base::read_save(file, version) && Fields::read_fields(file);
-        else
-            return Base::read_save(file, version);
+        return Base::read_save(file, version) && item_read_own_fields(*this, file, version);
     }
 
     void set_seed_flags(int16_t value) override {

@@ -129,10 +129,8 @@ inline constexpr uint32_t unit_flag1_hidden_in_ambush = 0x40000;
 inline constexpr int32_t unit_action_type8 = 8;
 
 // A material on one body part of a unit.
-struct unit_contaminantst : contaminantst {
-    int16_t body_part = -1;
-    int16_t unit_flags = 0; // bit 0: cleaning removes it
-};
+// The unit's contaminant; body_part and unit_flags are the record's own.
+struct unit_contaminantst : contaminantst {};
 
 inline constexpr int32_t unit_labor_count = 94;
 inline constexpr int32_t unit_attacker_capacity = 200;

@@ -6,11 +6,19 @@
 #include <cstdint>
 #include <memory>
 
+class compressed_filest;
+
 struct unit_genesst {
     std::unique_ptr<uint8_t[]> appearance;
     int16_t appearance_length = 0;
     std::unique_ptr<int16_t[]> colors;
     int16_t color_count = 0;
+
+    // For each array a presence byte, then its int16 length and the elements.
+    bool write_save(compressed_filest &file) const;
+    // Replaces both arrays. A negative length, or one the rest of the file
+    // cannot hold, is reported as damage and leaves the record empty.
+    bool read_save(compressed_filest &file);
 };
 
 // Both arrays gone, both counts 0.

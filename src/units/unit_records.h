@@ -103,14 +103,20 @@ struct unit_ghost_infost {
     std::array<int32_t, 3> death_pos{-1000000, -1000000, -1000000};
 };
 
-// Stand-in: the item code's inventory entry replaces this one; it carries the
-// item, its mode and body part, and the words the unit save passes on.
+// One item a unit holds, wears, wields or carries: the item, how and where
+// it is held, and two words the unit code keeps. Saved by the item's id
+// (unit_inventory_item.cpp, where it is also named unit_inventory_itemst).
 struct inventory_entryst {
     itemst *item = nullptr; // borrowed
     int16_t mode = 0;       // 0 hauled, 1 weapon, 8 sewn in ...
     int16_t body_part = -1;
-    int32_t seed = 0;
-    int32_t wound_id = -1;
+    int32_t seed = 0;       // 0 when taken; a drawn number for mode 8
+    int32_t wound_id = -1;  // -1 when taken
+
+    // needed by h36b: the saved form, 13 bytes without an item and 17 with one.
+    bool write_save(compressed_filest &file) const;
+    // An id that names no item leaves the item null and logs a line.
+    bool read_save(compressed_filest &file);
 };
 
 // A skill of a mind: the rating, its cap, experience and the use counters.

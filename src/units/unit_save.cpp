@@ -131,47 +131,14 @@ void unit_save_read_list(unit_save_readerst &r, std::vector<std::unique_ptr<T>> 
     }
 }
 
-// The two-part gene record: present byte, int16 length and bytes; present
-// byte, int16 count and int16 values.
+// The two-part gene record (unit_genes.cpp).
 void unit_save_write_genes(unit_save_writerst &w, const unit_genesst &g) {
-    w.b(g.appearance != nullptr);
-    if (g.appearance) {
-        w.v(g.appearance_length);
-        for (int16_t i = 0; i < g.appearance_length; ++i)
-            w.v(g.appearance[static_cast<size_t>(i)]);
-    }
-    w.b(g.colors != nullptr);
-    if (g.colors) {
-        w.v(g.color_count);
-        for (int16_t i = 0; i < g.color_count; ++i)
-            w.v(g.colors[static_cast<size_t>(i)]);
-    }
+    w.ok = w.ok && g.write_save(w.file);
 }
 
 void unit_save_read_genes(unit_save_readerst &r, unit_genesst &g) {
     unit_genes_clear(g);
-    if (r.b()) {
-        int16_t n = 0;
-        r.v(n);
-        const int32_t count = r.ok ? r.count16(n, 1) : 0;
-        if (!r.ok)
-            return;
-        g.appearance = std::make_unique<uint8_t[]>(static_cast<size_t>(std::max(count, 1)));
-        g.appearance_length = static_cast<int16_t>(count);
-        for (int32_t i = 0; i < count && r.ok; ++i)
-            r.v(g.appearance[static_cast<size_t>(i)]);
-    }
-    if (r.b()) {
-        int16_t n = 0;
-        r.v(n);
-        const int32_t count = r.ok ? r.count16(n, 2) : 0;
-        if (!r.ok)
-            return;
-        g.colors = std::make_unique<int16_t[]>(static_cast<size_t>(std::max(count, 1)));
-        g.color_count = static_cast<int16_t>(count);
-        for (int32_t i = 0; i < count && r.ok; ++i)
-            r.v(g.colors[static_cast<size_t>(i)]);
-    }
+    r.ok = r.ok && g.read_save(r.file);
 }
 
 // Stand-in: the personality code's personality_write and personality_read
@@ -216,8 +183,9 @@ void unit_health_read(unit_save_readerst &r, unit_healthst &h) {
     r.vec(h.part_care);
 }
 
-// Stand-in: the item code's inventory_entry_write and inventory_entry_read
-// replace these; the item is saved by id and found again in the world's items.
+// Stand-in: the unit save keeps its own entry form for now; the entry's own
+// inventory_entryst::write_save and read_save (unit_inventory_item.cpp) take
+// over when the unit loader switches to them.
 void inventory_entry_write(unit_save_writerst &w, const inventory_entryst &e) {
     w.v(e.item ? e.item->id : -1);
     w.v(e.mode);
@@ -991,7 +959,8 @@ bool unitst::write_save(compressed_filest &file, bool full) const {
 namespace {
 
 // Puts every body part index at or past the part count back to 0.
-template <class T, class Index> void unit_save_clamp_parts(std::vector<std::unique_ptr<T>> &list, Index T::*member, size_t parts) {
+template <class T, class Owner, class Index>
+void unit_save_clamp_parts(std::vector<std::unique_ptr<T>> &list, Index Owner::*member, size_t parts) {
     for (auto &e : list)
         if ((*e).*member >= 0 && static_cast<size_t>((*e).*member) >= parts)
             (*e).*member = 0;

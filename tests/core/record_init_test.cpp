@@ -100,7 +100,7 @@ TEST(RecordInit, AllocatorsTakeIdsAndJoinTheirLists) {
     const int32_t next = next_id_table[static_cast<size_t>(id_kind::artifact)];
     auto artifact = artifact_new();
     EXPECT_EQ(artifact->id, next);
-    EXPECT_EQ(artifact->pos_x, -30000);
+    EXPECT_EQ(artifact->stored_x, -1000000);
     EXPECT_EQ(artifactst(true).id, -1);
     EXPECT_EQ(next_id_table[static_cast<size_t>(id_kind::artifact)], next + 1);
 
