@@ -37,6 +37,7 @@
 #include "buildings/machine_handler.h"
 #include "world/crime.h"
 #include "world/general_ref.h"
+#include "items/coin_batch.h"
 #include "world/nemesis.h"
 #include "world/occupation.h"
 #include "world/population_key.h"
@@ -336,6 +337,18 @@ bool save_kind_army_payload_read(compressed_filest &f, int32_t version) {
 
 // A set with a painted grid of two layers, so the grid reader is reached.
 // A reference list holding one reference of every type.
+bool save_kind_coin_batch_write(compressed_filest &f) {
+    coin_batchst batch;
+    batch.year = 203;
+    batch.entity_id = 4;
+    batch.first_image_index = 499;
+    return batch.write_save(f);
+}
+bool save_kind_coin_batch_read(compressed_filest &f, int32_t) {
+    coin_batchst batch;
+    return batch.read_save(f);
+}
+
 bool save_kind_general_refs_write(compressed_filest &f) {
     general_ref_listst refs;
     for (int32_t type = 0; type < 68; ++type)
@@ -721,6 +734,7 @@ const std::vector<save_record_kindst> &save_record_kinds() {
         {"population_record", save_kind_population_record_write, save_kind_population_record_read},
         {"machine", save_kind_machine_write, save_kind_machine_read},
         {"items", save_kind_items_write, save_kind_items_read},
+        {"coin_batch", save_kind_coin_batch_write, save_kind_coin_batch_read},
     };
     return kinds;
 }

@@ -9,6 +9,7 @@
 
 #include "core/meeting_records.h"
 #include "history/history_fwd.h"
+#include "items/item_value_prices.h"
 #include "map/map_records_standin.h"
 
 // A point the player marked on the colony map, with its note.
@@ -39,6 +40,9 @@ struct colony_statest {
     std::vector<std::unique_ptr<colony_map_pointst>> map_points;
     int32_t selected_map_point = 0;
     std::vector<std::unique_ptr<std::string>> map_point_text_lines;
+    // needed by h37: the shop price factors and the switch that turns them on.
+    colony_price_tablesst price_tables;
+    uint8_t economy_on = 0;
 };
 
 extern colony_statest colony_state;

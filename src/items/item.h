@@ -25,6 +25,7 @@
 class compressed_filest;
 struct artifactst;
 struct buildingst;
+struct caravan_statest;
 struct contaminantst;
 struct entityst;
 struct itemdefst;
@@ -294,6 +295,24 @@ struct itemst {
     bool can_rot() const;
     // Sets the marked bit, cuts jobs and activities, and marks the contents the same way.
     void mark_recursively();
+    // needed by h37: quality, value and the possession and loss messages
+    // (items/item_value.cpp, items/item_possession.cpp).
+    int16_t get_overall_quality() const;
+    int16_t get_improvement_quality() const;
+    int32_t get_improvements_value(const entityst *entity) const;
+    int32_t get_dye_value(const entityst *entity) const;
+    // The trade value of the whole stack for the caravan and entity (either may be null).
+    int32_t item_value(const caravan_statest *caravan, const entityst *entity) const;
+    // item_value plus everything inside, units included; skip_flagged leaves out
+    // the item itself when it is foreign.
+    int32_t value_with_contents(const caravan_statest *caravan, const entityst *entity, bool skip_flagged) const;
+    // The colony value of count units (-1 the whole stack), shop price with markup.
+    int32_t adjusted_value(int32_t count, bool shop_markup) const;
+    int16_t roll_quality_for_unit(unitst *unit, int16_t skill);
+    // The quality a roll gives; made items also keep it.
+    int16_t quality_from_skill(unitst *unit, int16_t skill, int32_t roll);
+    void resolve_possession_struggle(bool gained, bool announce, bool report);
+    void announce_loss();
 
   private:
     void fill_thermal_cache();

@@ -36,6 +36,13 @@ struct item_body_componentst : item_actualst {
     int32_t rot_timer = 0;
     int32_t body_flags = 0; // bit 11 rots
 
+    // needed by h37: whose body it was and what it yields, for its name.
+    int32_t unit_id = -1;
+    int32_t hist_figure_id = -1;
+    int32_t owner_figure_id = -1;
+    bool uses_unit_body = false; // the unit's own body rather than the caste's
+    std::array<int32_t, 19> yields{};
+
     using item_actualst::item_actualst;
 
     // Whether interactions may raise or revive it.

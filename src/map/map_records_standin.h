@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "items/coin_batch.h"
+
 struct effect_recordst {
-    int32_t id = -1;
-};
-struct coin_batchst {
     int32_t id = -1;
 };
 struct local_population_recordst {

@@ -609,6 +609,9 @@ public:
     int32_t step_counter_a = 0;        // the two step counters a throw resets
     int32_t step_counter_b = 0;
     int32_t push_emotion_cooldown = 0; // ticks before being pushed upsets it again
+    // needed by h37: what a memorial slab says of the unit (items/slab_text.cpp).
+    int32_t missing_incident_id = -1;   // the incident in which it went missing
+    language_namest made_artifact_name; // the artifact it created (first flag word bit 0x8)
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;

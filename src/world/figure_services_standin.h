@@ -31,6 +31,9 @@ struct entity_positionst {
     flagarrayst flags;          // raw flags 8-12, 18; run-time 26, 27, 31
     std::string land_name;      // empty: the position has no land name of its own
     int32_t promoted_id = -1;   // the position its holders are raised to
+    // needed by h37: rank among the entity's positions (lower is higher) and land held.
+    int32_t precedence = -1;
+    int32_t land_holder = 0;
 
     // The title for the sex (0 female, 1 male), the plain name when that one is empty.
     const std::string &get_title(int8_t sex) const;

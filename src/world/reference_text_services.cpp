@@ -37,11 +37,6 @@ const interaction_secret_textsst *reference_services_secret_from_raws(int32_t in
 const interaction_secret_textsst *(*interaction_secret_source_texts)(int32_t, int32_t) =
     reference_services_secret_from_raws;
 
-void item_display_name(const itemst &item, std::string &out) {
-    out.clear();
-    item_type_noun(out, item.get_type(), -1, -1, -1, 1, 0, true, false, -1, -1, false, 0, 0);
-}
-
 void legends_creature_name(std::string &out, int32_t race, bool plural, int32_t caste) {
     if (race < 0 || static_cast<size_t>(race) >= world.raws.creatures.all.size()) {
         out = plural ? "creatures" : "creature";

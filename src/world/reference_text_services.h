@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "items/item_name.h"
+
 struct itemst;
 struct world_sitest;
 struct history_eventst;
 struct historical_figurest;
 struct language_namest;
 
-// Stand-in: the item naming code replaces this; until then the noun of the
-// item's type alone.
-void item_display_name(const itemst &item, std::string &out);
 
 // Stand-in: the legends text code replaces this; the creature name of the
 // race and caste, "creature" for a race out of range.
