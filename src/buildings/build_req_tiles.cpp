@@ -227,8 +227,3 @@ void item_get_position(const itemst &item, int16_t &x, int16_t &y, int16_t &z) {
     y = item.y;
     z = item.z;
 }
-
-void collect_machine_points(std::vector<machine_pointst> &points, int32_t, int16_t, int32_t, int32_t, int32_t,
-                            int32_t, int32_t, bool) {
-    points.clear();
-}
