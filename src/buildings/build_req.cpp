@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "buildings/building.h"
 #include "buildings/building_def.h"
+#include "buildings/building_handler.h"
 #include "buildings/building_traits.h"
 #include "buildings/buildings_fwd.h"
+#include "buildings/machine_handler.h"
 #include "core/building_placement.h"
 #include "items/item.h"
 #include "items/item_containment.h"
@@ -542,12 +545,15 @@ void buildreqst::check_placement() {
     // 5. Machine connection.
     bool machine_component = false, near_machine = false;
     {
-        std::vector<machine_pointst> points;
-        collect_machine_points(points, t, s, b.x1, b.y1, b.x2, b.y2, b.z, colony_placement_state.direction > 0);
-        machine_component = !points.empty();
-        // Stand-in: asking each listed machine part whether it takes power
-        // through these points comes with the machine code.
-        near_machine = false;
+        machine_point_list points;
+        building_handlerst::collect_machine_points(points, t, s, b.x1, b.y1, b.x2, b.y2, b.z,
+                                                   colony_placement_state.direction > 0 ? 1 : 0);
+        machine_component = points.size() != 0;
+        if (machine_component && world.buildings) {
+            const auto &parts = world.buildings->lists[building_list::machine_parts];
+            for (size_t i = parts.size(); i-- > 0 && !near_machine;)
+                near_machine = parts[i] != nullptr && parts[i]->connects_to_machine(points);
+        }
     }
 
     // 6-7. The grid.

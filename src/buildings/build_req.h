@@ -149,12 +149,3 @@ void job_item_condition_text(const job_itemst &item, std::string &out, int32_t q
 
 // Stand-in: the item code's subtype lookup replaces this.
 int16_t item_get_subtype(const itemst &item);
-
-// Stand-in: the machine code's connection points replace this; until then
-// no building offers any, so nothing counts as a machine component here.
-struct machine_pointst {
-    int16_t x = 0, y = 0, z = 0;
-    int32_t mask = 0;
-};
-void collect_machine_points(std::vector<machine_pointst> &points, int32_t type, int16_t subtype, int32_t x1,
-                            int32_t y1, int32_t x2, int32_t y2, int32_t z, bool oriented);

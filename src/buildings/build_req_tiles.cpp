@@ -221,8 +221,3 @@ void job_item_condition_text(const job_itemst &item, std::string &out, int32_t q
 int16_t item_get_subtype(const itemst &) {
     return -1;
 }
-
-void collect_machine_points(std::vector<machine_pointst> &points, int32_t, int16_t, int32_t, int32_t, int32_t,
-                            int32_t, int32_t, bool) {
-    points.clear();
-}

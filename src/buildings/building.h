@@ -20,6 +20,8 @@ struct unitst;
 struct building_handlerst;
 struct machine_point_list;
 struct building_drawbufferst;
+struct building_location_tally;
+struct map_viewportst;
 
 // A unit kept away from the building's jobs until its countdown runs out.
 struct building_unit_entry {
@@ -265,6 +267,32 @@ struct buildingst {
     // any one burning (item flag 0x400000).
     bool all_parts_flagged() const;
     bool has_flagged_part() const;
+    // needed by hleft: storage, access and ownership (building_storage.cpp,
+    // building_owner.cpp). Free volume of a box, cabinet or bookcase (0 for
+    // the rest); whether the building takes the item now.
+    int32_t get_free_capacity(bool count_pending) const;
+    bool can_store_item(const itemst &item, bool count_pending) const;
+    // 0 may not use, 1 may use, 2 the unit's own; deciding_type gets the
+    // type of the building that decided, or -1.
+    int32_t access_for_unit(const unitst *unit, int32_t &deciding_type) const;
+    bool is_owned_or_in_owned_room() const;
+    bool in_room_of_type(int32_t type) const;
+    // 2 held here and usable, 1 loose in the unit's own room, else 0.
+    int32_t holds_item_for_unit(const itemst &item, const unitst *unit) const;
+    // How much the unit wants the furniture for eating, drinking, sleeping or
+    // resting; 0 unusable.
+    int32_t score_for_unit(const unitst *unit, int32_t job_type) const;
+    bool is_used_by_stranger(const unitst *unit) const;
+    void set_owner(unitst *unit, bool claimed, bool announce);
+    // A bed handed to a location; its owner loses it.
+    void release_assignment();
+    // The entry of the squad after the change; null when there is none.
+    building_squad_use *set_squad_use(int32_t squad_id, int32_t use_flags);
+    bool squad_may_use(int32_t squad_id, int32_t use);
+    // Whether the map view draws the building, and whether it falls into the
+    // view (building_draw_view.cpp).
+    bool is_shown() const;
+    bool overlaps_area(const map_viewportst &view) const;
 };
 
 // Buildings made of items.
@@ -294,6 +322,25 @@ struct building_actualst : buildingst {
     bool is_container() const;
     // Detaches the item of the entry from the building.
     void release_contained_item(size_t index);
+    // needed by hleft: contents, jobs, storage slots, shops and tallies
+    // (building_storage.cpp). The entry stays valid until the list changes.
+    building_contained_item &add_contained_item(itemst &item);
+    void add_job(jobst &job, bool at_front);
+    void delete_job_at(size_t index);
+    building_contained_item *find_contained_entry(const itemst &item);
+    itemst *find_part_at(int32_t x, int32_t y) const;
+    bool has_destroy_job() const;
+    bool first_job_is_mood() const;
+    bool user_has_use_kind_6(int32_t unit_id);
+    // With needed 0 the free rack slots, else 1 when that many are free.
+    int32_t weapon_rack_free_slots(int32_t needed, bool count_pending) const;
+    bool armor_stand_category_free(int32_t category, bool count_pending) const;
+    int32_t shop_stock_value() const;
+    void reset_shop();
+    // Counts held supplies into a hospital record (zone_hospital_info) and
+    // held goblets, instruments and writing containers into a location's.
+    void tally_contents(int32_t *hospital_record);
+    void tally_contents_alt(building_location_tally &record);
 };
 
 // The room-mask byte of the tile: 0 off the building's level, without a mask,

@@ -6,6 +6,7 @@
 
 #include "buildings/building.h"
 #include "buildings/building_classes.h"
+#include "buildings/building_def.h"
 #include "buildings/building_look.h"
 #include "buildings/machine_handler.h"
 #include "core/save_helpers.h"
@@ -32,12 +33,6 @@ void building_colours_item_colour(const itemst &item, uint8_t background) {
 bool building_colours_no(const itemst &) {
     return false;
 }
-int16_t building_colours_none(const itemst &) {
-    return -1;
-}
-int32_t building_colours_no_engraving(const itemst &) {
-    return -1;
-}
 uint8_t building_colours_unit_char(const unitst &) {
     return '@';
 }
@@ -45,20 +40,6 @@ void building_colours_unit_colour(const unitst &) {
     building_colours_set(7, 0, 1);
 }
 void building_colours_unit_refresh(unitst &) {}
-int32_t building_colours_phase(int32_t) {
-    return 0;
-}
-bool building_colours_magma_ok(const buildingst &) {
-    return false;
-}
-int32_t building_colours_no_liquid(int32_t, int32_t, int32_t) {
-    return 0;
-}
-
-std::vector<building_def_lookst> &building_colours_custom_defs() {
-    static std::vector<building_def_lookst> defs;
-    return defs;
-}
 
 // The base rule: (6, 0, 0) without a material, else the basic colour over
 // black with black drawn bright.
@@ -113,12 +94,12 @@ void building_colours_workshop(const building_workshopst &w) {
     };
     const int16_t type = w.workshop_type;
     if (type == workshop_type_custom) {
-        const building_def_lookst *def = building_find_custom_def(false, w.custom_type);
+        const building_defst *def = building_def_workshop_by_id(w.custom_type);
         if (def == nullptr)
             building_colours_set(7, 0, 0);
         else
-            building_colours_set(static_cast<uint8_t>(def->name_color[0]), static_cast<uint8_t>(def->name_color[1]),
-                                 static_cast<uint8_t>(def->name_color[2]));
+            building_colours_set(static_cast<uint8_t>(def->name_color_fg), static_cast<uint8_t>(def->name_color_bg),
+                                 static_cast<uint8_t>(def->name_color_bright));
         return;
     }
     if (type < 0 || type > 24) {
@@ -139,20 +120,10 @@ void building_look_hooks_reset() {
     building_look_hooks = building_look_hooksst{};
     building_look_hooks.item_get_tile = building_colours_item_tile;
     building_look_hooks.item_set_draw_color = building_colours_item_colour;
-    building_look_hooks.item_is_creature = building_colours_no;
-    building_look_hooks.item_get_race = building_colours_none;
-    building_look_hooks.item_get_caste = building_colours_none;
     building_look_hooks.item_holds_water = building_colours_no;
-    building_look_hooks.item_is_spear = building_colours_no;
-    building_look_hooks.item_is_spike = building_colours_no;
-    building_look_hooks.item_engraving_kind = building_colours_no_engraving;
     building_look_hooks.unit_get_display_char = building_colours_unit_char;
     building_look_hooks.unit_display_tile = building_colours_unit_colour;
     building_look_hooks.unit_recompute_body_part_flags = building_colours_unit_refresh;
-    building_look_hooks.machine_phase = building_colours_phase;
-    building_look_hooks.lacks_magma = building_colours_magma_ok;
-    building_look_hooks.tile_magma_level = building_colours_no_liquid;
-    building_look_hooks.tile_water_level = building_colours_no_liquid;
     building_look_hooks.tick_count = platform_tick_count;
 }
 
@@ -161,33 +132,12 @@ namespace {
 [[maybe_unused]] const bool building_colours_hooks_ready = (building_look_hooks_reset(), true);
 } // namespace
 
-const building_def_lookst *building_find_custom_def(bool furnace, int32_t id) {
-    for (const auto &def : building_colours_custom_defs())
-        if (def.id == id && def.furnace == furnace)
-            return &def;
-    return nullptr;
-}
-
-void building_custom_defs_add(const building_def_lookst &def) {
-    auto &defs = building_colours_custom_defs();
-    for (auto &old : defs)
-        if (old.id == def.id && old.furnace == def.furnace) {
-            old = def;
-            return;
-        }
-    defs.push_back(def);
-}
-
-void building_custom_defs_clear() {
-    building_colours_custom_defs().clear();
-}
-
 int32_t building_machine_phase(const buildingst &building) {
     machine_info *info = const_cast<buildingst &>(building).get_machine_info();
-    if (info == nullptr || info->machine_id == -1 || !world.machines ||
-        world.machines->find(info->machine_id) == nullptr)
+    if (info == nullptr || info->machine_id == -1)
         return 0;
-    return building_look_hooks.machine_phase(info->machine_id);
+    const machinest *network = machine_find_by_id(info->machine_id);
+    return network ? network->phase : 0;
 }
 
 std::array<int16_t, 2> get_material_basic_color(int16_t mat_type, int32_t mat_index) {

@@ -206,7 +206,7 @@ void building_draw_cage(const building_actualst &b, building_drawbufferst &buf) 
                 occupants.push_back(ref.get());
             } else if (ref->get_type() == building_draw_ref_item_inside) {
                 const itemst *item = ref->get_item();
-                if (item != nullptr && building_look_hooks.item_is_creature(*item))
+                if (item != nullptr && item->is_critter())
                     occupants.push_back(ref.get());
             }
         }
@@ -250,7 +250,7 @@ void building_draw_slab(const building_actualst &b, building_drawbufferst &buf) 
     const building_draw_colour own = building_draw_own(b);
     const itemst *slab = building_draw_item_at(b, 0);
     if (slab != nullptr) {
-        const int32_t kind = building_look_hooks.item_engraving_kind(*slab);
+        const int32_t kind = slab->get_slab_engraving_type();
         for (const sign &s : signs)
             if (s.kind == kind) {
                 building_draw_put(buf, 0, 0, s.glyph, {s.fg, own.fg, s.bright});

@@ -63,65 +63,24 @@ int32_t building_machine_phase(const buildingst &building);
 
 // ---- Services of other areas
 
-// Stand-in: the item classes' answers (`itemst::get_tile`,
-// `itemst::set_draw_color`, the creature-item test and its race and caste,
-// `item_holds_water`, the spear and spike tests) and the unit's look
-// (`unitst::get_display_char`, `unit_display_tile`,
+// Stand-in: the item classes' tile, colour and water answers
+// (`itemst::get_tile`, `itemst::set_draw_color`, `item_holds_water`) and the
+// unit's look (`unitst::get_display_char`, `unit_display_tile`,
 // `unitst::recompute_body_part_flags`) replace these hooks. Until then an item
-// draws as character 7 in its material's colour and is no creature, no water
-// holder, no spear and no spike; a unit is '@' in white.
+// draws as character 7 in its material's colour and holds no water; a unit
+// is '@' in white.
 struct building_look_hooksst {
     uint8_t (*item_get_tile)(const itemst &item) = nullptr;
     // Sets the screen's current colours.
     void (*item_set_draw_color)(const itemst &item, uint8_t background) = nullptr;
-    bool (*item_is_creature)(const itemst &item) = nullptr;
-    int16_t (*item_get_race)(const itemst &item) = nullptr;
-    int16_t (*item_get_caste)(const itemst &item) = nullptr;
     bool (*item_holds_water)(const itemst &item) = nullptr;
-    bool (*item_is_spear)(const itemst &item) = nullptr;
-    bool (*item_is_spike)(const itemst &item) = nullptr;
-    // Engraving kind of a slab item; -1 none.
-    int32_t (*item_engraving_kind)(const itemst &item) = nullptr;
     uint8_t (*unit_get_display_char)(const unitst &unit) = nullptr;
     // Sets the screen's current colours.
     void (*unit_display_tile)(const unitst &unit) = nullptr;
     void (*unit_recompute_body_part_flags)(unitst &unit) = nullptr;
-    // The power network's animation phase (the network record has none yet: 0).
-    int32_t (*machine_phase)(int32_t machine_id) = nullptr;
-    // `buildingst::lacks_magma` of the map's tile queries: a magma workshop or
-    // furnace without magma below (false until they exist).
-    bool (*lacks_magma)(const buildingst &building) = nullptr;
-    // `get_tile_magma_level` and `get_tile_water_level` of the map's tile
-    // queries (none until they exist).
-    int32_t (*tile_magma_level)(int32_t x, int32_t y, int32_t z) = nullptr;
-    int32_t (*tile_water_level)(int32_t x, int32_t y, int32_t z) = nullptr;
     // The millisecond clock the gem window reads.
     uint32_t (*tick_count)() = nullptr;
 };
 extern building_look_hooksst building_look_hooks;
 // The hooks as the program starts (tests restore them).
 void building_look_hooks_reset();
-
-// Stand-in: what names, colours and pictures read of a custom workshop or
-// furnace definition (`building_defst`: name, name colour, per-stage tile
-// characters and colours, dimensions) and the raws' workshop and furnace
-// lists searched by id; the building definition records replace both.
-struct building_def_lookst {
-    int32_t id = -1;
-    bool furnace = false;
-    std::string name;
-    std::array<int16_t, 3> name_color{0, 0, 0};
-    // Index stage * 961 + x * 31 + y; a colour of 255 stands for the material's.
-    std::array<uint8_t, 4 * 961> tile{};
-    std::array<uint8_t, 4 * 961> tile_color_fore{};
-    std::array<uint8_t, 4 * 961> tile_color_back{};
-    std::array<uint8_t, 4 * 961> tile_color_bright{};
-    int32_t dim_x = 3;
-    int32_t dim_y = 3;
-};
-// The definition of that id among the workshop (furnace false) or furnace
-// definitions; null when there is none.
-const building_def_lookst *building_find_custom_def(bool furnace, int32_t id);
-// Registers a definition (replacing one of the same id and kind); clear empties the lists.
-void building_custom_defs_add(const building_def_lookst &def);
-void building_custom_defs_clear();

@@ -5,6 +5,7 @@
 
 #include "buildings/building.h"
 #include "buildings/building_classes.h"
+#include "buildings/building_def.h"
 #include "buildings/building_look.h"
 #include "core/creature_names.h"
 #include "core/language_name_text.h"
@@ -179,7 +180,7 @@ void building_names_furnace(std::string &out, int32_t subtype, int32_t custom_id
     if (subtype >= 0 && subtype <= 6) {
         out = building_names_furnace_texts[static_cast<size_t>(subtype)];
     } else if (subtype == furnace_type_custom) {
-        const building_def_lookst *def = building_find_custom_def(true, custom_id);
+        const building_defst *def = building_def_furnace_by_id(custom_id);
         out = def ? def->name : "Furnace";
     } else {
         out = "Furnace";
@@ -229,10 +230,10 @@ void building_names_cage(std::string &out, const building_cagest &cage) {
                 m = (unit->flags3 & (1u << 28)) != 0;
             } else if (ref->get_type() == building_names_ref_item_inside) {
                 const itemst *item = ref->get_item();
-                if (item == nullptr || !building_look_hooks.item_is_creature(*item))
+                if (item == nullptr || !item->is_critter())
                     continue;
-                r = building_look_hooks.item_get_race(*item);
-                c = building_look_hooks.item_get_caste(*item);
+                r = item->get_race();
+                c = item->get_caste();
             } else {
                 continue;
             }
@@ -288,9 +289,13 @@ void building_names_weapon(std::string &out, const building_weaponst &w) {
     for (const auto &entry : w.contained_items) {
         if (entry.use_code != building_use_built_in || entry.item == nullptr)
             continue;
-        if (building_look_hooks.item_is_spear(*entry.item))
+        // A spear-skilled weapon is a spear, a spike trap component a spike.
+        const int16_t kind = entry.item->get_type();
+        if (!entry.item->is_spear_like())
+            continue;
+        if (kind == item_type_weapon)
             ++spears;
-        else if (building_look_hooks.item_is_spike(*entry.item))
+        else if (kind == item_type_trapcomp)
             ++spikes;
     }
     if (spears + spikes >= 2) {
@@ -344,7 +349,7 @@ void building_type_name(std::string &out, int32_t type, int32_t subtype, int32_t
         if (subtype == 3) {
             building_names_craftsman(out, race);
         } else if (subtype == workshop_type_custom) {
-            const building_def_lookst *def = building_find_custom_def(false, custom_id);
+            const building_defst *def = building_def_workshop_by_id(custom_id);
             out = def ? def->name : "Workshop";
         } else if (subtype >= 0 && subtype <= 24) {
             out = building_names_workshop_texts[static_cast<size_t>(subtype)];
@@ -483,7 +488,7 @@ void buildingst::get_name(std::string &out) const {
         if (subtype == 3) {
             building_names_craftsman(out, extra_code);
         } else if (subtype == workshop_type_custom) {
-            const building_def_lookst *def = building_find_custom_def(false, get_custom_type());
+            const building_defst *def = building_def_workshop_by_id(get_custom_type());
             out = def ? def->name : "Custom Workshop";
         } else if (subtype == 24) {
             if (!building_names_built_in_item(out, static_cast<const building_actualst &>(*this), false))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "buildings/building_classes.h"
+#include "buildings/building_def.h"
 #include "buildings/building_look.h"
 #include "buildings/building_pictures.h"
 #include "items/item.h"
@@ -341,7 +342,7 @@ const building_pictures_parsed &building_pictures_all() {
 }
 
 // A custom definition's tiles for the stage; 255 stands for the material colour.
-void building_pictures_custom(const building_def_lookst *def, const buildingst &b, int16_t stage,
+void building_pictures_custom(const building_defst *def, const buildingst &b, int16_t stage,
                               building_drawbufferst &buf) {
     if (def == nullptr || stage < 0 || stage > 3)
         return;
@@ -349,10 +350,10 @@ void building_pictures_custom(const building_def_lookst *def, const buildingst &
     for (int32_t x = 0; x < def->dim_x && x < 31; ++x)
         for (int32_t y = 0; y < def->dim_y && y < 31; ++y) {
             const size_t k = static_cast<size_t>(stage * 961 + x * 31 + y);
-            if (def->tile_color_fore[k] == 255)
+            if (def->tile_color_fg[k] == building_def_material_colour)
                 building_pictures_put(buf, x, y, def->tile[k], m.c, 0, m.r);
             else
-                building_pictures_put(buf, x, y, def->tile[k], def->tile_color_fore[k], def->tile_color_back[k],
+                building_pictures_put(buf, x, y, def->tile[k], def->tile_color_fg[k], def->tile_color_bg[k],
                                       def->tile_color_bright[k]);
         }
 }
@@ -412,7 +413,7 @@ void building_pictures_draw_workshop(const building_workshopst &w, building_draw
         return;
     }
     if (type == workshop_type_custom) {
-        building_pictures_custom(building_find_custom_def(false, w.custom_type), w, stage, buf);
+        building_pictures_custom(building_def_workshop_by_id(w.custom_type), w, stage, buf);
         return;
     }
     if (type < 0 || type > 21 || stage < 0 || stage > 3)
@@ -420,7 +421,7 @@ void building_pictures_draw_workshop(const building_workshopst &w, building_draw
     building_pictures_paint(building_pictures_all().workshop[static_cast<size_t>(type)][static_cast<size_t>(stage)],
                             building_pictures_material(w), buf, 0);
     // The magma forge's fire goes dark without magma.
-    if (type == 6 && stage == 3 && building_look_hooks.lacks_magma(w))
+    if (type == 6 && stage == 3 && w.lacks_magma())
         for (int32_t x = 0; x < 3; ++x)
             for (int32_t y = 0; y < 3; ++y)
                 if (buf.tile[x][y] == 8)
@@ -430,14 +431,14 @@ void building_pictures_draw_workshop(const building_workshopst &w, building_draw
 void building_pictures_draw_furnace(const building_furnacest &f, building_drawbufferst &buf) {
     const int16_t stage = f.build_stage;
     if (f.furnace_type == furnace_type_custom) {
-        building_pictures_custom(building_find_custom_def(true, f.custom_type), f, stage, buf);
+        building_pictures_custom(building_def_furnace_by_id(f.custom_type), f, stage, buf);
         return;
     }
     if (stage < 0 || stage > 3)
         return;
     building_pictures_paint(building_pictures_all().furnace[static_cast<size_t>(stage)], building_pictures_material(f),
                             buf, 0);
-    if (stage == 3 && building_look_hooks.lacks_magma(f))
+    if (stage == 3 && f.lacks_magma())
         building_pictures_put(buf, 1, 0, 7, 0, 7, 1);
 }
 

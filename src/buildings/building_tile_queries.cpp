@@ -1,5 +1,7 @@
 #include "buildings/building_tile_queries.h"
 
+#include "buildings/machine_handler.h"
+
 #include <algorithm>
 
 #include "buildings/building_def.h"
@@ -7,6 +9,7 @@
 #include "buildings/building_trap.h"
 #include "buildings/building_workshop.h"
 #include "buildings/buildings_fwd.h"
+#include "buildings/machine_handler.h"
 #include "items/item.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
@@ -164,8 +167,10 @@ bool building_workshopst::lacks_magma() const {
         if (!tile_queries_custom_needs_magma(building_type::workshop, workshop_type, custom_type))
             return false;
         return !tile_queries_has_magma_under(*this);
-    case 22:
-        return !machine_is_powered(machine.machine_id);
+    case 22: {
+        const machinest *network = machine_find_by_id(machine.machine_id);
+        return network == nullptr || (network->flags & machine_flag::powered) == 0;
+    }
     default:
         return false;
     }
@@ -217,10 +222,6 @@ void plant_season_list_add(int16_t id, uint8_t season) {
         return;
     world.plant_season_ids.push_back(id);
     world.plant_season_seasons.push_back(season);
-}
-
-bool machine_is_powered(int32_t) {
-    return false;
 }
 
 bool tiletype_supports_building(int16_t tiletype) {

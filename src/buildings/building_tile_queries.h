@@ -32,9 +32,6 @@ bool archery_target_centred_at(int16_t x, int16_t y, int16_t z);
 bool plant_season_list_contains(int16_t id, uint8_t season);
 void plant_season_list_add(int16_t id, uint8_t season);
 
-// Stand-in: the machine code's network record replaces this; until networks
-// carry power flags no millstone counts as powered.
-bool machine_is_powered(int32_t machine_id);
 // Stand-in: the map's support test of tile types replaces this: walls,
 // floors, stairs and ramps hold a building up, open space does not.
 bool tiletype_supports_building(int16_t tiletype);

@@ -5,6 +5,7 @@
 
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
+#include "buildings/building_storage.h"
 #include "buildings/building_trap.h"
 #include "buildings/room_standins.h"
 #include "colony/squad.h"

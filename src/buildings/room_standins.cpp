@@ -69,10 +69,6 @@ bool describe_tile_material(int16_t, int16_t, int16_t, int16_t &, int32_t &) {
     return false;
 }
 
-void clear_burial_flags(buildingst &) {}
-void reset_burial_flags(buildingst &) {}
-void check_owner_record(buildingst &) {}
-
 void unit_remove_owned_building(unitst &unit, const buildingst &building) {
     std::erase(unit.owned_buildings, &building);
 }

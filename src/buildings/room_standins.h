@@ -57,10 +57,5 @@ int32_t tile_finish_class(int16_t x, int16_t y, int16_t z);
 // Stand-in: the map code's tile material replaces it; no tile has a
 // material record yet (false).
 bool describe_tile_material(int16_t x, int16_t y, int16_t z, int16_t &mat_type, int32_t &mat_index);
-// Stand-in: the coffin's and bed's own operations (contents and ownership
-// work) replace these; they change nothing yet.
-void clear_burial_flags(buildingst &building);
-void reset_burial_flags(buildingst &building);
-void check_owner_record(buildingst &building);
 // Takes the building off the unit's owned list.
 void unit_remove_owned_building(unitst &unit, const buildingst &building);

@@ -2,6 +2,7 @@
 // The map viewport record: which part of the local map a screen rectangle shows.
 
 #include <cstdint>
+#include <vector>
 
 struct map_viewportst {
     uint8_t layout = 1; // 1 upright, 3 turned half round, 0 and 2 quarter turns
@@ -14,4 +15,9 @@ struct map_viewportst {
     int16_t origin_x = -30000;
     int16_t origin_y = -30000;
     int16_t origin_z = -30000;
+    // needed by hleft: per screen cell of the view rectangle, row by row: bit 0
+    // a building drawn there, bit 1 an item; and the tint kind of squares
+    // under the adventurer's shade (0 none).
+    std::vector<uint8_t> cell_bits;
+    uint8_t tint = 0;
 };

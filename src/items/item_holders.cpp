@@ -520,7 +520,7 @@ void job_attach_item(jobst &job, itemst &item, int32_t role, int32_t job_item_id
     auto entry = std::make_unique<job_item_refst>();
     entry->item = &item;
     entry->role = role;
-    entry->job_item_idx = job_item_idx;
+    entry->job_item_index = job_item_idx;
     job.items.push_back(std::move(entry));
     item.specific_refs.push_back({item_holders_specific_job, &job, nullptr});
 }

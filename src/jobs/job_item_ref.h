@@ -6,8 +6,9 @@
 struct itemst;
 
 struct job_item_refst {
-    // needed by h36a: the item, its role in the job and the requirement it fills
-    itemst *item = nullptr; // borrowed; the item carries a specific reference back
-    int32_t role = -1;      // 1 reagent, 2 hauled, 6 vehicle, 7 into a container, 8 wheelbarrow
-    int32_t job_item_idx = -1;
+    // The linked item and what the job does with it.
+    itemst *item = nullptr;      // borrowed; the item carries a specific reference back
+    int32_t role = -1;           // 1 reagent, 2 hauled, 6 vehicle, 7 into a container, 8 wheelbarrow
+    int32_t fetch_flags = 0;     // bit 0: still to be fetched
+    int32_t job_item_index = -1; // the requirement the item fills
 };

@@ -1,6 +1,9 @@
 #include "buildings/building_look_fixture.h"
 
+#include "buildings/machine_handler.h"
 #include "jobs/job.h"
+#include "map/map_block.h"
+#include "support/test_map.h"
 
 namespace {
 
@@ -75,10 +78,8 @@ TEST_F(BuildingLook, WorkshopColoursAndCustomDefinitions) {
         w.workshop_type = c.type;
         EXPECT_EQ(colour_of(w), c.expected) << c.type;
     }
-    building_def_lookst def;
-    def.id = 2;
-    def.name_color = {3, 1, 1};
-    building_custom_defs_add(def);
+    building_defst &def = look_add_custom_def(false, 2);
+    def.name_color_fg = 3, def.name_color_bg = 1, def.name_color_bright = 1;
     w.workshop_type = 23;
     w.custom_type = 2;
     EXPECT_EQ(colour_of(w), (look_colour{3, 1, 1}));
@@ -181,10 +182,8 @@ TEST_F(BuildingLook, CageAlternatesBetweenOccupants) {
     cage.build_stage = 1;
     look_test_item &cage_item = item();
     hold(cage, cage_item, building_use_built_in);
-    look_test_item &a = item(0, 'a', 2, 0);
-    a.creature = true;
-    look_test_item &b = item(0, 'b', 3, 0);
-    b.creature = true;
+    look_test_item &a = item(item_type_vermin, 'a', 2, 0);
+    look_test_item &b = item(item_type_pet, 'b', 3, 0);
     put_inside(cage_item, a);
     put_inside(cage_item, item(0, 'x')); // not a creature: not shown
     put_inside(cage_item, b);
@@ -286,6 +285,14 @@ TEST_F(BuildingLook, RollersWithoutNetworkUsePhaseZero) {
     rollers.draw_tiles(buf, 0);
     EXPECT_EQ(buf.tile[0][0], 209);
     EXPECT_EQ(buf.tile[0][2], 207); // y mod 3 = 2 - 0
+    // On a network the rollers follow its phase (4 mod 3 = 1: the middle row).
+    auto *network = world.machines->add_machine(std::make_unique<machine_standardst>());
+    ASSERT_NE(network, nullptr);
+    network->phase = 4;
+    rollers.machine.machine_id = network->id;
+    rollers.draw_tiles(buf, 0);
+    EXPECT_EQ(buf.tile[0][1], 207);
+    EXPECT_EQ(buf.tile[0][2], 209);
 }
 
 TEST_F(BuildingLook, TrapReadinessAndLoadJobs) {
@@ -346,17 +353,14 @@ TEST_F(BuildingLook, WorkshopPictures) {
 }
 
 TEST_F(BuildingLook, CustomFurnaceMaterialColour) {
-    building_def_lookst def;
-    def.id = 1;
-    def.furnace = true;
+    building_defst &def = look_add_custom_def(true, 1);
     def.dim_x = 2;
     def.dim_y = 1;
     def.tile[961 + 0] = '#';
-    def.tile_color_fore[961 + 0] = 255;
+    def.tile_color_fg[961 + 0] = building_def_material_colour;
     def.tile[961 + 31] = 65;
-    def.tile_color_fore[961 + 31] = 7;
+    def.tile_color_fg[961 + 31] = 7;
     def.tile_color_bright[961 + 31] = 1;
-    building_custom_defs_add(def);
     auto &f = make<building_furnacest>(5, 0, look_mat::emerald);
     f.furnace_type = furnace_type_custom;
     f.custom_type = 1;
@@ -368,24 +372,22 @@ TEST_F(BuildingLook, CustomFurnaceMaterialColour) {
     EXPECT_EQ(look_at(buf, 1, 0), (look_drawn{65, 7, 0, 1}));
 }
 
-namespace {
-bool building_look_test_no_magma(const buildingst &) {
-    return true;
-}
-} // namespace
-
 TEST_F(BuildingLook, MagmaSmelterWithoutMagmaShowsADarkFire) {
+    // Level 0 holds the magma, level 1 the smelter over open space.
+    test_map map(test_map::levels_t{std::vector<std::string>(4, std::string(4, '.')),
+                                    std::vector<std::string>(4, std::string(4, ' '))});
     auto &f = make<building_furnacest>(5, 0, look_mat::granite);
     f.furnace_type = 4;
     f.build_stage = 3;
     look_place(f, 0, 0, 2, 2);
+    f.z = 1;
     auto buf = look_grid(f);
-    f.draw_tiles(buf, 0);
+    f.draw_tiles(buf, 1);
+    EXPECT_EQ(look_at(buf, 1, 0), (look_drawn{7, 0, 7, 1}));
+    map.designation(0, 1, 0) = 4 | designation_magma;
+    f.draw_tiles(buf, 1);
     EXPECT_EQ(look_at(buf, 1, 0), (look_drawn{7, 4, 7, 1}));
     EXPECT_EQ(look_at(buf, 0, 0), (look_drawn{32, 6, 0, 0}));
-    building_look_hooks.lacks_magma = building_look_test_no_magma;
-    f.draw_tiles(buf, 0);
-    EXPECT_EQ(look_at(buf, 1, 0), (look_drawn{7, 0, 7, 1}));
 }
 
 TEST_F(BuildingLook, BallistaTurnsWithItsFacing) {

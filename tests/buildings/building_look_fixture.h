@@ -2,7 +2,7 @@
 // A small world for the building look tests: built-in materials, four stones
 // and metals, one plant with wood, one creature with two castes and leather
 // and bone, test items whose tile, colour and kind the test sets, and the look
-// hooks pointed at them.
+// hooks pointed at them. A test item of type VERMIN (50) is a creature.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "buildings/building.h"
 #include "buildings/building_classes.h"
+#include "buildings/building_def.h"
 #include "buildings/building_factory.h"
 #include "buildings/building_look.h"
 #include "items/item.h"
@@ -36,11 +37,12 @@ struct look_test_item : itemst {
     int32_t mi = -1;
     uint8_t tile = 7;
     uint8_t fg = 7, bg_seen = 0, bright = 0;
-    bool creature = false, spear = false, spike = false, water = false;
-    int16_t race = -1, caste = -1;
-    int32_t engraving = -1;
+    bool water = false;
+    int16_t race = -1, caste = -1; // read when the type is a creature kind (VERMIN, PET)
     look_test_item() : itemst(true) {}
     int16_t get_type() const override { return type; }
+    int16_t get_race() const override { return race; }
+    int16_t get_caste() const override { return caste; }
     int16_t get_material_type() const override { return mt; }
     int32_t get_material_index() const override { return mi; }
 };
@@ -57,28 +59,24 @@ inline void colour(const itemst &i, uint8_t background) {
     screen_state.bg = background;
     screen_state.bright = as_test(i).bright;
 }
-inline bool creature(const itemst &i) {
-    return as_test(i).creature;
-}
-inline int16_t race(const itemst &i) {
-    return as_test(i).race;
-}
-inline int16_t caste(const itemst &i) {
-    return as_test(i).caste;
-}
 inline bool water(const itemst &i) {
     return as_test(i).water;
 }
-inline bool spear(const itemst &i) {
-    return as_test(i).spear;
-}
-inline bool spike(const itemst &i) {
-    return as_test(i).spike;
-}
-inline int32_t engraving(const itemst &i) {
-    return as_test(i).engraving;
-}
 } // namespace look_test
+
+// A custom workshop or furnace definition of that id filed in the world's raws.
+inline building_defst &look_add_custom_def(bool furnace, int32_t id) {
+    std::unique_ptr<building_defst> made;
+    if (furnace)
+        made = std::make_unique<building_def_furnacest>();
+    else
+        made = std::make_unique<building_def_workshopst>();
+    made->id = id;
+    building_defst &def = *made;
+    world.raws.building_defs.push_back(std::move(made));
+    def.register_definition();
+    return def;
+}
 
 // Material indices of the fixture.
 namespace look_mat {
@@ -130,20 +128,12 @@ protected:
         building_look_hooks_reset();
         building_look_hooks.item_get_tile = look_test::tile;
         building_look_hooks.item_set_draw_color = look_test::colour;
-        building_look_hooks.item_is_creature = look_test::creature;
-        building_look_hooks.item_get_race = look_test::race;
-        building_look_hooks.item_get_caste = look_test::caste;
         building_look_hooks.item_holds_water = look_test::water;
-        building_look_hooks.item_is_spear = look_test::spear;
-        building_look_hooks.item_is_spike = look_test::spike;
-        building_look_hooks.item_engraving_kind = look_test::engraving;
-        building_custom_defs_clear();
         viewport_frame_ms = 0;
         viewport_anim_step = 0;
     }
     void TearDown() override {
         building_look_hooks_reset();
-        building_custom_defs_clear();
         buildings_.clear();
         world.raws.clear();
         world.clear();

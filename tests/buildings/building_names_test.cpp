@@ -1,15 +1,14 @@
 #include "buildings/building_look_fixture.h"
 
 #include "history/historical_figure.h"
+#include "items/defs/itemdef_classes.h"
+#include "items/item_kinds.h"
 
 #include "platform/screen_grid.h"
 
 TEST(BuildingTypeName, GenericNamesBySubtype) {
-    building_custom_defs_clear();
-    building_def_lookst def;
-    def.id = 4;
-    def.name = "Soap Maker's Hut";
-    building_custom_defs_add(def);
+    world.raws.clear();
+    look_add_custom_def(false, 4).name = "Soap Maker's Hut";
     const struct {
         int32_t type, subtype, race, custom;
         const char *expected;
@@ -42,7 +41,7 @@ TEST(BuildingTypeName, GenericNamesBySubtype) {
         building_type_name(out, c.type, c.subtype, c.race, c.custom);
         EXPECT_EQ(out, c.expected) << c.type << "/" << c.subtype;
     }
-    building_custom_defs_clear();
+    world.raws.clear();
 }
 
 TEST_F(BuildingLook, NamesFromMaterialAndClass) {
@@ -137,20 +136,29 @@ TEST_F(BuildingLook, FigureBoneNamesItsOwner) {
 TEST_F(BuildingLook, UprightWeaponCountsSpearsAndSpikes) {
     auto &w = make<building_weaponst>(31);
     EXPECT_EQ(name_of(w), "Upright Weapon");
-    look_test_item &spear = item(24);
-    spear.spear = true;
+    itemdef_weaponst spear_def;
+    spear_def.skill_melee = 43; // SPEAR
+    itemdef_weaponst axe_def;
+    itemdef_trapcompst spike_def;
+    spike_def.flags |= itemdef_trapcomp_flag_is_spike;
+    auto weapon = [&](itemdef_weaponst &def) -> itemst & {
+        auto *made = item_alloc<item_weaponst>();
+        made->itemdef = &def;
+        return *made;
+    };
+    itemst &spear = weapon(spear_def);
     hold(w, spear, building_use_built_in);
     // One weapon: its display name.
     std::string spear_name;
     item_display_name(spear, spear_name);
     EXPECT_EQ(name_of(w), "Upright " + spear_name);
-    look_test_item &spear2 = item(24);
-    spear2.spear = true;
-    hold(w, spear2, building_use_built_in);
+    hold(w, weapon(axe_def), building_use_built_in); // counts as neither
+    EXPECT_EQ(name_of(w), "Upright " + spear_name);
+    hold(w, weapon(spear_def), building_use_built_in);
     EXPECT_EQ(name_of(w), "Upright Spears");
-    look_test_item &spike = item(67);
-    spike.spike = true;
-    hold(w, spike, building_use_built_in);
+    auto *spike = item_alloc<item_trapcompst>();
+    spike->itemdef = &spike_def;
+    hold(w, *spike, building_use_built_in);
     w.gate_flags = 1;
     EXPECT_EQ(name_of(w), "Retracted Spears/Spikes");
 }
@@ -162,17 +170,17 @@ TEST_F(BuildingLook, CageNamesItsOccupants) {
     look_test_item &cage_item = item();
     hold(cage, cage_item, building_use_built_in);
     look_test_item &male = item();
-    male.creature = true, male.race = 0, male.caste = 1;
+    male.type = item_type_vermin, male.race = 0, male.caste = 1;
     put_inside(cage_item, male);
     EXPECT_EQ(name_of(cage), std::string("Stone Hopper (") + char(11) + ") Cage (iron)");
 
     look_test_item &female = item();
-    female.creature = true, female.race = 0, female.caste = 0;
+    female.type = item_type_vermin, female.race = 0, female.caste = 0;
     put_inside(cage_item, female);
     EXPECT_EQ(name_of(cage), "Stone Hopper Cage (iron)");
 
     look_test_item &bird = item();
-    bird.creature = true, bird.race = 1, bird.caste = 0;
+    bird.type = item_type_pet, bird.race = 1, bird.caste = 0;
     put_inside(cage_item, bird);
     EXPECT_EQ(name_of(cage), "Shared Cage (iron)");
 

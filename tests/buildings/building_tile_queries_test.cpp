@@ -9,6 +9,7 @@
 #include "buildings/building_classes.h"
 #include "buildings/building_def.h"
 #include "buildings/building_handler.h"
+#include "buildings/machine_handler.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
@@ -86,6 +87,18 @@ TEST_F(BuildingTileQueries, SetTileTypeClearsFrozenLiquid) {
     EXPECT_EQ(world.set_tile_type(1, 0, 0, ice), ice); // ice again: still cleared
     EXPECT_EQ(raw->tiles[static_cast<size_t>(map_tile_index(1, 0))], 0);
     EXPECT_EQ(world.set_tile_type(1, 99, 0, 1), 0);
+}
+
+TEST_F(BuildingTileQueries, MillstoneTurnsOnlyOnAPoweredNetwork) {
+    building_workshopst mill;
+    mill.workshop_type = workshop_type_millstone;
+    EXPECT_TRUE(mill.lacks_magma()); // in no network
+    auto *network = world.machines->add_machine(std::make_unique<machine_standardst>());
+    ASSERT_NE(network, nullptr);
+    mill.machine.machine_id = network->id;
+    EXPECT_TRUE(mill.lacks_magma());
+    network->flags |= machine_flag::powered;
+    EXPECT_FALSE(mill.lacks_magma());
 }
 
 TEST_F(BuildingTileQueries, MagmaUnderAMagmaForge) {
