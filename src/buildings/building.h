@@ -265,6 +265,9 @@ struct buildingst {
     // any one burning (item flag 0x400000).
     bool all_parts_flagged() const;
     bool has_flagged_part() const;
+    // needed by h43a: a linked lever or plate fires (state 0) or resets (1);
+    // most classes only note a request that their update carries out.
+    virtual void trigger_link(int32_t state) { (void)state; }
 };
 
 // Buildings made of items.
@@ -294,6 +297,9 @@ struct building_actualst : buildingst {
     bool is_container() const;
     // Detaches the item of the entry from the building.
     void release_contained_item(size_t index);
+    // needed by h43a: the built-in spikes strike the unit once each (hit
+    // counts of trap components), stopping once it is dead.
+    void strike_with_spikes(unitst *unit, int16_t bonus);
 };
 
 // The room-mask byte of the tile: 0 off the building's level, without a mask,

@@ -611,6 +611,11 @@ public:
     int32_t step_counter_a = 0;        // the two step counters a throw resets
     int32_t step_counter_b = 0;
     int32_t push_emotion_cooldown = 0; // ticks before being pushed upsets it again
+    // needed by h43a: who sets traps off (buildings/building_traps.cpp).
+    // Stand-in: the unit code's guest and visitor test replaces is_friendly_visitor
+    // (colony play, the visitor flag); is_incapacitated is the unit code's own rule.
+    bool is_friendly_visitor() const;
+    bool is_incapacitated() const;
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;
