@@ -293,6 +293,9 @@ struct buildingst {
     // view (building_draw_view.cpp).
     bool is_shown() const;
     bool overlaps_area(const map_viewportst &view) const;
+    // needed by h43a: a linked lever or plate fires (state 0) or resets (1);
+    // most classes only note a request that their update carries out.
+    virtual void trigger_link(int32_t state) { (void)state; }
 };
 
 // Buildings made of items.
@@ -341,6 +344,9 @@ struct building_actualst : buildingst {
     // held goblets, instruments and writing containers into a location's.
     void tally_contents(int32_t *hospital_record);
     void tally_contents_alt(building_location_tally &record);
+    // needed by h43a: the built-in spikes strike the unit once each (hit
+    // counts of trap components), stopping once it is dead.
+    void strike_with_spikes(unitst *unit, int16_t bonus);
 };
 
 // The room-mask byte of the tile: 0 off the building's level, without a mask,

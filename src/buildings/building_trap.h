@@ -32,6 +32,17 @@ struct building_trapst : building_actualst {
     void set_job_setting(int32_t code, int16_t value) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+
+    // needed by h43a: the six kinds' updates, links and who sets them off (building_traps.cpp).
+    void trigger_link(int32_t state) override;
+    void update_tick() override;
+    // Fires every complete building linked through the mechanisms with trap_state.
+    void trigger_linked_targets();
+    // True when the unit does not set the trap off; learn lets a friendly
+    // visitor remember the trap.
+    bool unit_avoids(unitst *unit, bool learn);
+    // The members of the group (a civilisation) know the trap.
+    void add_known_group(int32_t group_id);
 };
 
 struct building_animaltrapst : building_actualst {
@@ -53,6 +64,8 @@ struct building_chainst : building_actualst {
     void remove_unit(unitst *unit) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    // needed by h43a: a link lets the chain go (building_link.cpp).
+    void trigger_link(int32_t state) override;
 };
 
 inline constexpr int16_t cage_flag_release = 0x1;
@@ -74,4 +87,6 @@ struct building_cagest : building_actualst {
     // needed by h41: whether the cage lists the unit or item; false for null.
     bool holds_unit(const unitst *unit) const;
     bool holds_item(const itemst *item) const;
+    // needed by h43a: a link opens the cage (building_link.cpp).
+    void trigger_link(int32_t state) override;
 };

@@ -112,6 +112,8 @@ struct building_siegeenginest : building_actualst {
     void set_job_setting(int32_t code, int16_t value) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    // needed by h43a: load and fire jobs, reload countdown (building_bridge.cpp).
+    void update_tick() override;
 };
 
 struct building_wellst : building_actualst {

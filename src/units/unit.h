@@ -612,6 +612,11 @@ public:
     // needed by h37: what a memorial slab says of the unit (items/slab_text.cpp).
     int32_t missing_incident_id = -1;   // the incident in which it went missing
     language_namest made_artifact_name; // the artifact it created (first flag word bit 0x8)
+    // needed by h43a: who sets traps off (buildings/building_traps.cpp).
+    // Stand-in: the unit code's guest and visitor test replaces is_friendly_visitor
+    // (colony play, the visitor flag); is_incapacitated is the unit code's own rule.
+    bool is_friendly_visitor() const;
+    bool is_incapacitated() const;
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;

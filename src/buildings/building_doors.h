@@ -1,0 +1,66 @@
+#pragma once
+// The per-tick behaviour of the buildings that open, close or strike: gates,
+// upright spikes, doors, hatches and supports (their update_tick members), the
+// strikes they and the traps deal, and the floor test of floor grates, bars
+// and hatches.
+
+#include <cstdint>
+#include <vector>
+
+#include "buildings/buildings_fwd.h"
+#include "map/square_contents_throw.h"
+
+struct itemst;
+struct unitst;
+
+// 17 when all four orthogonal neighbours of the square are open space, else 0.
+int32_t floor_support_problem(int16_t x, int16_t y, int16_t z);
+
+// random_below(range) when range > 1, plus two rolls of
+// random_below(skill * multiplier / 2 + 1).
+int32_t roll_skill_dice(int32_t range, int32_t skill, int32_t multiplier);
+
+// An item thrown at a unit from a building's own square.
+// Stand-in: the projectile code's item projectile (its range and hit roll
+// fields) replaces the two added fields.
+struct building_strike_projst : proj_itemst {
+    int32_t range = 0;
+    int32_t attack = 0;
+};
+
+// Stand-in: the combat code's resolve_strike replaces this. It records each
+// strike and hands it to the hook, which may wound or kill the target; the
+// hook may also set bit 0x2 of the flight flags (the missile was lost).
+struct building_strike_recordst {
+    int32_t target_id = -1;
+    int32_t item_id = -1;
+    int32_t attack = 0;
+    int32_t range = 0;
+    uint32_t flags = 0;
+};
+extern std::vector<building_strike_recordst> resolve_strike_log;
+extern void (*resolve_strike_hook)(unitst &target, building_strike_projst &proj);
+void resolve_strike(unitst *attacker, unitst &target, building_strike_projst &proj, int32_t body_part);
+
+// Stand-in: worldst::fill_square_solid of the map code (units, items and
+// liquid of a square that turns solid) replaces this seam; null does nothing.
+extern void (*fill_square_solid_seam)(int16_t x, int16_t y, int16_t z);
+// Stand-in: items_check_falling_in_box of the item code replaces this seam;
+// null does nothing.
+extern void (*items_check_falling_in_box_seam)(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t z);
+
+// Stand-in: unit_die of the death code replaces this seam; it answers the
+// corpse item the death left, or null. Null seam: the map's unit_die seam is
+// called and no corpse is known.
+extern itemst *(*building_unit_die_seam)(unitst &unit, int32_t cause);
+itemst *building_doors_unit_die(unitst &unit, int32_t cause);
+
+// Item helpers the buildings here use until the item code's own land.
+// Stand-in: item_detach_from_holders with the building's entry taken out
+// (the item code's detach replaces it).
+void building_doors_take_out(building_actualst &building, itemst &item, int32_t mode);
+// Stand-in: itemst::move_to_position of the item code: the item lies at the square.
+void building_doors_put_down(itemst &item, int16_t x, int16_t y, int16_t z);
+// Stand-in: building_actualst::add_contained_item of the storage code: a held
+// entry and the item's holder reference to the building.
+void building_doors_take_in(building_actualst &building, itemst &item);
