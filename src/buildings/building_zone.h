@@ -47,6 +47,9 @@ struct building_civzonest : buildingst {
     int32_t realization_building_id = -1;
     int32_t realization_sub_id = -1;
     std::vector<int32_t> saved_for_figures; // figure ids, ascending
+
+    // needed by h44: the activity zone's chores (zone_chores.cpp).
+    void update_tick() override;
 };
 
 struct building_stockpilest : buildingst {

@@ -1,4 +1,12 @@
 #pragma once
 // A job's link to one of its items. The job code gives it its members.
 
-struct job_item_refst {};
+#include <cstdint>
+
+struct itemst;
+
+struct job_item_refst {
+    // needed by h44: the item and its role (2: the item the job carries).
+    itemst *item = nullptr; // borrowed
+    int32_t role = -1;
+};
