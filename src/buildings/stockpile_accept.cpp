@@ -158,6 +158,18 @@ int32_t stockpile_food_index(int16_t kind, int16_t type, int32_t index) {
     return material_get_int_property(kind, type, index);
 }
 
+// The same for a creature or plant material already looked up: its position
+// in the kind's table, unless the lookup fell back to the stand-by material.
+int32_t stockpile_food_index(int16_t kind, int16_t type, int32_t index, const materialst *material) {
+    const auto &builtin = world.raws.material_tables.builtin_materials;
+    auto standby = [&builtin](size_t slot) { return slot < builtin.size() ? builtin[slot].get() : nullptr; };
+    if (material == nullptr || kind < 0 || kind >= material_category_count || (kind >= 1 && kind <= 3) ||
+        type < stockpile_creature_mat_first || type > stockpile_plant_mat_last ||
+        material == standby(stockpile_creature_mat_first) || material == standby(stockpile_plant_mat_first))
+        return stockpile_food_index(kind, type, index);
+    return material->category_index[static_cast<size_t>(kind)];
+}
+
 bool stockpile_is_plant_mat(int16_t type) {
     return type >= stockpile_plant_mat_first && type <= stockpile_plant_mat_last;
 }
@@ -173,7 +185,7 @@ const stockpile_flag_list &stockpile_food_list_of(const stockpile_foodst &food, 
     return food.lists[0];
 }
 
-bool stockpile_test_food(const stockpile_foodst &food, itemst &item);
+bool stockpile_test_food(const stockpile_foodst &food, itemst &item, const materialst *material);
 
 bool stockpile_food_container(const stockpile_foodst &food, itemst &item) {
     if (item.get_type() == item_type_tool) {
@@ -182,15 +194,16 @@ bool stockpile_food_container(const stockpile_foodst &food, itemst &item) {
         // Stand-in: a food-storage tool's own storage test passes until the item code gives it.
         (void)stockpile_tool_food_storage;
     }
-    return stockpile_each_content(item, [&food](itemst &inner) { return stockpile_test_food(food, inner); });
+    return stockpile_each_content(
+        item, [&food](itemst &inner) { return stockpile_test_food(food, inner, stockpile_item_material(inner)); });
 }
 
-bool stockpile_test_food(const stockpile_foodst &food, itemst &item) {
+bool stockpile_test_food(const stockpile_foodst &food, itemst &item, const materialst *material) {
     const int16_t type = item.get_type();
     const int16_t mt = item.get_material_type();
     const int32_t mi = item.get_material_index();
     auto by_material = [&](int16_t kind) {
-        return stockpile_allows(stockpile_food_list_of(food, kind), stockpile_food_index(kind, mt, mi));
+        return stockpile_allows(stockpile_food_list_of(food, kind), stockpile_food_index(kind, mt, mi, material));
     };
     auto by_caste = [&](int16_t kind) {
         return stockpile_allows(stockpile_food_list_of(food, kind),
@@ -327,7 +340,7 @@ int32_t stockpile_furniture_type_of(const itemst &item) {
     }
 }
 
-bool stockpile_test_furniture(const stockpile_goodsst &f, itemst &item) {
+bool stockpile_test_furniture(const stockpile_goodsst &f, itemst &item, const stockpile_item_matst &mat) {
     if (!stockpile_quality_ok(f.quality, item))
         return false;
     const bool holds_sand = !stockpile_each_content(item, [](itemst &inner) { return !item_is_sand(inner); });
@@ -335,24 +348,21 @@ bool stockpile_test_furniture(const stockpile_goodsst &f, itemst &item) {
         return stockpile_allows(f.type, 32);
     if (!stockpile_allows(f.type, stockpile_furniture_type_of(item)))
         return false;
-    const stockpile_item_matst mat(item);
     if (mat.inorganic())
         return (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone)) &&
                stockpile_allows(f.mats, mat.index);
     return stockpile_other_allowed(f.other_mats, stockpile_furniture_others, mat);
 }
 
-bool stockpile_test_ammo(const stockpile_goodsst &a, const itemst &item) {
+bool stockpile_test_ammo(const stockpile_goodsst &a, const itemst &item, const stockpile_item_matst &mat) {
     if (!stockpile_quality_ok(a.quality, item) || !stockpile_allows(a.type, item.get_subtype()))
         return false;
-    const stockpile_item_matst mat(item);
     if (mat.inorganic() && mat.has(stockpile_flag_is_metal))
         return stockpile_allows(a.mats, mat.index);
     return stockpile_other_allowed(a.other_mats, stockpile_ammo_others, mat);
 }
 
-bool stockpile_test_bars_blocks(const stockpile_bars_blocksst &b, const itemst &item) {
-    const stockpile_item_matst mat(item);
+bool stockpile_test_bars_blocks(const stockpile_bars_blocksst &b, const itemst &item, const stockpile_item_matst &mat) {
     if (item.get_type() == item_type_bar) {
         if (!mat.inorganic())
             return stockpile_other_allowed(b.bar_other_mats, stockpile_bar_others, mat);
@@ -367,21 +377,19 @@ bool stockpile_test_bars_blocks(const stockpile_bars_blocksst &b, const itemst &
     return true;
 }
 
-bool stockpile_test_gems(const stockpile_gemsst &g, const itemst &item) {
+bool stockpile_test_gems(const stockpile_gemsst &g, const itemst &item, const stockpile_item_matst &mat) {
     const int16_t type = item.get_type();
     if (type != item_type_smallgem && type != item_type_rough)
         return true;
     const bool cut = type == item_type_smallgem;
-    const stockpile_item_matst mat(item);
     if (!mat.inorganic())
         return mat.type >= 0 && stockpile_allows(cut ? g.cut_other_mats : g.rough_other_mats, mat.type);
     return stockpile_allows(cut ? g.cut_mats : g.rough_mats, mat.index);
 }
 
-bool stockpile_test_finished_goods(const stockpile_goodsst &f, const itemst &item) {
+bool stockpile_test_finished_goods(const stockpile_goodsst &f, const itemst &item, const stockpile_item_matst &mat) {
     if (!stockpile_quality_ok(f.quality, item) || !stockpile_allows(f.type, item.get_type()))
         return false;
-    const stockpile_item_matst mat(item);
     if (mat.inorganic())
         return (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone) ||
                 mat.has(stockpile_flag_is_gem)) &&
@@ -418,20 +426,19 @@ bool stockpile_usable_ok(uint8_t usable, uint8_t unusable, const itemst &item) {
     return fits ? usable != 0 : unusable != 0;
 }
 
-bool stockpile_test_weapons(const stockpile_weaponsst &w, const itemst &item) {
+bool stockpile_test_weapons(const stockpile_weaponsst &w, const itemst &item, const stockpile_item_matst &mat) {
     if (!stockpile_quality_ok(w.quality, item) || !stockpile_usable_ok(w.usable, w.unusable, item))
         return false;
     if (item.get_type() == item_type_weapon && !stockpile_allows(w.weapon_type, item.get_subtype()))
         return false;
     if (item.get_type() == item_type_trapcomp && !stockpile_allows(w.trapcomp_type, item.get_subtype()))
         return false;
-    const stockpile_item_matst mat(item);
     if (mat.inorganic() && (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone)))
         return stockpile_allows(w.mats, mat.index);
     return stockpile_other_allowed(w.other_mats, stockpile_gear_others, mat);
 }
 
-bool stockpile_test_armor(const stockpile_armorst &a, const itemst &item) {
+bool stockpile_test_armor(const stockpile_armorst &a, const itemst &item, const stockpile_item_matst &mat) {
     if (!stockpile_quality_ok(a.quality, item) || !stockpile_usable_ok(a.usable, a.unusable, item))
         return false;
     const stockpile_flag_list *types = nullptr;
@@ -446,7 +453,6 @@ bool stockpile_test_armor(const stockpile_armorst &a, const itemst &item) {
     }
     if (types != nullptr && !stockpile_allows(*types, item.get_subtype()))
         return false;
-    const stockpile_item_matst mat(item);
     if (mat.inorganic() && mat.has(stockpile_flag_is_metal))
         return stockpile_allows(a.mats, mat.index);
     return stockpile_other_allowed(a.other_mats, stockpile_gear_others, mat);
@@ -524,7 +530,9 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
     if (item == nullptr)
         return 0;
     const uint8_t accept = already_here ? 0 : 1;
-    const bool organic = item_is_animal_origin(*item) || item_has_organic_origin_material(*item);
+    // The material is looked up once for the origin switch and every test.
+    const stockpile_item_matst mat(*item);
+    const bool organic = item_is_animal_origin(*item, mat.material) || stockpile_flag_of(mat.material, material_flag_organic);
     if (!(organic ? allow_organic : allow_inorganic))
         return 0;
     auto on = [this](stockpile_category c) { return (category_word & (1 << c)) != 0; };
@@ -536,15 +544,15 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
     if (storage >= 0 && storage < stockpile_category_count && on(static_cast<stockpile_category>(storage))) {
         bool ok = false;
         switch (storage) {
-        case stockpile_category_weapons: ok = stockpile_test_weapons(weapons, *item); break;
-        case stockpile_category_armor: ok = stockpile_test_armor(armor, *item); break;
-        case stockpile_category_ammo: ok = stockpile_test_ammo(ammo, *item); break;
+        case stockpile_category_weapons: ok = stockpile_test_weapons(weapons, *item, mat); break;
+        case stockpile_category_armor: ok = stockpile_test_armor(armor, *item, mat); break;
+        case stockpile_category_ammo: ok = stockpile_test_ammo(ammo, *item, mat); break;
         case stockpile_category_coins:
             ok = item->get_material_type() == 0 && stockpile_allows(coins, item->get_material_index());
             break;
-        case stockpile_category_bars_blocks: ok = stockpile_test_bars_blocks(bars_blocks, *item); break;
-        case stockpile_category_gems: ok = stockpile_test_gems(gems, *item); break;
-        case stockpile_category_finished_goods: ok = stockpile_test_finished_goods(finished_goods, *item); break;
+        case stockpile_category_bars_blocks: ok = stockpile_test_bars_blocks(bars_blocks, *item, mat); break;
+        case stockpile_category_gems: ok = stockpile_test_gems(gems, *item, mat); break;
+        case stockpile_category_finished_goods: ok = stockpile_test_finished_goods(finished_goods, *item, mat); break;
         case stockpile_category_leather:
             ok = stockpile_allows(leather, stockpile_food_index(stockpile_kind_leather, item->get_material_type(),
                                                                 item->get_material_index()));
@@ -576,7 +584,7 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
         return accept;
     const bool food_like = item_counts_as_food(*item) || type == item_type_drink || type == item_type_liquid_misc ||
                            ((type == item_type_bucket || type == item_type_tool) && stockpile_holds_something(*item));
-    if (food_like && on(stockpile_category_food) && orders.gather_food && stockpile_test_food(food, *item))
+    if (food_like && on(stockpile_category_food) && orders.gather_food && stockpile_test_food(food, *item, mat.material))
         return accept;
     int32_t unused_index = 0;
     const bool furniture_like = item_is_furniture_kind(*item) ||
@@ -585,7 +593,7 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
                                  item_storage_category(*item, unused_index) < 0) ||
                                 type == item_type_siegeammo || type == item_type_ballistaarrowhead;
     if (furniture_like && on(stockpile_category_furniture) && orders.gather_furniture &&
-        stockpile_test_furniture(furniture, *item))
+        stockpile_test_furniture(furniture, *item, mat))
         return accept;
     category_result = -1;
     return 0;
@@ -619,25 +627,28 @@ void building_stockpilest::find_free_tile(itemst *item, int16_t &out_x, int16_t 
     if (iz == -30000 || ix == -30000)
         return;
     const int32_t item_group = get_tile_walkable_group(ix, iy, iz);
-    // Tiles already promised to a store job count as taken.
-    std::vector<std::pair<int16_t, int16_t>> targeted;
-    for (const jobst *job : jobs)
-        if (job != nullptr && job->job_type == stockpile_job_store && job->pos.z == z)
-            targeted.emplace_back(job->pos.x, job->pos.y);
-    std::sort(targeted.begin(), targeted.end());
     const bool masked = !room_extents.empty();
     const int32_t ex1 = masked ? room_x : x1, ex2 = masked ? room_x + room_width - 1 : x2;
     const int32_t ey1 = masked ? room_y : y1, ey2 = masked ? room_y + room_height - 1 : y2;
+    if (ex2 < ex1 || ey2 < ey1)
+        return;
+    // Tiles already promised to a store job count as taken.
+    const int64_t width = int64_t{ex2} - ex1 + 1, height = int64_t{ey2} - ey1 + 1;
+    std::vector<uint8_t> targeted(static_cast<size_t>(width * height), 0);
+    for (const jobst *job : jobs)
+        if (job != nullptr && job->job_type == stockpile_job_store && job->pos.z == z && job->pos.x >= ex1 &&
+            job->pos.x <= ex2 && job->pos.y >= ey1 && job->pos.y <= ey2)
+            targeted[static_cast<size_t>((job->pos.y - ey1) * width + (job->pos.x - ex1))] = 1;
     for (int32_t y = ey1; y <= ey2; ++y) {
         for (int32_t x = ex1; x <= ex2; ++x) {
             if (masked && building_extents_at(this, x, y, z) == 0)
                 continue;
             const int16_t tx = static_cast<int16_t>(x), ty = static_cast<int16_t>(y), tz = static_cast<int16_t>(z);
-            local_blockst *block = get_map_block(tx, ty, tz);
+            const local_blockst *block = map_block_at_tile(x, y, z);
             if (block == nullptr)
                 continue;
             const bool has_item = (block->occupancy[map_tile_index(x, y)] & stockpile_occupancy_item) != 0;
-            if (has_item || std::binary_search(targeted.begin(), targeted.end(), std::make_pair(tx, ty))) {
+            if (has_item || targeted[static_cast<size_t>((y - ey1) * width + (x - ex1))]) {
                 ++occupied;
                 continue;
             }

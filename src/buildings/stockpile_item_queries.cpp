@@ -89,6 +89,13 @@ int32_t item_storage_category(const itemst &item, int32_t &index) {
 
 bool item_is_animal_origin(const itemst &item) {
     const int16_t type = item.get_type();
+    if (type >= item_type_branch)
+        return false;
+    return item_is_animal_origin(item, stockpile_item_material(item));
+}
+
+bool item_is_animal_origin(const itemst &item, const materialst *material) {
+    const int16_t type = item.get_type();
     switch (type) {
     case item_type_corpse:
     case item_type_corpsepiece:
@@ -121,7 +128,6 @@ bool item_is_animal_origin(const itemst &item) {
     }
     if (type >= item_type_branch)
         return false;
-    const materialst *material = stockpile_item_material(item);
     return material != nullptr && flagarray_is_set(material->flags, stockpile_flag_implies_animal_kill);
 }
 

@@ -18,6 +18,8 @@ int32_t item_storage_category(const itemst &item, int32_t &index);
 // Corpses, their pieces, remains, meat, fish, tanned skins and eggs; other
 // kinds by the material's IMPLIES_ANIMAL_KILL, except the plain kinds.
 bool item_is_animal_origin(const itemst &item);
+// The same with the item's material already looked up (stockpile_item_material).
+bool item_is_animal_origin(const itemst &item, const materialst *material);
 // Stand-in: the item code's organic-origin test replaces this; here a
 // material that the creature, plant and entity finalisers marked organic.
 bool item_has_organic_origin_material(const itemst &item);
