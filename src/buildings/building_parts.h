@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "buildings/buildings_fwd.h"
+#include "buildings/stockpile_settings.h"
 
 class compressed_filest;
 
@@ -71,10 +72,3 @@ struct trap_trigger {
     int32_t trigger_flags = 16;
 };
 
-// Which items a stockpile accepts.
-// Stand-in: empty and saved as nothing; the stockpile settings work replaces
-// it with the category lists and their save form.
-struct stockpile_settingst {
-    // needed by h45
-    int32_t category_word = 0; // the enabled categories, one bit each (not saved yet)
-};

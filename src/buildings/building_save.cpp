@@ -105,6 +105,7 @@ struct building_save_writer {
     }
     bool links(const stockpile_linksst &l) { return l.write_save(file); }
     bool profile(const workshop_profilest &p) { return p.write_save(file); }
+    bool settings(const stockpile_settingst &s) { return s.write_save(file); }
 };
 
 struct building_save_reader {
@@ -156,6 +157,7 @@ struct building_save_reader {
     }
     bool links(stockpile_linksst &l) { return l.read_save(file); }
     bool profile(workshop_profilest &p) { return p.read_save(file, version); }
+    bool settings(stockpile_settingst &s) { return s.read_save(file, version); }
 };
 
 template <class IO, class T> bool building_save_machine(IO &io, T &b) {
@@ -260,9 +262,7 @@ template <class IO, class T> bool building_save_furnace(IO &io, T &b) {
            io.i32(b.custom_type);
 }
 template <class IO, class T> bool building_save_stockpile(IO &io, T &b) {
-    // Stand-in: the settings record saves nothing until the stockpile
-    // settings work brings its form.
-    return io.i16(b.max_barrels) && io.i16(b.max_bins) && io.i16(b.max_wheelbarrows) && io.vec16(b.container_type) &&
+    return io.settings(b.settings) && io.i16(b.max_barrels) && io.i16(b.max_bins) && io.i16(b.max_wheelbarrows) && io.vec16(b.container_type) &&
            io.vec32(b.container_item_id) && io.vec16(b.container_x) && io.vec16(b.container_y) &&
            io.i32(b.stockpile_number) && io.i32(b.stockpile_flags) && io.links(b.links);
 }

@@ -1,7 +1,6 @@
 #include "buildings/building_update.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "buildings/build_req.h"
 #include "buildings/building.h"
@@ -33,11 +32,6 @@ constexpr uint32_t building_update_age_limit = 200000000u;
 constexpr int32_t building_update_wear_step = 806400;
 constexpr int32_t building_update_no_temperature = 60001;
 
-std::unordered_map<int32_t, int32_t> &building_update_pile_flags() {
-    static std::unordered_map<int32_t, int32_t> flags;
-    return flags;
-}
-
 bool building_update_temperature_on() {
     return (dinit_options.game_flags[0] & 1u) != 0;
 }
@@ -62,7 +56,7 @@ void building_update_wear_refuse() {
         if (b->get_type() != building_type::stockpile)
             continue;
         auto &pile = static_cast<building_stockpilest &>(*b);
-        if (!(stockpile_category_flags(pile) & 0x10) || pile.room_extents.empty())
+        if (!(pile.settings.category_word & (1 << stockpile_category_refuse)) || pile.room_extents.empty())
             continue;
         worn.clear();
         for (int16_t type : clothing) {
@@ -238,16 +232,6 @@ void buildings_update_all() {
 }
 
 void item_request_hauling(itemst &) {}
-
-int32_t stockpile_category_flags(const building_stockpilest &pile) {
-    auto &flags = building_update_pile_flags();
-    auto at = flags.find(pile.id);
-    return at == flags.end() ? 0 : at->second;
-}
-
-void stockpile_set_category_flags(const building_stockpilest &pile, int32_t value) {
-    building_update_pile_flags()[pile.id] = value;
-}
 
 void item_add_wear_time(itemst &item, int32_t amount) {
     auto *actual = dynamic_cast<item_actualst *>(&item);

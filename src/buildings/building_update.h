@@ -26,11 +26,6 @@ void heat_contents(buildingst &building, int32_t temperature, int32_t a, int32_t
 extern std::vector<itemst *> items_new_on_ground;
 void item_request_hauling(itemst &item);
 
-// Stand-in: the stockpile settings record's category word replaces this
-// (bit 0x10 refuse); 0 for a pile never set.
-int32_t stockpile_category_flags(const building_stockpilest &pile);
-void stockpile_set_category_flags(const building_stockpilest &pile, int32_t flags);
-
 // Stand-in: the item code's wear, contaminant and temperature operations and
 // its holder walk replace these. Wear time passes the item's step of 806,400
 // and raises its wear by one, up to 3; temperature moves straight to the

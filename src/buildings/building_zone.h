@@ -47,6 +47,9 @@ struct building_civzonest : buildingst {
     int32_t realization_building_id = -1;
     int32_t realization_sub_id = -1;
     std::vector<int32_t> saved_for_figures; // figure ids, ascending
+
+    // needed by h44: the activity zone's chores (zone_chores.cpp).
+    void update_tick() override;
 };
 
 struct building_stockpilest : buildingst {
@@ -68,4 +71,15 @@ struct building_stockpilest : buildingst {
     stockpile_linksst *get_stockpile_links() override { return &links; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+
+    // needed by h44: whether the pile wants an item and where it goes.
+    // With check_position, already_here tells whether the item lies on the pile.
+    uint8_t wants_item(itemst *item, bool &already_here, int32_t &category_result, bool check_position) const;
+    // The nearest free tile the item can be carried to; x -30000 when none.
+    void find_free_tile(itemst *item, int16_t &x, int16_t &y, int16_t &z, int32_t &best_distance,
+                        int32_t &occupied) const;
+    // A container holding a liquid the pile refuses.
+    bool container_holds_rejected(itemst *container) const;
+    // A container that is empty or holds only items the pile accepts.
+    bool accepts_all_contents(itemst *container) const;
 };

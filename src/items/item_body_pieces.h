@@ -48,4 +48,10 @@ struct item_body_componentst : item_actualst {
     // Whether interactions may raise or revive it.
     bool is_fit_for_animation() const;
     bool is_fit_for_resurrection() const;
+
+    // needed by h44: the body state refuse piles read (not saved yet).
+    int32_t body_state_flags = 0;                // bit 0 processed, bit 12 a skull
+    std::array<int16_t, 5> part_kind_counts{};   // bones, shells, teeth, horns, hair and wool
 };
+inline constexpr int32_t body_state_processed = 1 << 0;
+inline constexpr int32_t body_state_skull = 1 << 12;

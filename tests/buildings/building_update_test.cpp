@@ -124,7 +124,7 @@ TEST_F(BuildingUpdate, RefusePilesWearLooseClothing) {
     pile->x2 = pile->y2 = 12;
     pile->room_extents.assign(9, 1);
     pile->add_to_world_lists(*world.buildings, false);
-    stockpile_set_category_flags(*pile, 0x10);
+    pile->settings.category_word = 0x10;
 
     auto make = [](int16_t type, uint32_t flags) {
         auto it = std::make_unique<update_test_itemst>(type);

@@ -1,5 +1,7 @@
 #include "raws/materials/material.h"
 
+#include <algorithm>
+
 #include "core/logs.h"
 #include "raws/creatures/descriptor.h"
 #include "raws/loader/raw_lookups.h"
@@ -90,7 +92,15 @@ void material_resolve_state_colors(material_propertiesst &material, const std::s
     }
 }
 
+void material_note_stockpile_marks(materialst &material) {
+    const auto &classes = material.reaction_class;
+    const auto &products = material.reaction_product.id;
+    material.wax_class = std::find(classes.begin(), classes.end(), "WAX") != classes.end();
+    material.tan_mat_product = std::find(products.begin(), products.end(), "TAN_MAT") != products.end();
+}
+
 void materialst::finalize(const std::string &context, int16_t owner_index) {
+    material_note_stockpile_marks(*this);
     material_resolve_powder_dye(*this);
     material_resolve_reaction_products(*this, owner_index, context);
     material_resolve_hardening(*this, owner_index, context);

@@ -140,7 +140,15 @@ struct materialst : material_propertiesst {
     // owner's id, ":" and the material's id; owner_index the owner's position
     // in its raw list.
     void finalize(const std::string &context, int16_t owner_index);
+
+    // needed by h44: the reaction class and product that stockpiles test,
+    // worked out once when the raws load (material_note_stockpile_marks).
+    bool wax_class = false;       // reaction class "WAX"
+    bool tan_mat_product = false; // reaction product "TAN_MAT": a raw hide
 };
+
+// Sets wax_class and tan_mat_product from the reaction classes and products.
+void material_note_stockpile_marks(materialst &material);
 
 // Finaliser steps a material and a template share, each on the kept tokens:
 // the powder dye colour (flag 33 when found), the reaction products and the
