@@ -43,14 +43,25 @@ machinest *machine_bench_line(const std::vector<buildingst *> &axles) {
     return m;
 }
 
+// A pause and resume of the clock counts about 1.7 us into the timed part,
+// a tenth of one split, so the lines are built and split in small batches
+// (small enough to stay in cache): every line of a batch runs over the same
+// axles, which a split only reads (the member's network id it writes is not
+// read back).
+constexpr int32_t machine_bench_batch = 4;
+
 void BM_MachineSplitMiddle(benchmark::State &state) {
     const std::vector<buildingst *> axles = machine_bench_axles();
-    for (auto _ : state) {
+    std::vector<machinest *> lines;
+    while (state.KeepRunningBatch(machine_bench_batch)) {
         state.PauseTiming();
         world.machines->clear();
-        machinest *m = machine_bench_line(axles);
+        lines.clear();
+        for (int32_t i = 0; i < machine_bench_batch; ++i)
+            lines.push_back(machine_bench_line(axles));
         state.ResumeTiming();
-        m->split_network(axles[machine_bench_parts / 2]->id);
+        for (machinest *m : lines)
+            m->split_network(axles[machine_bench_parts / 2]->id);
         benchmark::DoNotOptimize(world.machines->all.size());
     }
     world.clear();

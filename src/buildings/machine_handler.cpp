@@ -34,24 +34,6 @@ void machine_place_at_member(machinest &m, const buildingst &b) {
     m.z = b.z;
 }
 
-// Rewrites the connections of the kept components through new_index (old
-// index -> new index, -1 for one that left); edges to a component that left
-// are dropped.
-void machine_rewrite_connections(std::vector<std::unique_ptr<machine_componentst>> &kept,
-                                 const std::vector<int32_t> &new_index) {
-    const auto n = static_cast<int32_t>(new_index.size());
-    for (auto &c : kept) {
-        auto &conns = c->connections;
-        size_t out = 0;
-        for (int32_t t : conns) {
-            int32_t mapped = t >= 0 && t < n ? new_index[static_cast<size_t>(t)] : -1;
-            if (mapped >= 0)
-                conns[out++] = mapped;
-        }
-        conns.resize(out);
-    }
-}
-
 } // namespace
 
 machinest::machinest(bool loading) {
@@ -119,23 +101,15 @@ void machinest::split_network(int32_t building_id) {
     if (r == 0)
         if (buildingst *b = machine_member_building(components[0]->building_id))
             machine_place_at_member(*this, *b);
-    // 4. Edges to the removed member go; later indices close up.
-    if (r >= 0) {
-        for (auto &c : components) {
-            auto &conns = c->connections;
-            for (size_t k = conns.size(); k-- > 0;) {
-                if (conns[k] == r)
-                    conns.erase(conns.begin() + static_cast<std::ptrdiff_t>(k));
-                else if (conns[k] > r)
-                    --conns[k];
-            }
-        }
-    }
-    // 5. Label the connected pieces, breadth first.
+    // 4. Label the connected pieces, breadth first. Every labelled member is
+    // expanded exactly once, so that is where its edges to the removed member
+    // go and its later indices close up.
     const auto count = static_cast<int32_t>(components.size());
     std::vector<int32_t> label(static_cast<size_t>(count), 0);
-    std::vector<int32_t> frontier{0};
-    std::vector<int32_t> next;
+    std::vector<int32_t> frontier, next;
+    frontier.reserve(static_cast<size_t>(count));
+    next.reserve(static_cast<size_t>(count));
+    frontier.push_back(0);
     int32_t current = 1;
     label[0] = 1;
     int32_t labelled = 1;
@@ -143,10 +117,15 @@ void machinest::split_network(int32_t building_id) {
         next.clear();
         for (int32_t node : frontier) {
             auto &conns = components[static_cast<size_t>(node)]->connections;
-            for (size_t k = 0; k < conns.size();) {
-                int32_t t = conns[k];
+            size_t out = 0;
+            for (int32_t t : conns) {
+                if (r >= 0) {
+                    if (t == r)
+                        continue;
+                    if (t > r)
+                        --t;
+                }
                 if (t < 0 || t >= count) {
-                    conns.erase(conns.begin() + static_cast<std::ptrdiff_t>(k));
                     errorlog("Machine node out of bounds on split");
                     continue;
                 }
@@ -155,8 +134,9 @@ void machinest::split_network(int32_t building_id) {
                     ++labelled;
                     next.push_back(t);
                 }
-                ++k;
+                conns[out++] = t;
             }
+            conns.resize(out);
         }
         frontier.swap(next);
         if (!frontier.empty())
@@ -180,52 +160,65 @@ void machinest::split_network(int32_t building_id) {
         ++labelled;
         frontier.push_back(start);
     }
-    // 6. Every piece beyond the first becomes a network of its own.
+    // 5. Every piece beyond the first becomes a network of its own, made in
+    // piece order; a member's new index is its place among its piece's members.
+    std::vector<machinest *> piece_machine(static_cast<size_t>(current) + 1, nullptr);
+    std::vector<int32_t> piece_size(static_cast<size_t>(current) + 1, 0);
     std::vector<int32_t> new_index(static_cast<size_t>(count), -1);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t l = label[static_cast<size_t>(i)];
+        if (l > 0)
+            new_index[static_cast<size_t>(i)] = piece_size[static_cast<size_t>(l)]++;
+    }
     for (int32_t piece = 2; piece <= current; ++piece) {
         machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
-        if (m == nullptr)
-            continue;
-        bool placed = false;
-        std::fill(new_index.begin(), new_index.end(), -1);
-        for (int32_t i = 0; i < count; ++i) {
-            if (label[static_cast<size_t>(i)] != piece)
-                continue;
-            auto &c = components[static_cast<size_t>(i)];
-            if (buildingst *b = machine_member_building(c->building_id)) {
-                if (!placed) {
-                    machine_place_at_member(*m, *b);
-                    placed = true;
-                }
-                if (machine_info *info = b->get_machine_info())
-                    info->machine_id = m->id;
-                auto [given, taken] = b->get_power_info();
-                produced -= given;
-                consumed -= taken;
-                m->produced += given;
-                m->consumed += taken;
-            }
-            new_index[static_cast<size_t>(i)] = static_cast<int32_t>(m->components.size());
-            m->components.push_back(std::move(c));
-        }
-        machine_rewrite_connections(m->components, new_index);
+        if (m != nullptr)
+            m->components.reserve(static_cast<size_t>(piece_size[static_cast<size_t>(piece)]));
+        piece_machine[static_cast<size_t>(piece)] = m;
     }
-    // 7. The first piece stays; unreached members are dropped.
-    std::fill(new_index.begin(), new_index.end(), -1);
+    // 6. Members move to their networks in index order, keeping only edges
+    // inside their own piece; the first piece stays and unreached members are dropped.
+    std::vector<uint8_t> placed(static_cast<size_t>(current) + 1, 0);
     size_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t l = label[static_cast<size_t>(i)];
-        if (l == 1) {
-            new_index[static_cast<size_t>(i)] = static_cast<int32_t>(kept);
-            if (kept != static_cast<size_t>(i))
-                components[kept] = std::move(components[static_cast<size_t>(i)]);
-            ++kept;
-        } else if (l == 0) {
+        if (l == 0) {
             errorlog("Unreachable machine node on split");
+            continue;
         }
+        machinest *m = l == 1 ? this : piece_machine[static_cast<size_t>(l)];
+        if (m == nullptr)
+            continue;
+        auto &c = components[static_cast<size_t>(i)];
+        auto &conns = c->connections;
+        size_t out = 0;
+        for (int32_t t : conns)
+            if (label[static_cast<size_t>(t)] == l)
+                conns[out++] = new_index[static_cast<size_t>(t)];
+        conns.resize(out);
+        if (l == 1) {
+            if (kept != static_cast<size_t>(i))
+                components[kept] = std::move(c);
+            ++kept;
+            continue;
+        }
+        if (buildingst *b = machine_member_building(c->building_id)) {
+            // The first member with a building gives the new network's position.
+            if (!placed[static_cast<size_t>(l)]) {
+                machine_place_at_member(*m, *b);
+                placed[static_cast<size_t>(l)] = 1;
+            }
+            if (machine_info *info = b->get_machine_info())
+                info->machine_id = m->id;
+            auto [given, taken] = b->get_power_info();
+            produced -= given;
+            consumed -= taken;
+            m->produced += given;
+            m->consumed += taken;
+        }
+        m->components.push_back(std::move(c));
     }
     components.resize(kept);
-    machine_rewrite_connections(components, new_index);
 }
 
 void machinest::update_tick() {

@@ -39,7 +39,7 @@ bool spread_is_drain(const local_blockst &b, int32_t k) {
            (tiletype_is_rough_wall(t) || tiletype_is_rough_wall_variant(t) || t == 261);
 }
 
-bool spread_liquid_enters(const local_blockst &b, int32_t k, int16_t x, int16_t y, int16_t z) {
+inline bool spread_liquid_enters(const local_blockst &b, int32_t k, int16_t x, int16_t y, int16_t z) {
     const int16_t t = b.tiletype[k];
     if (!((t >= 369 && t <= 376) || tiletype_is_open(t)))
         return false;
@@ -128,7 +128,8 @@ private:
     // Adds to the tile when it has room, marks it and queues it; a full next
     // wave leaves the tile untouched (logged once per wave).
     void enter(local_blockst &b, int32_t k, int16_t x, int16_t y, int16_t z) {
-        if (next_count_ >= map_flood_slot_entries) {
+        const int32_t n = next_count_;
+        if (n >= map_flood_slot_entries) {
             if (!wave_logged_)
                 errorlog("Liquid Spread Overflow");
             wave_logged_ = true;
@@ -139,7 +140,8 @@ private:
         if (!full)
             add_liquid(b, k, x, y, z);
         b.flood_mark[k] = stamp_;
-        next_[next_count_++] = {x, y, z};
+        next_[n] = {x, y, z};
+        next_count_ = n + 1;
     }
 
     bool mark_outlet(const map_coordst &e) {
@@ -159,11 +161,13 @@ private:
             return mark_outlet(e);
         static constexpr int16_t side_dx[4] = {-1, 1, 0, 0};
         static constexpr int16_t side_dy[4] = {0, 0, -1, 1};
+        static constexpr int32_t side_dk[4] = {-16, 16, -1, 1};
+        const bool magma = magma_;
         for (int32_t side = 0; side < 4; ++side) {
             const int16_t nx = static_cast<int16_t>(e.x + side_dx[side]), ny = static_cast<int16_t>(e.y + side_dy[side]);
-            // Most neighbours lie in the entry's own block.
-            local_blockst *nb =
-                (nx >> 4) == (e.x >> 4) && (ny >> 4) == (e.y >> 4) ? eb : map_block_at_tile(nx, ny, e.z);
+            // Most neighbours lie in the entry's own block, one step along its tile index.
+            const bool same_block = (nx >> 4) == (e.x >> 4) && (ny >> 4) == (e.y >> 4);
+            local_blockst *nb = same_block ? eb : map_block_at_tile(nx, ny, e.z);
             if (!nb) {
                 const bool inside = nx >= 0 && ny >= 0 && nx < loaded_map.map_size[0] && ny < loaded_map.map_size[1];
                 if (magma_) {
@@ -177,10 +181,11 @@ private:
                     return mark_outlet(e);
                 continue;
             }
-            const int32_t nk = map_tile_index(nx, ny);
+            const int32_t nk = same_block ? ek + side_dk[side] : map_tile_index(nx, ny);
             if (nb->flood_mark[nk] >= stamp)
                 continue;
-            if (!magma_) {
+            // Water stops at magma and leaves through a drain: both need a designation bit.
+            if (!magma && (nb->designation[nk] & (designation_magma | designation_drains)) != 0) {
                 if (spread_holds_magma(*nb, nk))
                     continue;
                 if (spread_is_drain(*nb, nk))

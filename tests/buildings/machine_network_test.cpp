@@ -143,6 +143,43 @@ TEST_F(MachineNetwork, BrokenEdgesAreRepairedAndLogged) {
     EXPECT_EQ(raw_test_log_lines(dir), std::vector<std::string>{"Machine node out of bounds on split"});
 }
 
+TEST_F(MachineNetwork, ASplitIntoThreePiecesRenumbersEachAndDropsEdgesBetweenPieces) {
+    ScopedWorkDir dir;
+    // Axles at x 1-7 as one network: 0-1-2-3-4 and 5-6, and a one-way edge
+    // 6 -> 0 that a damaged file could leave. Removing 2 gives three pieces.
+    std::vector<building_axle_horizontalst *> parts;
+    for (int32_t x = 1; x <= 7; ++x)
+        parts.push_back(place<building_axle_horizontalst>(x, 1, x, 1, 0));
+    machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
+    m->x = 1; // where attaching the first part would put it
+    for (auto *p : parts)
+        m->add_component(*p);
+    for (int32_t i : {0, 1, 2, 3, 5}) {
+        m->components[static_cast<size_t>(i)]->connections.push_back(i + 1);
+        m->components[static_cast<size_t>(i + 1)]->connections.push_back(i);
+    }
+    m->components[6]->connections.push_back(0);
+    m->split_network(parts[2]->id);
+    ASSERT_EQ(world.machines->all.size(), 3u);
+    machinest *second = machine_of(parts[3]), *third = machine_of(parts[5]);
+    EXPECT_LT(second->id, third->id); // made in piece order
+    struct expected_piece {
+        machinest *machine;
+        int32_t x, consumed;
+    };
+    for (const expected_piece &e : {expected_piece{m, 1, 2}, {second, 4, 2}, {third, 6, 2}}) {
+        SCOPED_TRACE(e.x);
+        ASSERT_EQ(e.machine->components.size(), 2u);
+        EXPECT_EQ(e.machine->x, e.x);
+        EXPECT_EQ(e.machine->consumed, e.consumed);
+        EXPECT_EQ(e.machine->components[0]->connections, std::vector<int32_t>{1});
+        EXPECT_EQ(e.machine->components[1]->connections, std::vector<int32_t>{0});
+    }
+    EXPECT_EQ(net(parts[4]), second->id);
+    EXPECT_EQ(net(parts[6]), third->id);
+    EXPECT_TRUE(raw_test_log_lines(dir).empty());
+}
+
 TEST_F(MachineNetwork, WindmillGivesPowerOnlyDownward) {
     test_map map(test_map::levels_t{{"....", "....", "...."}, {"    ", "    ", "    "}});
     auto *gear = place<building_gear_assemblyst>(1, 1, 1, 1, 0);
