@@ -15,6 +15,7 @@
 #include "core/save_helpers.h"
 #include "core/string_helpers.h"
 #include "history/entity.h"
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "jobs/job.h"
 #include "raws/creatures/creature_raw.h"
@@ -259,36 +260,6 @@ bool item_save_read_crafted(compressed_filest &file, item_craftedst &item) {
     return file.read_int16(item.mat_type) && file.read_int32(item.mat_index) && file.read_int16(item.maker_race) &&
            file.read_int16(item.quality) && file.read_int32(item.skill_rating) && file.read_int32(item.maker) &&
            file.read_int32(item.masterpiece_event);
-}
-
-// Stand-in: the improvement code's itemimprovement_list_write and
-// itemimprovement_list_read (type code, then each class's own record) replace
-// these two; until then the fields the stand-in record has.
-bool item_save_improvements_write(compressed_filest &file, const std::vector<std::unique_ptr<itemimprovementst>> &list) {
-    if (!file.write_int32(static_cast<int32_t>(list.size())))
-        return false;
-    for (const auto &imp : list)
-        if (!file.write_int32(imp->type) || !file.write_int16(imp->mat_type) || !file.write_int32(imp->mat_index) ||
-            !file.write_int16(imp->quality) || !file.write_int32(imp->maker))
-            return false;
-    return true;
-}
-bool item_save_improvements_read(compressed_filest &file, std::vector<std::unique_ptr<itemimprovementst>> &list,
-                                 int32_t) {
-    list.clear();
-    int32_t count = 0;
-    if (!file_read_count(file, count, 16))
-        return false;
-    for (int32_t i = 0; i < count; ++i) {
-        auto imp = std::make_unique<itemimprovementst>();
-        int32_t type = -1;
-        if (!file.read_int32(type) || !file.read_int16(imp->mat_type) || !file.read_int32(imp->mat_index) ||
-            !file.read_int16(imp->quality) || !file.read_int32(imp->maker))
-            return false;
-        imp->type = static_cast<int16_t>(type);
-        list.push_back(std::move(imp));
-    }
-    return true;
 }
 
 // ---- own fields, by what the kind keeps
@@ -805,7 +776,7 @@ bool itemst::write_save(compressed_filest &file) const {
     if (const item_craftedst *crafted = as_crafted(); crafted && !item_save_write_crafted(file, *crafted))
         return false;
     if (const item_constructedst *constructed = as_constructed())
-        return item_save_improvements_write(file, constructed->improvements);
+        return itemimprovement_list_write(file, constructed->improvements);
     return true;
 }
 
@@ -824,7 +795,7 @@ bool itemst::read_save(compressed_filest &file, int32_t version) {
     if (item_craftedst *crafted = as_crafted(); crafted && !item_save_read_crafted(file, *crafted))
         return false;
     if (item_constructedst *constructed = as_constructed())
-        return item_save_improvements_read(file, constructed->improvements, version);
+        return itemimprovement_list_read(file, constructed->improvements, version);
     return true;
 }
 
