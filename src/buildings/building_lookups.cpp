@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/reach.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "jobs/job.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"
