@@ -18,6 +18,7 @@ struct building_gear_assemblyst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_rollersst : building_actualst {
@@ -31,6 +32,7 @@ struct building_rollersst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_axle_horizontalst : building_actualst {
@@ -43,6 +45,7 @@ struct building_axle_horizontalst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_axle_verticalst : building_actualst {
@@ -54,6 +57,7 @@ struct building_axle_verticalst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_screw_pumpst : building_actualst {
@@ -69,6 +73,7 @@ struct building_screw_pumpst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_water_wheelst : building_actualst {
@@ -82,6 +87,7 @@ struct building_water_wheelst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_windmillst : building_actualst {
@@ -99,4 +105,5 @@ struct building_windmillst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
