@@ -42,6 +42,7 @@ struct building_animaltrapst : building_actualst {
     void set_job_setting(int32_t code, int16_t value) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
 
 struct building_chainst : building_actualst {
@@ -53,6 +54,7 @@ struct building_chainst : building_actualst {
     void remove_unit(unitst *unit) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
 
 inline constexpr int16_t cage_flag_release = 0x1;
@@ -74,4 +76,5 @@ struct building_cagest : building_actualst {
     // needed by h41: whether the cage lists the unit or item; false for null.
     bool holds_unit(const unitst *unit) const;
     bool holds_item(const itemst *item) const;
+    void update_tick() override;
 };
