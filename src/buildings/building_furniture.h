@@ -103,6 +103,7 @@ struct building_coffinst : building_actualst {
     int32_t get_type() const override { return building_type::coffin; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
 struct building_statuest : building_actualst {
     using building_actualst::building_actualst;
@@ -150,6 +151,7 @@ struct building_nest_boxst : building_actualst {
     int32_t get_type() const override { return building_type::nest_box; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
 struct building_hivest : building_actualst {
     using building_actualst::building_actualst;
@@ -161,4 +163,5 @@ struct building_hivest : building_actualst {
     int32_t get_type() const override { return building_type::hive; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };

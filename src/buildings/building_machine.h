@@ -20,6 +20,7 @@ struct building_gear_assemblyst : building_actualst {
     bool connects_to_machine(const machine_point_list &points) const override;
     // needed by h43a: every signal engages or disengages the gear (building_link.cpp).
     void trigger_link(int32_t state) override;
+    void update_tick() override;
 };
 
 struct building_rollersst : building_actualst {
@@ -33,6 +34,7 @@ struct building_rollersst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_axle_horizontalst : building_actualst {
@@ -45,6 +47,7 @@ struct building_axle_horizontalst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_axle_verticalst : building_actualst {
@@ -56,6 +59,7 @@ struct building_axle_verticalst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_screw_pumpst : building_actualst {
@@ -71,6 +75,7 @@ struct building_screw_pumpst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_water_wheelst : building_actualst {
@@ -84,6 +89,7 @@ struct building_water_wheelst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };
 
 struct building_windmillst : building_actualst {
@@ -101,4 +107,5 @@ struct building_windmillst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
+    void update_tick() override;
 };

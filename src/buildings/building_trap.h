@@ -53,6 +53,7 @@ struct building_animaltrapst : building_actualst {
     void set_job_setting(int32_t code, int16_t value) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
 
 struct building_chainst : building_actualst {
@@ -66,6 +67,7 @@ struct building_chainst : building_actualst {
     bool read_save(compressed_filest &file, int32_t version) override;
     // needed by h43a: a link lets the chain go (building_link.cpp).
     void trigger_link(int32_t state) override;
+    void update_tick() override;
 };
 
 inline constexpr int16_t cage_flag_release = 0x1;
@@ -89,4 +91,5 @@ struct building_cagest : building_actualst {
     bool holds_item(const itemst *item) const;
     // needed by h43a: a link opens the cage (building_link.cpp).
     void trigger_link(int32_t state) override;
+    void update_tick() override;
 };

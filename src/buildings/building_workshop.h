@@ -33,6 +33,7 @@ struct building_workshopst : building_actualst {
 
     // needed by h41
     bool lacks_magma() const override;
+    void update_tick() override;
 };
 
 struct building_furnacest : building_actualst {
@@ -56,6 +57,7 @@ struct building_furnacest : building_actualst {
 
     // needed by h41
     bool lacks_magma() const override;
+    void update_tick() override;
 };
 
 struct building_shopst : building_actualst {
@@ -70,6 +72,7 @@ struct building_shopst : building_actualst {
     void set_subtype(int16_t subtype) override { shop_type = subtype; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
 
 struct building_tradedepotst : building_actualst {
@@ -79,6 +82,7 @@ struct building_tradedepotst : building_actualst {
     int32_t get_type() const override { return building_type::trade_depot; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
 
 struct building_farmplotst : building_actualst {
@@ -96,6 +100,7 @@ struct building_farmplotst : building_actualst {
     int32_t get_build_work() const override { return is_rough() ? work_size * 12 : work_size * 4; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
 
 struct building_siegeenginest : building_actualst {
@@ -128,4 +133,5 @@ struct building_wellst : building_actualst {
     int32_t get_build_work() const override { return is_rough() ? 150 : 50; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
+    void update_tick() override;
 };
