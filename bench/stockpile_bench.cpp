@@ -26,7 +26,7 @@
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
 #include "raws/plants/plant_raw.h"
-#include "support/test_map.h"
+#include "../tests/support/test_map.h"
 #include "world/next_ids.h"
 #include "world/world.h"
 

@@ -182,7 +182,7 @@ void building_road_pavedst::update_tick() {
     for (int32_t x = x1; x <= x2; ++x)
         for (int32_t y = y1; y <= y2; ++y)
             if (!masked || footprint_mask_at(x, y) != 0)
-                deface_engraving_at(bridge_i16(x), bridge_i16(y), bridge_i16(z), true, 0);
+                world.clear_vegetation_at(bridge_i16(x), bridge_i16(y), bridge_i16(z), true, 0);
     terrain_counter = bridge_road_wear_period;
 }
 

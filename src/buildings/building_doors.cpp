@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "items/defs/itemdef_classes.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "items/items_fwd.h"
 #include "map/cave_in_standins.h"
 #include "map/tile_lookups.h"

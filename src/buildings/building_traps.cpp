@@ -17,6 +17,7 @@
 #include "core/text_context.h"
 #include "items/defs/itemdef_classes.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "items/items_fwd.h"
 #include "jobs/job.h"
 #include "map/lines.h"

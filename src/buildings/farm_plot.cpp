@@ -263,7 +263,7 @@ void building_farmplotst::update_tick() {
     if (--plot_fertility < 0) {
         const auto fz = static_cast<int16_t>(z);
         farm_plot_each_tile(*this, [&](int16_t x, int16_t y) {
-            deface_engraving_at(x, y, fz, true, 1);
+            world.clear_vegetation_at(x, y, fz, true, 1);
             return true;
         });
         plot_fertility = 500;

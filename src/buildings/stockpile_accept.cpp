@@ -11,6 +11,8 @@
 #include "core/save_helpers.h"
 #include "items/item.h"
 #include "items/item_body_pieces.h"
+#include "items/item_capacity.h"
+#include "items/item_containment.h"
 #include "jobs/job.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"

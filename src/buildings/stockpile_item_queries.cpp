@@ -215,13 +215,6 @@ bool item_holds_creatures(const itemst &item) {
     return item.get_type() == item_type_cage || item.get_type() == item_type_animaltrap;
 }
 
-bool item_is_empty(const itemst &item) {
-    for (const auto &ref : item.general_refs)
-        if (ref && (ref->get_type() == stockpile_ref_contains_item || ref->get_type() == stockpile_ref_contains_unit))
-            return false;
-    return true;
-}
-
 void item_contained_items(const itemst &item, std::vector<itemst *> &out) {
     out.clear();
     for (const auto &ref : item.general_refs)

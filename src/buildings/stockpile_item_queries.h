@@ -33,8 +33,6 @@ bool item_counts_as_food(const itemst &item);
 bool item_is_furniture_kind(const itemst &item);
 // Cages and animal traps.
 bool item_holds_creatures(const itemst &item);
-// True when no unit or item is held (no contains reference).
-bool item_is_empty(const itemst &item);
 // The items the item contains, through its contains-item references.
 void item_contained_items(const itemst &item, std::vector<itemst *> &out);
 // A powder whose inorganic carries the sand flag.

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "buildings/build_req.h"
+#include "buildings/building_workshop_tick.h"
 #include "buildings/building_tile_queries.h"
 #include "buildings/building_zone.h"
 #include "core/reach.h"
 #include "core/save_helpers.h"
 #include "items/item.h"
+#include "items/item_containment.h"
 #include "jobs/job.h"
 #include "jobs/job_item_ref.h"
 #include "map/block_events.h"
@@ -211,17 +213,6 @@ bool zone_growth_in_season(int32_t time, int32_t start, int32_t end) {
     if (start <= end)
         return time >= start && time <= end;
     return time >= start || time <= end;
-}
-
-bool unit_is_job_target(const unitst &unit) {
-    for (const job_list_linkst *node = world.job_list.next; node != nullptr; node = node->next) {
-        if (node->item == nullptr)
-            continue;
-        for (const auto &ref : node->item->general_refs)
-            if (ref && ref->get_type() == zone_ref_unit_target && ref->get_id() == unit.id)
-                return true;
-    }
-    return false;
 }
 
 zone_pond_depthst zone_pond_depth_check(const building_civzonest &zone) {

@@ -35,9 +35,5 @@ int32_t zone_growth_time_at(int32_t x, int32_t y, int32_t year_tick);
 // the end wraps over the year's end.
 bool zone_growth_in_season(int32_t time, int32_t start, int32_t end);
 
-// Stand-in: the unit code's test that a job of the world's list already acts
-// on the unit (here: a unit reference of kind 20) replaces this.
-bool unit_is_job_target(const unitst &unit);
-
 // Stand-in: the hospital's supply recount replaces this hook; null does nothing.
 extern void (*hospital_recount_hook)(building_civzonest &zone);

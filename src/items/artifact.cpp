@@ -1,6 +1,7 @@
 #include "items/artifact.h"
 
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "world/figure_services_standin.h"
 #include "world/next_ids.h"
 #include "world/world.h"

@@ -12,6 +12,7 @@
 #include "items/coin_batch.h"
 #include "items/creature_profession_names.h"
 #include "items/defs/itemdef.h"
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "items/item_name_art_image.h"
@@ -130,7 +131,7 @@ item_improvement_viewst description_view(const itemimprovementst &imp) {
     if (item_description_hooks.improvement_view)
         return item_description_hooks.improvement_view(imp);
     item_improvement_viewst view;
-    view.type = imp.type;
+    view.type = static_cast<int16_t>(imp.get_type());
     view.mat_type = imp.mat_type;
     view.mat_index = imp.mat_index;
     view.quality = imp.quality;
@@ -413,7 +414,7 @@ void description_improvements(const item_constructedst &item, bool artifact_made
 
 void description_pages(const item_constructedst &book, bool plain, std::string &out) {
     for (const auto &imp : book.improvements) {
-        if (!imp || imp->type != 9)
+        if (!imp || imp->get_type() != 9)
             continue;
         const item_improvement_viewst v = description_view(*imp);
         if (v.written_contents.empty()) {

@@ -16,6 +16,7 @@
 #include "items/artifact.h"
 #include "items/coin_batch.h"
 #include "items/defs/itemdef.h"
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "items/item_name_art_image.h"
 #include "items/item_writing.h"
@@ -75,7 +76,7 @@ bool item_name_has_improvement_art(const itemst &item) {
     if (c == nullptr)
         return false;
     for (const auto &imp : c->improvements)
-        if (imp && (imp->type == 0 || imp->type == 8 || imp->type == 10))
+        if (imp && (imp->get_type() == 0 || imp->get_type() == 8 || imp->get_type() == 10))
             return true;
     return false;
 }
@@ -642,7 +643,7 @@ void item_display_name(const itemst &item, std::string &out, int32_t name_mode, 
         }
         if (const auto *tool = dynamic_cast<const item_toolst *>(&item)) {
             for (const auto &imp : tool->improvements) {
-                if (!imp || (imp->type != item_name_improvement_writing && imp->type != item_name_improvement_pages))
+                if (!imp || (imp->get_type() != item_name_improvement_writing && imp->get_type() != item_name_improvement_pages))
                     continue;
                 const std::vector<int32_t> *contents = item_improvement_written_contents(*imp);
                 if (contents == nullptr || contents->empty())

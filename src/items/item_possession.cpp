@@ -10,6 +10,7 @@
 #include "history/historical_figure.h"
 #include "history/historical_figure_info.h"
 #include "history/history_event_records_standin.h"
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "map/liquid_services.h"
@@ -84,10 +85,8 @@ void possession_masterful_part(const itemst &item, int32_t maker_id, int32_t cre
         makers.push_back(unit);
 }
 
-// Stand-in: the improvement classes keep the masterpiece event of each
-// improvement; until then an improvement has none.
-int32_t possession_improvement_event(const itemimprovementst &) {
-    return -1;
+int32_t possession_improvement_event(const itemimprovementst &improvement) {
+    return improvement.masterpiece_event;
 }
 
 } // namespace

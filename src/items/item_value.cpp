@@ -9,6 +9,7 @@
 #include "core/save_helpers.h"
 #include "history/entity.h"
 #include "items/defs/itemdef.h"
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/materials/material.h"
@@ -342,7 +343,7 @@ int32_t item_base_value(int16_t item_type, int16_t item_subtype, int16_t mat_typ
 int32_t itemimprovement_value(const itemimprovementst &improvement, const entityst *entity, const itemst &) {
     int32_t a = 10;
     if (entity != nullptr && world.entities.find(entity->id) != nullptr && item_value_hooks.improvement_factor) {
-        const int32_t factor = item_value_hooks.improvement_factor(*entity, improvement.type);
+        const int32_t factor = item_value_hooks.improvement_factor(*entity, improvement.get_type());
         if (factor != 256)
             a = item_value_scale(factor, 10, 256);
         // Stand-in: the improvement classes' art images add their element
@@ -350,8 +351,7 @@ int32_t itemimprovement_value(const itemimprovementst &improvement, const entity
     }
     a = item_value_clamp(int64_t(a) * item_value_material_value(improvement.mat_type, improvement.mat_index));
     a = item_value_clamp(int64_t(a) * item_quality_factor(improvement.quality));
-    // Stand-in: an improvement's own dye value (thread and sewn images) is
-    // added here once the improvement classes carry their dyes.
+    a = item_value_clamp(int64_t(a) + improvement.get_dye_value(entity));
     return std::max(a, 1);
 }
 

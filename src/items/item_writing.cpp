@@ -9,6 +9,7 @@
 #include "history/historical_figure.h"
 #include "history/history_records_standin.h"
 #include "items/item.h"
+#include "items/item_improvement.h"
 #include "world/general_ref.h"
 #include "world/reference_text_services.h"
 #include "world/world.h"

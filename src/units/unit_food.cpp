@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/text_context.h"
 #include "items/item.h"
+#include "items/item_containment.h"
 #include "items/item_kinds.h"
 #include "items/item_lists.h"
 #include "jobs/job.h"

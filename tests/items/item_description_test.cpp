@@ -7,6 +7,7 @@
 #include "core/item_type_noun.h"
 #include "core/language_name_text.h"
 #include "history/historical_figure.h"
+#include "items/item_improvement.h"
 #include "items/item_description.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
@@ -57,8 +58,7 @@ protected:
     }
     // Improvements whose every field the test sets, read through the view hook.
     item_improvement_viewst &improve(item_constructedst &item, int16_t type) {
-        auto imp = std::make_unique<itemimprovementst>();
-        imp->type = type;
+        auto imp = itemimprovement_new_by_type(type);
         item_improvement_viewst &view = views[imp.get()];
         view.type = type;
         item.improvements.push_back(std::move(imp));

@@ -6,6 +6,7 @@
 #include "core/creature_names.h"
 #include "core/language_name_text.h"
 #include "history/history_records_standin.h"
+#include "items/item_improvement.h"
 #include "items/artifact.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
@@ -53,8 +54,7 @@ protected:
         return out;
     }
     static void improve(item_constructedst &item, int16_t type, int16_t quality) {
-        auto imp = std::make_unique<itemimprovementst>();
-        imp->type = type;
+        auto imp = itemimprovement_new_by_type(type);
         imp->quality = quality;
         item.improvements.push_back(std::move(imp));
     }

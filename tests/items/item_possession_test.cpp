@@ -8,6 +8,7 @@
 #include "history/historical_figure.h"
 #include "history/historical_figure_info.h"
 #include "history/history_event_records_standin.h"
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "items/item_possession.h"
@@ -194,8 +195,7 @@ TEST_F(MasterworkLoss, AGoneMakerIsNotTold) {
     flask->announce_loss();
     EXPECT_TRUE(texts().empty());
     EXPECT_EQ(lost_events(), 0u);
-    auto imp = std::make_unique<itemimprovementst>();
-    imp->type = 1;
+    auto imp = itemimprovement_new_by_type(1);
     imp->quality = 5;
     imp->maker = carver;
     flask->improvements.push_back(std::move(imp));

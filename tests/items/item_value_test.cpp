@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "colony/colony_state.h"
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "items/item_value.h"
 #include "support/noun_world.h"
@@ -30,8 +31,7 @@ protected:
         return *item;
     }
     static void improve(item_constructedst &item, int32_t mat_index, int16_t quality) {
-        auto imp = std::make_unique<itemimprovementst>();
-        imp->type = 1;
+        auto imp = itemimprovement_new_by_type(1);
         imp->mat_type = 0;
         imp->mat_index = mat_index;
         imp->quality = quality;
