@@ -16,8 +16,8 @@ namespace {
 
 constexpr int32_t stockpile_flag_implies_animal_kill = 12;
 constexpr int32_t stockpile_inorganic_flag_sand = 13;
-constexpr int32_t stockpile_ref_contains_item = 10;
-constexpr int32_t stockpile_ref_contains_unit = 9;
+constexpr int32_t stockpile_queries_ref_contains_item = 10;
+constexpr int32_t stockpile_queries_ref_contains_unit = 9;
 
 bool stockpile_query_rotten(const itemst &item) {
     return (item.flags & item_flag_rotten) != 0;
@@ -218,7 +218,7 @@ bool item_holds_creatures(const itemst &item) {
 void item_contained_items(const itemst &item, std::vector<itemst *> &out) {
     out.clear();
     for (const auto &ref : item.general_refs)
-        if (ref && ref->get_type() == stockpile_ref_contains_item)
+        if (ref && ref->get_type() == stockpile_queries_ref_contains_item)
             if (itemst *inner = ref->get_item())
                 out.push_back(inner);
 }

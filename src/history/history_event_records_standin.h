@@ -17,7 +17,9 @@ struct history_death_itemst {
     int32_t mat_index = -1;
 };
 
+inline constexpr int32_t history_event_type_hist_figure_died = 3;
 struct history_event_hist_figure_diedst : history_eventst {
+    int32_t get_type() const override { return history_event_type_hist_figure_died; }
     int32_t victim_hf = -1;
     int32_t slayer_hf = -1;
     int16_t slayer_race = -1;

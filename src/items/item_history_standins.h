@@ -6,17 +6,10 @@
 #include <string>
 
 #include "history/history_event.h"
+#include "history/history_event_records_standin.h"
 
 struct historical_figurest;
 struct unitst;
-
-// Stand-in: the history event classes bring the figure-death event; until then
-// this one carries the type code and the victim only.
-inline constexpr int32_t history_event_type_hist_figure_died = 3;
-struct history_event_hist_figure_diedst : history_eventst {
-    int32_t victim_hf = -1;
-    int32_t get_type() const override { return history_event_type_hist_figure_died; }
-};
 
 // Stand-in: the event classes answer their victim; -1 for anything but a
 // figure-death event.
