@@ -441,6 +441,10 @@ struct worldst {
     void grow_vegetation_at(int16_t x, int16_t y, int16_t z);
     void grass_over_square(int16_t x, int16_t y, int16_t z, int16_t tiletype, bool underground);
     void clear_vegetation_at(int16_t x, int16_t y, int16_t z, bool remove, int32_t cause);
+    // needed by h29w: the per-tick local map update and its collapse check (world/world_tick.cpp)
+    uint8_t column_update_flags = 0; // bit 0: some block column is marked for the cave-in rebuild
+    void update_local_map_timers();
+    void check_cave_ins();
 };
 
 extern worldst world;
