@@ -37,7 +37,7 @@ void cave_columns_shift(local_columnst &column, int16_t dx, int16_t dy, int16_t 
 // are cut to the shortest.
 void cave_rectangles_derive_flags(local_columnst &column);
 
-// The collapse check of the world tick (worldst::announce_collapse): rebuilds
+// The collapse check of the world tick (worldst::check_cave_ins): rebuilds
 // the marked columns, floods support and collapses what is left unsupported.
 // The caller runs it only when cave-ins are switched on.
 void cave_in_check();

@@ -63,6 +63,8 @@ void cave_in_check() {
             cave_columns_rebuild(*col, static_cast<int16_t>(cx), static_cast<int16_t>(cy));
             flagarray_clear(col->flags, 0);
         }
+    // Collapses below mark their columns again, and so the map, for the next check.
+    world.column_update_flags = static_cast<uint8_t>(world.column_update_flags & ~1u);
     if (!any_marked)
         return;
 

@@ -60,6 +60,7 @@ void worldst::update_column(int16_t x, int16_t y) {
         if (c->flags.byte_count() == 0)
             flagarray_allocate(c->flags, 1);
         flagarray_set(c->flags, 0);
+        world.column_update_flags |= 1;
     }
 }
 

@@ -94,11 +94,11 @@ void worldst::mark_columns_changed(int16_t x1, int16_t x2, int16_t y1, int16_t y
     for (int32_t bx = std::max<int32_t>(x1, 0); bx <= x2 && bx < loaded_map.grid_x; ++bx)
         for (int32_t by = std::max<int32_t>(y1, 0); by <= y2 && by < loaded_map.grid_y; ++by) {
             local_columnst *column = loaded_map.column_at(bx, by);
-            if (column != nullptr && column->flags.byte_count() > 0)
+            if (column != nullptr && column->flags.byte_count() > 0) {
                 flagarray_set(column->flags, 0);
+                column_update_flags |= 1;
+            }
         }
-    // Stand-in: bit 0 of the world's map-wide flag array is set here once the
-    // world keeps that array with its map data.
 }
 
 flowst *worldst::add_material_dust_at(int16_t mat_type, int32_t mat_index, int16_t x, int16_t y, int16_t z,

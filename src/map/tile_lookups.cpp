@@ -2,10 +2,12 @@
 
 #include "core/compressed_file.h"
 #include "map/map_block.h"
+#include "world/world.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
 
 local_map_gridst loaded_map;
 
@@ -20,12 +22,20 @@ void local_map_gridst::allocate_grids(int32_t width, int32_t height, int32_t dep
     grid_z = std::max(0, depth);
     block_grid.assign(size_t(grid_x) * grid_y * grid_z, nullptr);
     column_grid.assign(size_t(grid_x) * grid_y, nullptr);
+    // The level words are indexed by every z below map_size[2], so they are
+    // sized with the grid; every level starts awake for the first tick.
+    world.level_flags.reset();
+    if (grid_z > 0) {
+        world.level_flags = std::make_unique<int32_t[]>(static_cast<size_t>(grid_z));
+        std::fill_n(world.level_flags.get(), grid_z, 1);
+    }
 }
 
 void local_map_gridst::free_grids() {
     block_grid.clear();
     column_grid.clear();
     grid_x = grid_y = grid_z = 0;
+    world.level_flags.reset();
 }
 
 local_blockst *local_map_gridst::block_at(int32_t bx, int32_t by, int32_t z) const {

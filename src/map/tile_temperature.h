@@ -38,7 +38,6 @@ bool tiletype_takes_ice_floor(int16_t tiletype);
 // wall (designation 0x400000) or tile 261, or water.
 bool tile_is_damp(int16_t x, int16_t y, int16_t z);
 
-// The temperature part of the per-tick local map update: every block whose
-// update flag is set takes one step.
-// Stand-in: the world tick's local map update drives this with the liquids.
+// Every block of the map whose update flag is set takes one step, whatever
+// its level's wake word says (the tick itself is worldst::update_local_map_timers).
 void map_update_temperatures();

@@ -447,6 +447,10 @@ struct worldst {
     // needed by h36a: dye colours of item improvements (items/item_improvement.cpp)
     // The descriptor colour of an inorganic, creature or plant material's powder dye; -1 none.
     int16_t get_material_dye_color(int16_t material_type, int32_t material_index) const;
+    // needed by h29w: the per-tick local map update and its collapse check (world/world_tick.cpp)
+    uint8_t column_update_flags = 0; // bit 0: some block column is marked for the cave-in rebuild
+    void update_local_map_timers();
+    void check_cave_ins();
 };
 
 extern worldst world;
