@@ -16,6 +16,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/raw_reference_lookups.h"
 #include "units/unit.h"
+#include "units/unit_helpers.h"
 #include "world/general_ref.h"
 #include "world/world.h"
 
@@ -300,17 +301,6 @@ void unit_consider_getting_drink(unitst &unit, unit_goal_candidate &goal, bool &
         goal.priority = priority;
     }
     decided = true;
-}
-
-bool caste_can_be_pet(int16_t race, int16_t caste) {
-    const auto &all = world.raws.creatures.all;
-    if (race < 0 || static_cast<size_t>(race) >= all.size() || !all[static_cast<size_t>(race)])
-        return false;
-    const auto &castes = all[static_cast<size_t>(race)]->caste;
-    if (caste < 0 || static_cast<size_t>(caste) >= castes.size())
-        return false;
-    return caste_has_flag(world.raws.creatures, race, caste, caste_flag_pet) ||
-           caste_has_flag(world.raws.creatures, race, caste, caste_flag_pet_exotic);
 }
 
 int32_t unit_pet_limit(int32_t precedence) {

@@ -49,7 +49,6 @@ void unit_find_food(unitst &unit, unitst *eater, itemst *&best, itemst *&cheapes
 // 0 edible, 1 not, 2 too hot for the caste, 3 too cold.
 int32_t unit_can_eat_item(const unitst &unit, const itemst &item);
 
-bool caste_can_be_pet(int16_t race, int16_t caste);
 
 // The most pets the unit may keep: 4, and more with a high position
 // (precedence 30001: none).
