@@ -228,32 +228,32 @@ void trap_add_known_group(building_trapst &trap, int32_t group_id) {
 
 namespace {
 
-bool lookups_part_matches(const itemst &part, const building_part_specst &spec) {
+bool lookups_part_matches(const itemst &part, const building_part_matchst &wanted) {
     auto same = [](int32_t a, int32_t b) { return a == b || a == -1 || b == -1; };
     const int16_t type = part.get_type();
-    if (spec.item_type == -1 && !item_type_uses_plain_material(type))
+    if (wanted.item_type == -1 && !item_type_uses_plain_material(type))
         return false;
-    return same(spec.item_type, type) && same(spec.item_subtype, part.get_subtype()) &&
-           same(spec.mat_type, part.get_material_type()) && same(spec.mat_index, part.get_material_index());
+    return same(wanted.item_type, type) && same(wanted.item_subtype, part.get_subtype()) &&
+           same(wanted.mat_type, part.get_material_type()) && same(wanted.mat_index, part.get_material_index());
 }
 
-bool lookups_parts_match(const buildingst &building, const building_part_specst &spec) {
+bool lookups_parts_match(const buildingst &building, const building_part_matchst &wanted) {
     const auto *actual = dynamic_cast<const building_actualst *>(&building);
     if (actual == nullptr)
         return false;
     for (const building_contained_item &entry : actual->contained_items)
-        if (entry.item != nullptr && entry.use_code == building_use_built_in && lookups_part_matches(*entry.item, spec))
+        if (entry.item != nullptr && entry.use_code == building_use_built_in && lookups_part_matches(*entry.item, wanted))
             return true;
     return false;
 }
 
 } // namespace
 
-bool building_has_part_matching(const buildingst &building, const building_part_specst &spec) {
-    if (lookups_parts_match(building, spec))
+bool building_has_part_matching(const buildingst &building, const building_part_matchst &wanted) {
+    if (lookups_parts_match(building, wanted))
         return true;
     for (const buildingst *child : building.children)
-        if (child != nullptr && child->has_contents() && lookups_parts_match(*child, spec))
+        if (child != nullptr && child->has_contents() && lookups_parts_match(*child, wanted))
             return true;
     return false;
 }

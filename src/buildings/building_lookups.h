@@ -59,14 +59,14 @@ unitst *depot_trader_present(const buildingst &building);
 void trap_add_known_group(building_trapst &trap, int32_t group_id);
 
 // A built-in part of the building, or of a child with contents, matching the
-// spec (-1 fields match anything).
-struct building_part_specst {
+// wanted (-1 fields match anything).
+struct building_part_matchst {
     int16_t item_type = -1;
     int16_t item_subtype = -1;
     int16_t mat_type = -1;
     int32_t mat_index = -1;
 };
-bool building_has_part_matching(const buildingst &building, const building_part_specst &spec);
+bool building_has_part_matching(const buildingst &building, const building_part_matchst &wanted);
 
 // Sets building flag bit 1 when an item still lies on the footprint; with
 // push_out, items on impassable squares are first moved off the map.

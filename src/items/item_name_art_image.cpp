@@ -70,15 +70,15 @@ void art_image_give_subject(art_imagest &image, const itemst &item) {
 } // namespace
 
 void item_create_art_image(itemst &item, unitst *maker, entityst *entity, world_sitest *site, int32_t flag,
-                           bool make_now, const art_specificationst *spec) {
+                           bool make_now, const art_specificationst *given) {
     item_art_fieldsst *fields = art_image_fields(item);
     if (fields == nullptr)
         return;
     art_specificationst chosen;
-    if (spec != nullptr)
-        chosen = *spec;
+    if (given != nullptr)
+        chosen = *given;
     // Stand-in: the job record's art specification is read here once jobs carry one.
-    if (spec == nullptr && (game_mode == 1 || !make_now)) {
+    if (given == nullptr && (game_mode == 1 || !make_now)) {
         fields->art_entity_id = entity ? entity->id : -1;
         fields->art_site_id = site ? site->id : -1;
         return;
@@ -102,7 +102,7 @@ void item_create_art_image(itemst &item, unitst *maker, entityst *entity, world_
         // Stand-in: the subject kind, material, quality, maker and site of the
         // image are stored once the image record names those fields.
         art_image_give_subject(*image, item);
-        if (spec != nullptr && maker != nullptr)
+        if (given != nullptr && maker != nullptr)
             if (historical_figurest *figure = find_histfig_by_id(maker->hist_figure_id))
                 ++figure->art_image_count;
     }

@@ -22,7 +22,7 @@ struct art_specificationst {
 // a specification, in adventure mode or unless make_now, only the entity and
 // site ids are kept for later. flag goes to the image generator.
 void item_create_art_image(itemst &item, unitst *maker, entityst *entity, world_sitest *site, int32_t flag,
-                           bool make_now, const art_specificationst *spec);
+                           bool make_now, const art_specificationst *given);
 // A statue or figurine without an image gets one from the ids it keeps; its
 // world-location claim is released. False for other kinds.
 bool item_ensure_art_image(itemst &item);

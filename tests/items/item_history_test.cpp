@@ -110,9 +110,9 @@ TEST_F(ItemHistory, HeadingsCountInWords) {
 }
 
 TEST_F(ItemHistory, AnEventTwiceCountsOnceButCreditsItsSlayerTwice) {
-    const int16_t dwarf = creature("dwarf", "dwarves");
-    historical_figurest *victim = figure(dwarf, 12, 150);
-    historical_figurest *slayer = figure(dwarf, 5, -1);
+    const int16_t holdling = creature("holdling", "holdlings");
+    historical_figurest *victim = figure(holdling, 12, 150);
+    historical_figurest *slayer = figure(holdling, 5, -1);
     death_event(3, victim->id, 150);
     sword.record_notable_kill(3, slayer->id);
     sword.record_notable_kill(3, slayer->id);
@@ -120,8 +120,8 @@ TEST_F(ItemHistory, AnEventTwiceCountsOnceButCreditsItsSlayerTwice) {
     EXPECT_EQ(kills.notable_kill_events, (std::vector<int32_t>{3}));
     EXPECT_EQ(kills.slayer_figures, (std::vector<int32_t>{slayer->id}));
     EXPECT_EQ(kills.slayer_kill_counts, (std::vector<int32_t>{2}));
-    EXPECT_EQ(text(sword), "[C:4:0:1]One Kill[C:7:0:0][B]dwarf, b. 12  d. 150[R][B]"
-                           "[B][C:5:0:1]Slayer[C:7:0:0][B]dwarf, b. 5, two kills[R]");
+    EXPECT_EQ(text(sword), "[C:4:0:1]One Kill[C:7:0:0][B]holdling, b. 12  d. 150[R][B]"
+                           "[B][C:5:0:1]Slayer[C:7:0:0][B]holdling, b. 5, two kills[R]");
 }
 
 TEST_F(ItemHistory, LifeDatesByMode) {

@@ -180,12 +180,12 @@ TEST_F(ItemHoldersTest, AVerminItemOnTheGroundBecomesAGroup) {
 }
 
 TEST_F(ItemHoldersTest, ACarriedCoinIsWhereItsCarrierIsAndInsideItsCage) {
-    unitst &dwarf = unit_at(7, 10, 11, 2);
+    unitst &holdling = unit_at(7, 10, 11, 2);
     auto *bag = item_alloc<item_boxst>();
     auto *coin = item_alloc<item_coinst>();
     auto *cage = item_alloc<item_cagest>();
     move_into_container(*coin, *bag);
-    carry(dwarf, *bag);
+    carry(holdling, *bag);
 
     int16_t x = 0, y = 0, z = 0;
     item_get_position(*coin, x, y, z);
@@ -196,15 +196,15 @@ TEST_F(ItemHoldersTest, ACarriedCoinIsWhereItsCarrierIsAndInsideItsCage) {
     EXPECT_FALSE(is_reachable(*coin));
     EXPECT_FALSE(encloses_item(*cage, *coin));
 
-    cage_unit(*cage, dwarf);
+    cage_unit(*cage, holdling);
     EXPECT_TRUE(encloses_item(*cage, *coin));
-    EXPECT_TRUE(encloses_unit(*cage, dwarf));
+    EXPECT_TRUE(encloses_unit(*cage, holdling));
     EXPECT_TRUE(encloses_item(*bag, *coin));
     EXPECT_FALSE(encloses_item(*coin, *bag));
     EXPECT_FALSE(encloses_item(*cage, *cage)) << "nothing holds the cage";
     item_holderst out;
     EXPECT_TRUE(item_is_within(*coin, {item_holder_item, cage}, out));
-    EXPECT_TRUE(item_is_within(*coin, {item_holder_unit, &dwarf}, out));
+    EXPECT_TRUE(item_is_within(*coin, {item_holder_unit, &holdling}, out));
 
     // A removed item is nowhere; y and z are left as they were.
     coin->flags |= item_flag_garbage;

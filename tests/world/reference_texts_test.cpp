@@ -487,14 +487,14 @@ TEST_F(ReferenceTexts, SubjectGoldensUnderAPushedSeed) {
     templates("[NAME] and [NO_ART_NAME]", "Of [NAME]");
     site(1, true).type = 5;
     auto creature = std::make_unique<creature_rawst>();
-    creature->name = {"dwarf", "dwarves", "dwarven"};
+    creature->name = {"holdling", "holdlings", "holdling"};
     creature->caste.push_back(std::make_unique<caste_rawst>());
-    creature->caste[0]->caste_name = {"female dwarf", "female dwarves", "dwarven"};
+    creature->caste[0]->caste_name = {"female holdling", "female holdlings", "holdling"};
     world.raws.creatures.all.push_back(std::move(creature));
-    historical_figurest &dwarf = figure(2);
-    dwarf.name = named("dastot");
-    dwarf.race = 0;
-    dwarf.caste = 0;
+    historical_figurest &holdling = figure(2);
+    holdling.name = named("dastot");
+    holdling.race = 0;
+    holdling.caste = 0;
     entity(3).type = 0;
     auto region = std::make_unique<world_subregionst>();
     region->id = 4;
@@ -530,9 +530,9 @@ TEST_F(ReferenceTexts, SubjectGoldensUnderAPushedSeed) {
     random_pop();
     world.raws.creatures.all.clear();
     EXPECT_EQ(titles, (std::vector<std::string>{
-                          "The Hamlet and Hamlet", "The Female Dwarf and Female Dwarf", "Civilization and Civilization",
+                          "The Hamlet and Hamlet", "The Female Holdling and Female Holdling", "Civilization and Civilization",
                           "The Ocean and Ocean", "The Clash and Clash", "The Economy and Economy", "Of the Farm",
-                          "Of The Dwarf", "Of Civilization", "Of the Sea", "Of War", "Of Trade"}));
+                          "Of The Holdling", "Of Civilization", "Of the Sea", "Of War", "Of Trade"}));
 }
 
 // ---- Knowledge topics
