@@ -1,5 +1,4 @@
 #include "buildings/building_finish.h"
-#include "map/vermin_group.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "buildings/building_classes.h"
 #include "buildings/building_map_standins.h"
 #include "buildings/buildings_fwd.h"
+#include "buildings/machine_handler.h"
 #include "colony/colony_state.h"
 #include "core/announcements.h"
 #include "core/compressed_file.h"
@@ -30,6 +30,7 @@
 #include "map/square_placement.h"
 #include "map/tile_lookups.h"
 #include "map/tile_values.h"
+#include "map/vermin_group.h"
 #include "platform/dinit_options.h"
 #include "platform/screen_stack.h"
 #include "simulation/calendar.h"
@@ -530,7 +531,9 @@ void finish_building_construction(buildingst &b, bool in_play) {
         }
     }
 
-    // 11. Machine parts join a power network once networks exist.
+    // 11. Machine parts join a power network.
+    if (b.get_machine_info() != nullptr && world.machines)
+        world.machines->attach_building(&b);
 
     buildings_changed_flag = true;
     if (map_changed)

@@ -10,6 +10,8 @@
 #include "buildings/building_classes.h"
 #include "buildings/building_factory.h"
 #include "buildings/building_handler.h"
+#include "buildings/building_machine.h"
+#include "buildings/machine_handler.h"
 #include "core/random.h"
 #include "history/historical_figure.h"
 #include "history/historical_figure_info.h"
@@ -136,6 +138,15 @@ TEST_F(BuildingFinish, MasterpiecesOnlyInPlay) {
             EXPECT_EQ(f.info->masterpieces->masterpiece_events, std::vector<int32_t>{world.history_events[0]->id});
         }
     }
+}
+
+TEST_F(BuildingFinish, AFinishedMachinePartJoinsAPowerNetwork) {
+    test_map map(finish_test_levels());
+    auto *gear = place<building_gear_assemblyst>(building_type::gear_assembly, 4, 4);
+    gear->contained_items.push_back({item(2, 0, 7), building_use_built_in});
+    finish_building_construction(*gear, true);
+    ASSERT_NE(gear->machine.machine_id, -1);
+    EXPECT_NE(world.machines->find(gear->machine.machine_id), nullptr);
 }
 
 TEST_F(BuildingFinish, WallUnderOpenSpaceGetsAFloorAbove) {
