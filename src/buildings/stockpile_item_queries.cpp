@@ -4,6 +4,7 @@
 #include "core/item_type_queries.h"
 #include "core/save_helpers.h"
 #include "items/item.h"
+#include "items/item_tests.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
 #include "world/general_ref.h"
@@ -95,39 +96,9 @@ bool item_is_animal_origin(const itemst &item) {
 }
 
 bool item_is_animal_origin(const itemst &item, const materialst *material) {
-    const int16_t type = item.get_type();
-    switch (type) {
-    case item_type_corpse:
-    case item_type_corpsepiece:
-    case item_type_remains:
-    case item_type_meat:
-    case item_type_fish:
-    case item_type_fish_raw:
-    case item_type_skin_tanned:
-    case item_type_egg:
-        return true;
-    case item_type_smallgem:
-    case item_type_blocks:
-    case item_type_rough:
-    case item_type_boulder:
-    case item_type_wood:
-    case item_type_vermin:
-    case item_type_pet:
-    case item_type_seeds:
-    case item_type_plant:
-    case item_type_plant_growth:
-    case item_type_drink:
-    case item_type_cheese:
-    case item_type_food:
-    case item_type_liquid_misc:
-    case item_type_coin:
-    case item_type_rock:
-        return false;
-    default:
-        break;
-    }
-    if (type >= item_type_branch)
-        return false;
+    const int32_t by_type = item_type_implies_animal_kill(item.get_type());
+    if (by_type >= 0)
+        return by_type == 1;
     return material != nullptr && flagarray_is_set(material->flags, stockpile_flag_implies_animal_kill);
 }
 

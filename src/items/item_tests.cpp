@@ -65,7 +65,7 @@ void item_tests_mark(itemst &item, int32_t depth) {
 
 } // namespace
 
-bool item_implies_animal_kill(int16_t item_type, int16_t mat_type, int32_t mat_index) {
+int32_t item_type_implies_animal_kill(int16_t item_type) {
     switch (item_type) {
     case item_type_corpse:
     case item_type_corpsepiece:
@@ -75,7 +75,7 @@ bool item_implies_animal_kill(int16_t item_type, int16_t mat_type, int32_t mat_i
     case item_type_fish_raw:
     case item_type_skin_tanned:
     case item_type_egg:
-        return true;
+        return 1;
     case item_type_smallgem:
     case item_type_blocks:
     case item_type_rough:
@@ -92,12 +92,17 @@ bool item_implies_animal_kill(int16_t item_type, int16_t mat_type, int32_t mat_i
     case item_type_liquid_misc:
     case item_type_coin:
     case item_type_rock:
-        return false;
+        return 0;
     default:
-        if (item_type >= 90 || item_type < 0)
-            return false;
-        return item_tests_material_flag(mat_type, mat_index, item_tests_mat_implies_animal_kill);
+        return item_type >= 90 || item_type < 0 ? 0 : -1;
     }
+}
+
+bool item_implies_animal_kill(int16_t item_type, int16_t mat_type, int32_t mat_index) {
+    const int32_t by_type = item_type_implies_animal_kill(item_type);
+    if (by_type >= 0)
+        return by_type == 1;
+    return item_tests_material_flag(mat_type, mat_index, item_tests_mat_implies_animal_kill);
 }
 
 bool itemst::implies_animal_kill() const {
