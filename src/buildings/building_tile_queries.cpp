@@ -1,12 +1,11 @@
 #include "buildings/building_tile_queries.h"
 
-#include "buildings/machine_handler.h"
-
 #include <algorithm>
 
 #include "buildings/building_def.h"
 #include "buildings/building_handler.h"
 #include "buildings/building_trap.h"
+#include "buildings/building_zone.h"
 #include "buildings/building_workshop.h"
 #include "buildings/buildings_fwd.h"
 #include "buildings/machine_handler.h"
@@ -17,7 +16,10 @@
 #include "map/square_placement.h"
 #include "map/tile_lookups.h"
 #include "map/tile_values.h"
+#include "raws/creatures/creature_flags.h"
+#include "core/text_context.h"
 #include "units/unit.h"
+#include "units/unit_food.h"
 #include "world/world.h"
 
 namespace {
@@ -226,4 +228,37 @@ void plant_season_list_add(int16_t id, uint8_t season) {
 
 bool tiletype_supports_building(int16_t tiletype) {
     return !tiletype_is_open_space(tiletype) && tiletype >= 0;
+}
+
+namespace {
+
+constexpr uint32_t tile_queries_unit_caged = 0x2000000;   // first flag word
+constexpr uint32_t tile_queries_unit_no_breath = 0x1000;  // third flag word
+constexpr int32_t tile_queries_zone_water_creatures = 0x2; // zone_value_a
+
+bool tile_queries_caste_flag(const unitst &unit, int32_t flag) {
+    return caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, flag);
+}
+
+// Stand-in: syndromes that give or take NOBREATHE join with the syndrome code;
+// until then the caste decides.
+bool tile_queries_needs_no_breath(const unitst &unit) {
+    return (unit.flags1 & unit_flag1_dead) != 0 || (unit.flags3 & tile_queries_unit_no_breath) != 0 ||
+           tile_queries_caste_flag(unit, caste_flag_nobreathe);
+}
+
+} // namespace
+
+bool building_civzonest::accepts_pit_unit(const unitst *unit) const {
+    if (unit == nullptr || unit->pit_assignment_id != -1)
+        return false;
+    const bool qualifies = unit->is_citizen() ? unit->special_state != nullptr || !unit_can_learn(*unit)
+                                              : (unit->flags1 & tile_queries_unit_caged) != 0;
+    if (!qualifies)
+        return false;
+    if (tile_queries_needs_no_breath(*unit))
+        return true;
+    if (zone_value_a & tile_queries_zone_water_creatures)
+        return tile_queries_caste_flag(*unit, caste_flag_breathes_water);
+    return !tile_queries_caste_flag(*unit, caste_flag_aquatic);
 }

@@ -25,6 +25,8 @@ struct building_civzonest : buildingst {
     int32_t zone_value_b = 0;
     int16_t zone_setting = 0;
     std::array<int32_t, 16> zone_hospital_info = zone_hospital_info_start;
+    // Whether the unit may be assigned to this pit or pond (buildings/building_tile_queries.cpp).
+    bool accepts_pit_unit(const unitst *unit) const;
     int32_t zone_count = 7;
     int32_t zone_count_b = 0;
     std::vector<int32_t> zone_list;

@@ -617,6 +617,8 @@ public:
     // (colony play, the visitor flag); is_incapacitated is the unit code's own rule.
     bool is_friendly_visitor() const;
     bool is_incapacitated() const;
+    // The pit or pond zone the unit is assigned to; -1 none.
+    int32_t pit_assignment_id = -1;
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;

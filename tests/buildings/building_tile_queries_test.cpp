@@ -9,10 +9,14 @@
 #include "buildings/building_classes.h"
 #include "buildings/building_def.h"
 #include "buildings/building_handler.h"
+#include "buildings/building_zone.h"
 #include "buildings/machine_handler.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
+#include "raws/creatures/creature_flags.h"
+#include "raws/creatures/creature_raw.h"
+#include "colony/colony_state.h"
 #include "support/fresh_world.h"
 #include "support/raw_text.h"
 #include "support/test_map.h"
@@ -174,6 +178,56 @@ TEST_F(BuildingTileQueries, SmallBuildingTests) {
 
     world.delete_vermin_group(0); // an empty list: nothing happens
     world.delete_vermin_group(-1);
+}
+
+TEST_F(BuildingTileQueries, APitTakesCagedCreaturesThatCanStayInIt) {
+    // Creature 0 learns and breathes air, 1 breathes water only, 2 needs no breath.
+    const int32_t caste_flags[3][2] = {{caste_flag_can_learn, -1}, {caste_flag_aquatic, caste_flag_breathes_water},
+                                       {caste_flag_nobreathe, caste_flag_aquatic}};
+    for (const auto &flags : caste_flags) {
+        auto creature = std::make_unique<creature_rawst>();
+        auto caste = std::make_unique<caste_rawst>();
+        for (int32_t f : flags)
+            if (f >= 0)
+                flagarray_set(caste->flags, f);
+        creature->caste.push_back(std::move(caste));
+        world.raws.creatures.all.push_back(std::move(creature));
+    }
+    const int32_t saved_civ = colony_state.civ_id;
+    colony_state.civ_id = 5;
+    building_civzonest pit(false);
+    struct casest {
+        int32_t race;
+        bool citizen, caged, special, pond;
+        int32_t assigned;
+        bool accepted;
+    };
+    const casest cases[] = {
+        {0, false, true, false, false, -1, true},  // a caged air-breather in a dry pit
+        {0, false, false, false, false, -1, false}, // loose: not taken
+        {0, false, true, false, false, 3, false},  // already assigned
+        {0, true, false, false, false, -1, false}, // a citizen who can learn
+        {0, true, false, true, false, -1, true},   // ... unless in a special state
+        {1, false, true, false, false, -1, false}, // water-bound in a dry pit
+        {1, false, true, false, true, -1, true},   // ... in a pond
+        {0, false, true, false, true, -1, false},  // an air-breather in a pond
+        {2, false, true, false, true, -1, true},   // no breath: anywhere
+    };
+    for (const casest &c : cases) {
+        unitst unit(true);
+        unit.race = c.race;
+        unit.caste = 0;
+        unit.civ_id = c.citizen ? 5 : -1;
+        if (c.caged)
+            unit.flags1 |= 0x2000000;
+        if (c.special)
+            unit.special_state = std::make_unique<unit_special_statest>();
+        unit.pit_assignment_id = c.assigned;
+        pit.zone_value_a = c.pond ? 0x2 : 0;
+        EXPECT_EQ(pit.accepts_pit_unit(&unit), c.accepted) << "race " << c.race << " citizen " << c.citizen;
+    }
+    EXPECT_FALSE(pit.accepts_pit_unit(nullptr));
+    colony_state.civ_id = saved_civ;
 }
 
 } // namespace

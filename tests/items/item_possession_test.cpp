@@ -186,6 +186,28 @@ TEST_F(MasterworkLoss, OneMessagePerMakerOneEventPerMasterwork) {
     EXPECT_EQ(figure->info->masterpieces->lost_masterpiece_events, (std::vector<int32_t>{7, 8}));
 }
 
+TEST_F(MasterworkLoss, AMasterfulSwordWithAMasterfulDecorationOfOneMaker) {
+    unitst *smith = nullptr;
+    const int32_t id = maker("oda", &smith);
+    auto *sword = item_alloc<item_weaponst>();
+    sword->quality = 5;
+    sword->maker = id;
+    sword->masterpiece_event = 11;
+    auto decoration = itemimprovement_new_by_type(itemimprovement_type_covered);
+    decoration->quality = 5;
+    decoration->maker = id;
+    decoration->masterpiece_event = 12;
+    sword->improvements.push_back(std::move(decoration));
+    sword->announce_loss();
+    std::string name;
+    language_name_native_string(smith->name, name);
+    EXPECT_EQ(texts(), std::vector<std::string>{"A masterwork of " + name + " has been lost!"});
+    EXPECT_EQ(lost_events(), 2u);
+    const historical_figurest *figure = world.historical_figures.find(id);
+    ASSERT_TRUE(figure->info && figure->info->masterpieces);
+    EXPECT_EQ(figure->info->masterpieces->lost_masterpiece_events, (std::vector<int32_t>{11, 12}));
+}
+
 TEST_F(MasterworkLoss, AGoneMakerIsNotTold) {
     const int32_t carver = maker("ebo");
     auto *flask = static_cast<item_flaskst *>(item);
