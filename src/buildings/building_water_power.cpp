@@ -8,6 +8,8 @@
 #include "buildings/building_update.h"
 #include "buildings/building_workshop_tick.h"
 #include "items/item.h"
+#include "items/item_capacity.h"
+#include "items/item_containment.h"
 #include "items/item_kinds.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
@@ -21,17 +23,7 @@ void water_power_world_wind(int16_t &wx, int16_t &wy, int16_t x, int16_t y, int1
     world.get_wind_at(wx, wy, x, y, z);
 }
 
-int32_t water_power_no_capacity(itemst &) { return 0; }
-
-void water_power_link_into(itemst &item, itemst &container) {
-    item.add_general_ref(11, container.id); // inside that item
-    container.add_general_ref(10, item.id); // holds this one
-    item.flags = (item.flags | item_flag_in_inventory) & ~item_flag_on_ground;
-    container.flags |= item_flag_container;
-    item.x = container.x;
-    item.y = container.y;
-    item.z = container.z;
-}
+int32_t water_power_free_capacity(itemst &container) { return item_contents_volume(container, false); }
 
 int16_t water_power_i16(int32_t v) {
     return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
@@ -94,8 +86,7 @@ bool water_power_no_floor(int16_t tiletype) {
 } // namespace
 
 void (*windmill_wind_seam)(int16_t &, int16_t &, int16_t, int16_t, int16_t) = water_power_world_wind;
-int32_t (*item_container_free_capacity_seam)(itemst &) = water_power_no_capacity;
-void (*item_move_into_container_seam)(itemst &, itemst &) = water_power_link_into;
+int32_t (*item_container_free_capacity_seam)(itemst &) = water_power_free_capacity;
 void (*fill_liquid_item_from_square_seam)(itemst &, int16_t, int16_t, int16_t) = nullptr;
 
 bool machine_part_frozen_check(buildingst &part) {
@@ -380,7 +371,7 @@ void building_wellst::update_tick() {
         water->add_to_world_lists(true);
         if (fill_liquid_item_from_square_seam)
             fill_liquid_item_from_square_seam(*water, wx, wy, bucket_z);
-        item_move_into_container_seam(*water, *bucket);
+        move_into_container(*water, *bucket);
         item_set_temperature(*water, get_tile_ambient_temperature(wx, wy, bucket_z));
     }
 

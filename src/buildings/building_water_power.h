@@ -32,12 +32,8 @@ void windmill_turn_one_step(int16_t &ox, int16_t &oy, int16_t tx, int16_t ty);
 // default. Tests set their own.
 extern void (*windmill_wind_seam)(int16_t &wx, int16_t &wy, int16_t x, int16_t y, int16_t z);
 
-// Stand-in: the item code's container capacity less what the container
-// holds (item_container_free_capacity) replaces this; 0 until then.
+// A bucket's free room: its capacity less what it holds. Tests may set their own.
 extern int32_t (*item_container_free_capacity_seam)(itemst &container);
-// Stand-in: itemst::move_into_container of the item code replaces this; the
-// default links the two items both ways and marks the inner one contained.
-extern void (*item_move_into_container_seam)(itemst &item, itemst &container);
 // Stand-in: worldst::fill_liquid_item_from_square (salt, stagnant water)
 // replaces this; null leaves the water plain.
 extern void (*fill_liquid_item_from_square_seam)(itemst &item, int16_t x, int16_t y, int16_t z);

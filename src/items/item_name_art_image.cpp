@@ -70,14 +70,14 @@ void art_image_give_subject(art_imagest &image, const itemst &item) {
 } // namespace
 
 void item_create_art_image(itemst &item, unitst *maker, entityst *entity, world_sitest *site, int32_t flag,
-                           bool make_now, const art_specificationst *given) {
+                           bool make_now, const art_image_choicest *given) {
     item_art_fieldsst *fields = art_image_fields(item);
     if (fields == nullptr)
         return;
-    art_specificationst chosen;
+    art_image_choicest chosen;
     if (given != nullptr)
         chosen = *given;
-    // Stand-in: the job record's art specification is read here once jobs carry one.
+    // Stand-in: the subject the job chose for the image is read here once jobs carry one.
     if (given == nullptr && (game_mode == 1 || !make_now)) {
         fields->art_entity_id = entity ? entity->id : -1;
         fields->art_site_id = site ? site->id : -1;
