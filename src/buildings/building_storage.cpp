@@ -9,6 +9,8 @@
 #include "buildings/room_standins.h"
 #include "items/defs/itemdef_classes.h"
 #include "items/item.h"
+#include "items/item_capacity.h"
+#include "items/item_containment.h"
 #include "jobs/job.h"
 #include "jobs/job_item_ref.h"
 #include "map/tile_lookups.h"
@@ -60,22 +62,6 @@ bool storage_material_flag(const itemst &item, int32_t flag) {
     return material != nullptr && flagarray_is_set(material->flags, flag);
 }
 
-// Stand-in: item_container_capacity of the item code replaces it; boxes and
-// cabinets hold 6000, a tool its definition's capacity, anything else 0.
-int32_t storage_container_capacity(const itemst &item) {
-    switch (item.get_type()) {
-    case item_type_box:
-    case item_type_cabinet:
-        return 6000;
-    case item_type_tool:
-        if (const auto *def = dynamic_cast<const itemdef_toolst *>(item.get_itemdef()))
-            return def->container_capacity;
-        return 0;
-    default:
-        return 0;
-    }
-}
-
 // Stand-in: the item classes' rack, stand and cast-powder answers replace
 // these three.
 bool storage_is_rack_storable(const itemst &item) {
@@ -100,12 +86,6 @@ int32_t storage_adjusted_value(const itemst &item) {
 bool storage_item_holds_content(const itemst &item) {
     return (item.flags & item_flag_container) != 0 &&
            item.find_general_ref_target(storage_ref_contains_item) != nullptr;
-}
-
-// Stand-in: itemst::remove_from_map_tile of the item code (which also leaves
-// the block's item list and clears the square's item bit) replaces it.
-void storage_remove_from_map_tile(itemst &item) {
-    item.flags &= ~item_flag_on_ground;
 }
 
 bool storage_is_complete(const buildingst &b) {
@@ -234,7 +214,7 @@ building_contained_item &building_actualst::add_contained_item(itemst &item) {
     item.add_general_ref(building_general_ref_holder, id);
     contained_items.push_back(building_contained_item{&item, building_use_held});
     if (item.flags & item_flag_on_ground)
-        storage_remove_from_map_tile(item);
+        remove_from_map_tile(item, false, false);
     item.x = static_cast<int16_t>(centre_x);
     item.y = static_cast<int16_t>(centre_y);
     item.z = static_cast<int16_t>(z);
@@ -309,7 +289,7 @@ int32_t buildingst::get_free_capacity(bool count_pending) const {
     for (const auto &c : self->contained_items)
         if (c.use_code == building_use_built_in) {
             if (c.item)
-                free = storage_container_capacity(*c.item);
+                free = item_container_capacity(*c.item);
             break;
         }
     if (count_pending)
