@@ -278,6 +278,8 @@ bool item_holders_vermin_can_live_free(int16_t race, int16_t caste) {
     return !caste_has_flag(world.raws.creatures, race, caste, caste_flag_vermin_noroam);
 }
 
+} // namespace
+
 // Stand-in: item_destroy_with_contents of the item removal code replaces
 // this least form: the item leaves its holders and the world lists and is
 // marked gone, to be freed with the garbage.
@@ -288,6 +290,8 @@ void item_holders_take_out_of_game(itemst &item) {
     item.flags |= item_flag_garbage | item_flag_removed;
     item.x = -30000;
 }
+
+namespace {
 
 bool item_holders_pour_liquid(itemst &item, int16_t x, int16_t y, int16_t z) {
     const int16_t mat_type = item.get_material_type();
