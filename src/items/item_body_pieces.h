@@ -10,6 +10,8 @@
 
 #include "items/item.h"
 
+struct unitst;
+
 // A body or a part of one, carrying the state of the body it came from.
 struct item_body_componentst : item_actualst {
     int16_t race = -1;
@@ -48,6 +50,10 @@ struct item_body_componentst : item_actualst {
     // Whether interactions may raise or revive it.
     bool is_fit_for_animation() const;
     bool is_fit_for_resurrection() const;
+
+    // Fills the record from the unit's body; with update, the body's flags,
+    // yields and materials follow.
+    void copy_body_from_unit(const unitst &unit, bool update);
 
     // needed by h44: the body state refuse piles read (not saved yet).
     int32_t body_state_flags = 0;                // bit 0 processed, bit 12 a skull
