@@ -138,6 +138,30 @@ item_improvement_viewst description_view(const itemimprovementst &imp) {
     view.maker = imp.maker;
     if (const std::vector<int32_t> *written = item_improvement_written_contents(imp))
         view.written_contents = *written;
+    if (const auto *covered = dynamic_cast<const itemimprovement_coveredst *>(&imp)) {
+        view.cover_flags = covered->cover_flags;
+        view.shape = covered->shape;
+    } else if (const auto *bands = dynamic_cast<const itemimprovement_bandsst *>(&imp)) {
+        view.shape = bands->shape;
+    } else if (const auto *specific = dynamic_cast<const itemimprovement_itemspecificst *>(&imp)) {
+        view.specific_type = specific->specific_type;
+    } else if (const auto *piece = dynamic_cast<const itemimprovement_instrument_piecest *>(&imp)) {
+        view.piece = piece->piece;
+    }
+    if (const auto *dye = dynamic_cast<const itemimprovement_dye_fieldsst *>(&imp)) {
+        view.dye_mat_type = dye->dye_mat_type;
+        view.dye_mat_index = dye->dye_mat_index;
+        view.dyer = dye->dyer_hfid;
+        view.dye_quality = dye->dye_quality;
+    }
+    if (const auto *sewn = dynamic_cast<const itemimprovement_sewn_imagest *>(&imp)) {
+        view.cloth_maker = sewn->cloth_maker;
+        view.cloth_quality = sewn->cloth_quality;
+    }
+    // An image not made yet has nothing to describe.
+    if (const auto *image = dynamic_cast<const itemimprovement_image_fieldsst *>(&imp))
+        if (image->image_chunk_id != -1 && image->image_index >= 0 && image->image_index < 500)
+            view.image = art_image_at(image->image_chunk_id, image->image_index);
     return view;
 }
 

@@ -46,8 +46,8 @@ struct item_improvement_viewst {
 // Stand-in: services of other areas the paragraph asks for. Empty hooks give
 // the neutral answer said beside each.
 struct item_description_hooksst {
-    // The improvement's fields; empty: those of the improvement record
-    // (type, material, quality, maker).
+    // The improvement's fields; empty: those its class holds (a test may
+    // give its own).
     std::function<item_improvement_viewst(const itemimprovementst &)> improvement_view;
     // worldst::describe_artwork of an image in the context (5 the item, 19 an
     // improvement); empty: nothing.

@@ -18,6 +18,7 @@
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
 #include "units/unit.h"
+#include "units/unit_inventory_item.h"
 #include "world/world.h"
 
 namespace {
@@ -183,24 +184,13 @@ void unit_health_read(unit_save_readerst &r, unit_healthst &h) {
     r.vec(h.part_care);
 }
 
-// Stand-in: the unit save keeps its own entry form for now; the entry's own
-// inventory_entryst::write_save and read_save (unit_inventory_item.cpp) take
-// over when the unit loader switches to them.
+// The entry's own saved form: a present byte, the item id when present, then
+// mode, body part, seed and wound.
 void inventory_entry_write(unit_save_writerst &w, const inventory_entryst &e) {
-    w.v(e.item ? e.item->id : -1);
-    w.v(e.mode);
-    w.v(e.body_part);
-    w.v(e.seed);
-    w.v(e.wound_id);
+    w.ok = w.ok && e.write_save(w.file);
 }
 void inventory_entry_read(unit_save_readerst &r, inventory_entryst &e) {
-    int32_t item_id = -1;
-    r.v(item_id);
-    r.v(e.mode);
-    r.v(e.body_part);
-    r.v(e.seed);
-    r.v(e.wound_id);
-    e.item = item_id == -1 ? nullptr : world.items.find(item_id);
+    r.ok = r.ok && e.read_save(r.file);
 }
 
 // Stand-in: the world save's specific_refs_write and specific_refs_read
@@ -1150,7 +1140,9 @@ bool unitst::read_save(compressed_filest &file, int32_t version, bool full) {
     r.arr(last_hit_item2_kind);
     r.v(last_hit_material2_index);
     r.v(riding_item_id);
-    unit_save_read_list(r, inventory, 12, [&](inventory_entryst &e) { inventory_entry_read(r, e); });
+    unit_save_read_list(r, inventory, 13, [&](inventory_entryst &e) { inventory_entry_read(r, e); });
+    // Items come back before their holders; an entry whose item did not is dropped.
+    unit_inventory_drop_null_entries(*this);
     r.v(money);
     r.v(earned_pay);
     combat_target = unit_save_find_unit(r.id_ref());

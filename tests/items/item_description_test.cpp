@@ -173,6 +173,25 @@ TEST_F(ItemDescription, DecorationGroups) {
         << describe(crown);
 }
 
+TEST_F(ItemDescription, RecordsReadWithoutAView) {
+    auto &flask = made<item_flaskst>(describe_iron);
+    const std::string head = "This is a " + plain_name(flask) + ".  ";
+    auto glaze = std::make_unique<itemimprovement_coveredst>();
+    glaze->cover_flags = 1;
+    glaze->mat_type = 0;
+    glaze->mat_index = describe_crystal;
+    glaze->quality = 1;
+    flask.improvements.push_back(std::move(glaze));
+    EXPECT_EQ(describe(flask), head + "It is glazed with well-prepared " + material(describe_crystal) + ".  ");
+
+    auto &ring = made<item_ringst>(describe_iron);
+    auto band = std::make_unique<itemimprovement_bandsst>();
+    band->mat_type = 0;
+    band->mat_index = describe_iron;
+    ring.improvements.push_back(std::move(band));
+    EXPECT_TRUE(describe(ring).ends_with("It is encircled with bands of " + material(describe_iron) + ".  "));
+}
+
 TEST_F(ItemDescription, ArtTextsLongOnesFramed) {
     auto &statue = made<item_statuest>(describe_iron);
     size_t length = 79;

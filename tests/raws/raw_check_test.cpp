@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/creature_finalize.h"
+#include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/creatures/creature_variation.h"
 #include "raws/creatures/tissue.h"
@@ -93,6 +94,13 @@ TEST_F(RawCheck, ShippedRawsHaveNoProblem) {
     EXPECT_GE(raws.descriptors.shapes.size(), 5u);
     EXPECT_GE(raws.inorganics.size(), 25u);
     EXPECT_GE(raws.plants.size(), 12u);
+    // A hive keeper with its products, for the hives of colony play.
+    bool hive_keeper = false;
+    for (const auto &creature : raws.creatures.all)
+        if (creature && flagarray_is_set(creature->flags, creature_flag_artificial_hiveable) &&
+            creature->hive_product_number.size() == 2)
+            hive_keeper = true;
+    EXPECT_TRUE(hive_keeper);
     for (const auto &symbol : raws.language.symbols) {
         EXPECT_GE(symbol->words.size(), 6u) << symbol->id;
         EXPECT_LE(symbol->words.size(), 10u) << symbol->id;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/item_kinds.h"
 #include "jobs/job.h"
 #include "raws/creatures/body.h"
 #include "raws/creatures/appearance_modifiers.h"
@@ -130,6 +131,7 @@ protected:
         u.relation_ids[3] = 55;
         u.last_hit_item2_kind = {1, 2, 3};
         u.inventory.push_back(std::make_unique<inventory_entryst>());
+        u.inventory.back()->item = item_alloc<item_rockst>();
         u.inventory.back()->mode = 8;
         u.money = 500;
         u.labors[80] = 1;
@@ -277,6 +279,24 @@ TEST_F(UnitSave, OverlongStringIsSavedEmpty) {
     ASSERT_TRUE(read_unit(unit_content(u, true), back, current_save_version, true));
     EXPECT_EQ(back.custom_profession, "");
     EXPECT_EQ(back.syndrome_name.size(), 9999u);
+}
+
+TEST_F(UnitSave, InventoryEntryWithoutItsItemIsDropped) {
+    unitst u(true);
+    itemst *kept = item_alloc<item_rockst>();
+    itemst *lost = item_alloc<item_rockst>();
+    for (itemst *item : {lost, kept}) {
+        u.inventory.push_back(std::make_unique<inventory_entryst>());
+        u.inventory.back()->item = item;
+        u.inventory.back()->mode = 1;
+    }
+    const std::string content = unit_content(u, true);
+    world.items.erase_id(lost->id);
+    unitst back(true);
+    ASSERT_TRUE(read_unit(content, back, current_save_version, true));
+    ASSERT_EQ(back.inventory.size(), 1u);
+    EXPECT_EQ(back.inventory[0]->item, kept);
+    EXPECT_EQ(back.inventory[0]->mode, 1);
 }
 
 TEST_F(UnitSave, PointersFindTheirTargets) {
@@ -428,6 +448,7 @@ TEST_F(UnitSave, BodyListsFollowTheCaste) {
         u.contaminants.back()->body_part = part;
     }
     u.inventory.push_back(std::make_unique<inventory_entryst>());
+    u.inventory.back()->item = item_alloc<item_rockst>();
     u.inventory.back()->body_part = 3;
     u.item_links.push_back(std::make_unique<unit_item_linkst>());
     u.item_links.back()->body_part = 7;
