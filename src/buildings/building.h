@@ -240,6 +240,12 @@ struct buildingst {
     // A unit breaking the building (units/unit_movement_standins.cpp).
     // Stand-in: the building code's blows and names replace these two.
     bool take_unit_attack(unitst &unit);
+    // Takes the building out of every structure that refers to it, then out of
+    // the world (buildings/building_removal.cpp). quiet keeps contents off the
+    // map; announce lets masterwork losses be told.
+    void remove_from_world(bool quiet, bool announce);
+    // Hands a claimed world location back (buildings/building_removal.cpp).
+    void release_world_claim();
     void get_name(std::string &out) const;
     // A designed building (built-in item-made buildings keep their design record).
     virtual bool has_design() const { return false; }

@@ -20,6 +20,7 @@ struct colony_side_menu_statest {
     char link_choice_state = 0;
     std::vector<const buildingst *> link_candidates; // borrowed
     int32_t link_candidate_index = 0;
+    uint8_t selection_lost = 0; // the selected building went away
 };
 extern colony_side_menu_statest colony_side_menu_state;
 

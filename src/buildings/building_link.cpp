@@ -251,13 +251,7 @@ void building_link_units_on(std::vector<unitst *> &out, int16_t x, int16_t y, in
     }
 }
 
-void building_link_remove(buildingst &building) {
-    if (building.flags & building_flag_updating) {
-        building.flags |= building_flag_removed;
-        return;
-    }
-    building_remove_from_world(building, 0, 0);
-}
+void building_link_remove(buildingst &building) { building.remove_from_world(false, true); }
 
 // ---------------------------------------------------------------- trigger_link
 

@@ -51,6 +51,6 @@ void building_link_units_on(std::vector<unitst *> &out, int16_t x, int16_t y, in
 // Takes a building out of the world from inside its own update: while the
 // per-tick pass runs it, the building is only marked removed and the pass
 // deletes it afterwards; otherwise it goes at once.
-// Stand-in: buildingst::remove_from_world (quiet, no announcement) of the
-// removal code replaces the immediate case.
+// The building removes itself; during its own update the delete waits for
+// the tick driver.
 void building_link_remove(buildingst &building);

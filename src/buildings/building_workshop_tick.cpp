@@ -244,7 +244,7 @@ jobst *building_add_new_job(buildingst &building, int16_t job_type, int32_t x, i
     return job;
 }
 
-void building_remove_self(buildingst &building) { building.flags |= building_flag_removed; }
+void building_remove_self(buildingst &building) { building.remove_from_world(false, true); }
 
 bool building_same_area(const buildingst &building, int32_t x, int32_t y, int32_t z) {
     const int32_t here = get_tile_connectivity_group(workshop_tick_i16(building.centre_x),

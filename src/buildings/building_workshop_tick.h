@@ -24,8 +24,8 @@ bool building_has_job_of_type(const buildingst &building, int32_t job_type);
 // with its item requirements filled.
 jobst *building_add_new_job(buildingst &building, int16_t job_type, int32_t x, int32_t y, int32_t z);
 // The building takes itself out of the world; the per-tick pass deletes it.
-// Stand-in: buildingst::remove_from_world of the removal code (contents
-// dropped, networks split) replaces this; it only marks the building removed.
+// The building takes itself out of the world (contents dropped, networks
+// split); the tick driver deletes it after its update.
 void building_remove_self(buildingst &building);
 // The centre's walk group is not 0 and equals that of the square.
 bool building_same_area(const buildingst &building, int32_t x, int32_t y, int32_t z);

@@ -31,6 +31,7 @@ struct colony_room_statest {
     int32_t flags = 0; // 0x1000: room links changed
     std::vector<colony_partyst> parties;
     std::vector<colony_activity_recordst> activities;
+    std::vector<int32_t> building_ids; // the colony's own list of building ids
 };
 extern colony_room_statest colony_rooms;
 

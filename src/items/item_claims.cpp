@@ -9,15 +9,14 @@
 #include "world/world_location_entry.h"
 #include "world/world.h"
 
-void (*building_release_world_claim_hook)(buildingst &building) = nullptr;
-
 namespace {
 constexpr int32_t item_claims_ref_contains_item = 10;
 constexpr int32_t item_claims_ref_contained_in_item = 11;
 constexpr int32_t item_claims_ref_building_holder = 36;
 constexpr int32_t item_claims_building_flag_claimed = 0x80;
+} // namespace
 
-void item_claims_return_value(int32_t key, int32_t value) {
+void world_location_return_value(int32_t key, int32_t value) {
     // Without a generated world there is no entry to hand the value to.
     if (!world.region)
         return;
@@ -34,12 +33,11 @@ void item_claims_return_value(int32_t key, int32_t value) {
     if (place == entry->values.end() || *place != value)
         entry->values.insert(place, value);
 }
-} // namespace
 
 void item_commit_pending_store_id(itemst &item) {
     if (item.world_location_key == -1)
         return;
-    item_claims_return_value(item.world_location_key, item.world_location_value);
+    world_location_return_value(item.world_location_key, item.world_location_value);
     item.world_location_key = -1;
     // By index: a release further down may not touch this list, but the
     // bound is read again all the same.
@@ -54,8 +52,7 @@ void item_commit_pending_store_id(itemst &item) {
             }
         } else if (kind == item_claims_ref_building_holder) {
             if (buildingst *building = ref.get_building()) {
-                if (building->world_claim_id != -1 && building_release_world_claim_hook)
-                    building_release_world_claim_hook(*building);
+                building->release_world_claim();
                 building->flags &= ~item_claims_building_flag_claimed;
             }
         }

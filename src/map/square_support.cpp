@@ -108,8 +108,8 @@ bool building_is_fully_standable(const buildingst &building) {
     return true;
 }
 
-void building_remove_from_world(buildingst &building, int32_t, int32_t) {
-    world.buildings->delete_building(&building);
+void building_remove_from_world(buildingst &building, int32_t quiet, int32_t announce) {
+    building.remove_from_world(quiet != 0, announce != 0);
 }
 
 void worldst::check_machine_support() {

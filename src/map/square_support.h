@@ -21,6 +21,5 @@ extern void (*bridge_update_anchor_seam)(building_bridgest &bridge);
 // (a missing block counts as tile 0).
 bool building_is_fully_standable(const buildingst &building);
 
-// Stand-in: buildingst::remove_from_world of the building code replaces this;
-// it only takes the building out of the world's lists and deletes it.
+// buildingst::remove_from_world (quiet, announce) under the map code's name.
 void building_remove_from_world(buildingst &building, int32_t a, int32_t b);

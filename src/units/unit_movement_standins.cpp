@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "buildings/building.h"
+#include "buildings/building_removal.h"
 #include "map/map_block.h"
 #include "map/passability.h"
 #include "map/tile_lookups.h"
@@ -192,6 +193,4 @@ bool unitst::curse_unit(int32_t site_id, int32_t site_building_id) {
 
 // ---- building services ----
 
-bool buildingst::take_unit_attack(unitst &unit) {
-    return true; // gives way at the first blow
-}
+bool buildingst::take_unit_attack(unitst &unit) { return building_take_damage(*this, unit); }
