@@ -521,7 +521,8 @@ bool unitst::take_path_step(int32_t pace) {
         world.smear_spatter(ox, oy, oz, nx, ny, nz);
     if (is_citizen())
         movement_spring_hidden_webs(*this, nx, ny, nz);
-    // Stand-in: open web items wait for the item code's deletion.
+    // Stand-in: open web items (catching a unit that is not immune, then
+    // deleted) wait for the web record's holding flag.
     if (trampling) {
         pick_up_ground_spatter();
         const int16_t t = there->tiletype[map_tile_index(nx, ny)];
@@ -531,9 +532,8 @@ bool unitst::take_path_step(int32_t pace) {
             if (caste_raw && !(flags1 & unit_flag1_sneaking) &&
                 !(job && job->job_type == movement_job_gather_plants))
                 trample = caste_raw->misc[7];
-            if (static_cast<int32_t>(random_below(100)) < trample) {
-                // Stand-in: worldst::clear_vegetation_at tramples the plants once the vegetation code lands.
-            }
+            if (static_cast<int32_t>(random_below(100)) < trample)
+                world.clear_vegetation_at(nx, ny, nz, false, 0);
         }
         if (game_mode == 0)
             mark_passage(ox, oy, oz, 0, -1);

@@ -224,6 +224,19 @@ TEST_F(UnitMovement, AGhostNeitherTramplesNorPicksUpSpatter) {
     }
 }
 
+TEST_F(UnitMovement, AHeavyTreaderTramplesTheShrubItStepsOn) {
+    test_map map({{"#####", "#.s.#", "#####"}}, {{'s', 34}}); // a living shrub
+    world.raws.creatures.all[0]->caste[0]->misc[7] = 100;  // tramples every time
+    unitst &u = add_unit(1, 1, 0);
+    set_path(u, {{2, 1, 0}});
+    unit_movement_step(u, 10);
+    ASSERT_EQ(u.pos_x, 2);
+    EXPECT_EQ(map.block(2, 1, 0)->tiletype[map_tile_index(2, 1)], 389); // a dead shrub
+    u.leave_tile_occupancy();
+    world.active_units.clear();
+    unit_square_index().invalidate();
+}
+
 TEST_F(UnitMovement, TheSquareIndexKeepsActiveOrderThroughMoves) {
     test_map map(open_room);
     unitst &a = add_unit(3, 3, 0);
