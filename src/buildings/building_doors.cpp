@@ -152,26 +152,6 @@ void building_doors_take_out(building_actualst &building, itemst &item, int32_t 
     item_detach_from_holders(item, mode);
 }
 
-void building_doors_put_down(itemst &item, int16_t x, int16_t y, int16_t z) {
-    if (item_move_to_position_seam) {
-        item_move_to_position_seam(item, x, y, z);
-        return;
-    }
-    item.x = x;
-    item.y = y;
-    item.z = z;
-    item.flags |= item_flag_on_ground;
-}
-
-void building_doors_take_in(building_actualst &building, itemst &item) {
-    item.flags &= ~item_flag_on_ground;
-    building.contained_items.push_back({&item, building_use_held});
-    if (std::unique_ptr<general_refst> ref = general_ref_create_by_type(building_general_ref_holder)) {
-        ref->set_id(building.id);
-        item.general_refs.push_back(std::move(ref));
-    }
-}
-
 // ---------------------------------------------------------------- gates
 
 void building_gate_tilest::update_tick() {
@@ -218,7 +198,7 @@ void building_weaponst::retract() {
             continue;
         }
         building_doors_take_out(*this, *item, 2);
-        building_doors_put_down(*item, cx, cy, cz);
+        move_to_position(*item, cx, cy, cz);
     }
 }
 
@@ -236,7 +216,7 @@ void building_weaponst::extend() {
         }
         for (itemst *item : taken) {
             item_detach_from_holders(*item, 2);
-            building_doors_take_in(*this, *item);
+            add_contained_item(*item);
         }
     }
     // Copy: a death may change the list of units in play.
@@ -250,7 +230,7 @@ void building_weaponst::extend() {
         itemst *corpse = building_doors_unit_die(*unit, doors_cause_spikes);
         if (corpse && !(corpse->flags & doors_corpse_kept) && corpse->get_type() == item_type_corpse) {
             item_detach_from_holders(*corpse, 1);
-            building_doors_take_in(*this, *corpse);
+            add_contained_item(*corpse);
         }
     }
 }

@@ -55,12 +55,6 @@ extern void (*items_check_falling_in_box_seam)(int16_t x1, int16_t y1, int16_t x
 extern itemst *(*building_unit_die_seam)(unitst &unit, int32_t cause);
 itemst *building_doors_unit_die(unitst &unit, int32_t cause);
 
-// Item helpers the buildings here use until the item code's own land.
-// Stand-in: item_detach_from_holders with the building's entry taken out
-// (the item code's detach replaces it).
+// Takes the item out of the building's contents, then off its holders: a
+// part the building is made of leaves without bringing the building down.
 void building_doors_take_out(building_actualst &building, itemst &item, int32_t mode);
-// Stand-in: itemst::move_to_position of the item code: the item lies at the square.
-void building_doors_put_down(itemst &item, int16_t x, int16_t y, int16_t z);
-// Stand-in: building_actualst::add_contained_item of the storage code: a held
-// entry and the item's holder reference to the building.
-void building_doors_take_in(building_actualst &building, itemst &item);

@@ -87,12 +87,7 @@ bool lookups_send_to_picker(unitst &unit, const nearest_square_picker &picker) {
     return true;
 }
 
-void lookups_move_item(itemst &item, int16_t x, int16_t y, int16_t z) {
-    if (item_move_to_position_seam)
-        item_move_to_position_seam(item, x, y, z);
-    else
-        item.x = x, item.y = y, item.z = z;
-}
+void lookups_move_item(itemst &item, int16_t x, int16_t y, int16_t z) { move_to_position(item, x, y, z); }
 
 // The line just outside one side of a rectangle is all zone area, passable and free of buildings.
 bool lookups_clear_square(const buildingst &zone, int32_t x, int32_t y) {

@@ -270,7 +270,7 @@ void traps_update_cage(building_trapst &trap) {
         // The cage leaves the trap only when the square can take it.
         if (cage && map_block_at_tile(x, y, z)) {
             building_doors_take_out(trap, *cage, 2);
-            building_doors_put_down(*cage, x, y, z);
+            move_to_position(*cage, x, y, z);
             if (victim->flags1 & traps_flag1_ambushing) {
                 if (trap_ambusher_revealed_seam)
                     trap_ambusher_revealed_seam(*victim);
@@ -317,7 +317,7 @@ void traps_update_stone_fall(building_trapst &trap) {
                     break;
                 }
             }
-            building_doors_put_down(*boulder, x, y, z);
+            move_to_position(*boulder, x, y, z);
         }
         traps_adventurer_learns(trap);
     }
@@ -436,7 +436,7 @@ void traps_weapon_attack(building_trapst &trap, unitst &victim) {
             if (corpse && corpse->get_type() == item_type_corpse && !(corpse->flags & traps_corpse_kept) &&
                 (random_next() & 0x40000000u)) {
                 item_detach_from_holders(*corpse, 1);
-                building_doors_take_in(trap, *corpse);
+                trap.add_contained_item(*corpse);
             }
             break;
         }

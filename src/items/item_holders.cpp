@@ -218,14 +218,15 @@ void item_holders_drop_general(itemst &item, const general_refst &ref, int32_t m
     case item_holders_ref_building_holder:
         if (auto *building = dynamic_cast<building_actualst *>(ref.get_building())) {
             auto &contents = building->contained_items;
+            bool was_part = false;
             for (size_t i = contents.size(); i-- > 0;)
                 if (contents[i].item == &item) {
-                    // Stand-in: losing a construction part (use code 2) takes
-                    // the building out of the world (buildingst::remove_from_world
-                    // of the building code); until then only the entry goes.
-                    (void)item_holders_use_construction;
+                    was_part = was_part || contents[i].use_code == item_holders_use_construction;
                     contents.erase(contents.begin() + static_cast<std::ptrdiff_t>(i));
                 }
+            // A building that loses a part it is made of falls.
+            if (was_part && building->is_not_farm_plot())
+                building->remove_from_world(false, true);
         }
         break;
     case item_holders_ref_rider:
