@@ -12,6 +12,7 @@
 #include "items/item_factory.h"
 #include "items/item_holders.h"
 #include "items/item_improvement.h"
+#include "items/item_material_props.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
 #include "raws/materials/material.h"
@@ -215,8 +216,10 @@ void itemst::set_quality(int16_t value) {
 }
 
 bool itemst::advance_age(int32_t ticks) {
+    const int32_t old_age = age;
     const int64_t next = int64_t(age) + ticks;
     age = static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, item_age_limit));
+    item_wear_from_age(*this, old_age);
     return false;
 }
 

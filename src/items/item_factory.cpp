@@ -9,10 +9,12 @@
 #include "items/item_containment.h"
 #include "items/item_improvement.h"
 #include "items/item_kinds.h"
+#include "items/item_material_props.h"
 #include "jobs/job.h"
 #include "jobs/job_item_ref.h"
 #include "map/square_contents_throw.h"
 #include "map/vehicle.h"
+#include "raws/creatures/creature_raw.h"
 #include "raws/materials/material.h"
 #include "units/unit.h"
 #include "world/next_ids.h"
@@ -92,6 +94,14 @@ void item_factory_total_weight(itemst &item, int32_t depth) {
     }
     item.flags |= item_flag_weight_valid;
 }
+// Stand-in: the job code's material choice by class (through the job, or its
+// global choice without one) replaces this; until then a tool's default parts
+// are made of the tool's own material.
+void item_factory_choose_improvement_material_standin(const itemst &item, int32_t, entityst *, int16_t &mat_type,
+                                                      int32_t &mat_index) {
+    mat_type = item.get_material_type();
+    mat_index = item.get_material_index();
+}
 } // namespace
 
 itemst *item_new_by_type(int16_t item_type, int16_t subtype, int16_t mat_type, int32_t mat_index, int32_t entity_id,
@@ -126,19 +136,101 @@ itemst *item_new_by_type(int16_t item_type, int16_t subtype, int16_t mat_type, i
 }
 
 void apply_job_improvements(itemst &item, entityst *entity) {
-    // Stand-in: the crafting code gives a made item its thread and cloth parts
-    // and a tool the improvements its definition lists, with materials its
-    // maker entity chooses; until then a new item has none.
-    (void)item;
-    (void)entity;
+    if (item.as_constructed() != nullptr)
+        set_sharpness_from_quality_standin(item, 0, false);
+    const int16_t mat_type = item.get_material_type();
+    const int32_t mat_index = item.get_material_index();
+    if (item_can_be_dyed_standin(item))
+        make_item_improvement(item, itemimprovement_type_thread, mat_type, mat_index, -1, -1);
+    if (item_is_of_cloth_material_standin(item)) {
+        make_item_improvement(item, itemimprovement_type_cloth, mat_type, mat_index, -1, -1);
+        make_item_improvement(item, itemimprovement_type_thread, mat_type, mat_index, -1, -1);
+    }
+    const int16_t type = item.get_type();
+    if (type == item_type_tool) {
+        const auto *def = static_cast<const itemdef_toolst *>(item.get_itemdef());
+        if (def == nullptr)
+            return;
+        for (const itemdef_default_improvementst &wanted : def->default_improvements) {
+            int16_t part_type = -1;
+            int32_t part_index = -1;
+            item_factory_choose_improvement_material_standin(item, wanted.material_class, entity, part_type,
+                                                             part_index);
+            itemimprovementst *made =
+                make_item_improvement(item, wanted.improvement_type, part_type, part_index, -1, -1);
+            if (made == nullptr)
+                continue;
+            if (made->get_type() == itemimprovement_type_itemspecific)
+                static_cast<itemimprovement_itemspecificst *>(made)->specific_type = wanted.specific_type;
+            else if (made->get_type() == itemimprovement_type_instrument_piece)
+                static_cast<itemimprovement_instrument_piecest *>(made)->piece = wanted.piece;
+        }
+    } else if (type == item_type_egg) {
+        auto &egg = static_cast<item_eggst &>(item);
+        const auto &creatures = world.raws.creatures.all;
+        if (egg.race < 0 || static_cast<size_t>(egg.race) >= creatures.size() || !creatures[size_t(egg.race)])
+            return;
+        const auto &castes = creatures[static_cast<size_t>(egg.race)]->caste;
+        if (egg.caste < 0 || static_cast<size_t>(egg.caste) >= castes.size() || !castes[size_t(egg.caste)])
+            return;
+        const caste_rawst &caste = *castes[static_cast<size_t>(egg.caste)];
+        if (!caste.egg_mat_types.empty()) {
+            egg.egg_mat_types = caste.egg_mat_types;
+            egg.egg_mat_indices = caste.egg_mat_indices;
+        }
+    }
 }
 
 void add_improvement(itemst &item, itemst *source, entityst *entity) {
-    // Stand-in: as apply_job_improvements, from a source item; the crafting
-    // code replaces both.
-    (void)item;
-    (void)source;
-    (void)entity;
+    set_sharpness_from_quality_standin(item, 0, false);
+    if (source == nullptr) {
+        apply_job_improvements(item, entity);
+        return;
+    }
+    if (item_can_be_dyed_standin(item)) {
+        if (source->get_type() != item_type_thread) {
+            apply_job_improvements(item, entity);
+            return;
+        }
+        const auto &thread = static_cast<const item_threadst &>(*source);
+        auto *made = static_cast<itemimprovement_threadst *>(make_item_improvement(
+            item, itemimprovement_type_thread, thread.mat_type, thread.mat_index, -1, -1));
+        if (made != nullptr) {
+            made->age = thread.age;
+            made->dye_mat_type = thread.dye_mat_type;
+            made->dye_mat_index = thread.dye_mat_index;
+            made->dyer_hfid = thread.dyer_hfid;
+            made->dye_quality = thread.dye_quality;
+            made->dye_skill_rating = thread.dye_skill_rating;
+            made->dye_aux = thread.dye_value;
+        }
+    }
+    if (item_is_of_cloth_material_standin(item)) {
+        if (source->get_type() != item_type_cloth) {
+            apply_job_improvements(item, entity);
+            return;
+        }
+        const auto &cloth = static_cast<const item_clothst &>(*source);
+        itemimprovementst *made =
+            make_item_improvement(item, itemimprovement_type_cloth, cloth.mat_type, cloth.mat_index, -1, cloth.maker);
+        if (made != nullptr) {
+            made->age = cloth.age;
+            made->quality = cloth.quality;
+            made->skill_rating = cloth.skill_rating;
+        }
+        item_constructedst &target = *item.as_constructed();
+        bool had_thread = false;
+        for (const auto &part : cloth.improvements) {
+            if (part == nullptr || part->get_type() != itemimprovement_type_thread)
+                continue;
+            had_thread = true;
+            if (std::unique_ptr<itemimprovementst> copy = part->clone())
+                target.improvements.push_back(std::move(copy));
+        }
+        if (!had_thread)
+            make_item_improvement(item, itemimprovement_type_thread, item.get_material_type(),
+                                  item.get_material_index(), -1, -1);
+    }
 }
 
 itemimprovementst *make_item_improvement(itemst &item, int32_t improvement_type, int16_t mat_type, int32_t mat_index,

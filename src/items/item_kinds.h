@@ -14,6 +14,7 @@
 #include "items/defs/itemdef_classes.h"
 #include "items/item.h"
 #include "items/item_body_pieces.h"
+#include "items/item_material_props.h"
 #include "world/population_key.h"
 
 class compressed_filest;
@@ -368,24 +369,31 @@ template <int16_t Code, class Base, class Fields = item_no_fieldsst> struct item
         else
             Base::set_material_index(value);
     }
-    // Stand-in: creature-derived kinds without egg materials take their actual
-    // material from the caste record once the creature code offers it; until
-    // then they answer the root's.
+    // Creature kinds are made of their caste's own material; an egg of its
+    // first egg material when it has one.
     int16_t get_actual_material_type() const override {
-        if constexpr (own_material)
+        if constexpr (own_material) {
             return this->mat_type;
-        else if constexpr (requires(const Fields &f) { f.egg_mat_types; })
-            return this->egg_mat_types.empty() ? Base::get_actual_material_type() : this->egg_mat_types.front();
-        else
+        } else if constexpr (creature_material) {
+            if constexpr (requires(const Fields &f) { f.egg_mat_types; })
+                if (!this->egg_mat_types.empty())
+                    return this->egg_mat_types.front();
+            return item_creature_actual_material_type(this->race, this->caste);
+        } else {
             return Base::get_actual_material_type();
+        }
     }
     int32_t get_actual_material_index() const override {
-        if constexpr (own_material)
+        if constexpr (own_material) {
             return this->mat_index;
-        else if constexpr (requires(const Fields &f) { f.egg_mat_indices; })
-            return this->egg_mat_indices.empty() ? Base::get_actual_material_index() : this->egg_mat_indices.front();
-        else
+        } else if constexpr (creature_material) {
+            if constexpr (requires(const Fields &f) { f.egg_mat_indices; })
+                if (!this->egg_mat_indices.empty())
+                    return this->egg_mat_indices.front();
+            return item_creature_actual_material_index(this->race, this->caste);
+        } else {
             return Base::get_actual_material_index();
+        }
     }
     int16_t get_race() const override {
         if constexpr (requires(const item_kindt &k) { k.race; })
