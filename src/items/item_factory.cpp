@@ -339,6 +339,10 @@ bool can_take_sewn_image(const itemst &item) {
 // ---- Weight
 
 void get_weight(itemst &item) {
+    if (item.get_type() == item_type_corpse || item.get_type() == item_type_corpsepiece) {
+        static_cast<item_body_componentst &>(item).get_weight();
+        return;
+    }
     item.weight = {};
     weight_set_from_volume(item.weight, item.get_volume(), item.get_solid_density());
 }

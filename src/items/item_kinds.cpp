@@ -286,9 +286,10 @@ int32_t item_kind_base_size(const itemst &item) {
         const auto &sizes = castes[static_cast<size_t>(critter.caste)]->body_size_sizes;
         return sizes.empty() ? 1 : sizes.back();
     }
+    case item_type_corpse:
+    case item_type_corpsepiece:
+        return static_cast<const item_body_componentst &>(item).item_body_componentst::get_base_size();
     default:
-        // Stand-in: corpses and corpse pieces are sized from their body record
-        // by the corpse code; until then the base layers' size.
         return 600;
     }
 }

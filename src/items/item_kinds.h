@@ -472,9 +472,9 @@ template <int16_t Code, class Base, class Fields = item_no_fieldsst> struct item
             copy->liquipowder_flags = this->liquipowder_flags;
             copy->dimension = this->dimension;
         }
-        // Stand-in: the body component record of corpses and pieces is copied
-        // by the corpse code's clone.
         item_clone_base_steps(*this, *copy, amount, full);
+        if constexpr (std::is_base_of_v<item_body_componentst, Base>)
+            this->item_body_componentst::copy_into(*copy);
         return copy;
     }
 

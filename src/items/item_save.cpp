@@ -487,8 +487,7 @@ template <class Kind> bool item_write_own_fields(const Kind &item, compressed_fi
     const Fields &f = item;
     item_save_writert io{file};
     if constexpr (std::is_base_of_v<item_body_componentst, Base>) {
-        // Stand-in: the corpse code writes the body component record after the base.
-        return true;
+        return item.write_body_fields(file);
     } else if constexpr (std::is_base_of_v<item_liquipowderst, Base>) {
         io(item.liquipowder_flags)(item.dimension)(f.mat_type)(f.mat_index);
         if constexpr (std::is_same_v<Fields, item_liquid_misc_fieldsst>)
@@ -532,7 +531,7 @@ template <class Kind> bool item_read_own_fields(Kind &item, compressed_filest &f
     Fields &f = item;
     item_save_readert io{file};
     if constexpr (std::is_base_of_v<item_body_componentst, Base>) {
-        return true; // Stand-in: the corpse code reads the body component record.
+        return item.read_body_fields(file, version);
     } else if constexpr (std::is_base_of_v<item_liquipowderst, Base>) {
         io(item.liquipowder_flags)(item.dimension)(f.mat_type)(f.mat_index);
         if constexpr (std::is_same_v<Fields, item_liquid_misc_fieldsst>)

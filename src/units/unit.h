@@ -32,6 +32,8 @@ struct historical_figurest;
 struct identityst;
 struct caste_bodyst;
 struct buildingst;
+struct item_body_componentst;
+struct nemesisst;
 
 // One entry of a unit's action list; type -1 marks a free slot. The saved
 // words of its type sit in data (int16 ones widened) in the format's order;
@@ -619,6 +621,23 @@ public:
     bool is_incapacitated() const;
     // The pit or pond zone the unit is assigned to; -1 none.
     int32_t pit_assignment_id = -1;
+    // needed by h38b: raising corpses (items/item_raise.cpp).
+    int32_t team_number = 0; // game kinds 4 and 5: equal non-zero numbers are on one side
+    // Stand-in: least forms (units/unit_raise_standins.cpp) until the unit code
+    // builds them. The body take-over copies race, caste, the figure ids, the
+    // part and layer words and the wounds; the resets clear the dead state.
+    void take_body_from_corpse(const item_body_componentst &body);
+    void reset_for_reanimation();
+    void reset_for_revival();
+    // Out of the world's active units, giving back its unit slot; into them at the end.
+    void leave_active_list();
+    void enter_active_list();
+    void init_temperature();
+    void extinguish_body_parts();
+    void recompute_syndrome_effects();
+    // A figure and nemesis record for the unit (the existing ones when it has them).
+    nemesisst *make_historical();
+    nemesisst *get_nemesis() const;
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;

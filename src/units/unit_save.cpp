@@ -1497,3 +1497,15 @@ bool unitst::read_save(compressed_filest &file, int32_t version, bool full) {
     unit_save_repair(*this, version);
     return true;
 }
+
+bool unit_wound_write_save(compressed_filest &file, const unit_woundst &wound) {
+    unit_save_writerst w{file};
+    unit_save_write_wound(w, wound);
+    return w.ok;
+}
+
+bool unit_wound_read_save(compressed_filest &file, int32_t version, unit_woundst &wound) {
+    unit_save_readerst r{file, version};
+    unit_save_read_wound(r, wound);
+    return r.ok;
+}

@@ -59,11 +59,9 @@ protected:
 
 } // namespace
 
-TEST_F(ItemSave, EveryKindButBodiesRoundTripsByteForByte) {
+TEST_F(ItemSave, EveryKindRoundTripsByteForByte) {
     std::vector<itemst *> items;
     for (int16_t code = 0; code < item_type_count; ++code) {
-        if (code == item_type_corpse || code == item_type_corpsepiece)
-            continue; // their body record belongs to the corpse code
         itemst *item = item_alloc_by_type(code);
         ASSERT_NE(item, nullptr) << code;
         item->x = code;

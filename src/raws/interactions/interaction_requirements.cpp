@@ -396,17 +396,3 @@ bool interaction_creature_requirementst::read_save(compressed_filest &file) {
            file.read_value(required_flags) && file.read_value(forbidden_flags2) && file.read_value(forbidden_flags) &&
            file.read_value(options);
 }
-
-// Stand-in: the item code's body tests (from the body-part states and the
-// caste's body) replace these two; here a body is fit while its caste exists
-// and not every part of it is missing.
-bool item_body_componentst::is_fit_for_animation() const {
-    if (!get_caste_raw(world.raws.creatures, race, caste))
-        return false;
-    return part_states.empty() ||
-           std::any_of(part_states.begin(), part_states.end(), [](int32_t s) { return (s & 0x2) == 0; });
-}
-
-bool item_body_componentst::is_fit_for_resurrection() const {
-    return is_fit_for_animation();
-}
