@@ -619,6 +619,8 @@ public:
     bool is_incapacitated() const;
     // The pit or pond zone the unit is assigned to; -1 none.
     int32_t pit_assignment_id = -1;
+    // needed by h28b: the holds it takes part in, either side (core/unit_grip.cpp).
+    std::vector<std::unique_ptr<unit_gripst>> grip_entries;
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;
