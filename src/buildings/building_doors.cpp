@@ -19,12 +19,12 @@
 #include "world/figure_services_standin.h"
 #include "world/general_ref_types.h"
 #include "world/world.h"
+#include "map/map_life_cycle.h"
 
 std::vector<building_strike_recordst> resolve_strike_log;
 void (*resolve_strike_hook)(unitst &, building_strike_projst &) = nullptr;
 void (*fill_square_solid_seam)(int16_t, int16_t, int16_t) = nullptr;
 void (*items_check_falling_in_box_seam)(int16_t, int16_t, int16_t, int16_t, int16_t) = nullptr;
-itemst *(*building_unit_die_seam)(unitst &, int32_t) = nullptr;
 
 namespace {
 
@@ -138,11 +138,7 @@ void resolve_strike(unitst *, unitst &target, building_strike_projst &proj, int3
 }
 
 itemst *building_doors_unit_die(unitst &unit, int32_t cause) {
-    if (building_unit_die_seam)
-        return building_unit_die_seam(unit, cause);
-    if (unit_die_seam)
-        unit_die_seam(unit, cause, 0);
-    return nullptr;
+    return map_life_cycle_kill_unit(unit, 0, static_cast<int16_t>(cause), 0);
 }
 
 void building_doors_take_out(building_actualst &building, itemst &item, int32_t mode) {

@@ -49,10 +49,8 @@ extern void (*fill_square_solid_seam)(int16_t x, int16_t y, int16_t z);
 // null does nothing.
 extern void (*items_check_falling_in_box_seam)(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t z);
 
-// Stand-in: unit_die of the death code replaces this seam; it answers the
-// corpse item the death left, or null. Null seam: the map's unit_die seam is
-// called and no corpse is known.
-extern itemst *(*building_unit_die_seam)(unitst &unit, int32_t cause);
+// Kills the unit through the map's life-cycle record (map/map_life_cycle.h);
+// answers the corpse item the death left, or null.
 itemst *building_doors_unit_die(unitst &unit, int32_t cause);
 
 // Takes the item out of the building's contents, then off its holders: a

@@ -24,6 +24,7 @@
 #include "units/unit.h"
 #include "units/unit_movement.h"
 #include "world/world.h"
+#include "map/map_life_cycle.h"
 
 bool adventure_redraw_flag = false;
 void (*building_link_flows_at_seam)(int16_t, int16_t, int16_t, int32_t) = nullptr;
@@ -55,8 +56,7 @@ bool link_adventure() {
 }
 
 void link_resettle(int32_t x, int32_t y, int32_t z) {
-    if (tile_resettle_items_seam)
-        tile_resettle_items_seam(link_i16(x), link_i16(y), link_i16(z));
+    map_life_cycle_resettle_items(link_i16(x), link_i16(y), link_i16(z));
 }
 
 void link_wake_liquids(const buildingst &b) {

@@ -47,6 +47,8 @@ struct flowst {
     int16_t mat_type = -1; // material dust (type 3)
     int32_t mat_index = -1;
     int32_t guide_id = -1; // an item cloud's flow guide (type 13)
+    // needed by h28b: item placement reads the mist kind (1 steam) and the finished bit (flags 0x1).
+    int16_t kind = 0;
 };
 extern std::vector<flowst *> map_flows;
 flowst *flow_create_at(int16_t x, int16_t y, int16_t z, int16_t type, int16_t density);

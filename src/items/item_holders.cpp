@@ -353,10 +353,6 @@ bool item_holders_become_vermin(itemst &item, int16_t x, int16_t y, int16_t z) {
 
 // ---- Map tiles
 
-bool item_place_at(itemst &, int16_t, int16_t, int16_t) {
-    return false;
-}
-
 void item_block_list_insert(local_blockst &block, int32_t item_id) {
     auto &ids = block.item_ids;
     auto at = std::lower_bound(ids.begin(), ids.end(), item_id);
@@ -374,13 +370,15 @@ void item_block_list_remove(local_blockst &block, int32_t item_id) {
 }
 
 bool move_to_position(itemst &item, int16_t x, int16_t y, int16_t z) {
-    if (item_place_at(item, x, y, z))
-        return true;
     const int16_t type = item.get_type();
-    if ((type == item_type_vermin || type == item_type_pet) && item_holders_become_vermin(item, x, y, z))
-        return true;
+    // A big enough stack of water or magma becomes map liquid before the
+    // square is asked, which would spatter any liquid item.
     if (type == item_type_liquid_misc && item.get_stack_size() >= item_holders_liquid_min_stack &&
         item_holders_pour_liquid(item, x, y, z))
+        return true;
+    if (item_place_at(item, x, y, z))
+        return true;
+    if ((type == item_type_vermin || type == item_type_pet) && item_holders_become_vermin(item, x, y, z))
         return true;
 
     item.flags |= item_flag_on_ground;

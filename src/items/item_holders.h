@@ -34,9 +34,8 @@ void relink_owner_lists(itemst &item);
 bool item_fits_in_chest(const itemst &item);
 int32_t armor_stand_slot_of_type(const itemst &item);
 
-// Stand-in: the placement service of the map code (an item falling, sinking
-// or burning up where it is put) replaces this; until then it answers false,
-// so the item is laid on the tile.
+// What the square does to the item (core/item_placement.cpp): false, the
+// item may rest there; true, it spattered, was destroyed or is falling.
 bool item_place_at(itemst &item, int16_t x, int16_t y, int16_t z);
 
 // Least removal: off its holders and the world lists, marked gone.

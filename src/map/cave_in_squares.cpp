@@ -29,6 +29,7 @@
 
 #include "map/cave_in_detail.h"
 #include "map/vermin_group.h"
+#include "map/map_life_cycle.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ void cave_destroy_items_on_square(int16_t x, int16_t y, int16_t z, bool spare_so
             continue;
         if (spare_some && cave_item_survives_crush(*item))
             continue;
-        if (item_destroy_with_contents_seam)
-            item_destroy_with_contents_seam(*item, true, -30000, -30000, -30000, true);
+        map_life_cycle_destroy_item(*item, true, -30000, -30000, -30000, true);
     }
 }
 
@@ -109,8 +109,7 @@ void cave_end_unit_projectiles_at(int16_t x, int16_t y, int16_t z, int32_t cause
     }
     for (unitst *u : fallen) {
         u->fall_prone();
-        if (unit_die_seam)
-            unit_die_seam(*u, cause, flag);
+        map_life_cycle_kill_unit(*u, static_cast<uint8_t>(flag), static_cast<int16_t>(cause), 0);
     }
 }
 
@@ -215,8 +214,7 @@ void crush_square(int16_t x, int16_t y, int16_t z) {
         for (unitst *u : haulers)
             u->drop_hauled_items();
         for (unitst *u : victims)
-            if (unit_die_seam)
-                unit_die_seam(*u, 15, 0);
+            map_life_cycle_kill_unit(*u, 0, 15, 0);
     }
 }
 
@@ -235,8 +233,7 @@ void crush_under_bridge(int16_t x, int16_t y, int16_t z) {
         for (unitst *u : haulers)
             u->drop_hauled_items();
         for (unitst *u : victims)
-            if (unit_die_seam)
-                unit_die_seam(*u, 16, 1);
+            map_life_cycle_kill_unit(*u, 1, 16, 0);
     }
     if (square_flow_seam)
         square_flow_seam(x, y, z, -1, 0);
@@ -358,8 +355,7 @@ void debris_lands_at(int16_t x, int16_t y, int16_t z, bool not_ice) {
         } else if (not_ice) {
             cave_dust_at(x, y, z);
         }
-        if (tile_resettle_items_seam)
-            tile_resettle_items_seam(x, y, z);
+        map_life_cycle_resettle_items(x, y, z);
     }
 
     engraving_defacest how;

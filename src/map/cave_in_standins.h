@@ -25,15 +25,8 @@ int32_t check_construction_square(int16_t x, int16_t y, int16_t z, bool hidden_o
 // crushing through the seam instead.
 extern void (*crush_square_contents_seam)(int16_t x, int16_t y, int16_t z, int32_t death_cause);
 void crush_square_contents(int16_t x, int16_t y, int16_t z, int32_t death_cause);
-// Stand-in: unit_die of the death code replaces this seam.
-extern void (*unit_die_seam)(unitst &unit, int32_t death_cause, int32_t flag);
-// Stand-in: item_destroy_with_contents of the item code replaces this seam.
-extern void (*item_destroy_with_contents_seam)(itemst &item, bool remove_contents, int16_t x, int16_t y, int16_t z,
-                                               bool announce);
 // Stand-in: buildingst::remove_from_world of the building code replaces this seam.
 extern void (*building_remove_from_world_seam)(buildingst &building, int32_t a, int32_t b);
-// Stand-in: tile_resettle_items of the item placement code replaces this seam.
-extern void (*tile_resettle_items_seam)(int16_t x, int16_t y, int16_t z);
 // Stand-in: the world tick's item_new_by_type replaces this seam (a construction
 // handing back what it was built of).
 extern void (*item_new_by_type_seam)(int16_t item_type, int16_t item_subtype, int16_t mat_type, int32_t mat_index,

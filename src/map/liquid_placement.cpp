@@ -28,6 +28,7 @@
 #include "units/unit.h"
 #include "world/world.h"
 #include "world/world_lookups.h"
+#include "map/map_life_cycle.h"
 
 namespace {
 
@@ -279,8 +280,7 @@ void local_blockst::water_arrives(int16_t x, int16_t y) {
             const int16_t type = item->get_type();
             const bool destroyed = (type == 56 && (item->flags & 0x200) != 0) || type == 68 || type == 69 || type == 72;
             if (destroyed) {
-                if (liquid_services_hooks.item_destroy)
-                    liquid_services_hooks.item_destroy(*item);
+                map_life_cycle_destroy_item(*item, true, -30000, -30000, -30000, true);
             } else if (liquid_services_hooks.item_add_contaminant) {
                 liquid_services_hooks.item_add_contaminant(*item, 6, -1, 1, temperature[k]);
             }

@@ -24,15 +24,11 @@ void mark_level_temperature_dirty(int32_t z);
 
 // Stand-in: the owning code of each hook replaces it (named beside it).
 struct liquid_services_hooksst {
-    // unit_die of the unit death code; empty: the unit only keeps the dead flag the caller set.
-    std::function<void(unitst &, int32_t cause)> unit_die;
     // The projectile code drops the unit from every unit projectile carrying it
     // (clearing its relation-table row and column); empty: nothing.
     std::function<void(unitst &)> release_from_projectiles;
     // The item code's add_to_world_lists (mode); empty: nothing.
     std::function<void(itemst &, int32_t mode)> item_add_to_world_lists;
-    // item_destroy_with_contents to no position, with announcement; empty: nothing.
-    std::function<void(itemst &)> item_destroy;
     // The item's contaminant operation (material type, index, state, temperature); empty: nothing.
     std::function<void(itemst &, int16_t, int32_t, int16_t, uint16_t)> item_add_contaminant;
     // itemst::ignite_if_hot_enough and the temperature operation with (t, 1, 1, 0, 10); empty: nothing.

@@ -13,6 +13,7 @@
 #include "world/figure_services_standin.h"
 #include "world/world.h"
 #include "world/world_square_biome.h"
+#include "map/map_life_cycle.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ void crush_unit_dies(unitst &unit, int32_t cause) {
         crush_deaths.push_back({unit.id, cause});
         return;
     }
-    if (liquid_services_hooks.unit_die)
-        liquid_services_hooks.unit_die(unit, cause);
+    map_life_cycle_kill_unit(unit, 0, static_cast<int16_t>(cause), 0);
 }
 
 } // namespace
@@ -50,8 +50,8 @@ crush_death_deferral::~crush_death_deferral() {
     for (size_t i = 0; i < crush_deaths.size(); ++i) {
         const crush_pending_deathst death = crush_deaths[i];
         unitst *unit = world.units.find(death.unit_id);
-        if (unit && liquid_services_hooks.unit_die)
-            liquid_services_hooks.unit_die(*unit, death.cause);
+        if (unit)
+            map_life_cycle_kill_unit(*unit, 0, static_cast<int16_t>(death.cause), 0);
     }
     crush_deaths.clear();
 }

@@ -20,6 +20,7 @@
 #include "map/vermin_group.h"
 #include "platform/screen_stack.h"
 #include "world/world.h"
+#include "map/map_life_cycle.h"
 
 namespace {
 
@@ -235,8 +236,7 @@ void local_blockst_melt_tile(local_blockst &block, int16_t x, int16_t y, block_s
             item_release_from_ice_seam)
             item_release_from_ice_seam(*item, mx, my, mz);
     }
-    if (tile_resettle_items_seam)
-        tile_resettle_items_seam(mx, my, mz);
+    map_life_cycle_resettle_items(mx, my, mz);
     ice_walkability_changed(walkable_before, mx, my, mz);
     if (local_blockst_borders_hidden(block, x, y) && reveal_flood_seam)
         reveal_flood_seam(mx, my, mz);

@@ -28,6 +28,7 @@
 #include "raws/materials/material.h"
 #include "world/world.h"
 #include "world/world_square_biome.h"
+#include "map/map_life_cycle.h"
 
 vegetation_hooksst vegetation_hooks;
 
@@ -136,8 +137,7 @@ void vegetation_evaporate_spatters(local_blockst &b, int32_t k) {
 }
 
 void vegetation_destroy_item(itemst &item, int16_t x, int16_t y, int16_t z) {
-    if (item_destroy_with_contents_seam)
-        item_destroy_with_contents_seam(item, true, x, y, z, true);
+    map_life_cycle_destroy_item(item, true, x, y, z, true);
 }
 
 bool vegetation_lies_here(const itemst &item, int16_t x, int16_t y, int16_t z) {

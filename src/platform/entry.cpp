@@ -12,6 +12,7 @@
 #include "interface/interface_key_table.h"
 #include "interface/key_binding.h"
 #include "interface/macro.h"
+#include "map/map_life_cycle.h"
 #include "platform/file_damage.h"
 #include "platform/init_options.h"
 #include "platform/platform_host.h"
@@ -138,6 +139,8 @@ int kv_main(int argc, char **argv) {
     // Every change of the texture store reaches the main thread, which
     // rebuilds the OpenGL texture catalog when it next serves the replies.
     texture_store.on_change = [] { platform_host.reply_channel.push({REPLY_RESET_TEXTURES, 0, 0}); };
+    // The map code kills, destroys and announces through one record; the real services go in before play.
+    map_life_cycle_install();
     simulation = std::thread(simulation_thread_entry, nullptr);
 
     platform_read_init_txt(argc > 1);

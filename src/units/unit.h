@@ -638,6 +638,8 @@ public:
     // A figure and nemesis record for the unit (the existing ones when it has them).
     nemesisst *make_historical();
     nemesisst *get_nemesis() const;
+    // needed by h28b: the holds it takes part in, either side (core/unit_grip.cpp).
+    std::vector<std::unique_ptr<unit_gripst>> grip_entries;
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;

@@ -292,3 +292,19 @@ struct unit_syndrome_symptomst {
     std::array<std::vector<int32_t>, 3> lists;
     int32_t value = 0;
 };
+
+// needed by h28b: one side of a hold between two units (core/unit_grip.cpp).
+inline constexpr uint8_t unit_grip_side_holder = 1;
+inline constexpr uint8_t unit_grip_side_held = 255;
+struct unit_gripst {
+    int32_t other_unit_id = -1;
+    int32_t own_part = -1;   // index into the unit's body parts; -1 none
+    int32_t other_part = -1;
+    int32_t unused_a = -1;
+    int32_t unused_b = -1;
+    int32_t own_item_id = -1; // what this unit grips with or by
+    int32_t other_item_id = -1;
+    int16_t kind = 0;         // 1 a grab
+    uint8_t side = unit_grip_side_holder;
+    int32_t unused_c = -1;
+};

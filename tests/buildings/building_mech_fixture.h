@@ -25,6 +25,7 @@
 #include "units/unit.h"
 #include "units/unit_movement.h"
 #include "world/general_ref_types.h"
+#include "map/map_life_cycle.h"
 
 class BuildingMech : public FreshWorld {
 protected:
@@ -39,7 +40,7 @@ protected:
         building_map_changed_flag = false;
         resolve_strike_log.clear();
         resolve_strike_hook = nullptr;
-        building_unit_die_seam = nullptr;
+        map_life_cycle = map_life_cyclest{};
         unit_square_index().invalidate();
         map_event_ring_clear();
         rows.assign(32, std::string(32, '.'));
@@ -50,7 +51,7 @@ protected:
         game_mode = 0;
         announcement_flags.fill(0);
         resolve_strike_hook = nullptr;
-        building_unit_die_seam = nullptr;
+        map_life_cycle = map_life_cyclest{};
         dinit_options.adventure_flags[0] = 0;
         unit_square_index().invalidate();
         FreshWorld::TearDown();

@@ -122,6 +122,7 @@ TEST_F(ItemHoldersTest, PlacingAndLiftingKeepTheTileAndListsInStep) {
 }
 
 TEST_F(ItemHoldersTest, PouredWaterRaisesTheTileAndIsGone) {
+    // poured: handled off the tile, as map liquid or as a spatter.
     test_map map(test_map::levels_t{{".6.a"}});
     struct Case {
         int16_t x;
@@ -133,8 +134,8 @@ TEST_F(ItemHoldersTest, PouredWaterRaisesTheTileAndIsGone) {
     const Case cases[] = {
         {0, 700, 6, 2, true},    // dry tile
         {1, 700, 6, 7, true},    // 6 + 2, capped
-        {2, 99, 6, 0, false},    // too little: lies as an item
-        {2, 5000, 1, 0, false},  // not water or magma
+        {2, 99, 6, 0, true},     // too little: the square spatters it
+        {2, 5000, 1, 0, true},   // not water or magma: spattered likewise
     };
     for (const Case &c : cases) {
         auto *water = item_alloc<item_liquid_miscst>();

@@ -21,6 +21,7 @@
 #include "support/test_map.h"
 #include "units/unit.h"
 #include "world/world.h"
+#include "map/map_life_cycle.h"
 
 namespace {
 
@@ -37,13 +38,14 @@ protected:
         announcements_enabled = 1;
         announcement_flags[static_cast<size_t>(announcement_type::CAVE_COLLAPSE)] = announcement_flag_colony;
         cave_test_deaths.clear();
-        unit_die_seam = [](unitst &u, int32_t cause, int32_t) {
+        map_life_cycle.kill_unit = [](unitst &u, uint8_t, int16_t cause, int32_t) -> itemst * {
             cave_test_deaths.emplace_back(u.id, cause);
             u.flags1 |= unit_flag1_dead;
+            return nullptr;
         };
     }
     void TearDown() override {
-        unit_die_seam = nullptr;
+        map_life_cycle = map_life_cyclest{};
         map_flows_clear(); // the dust of the falls
         world.active_units.clear();
         game_mode = saved_mode_;

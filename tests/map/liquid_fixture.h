@@ -17,6 +17,7 @@
 #include "units/unit.h"
 #include "world/next_ids.h"
 #include "world/world.h"
+#include "map/map_life_cycle.h"
 
 // An item of a chosen type code, as the item code will make them.
 struct liquid_test_itemst : item_actualst {
@@ -35,11 +36,13 @@ protected:
         world.clear();
         next_id_table_reset();
         liquid_services_hooks = liquid_services_hooksst{};
+        map_life_cycle = map_life_cyclest{};
         saved_game_mode_ = game_mode;
         clear_recent_sources();
     }
     void TearDown() override {
         liquid_services_hooks = liquid_services_hooksst{};
+        map_life_cycle = map_life_cyclest{};
         game_mode = saved_game_mode_;
         world.active_units.clear();
         clear_recent_sources();

@@ -16,6 +16,7 @@
 #include "world/world_lookups.h"
 #include "world/world_square_biome.h"
 #include "history/historical_figure_info.h"
+#include "map/map_life_cycle.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ TEST_F(LiquidPlacement, StoneFromLavaCrushesTheUnitAndItsDeathWaitsForTheSpread)
     test_map map(test_map::levels_t{{"###", "#2#", "###"}});
     unitst &unit = add_unit(1, 1, 0);
     std::vector<std::pair<int32_t, int32_t>> deaths;
-    liquid_services_hooks.unit_die = [&](unitst &u, int32_t cause) { deaths.push_back({u.id, cause}); };
+    map_life_cycle.kill_unit = [&](unitst &u, uint8_t, int16_t cause, int32_t) -> itemst * {
+        deaths.push_back({u.id, cause});
+        return nullptr;
+    };
     {
         crush_death_deferral spread;
         map.block(1, 1, 0)->set_tile_liquid(1, 1, 3, designation_magma);
@@ -175,7 +179,12 @@ TEST_F(LiquidPlacement, ArrivingWaterSoaksTheItemsOfTheTileNewestFirst) {
         EXPECT_EQ(state, 1);
         walked.push_back(item.id);
     };
-    liquid_services_hooks.item_destroy = [&](itemst &item) { walked.push_back(-item.id); };
+    map_life_cycle.destroy_item = [&](itemst &item, bool remove_contents, int16_t x, int16_t, int16_t, bool announce) {
+        EXPECT_TRUE(remove_contents);
+        EXPECT_EQ(x, -30000);
+        EXPECT_TRUE(announce);
+        walked.push_back(-item.id);
+    };
     map.block(1, 1, 0)->set_tile_liquid(1, 1, 1, 0);
     EXPECT_EQ(walked, (std::vector<int32_t>{4, -2, 1}));
     // A floor gets mud.

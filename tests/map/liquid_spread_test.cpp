@@ -9,6 +9,7 @@
 #include "map/map_scratch.h"
 #include "map/short_path_flood.h"
 #include "map/square_crush.h"
+#include "map/map_life_cycle.h"
 
 namespace {
 
@@ -98,10 +99,11 @@ TEST_F(LiquidSpread, MagmaReplacesWaterAndTurnsItToStoneDeferringDeaths) {
     test_map map(test_map::levels_t{{"#####", "#.44#", "#####"}, {"     ", "     ", "     "}});
     unitst &swimmer = add_unit(3, 1, 0);
     std::vector<int32_t> deaths;
-    liquid_services_hooks.unit_die = [&](unitst &u, int32_t cause) {
+    map_life_cycle.kill_unit = [&](unitst &u, uint8_t, int16_t cause, int32_t) -> itemst * {
         // The spread has let go of the scratch before anyone dies.
         EXPECT_TRUE(map_scratch_get().may_start(0x3, true));
         deaths.push_back(u.id * 100 + cause);
+        return nullptr;
     };
     EXPECT_EQ(world.pour_liquid_at(designation_magma, 1, 1, 0, 21), 0);
     EXPECT_EQ(map.designation(1, 1, 0) & (designation_magma | designation_liquid_depth), designation_magma | 7u);

@@ -11,6 +11,7 @@
 #include "raws/plants/plant_raw.h"
 #include "world/figure_services_standin.h"
 #include "world/world_square_biome.h"
+#include "map/map_life_cycle.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ TEST_F(SquareCrush, LivingUnitsDieDeadOnesAndHaulersAreSpared) {
     unitst &thrown = add_unit(1, 1, 0);
     thrown.flags1 |= 0x10000;
     std::vector<int32_t> died, released;
-    liquid_services_hooks.unit_die = [&](unitst &u, int32_t cause) {
+    map_life_cycle.kill_unit = [&](unitst &u, uint8_t, int16_t cause, int32_t) -> itemst * {
         EXPECT_EQ(cause, death_cause_ice);
         died.push_back(u.id);
+        return nullptr;
     };
     liquid_services_hooks.release_from_projectiles = [&](unitst &u) { released.push_back(u.id); };
     world.crush_square_contents(1, 1, 0, death_cause_ice);
