@@ -21,6 +21,7 @@
 #include "buildings/room.h"
 #include "buildings/room_standins.h"
 #include "core/announcements.h"
+#include "core/item_placement.h"
 #include "core/language_name_text.h"
 #include "core/random.h"
 #include "core/save_helpers.h"
@@ -597,10 +598,8 @@ void buildingst::remove_from_world(bool quiet, bool announce) {
         for (int32_t x = x1; x <= x2; ++x)
             for (int32_t y = y1; y <= y2; ++y) {
                 const int16_t tx = removal_i16(x), ty = removal_i16(y);
-                if (tile_resettle_items_seam) {
-                    tile_resettle_items_seam(tx, ty, bz);
-                    tile_resettle_items_seam(tx, ty, removal_i16(bz + 1));
-                }
+                tile_resettle_items(tx, ty, bz);
+                tile_resettle_items(tx, ty, removal_i16(bz + 1));
                 if (!world.is_square_passable(tx, ty, bz, false, 0)) {
                     const uint32_t *d = removal_word(&local_blockst::designation, x, y, z);
                     if (removal_clears_square_bits(get_tiletype_at(tx, ty, bz)) ||
