@@ -58,6 +58,11 @@ struct item_body_componentst : item_actualst {
     // needed by h44: the body state refuse piles read (not saved yet).
     int32_t body_state_flags = 0;                // bit 0 processed, bit 12 a skull
     std::array<int16_t, 5> part_kind_counts{};   // bones, shells, teeth, horns, hair and wool
+    // needed by h28a: when the body died and what blood it kept.
+    int32_t reanimated_unit_id = -1;
+    int32_t death_year = -1;
+    int32_t death_tick = -1;
+    int32_t blood_count = 0;
 };
 inline constexpr int32_t body_state_processed = 1 << 0;
 inline constexpr int32_t body_state_skull = 1 << 12;

@@ -619,6 +619,14 @@ public:
     bool is_incapacitated() const;
     // The pit or pond zone the unit is assigned to; -1 none.
     int32_t pit_assignment_id = -1;
+    // needed by h28a: death and departure (core/unit_death.cpp, core/unit_departure.cpp).
+    int32_t slayer_id = -1;           // the unit that struck the last blow
+    int32_t linked_figure_id = -1;    // a second figure; its unit keeps the corpse's id
+    int32_t event_collection_id = -1; // the conflict collection its fight belongs to
+    int16_t disposition = -1;         // 0-4, read by the ghost kind rules; -1 none
+    std::vector<int16_t> grudges;
+    std::vector<int32_t *> back_refs;              // fields elsewhere that hold this unit's id
+    std::vector<int32_t> trade_bringer_item_ids;   // items it brought to trade
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;
