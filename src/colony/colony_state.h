@@ -2,6 +2,7 @@
 // The state of the colony being played. Only what the shared helpers read so
 // far: the colony's site and its site government, whose laws judge crimes.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,23 @@
 #include "history/history_fwd.h"
 #include "items/item_value_prices.h"
 #include "map/map_records_standin.h"
+
+// A dead citizen in the colony's list of the dead; ghost_kind 0-10.
+struct colony_dead_citizenst {
+    int32_t unit_id = -1;
+    int32_t hist_figure_id = -1;
+    int32_t death_year = -1;
+    int32_t death_tick = -1;
+    int32_t unused = 0;
+    int16_t ghost_kind = 0;
+};
+
+// A group that came to trade: its entity, three value totals and its units.
+struct colony_trading_groupst {
+    int32_t entity_id = -1;
+    std::array<int32_t, 3> totals{};
+    std::vector<int32_t> unit_ids;
+};
 
 // A point the player marked on the colony map, with its note.
 struct colony_map_pointst {
@@ -43,6 +61,20 @@ struct colony_statest {
     // needed by h37: the shop price factors and the switch that turns them on.
     colony_price_tablesst price_tables;
     uint8_t economy_on = 0;
+    // needed by h28a: the dead, the standing forbid orders, counters and trading groups a death or departure touches.
+    bool forbid_own_dead = false;       // "Forbid your dead"
+    bool forbid_own_dead_items = false; // "Forbid your death items"
+    bool forbid_other_dead = false;     // "Forbid other non-hunted dead"
+    bool forbid_other_dead_items = false;
+    std::vector<std::unique_ptr<colony_dead_citizenst>> dead_citizens; // sorted by unit id
+    int32_t deaths_this_period = 0;
+    int32_t deaths_all_time = 0;
+    std::vector<int32_t> profession_losses; // one count per profession, grown on demand
+    std::vector<int32_t> unit_ids;          // the colony's units
+    std::vector<std::unique_ptr<colony_trading_groupst>> trading_groups;
+    std::vector<int32_t> known_event_ids; // dated topics: event ids
+    std::vector<int32_t> known_event_years;
+    std::vector<int32_t> known_event_ticks;
 };
 
 extern colony_statest colony_state;

@@ -110,6 +110,8 @@ struct entityst {
     // needed by h35: the item definition subtypes the civilisation makes, per kind (entity_subtype_list_*).
     // Stand-in: the civilisation code builds them from the entity raw's item tokens.
     std::array<std::vector<int16_t>, 14> item_subtype_lists;
+    // needed by h28a: items and captives its skulking members carried off.
+    int32_t stolen_item_count = 0;
 };
 
 // Kinds of entityst::item_subtype_lists.

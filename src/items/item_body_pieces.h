@@ -121,6 +121,11 @@ struct item_body_componentst : item_actualst {
     // counts beyond the bytes left.
     bool write_body_fields(compressed_filest &file) const;
     bool read_body_fields(compressed_filest &file, int32_t version);
+    // needed by h28a: when the body died and what blood it kept.
+    int32_t reanimated_unit_id = -1;
+    int32_t death_year = -1;
+    int32_t death_tick = -1;
+    int32_t blood_count = 0;
 };
 inline constexpr int32_t body_state_processed = 1 << 0;
 inline constexpr int32_t body_state_skull = 1 << 12;

@@ -640,6 +640,14 @@ public:
     nemesisst *get_nemesis() const;
     // needed by h28b: the holds it takes part in, either side (core/unit_grip.cpp).
     std::vector<std::unique_ptr<unit_gripst>> grip_entries;
+    // needed by h28a: death and departure (core/unit_death.cpp, core/unit_departure.cpp).
+    int32_t slayer_id = -1;           // the unit that struck the last blow
+    int32_t linked_figure_id = -1;    // a second figure; its unit keeps the corpse's id
+    int32_t event_collection_id = -1; // the conflict collection its fight belongs to
+    int16_t disposition = -1;         // 0-4, read by the ghost kind rules; -1 none
+    std::vector<int16_t> grudges;
+    std::vector<int32_t *> back_refs;              // fields elsewhere that hold this unit's id
+    std::vector<int32_t> trade_bringer_item_ids;   // items it brought to trade
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;
