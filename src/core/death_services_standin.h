@@ -26,8 +26,6 @@ struct death_services_hooksst {
     std::function<void(unitst &, int32_t)> add_stress_level;
     // unitst::release_links (mode); empty: nothing.
     std::function<void(unitst &, int32_t mode)> release_links;
-    // The other unit of grip entry index; empty: -1.
-    std::function<int32_t(const unitst &, size_t index)> grip_other_unit;
     // unitst::release_grip of entry index; empty: the entry is erased.
     std::function<void(unitst &, size_t index)> release_grip;
     // unitst::make_historical (a, b); empty: nothing.

@@ -485,7 +485,7 @@ void departure_leaving(unitst &unit) {
 
 void unit_release_all_grips(unitst &unit) {
     auto other_of = [](const unitst &u, size_t i) {
-        return death_services_hooks.grip_other_unit ? death_services_hooks.grip_other_unit(u, i) : -1;
+        return i < u.grips.size() && u.grips[i] ? u.grips[i]->other_unit_id : -1;
     };
     auto release = [](unitst &u, size_t i) {
         if (death_services_hooks.release_grip)

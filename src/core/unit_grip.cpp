@@ -25,7 +25,7 @@ unit_gripst &grip_add_entry(unitst &unit, const unitst &other, int32_t own_part,
     entry->kind = kind;
     entry->side = side;
     unit_gripst &kept = *entry;
-    unit.grip_entries.push_back(std::move(entry));
+    unit.grips.push_back(std::move(entry));
     for (itemst *item : {own_item, other_item})
         if (item != nullptr)
             item->specific_refs.push_back({unit_grip_item_link, &unit, &kept});

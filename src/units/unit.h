@@ -552,7 +552,7 @@ struct unitst {
     std::array<int32_t, 5> gait_index{0, 0, 0, 0, 0}; // per gait kind: walk, fly, swim, crawl, climb
     int16_t sneak_block = 0;
     int32_t extra_movement_mask = 0; // cleared on every step
-    std::vector<int32_t> grips;      // ids of the grips the unit holds
+    std::vector<std::unique_ptr<unit_gripst>> grips; // the holds it takes part in, either side (core/unit_grip.cpp)
     // Stand-in: least forms of the unit code's services (units/unit_movement_standins.cpp).
     bool can_enter_square(int16_t x, int16_t y, int16_t z, int32_t mode) const;
     void fall_prone();
@@ -638,8 +638,6 @@ public:
     // A figure and nemesis record for the unit (the existing ones when it has them).
     nemesisst *make_historical();
     nemesisst *get_nemesis() const;
-    // needed by h28b: the holds it takes part in, either side (core/unit_grip.cpp).
-    std::vector<std::unique_ptr<unit_gripst>> grip_entries;
     // needed by h28a: death and departure (core/unit_death.cpp, core/unit_departure.cpp).
     int32_t slayer_id = -1;           // the unit that struck the last blow
     int32_t linked_figure_id = -1;    // a second figure; its unit keeps the corpse's id

@@ -8,6 +8,7 @@
 
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
+#include "core/unit_departure.h"
 #include "core/announcement_type.h"
 #include "core/announcements.h"
 #include "core/creature_names.h"
@@ -235,9 +236,7 @@ bool movement_leave_ridden_item(unitst &unit) {
         const int16_t ox = unit.pos_x, oy = unit.pos_y, oz = unit.pos_z;
         unit.pos_x = nx, unit.pos_y = ny, unit.pos_z = nz;
         unit_square_index().moved(unit, ox, oy, oz);
-        // Stand-in: the grip code releases each hold with its partner; here
-        // the unit's list of them is emptied.
-        unit.grips.clear();
+        unit_release_all_grips(unit); // each hold goes with its partner's side
         return true;
     }
     unit.flags1 |= unit_flag1_lying;

@@ -392,8 +392,10 @@ TEST_F(UnitDepartureTest, BadIdsAreSkipped) {
     u.hist_figure_id = 5555;
     u.entity_population_id = 4444;
     u.civ_id = 9999;
-    u.grips = {3, 4};
-    death_services_hooks.grip_other_unit = [](const unitst &, size_t) { return 8888; };
+    for (int i = 0; i < 2; ++i) {
+        u.grips.push_back(std::make_unique<unit_gripst>());
+        u.grips.back()->other_unit_id = 8888; // nobody
+    }
     EXPECT_NE(unit_die(u, 0, 20, 0), nullptr);
     EXPECT_TRUE(u.owned_items.empty());
     EXPECT_TRUE(u.grips.empty());

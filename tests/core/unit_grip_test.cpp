@@ -54,10 +54,10 @@ protected:
 TEST_F(UnitGrip, BothSidesRecordTheHoldAndTheItemsLinkToIt) {
     item_weaponst glove_item;
     unit_make_grip(&holder, 3, &glove_item, &held, left_arm, nullptr, 0);
-    ASSERT_EQ(holder.grip_entries.size(), 1u);
-    ASSERT_EQ(held.grip_entries.size(), 1u);
-    const unit_gripst &mine = *holder.grip_entries[0];
-    const unit_gripst &theirs = *held.grip_entries[0];
+    ASSERT_EQ(holder.grips.size(), 1u);
+    ASSERT_EQ(held.grips.size(), 1u);
+    const unit_gripst &mine = *holder.grips[0];
+    const unit_gripst &theirs = *held.grips[0];
     EXPECT_EQ(mine.other_unit_id, held.id);
     EXPECT_EQ(mine.own_part, 3);
     EXPECT_EQ(mine.other_part, left_arm);
@@ -73,7 +73,7 @@ TEST_F(UnitGrip, BothSidesRecordTheHoldAndTheItemsLinkToIt) {
     EXPECT_EQ(glove_item.specific_refs[1].object, &held);
 
     unit_make_grip(nullptr, 3, &glove_item, &held, left_arm, nullptr, 1);
-    EXPECT_EQ(held.grip_entries.size(), 1u);
+    EXPECT_EQ(held.grips.size(), 1u);
 }
 
 TEST_F(UnitGrip, AGrabSpoilsOnlyTheStrikesOfTheHeldPart) {

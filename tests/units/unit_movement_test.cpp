@@ -464,7 +464,7 @@ TEST_F(UnitMovementLeap, AFastItemThrowsTheAdventurerOnAsAFlyingUnit) {
     u.movement_buildup = 2;
     u.aux54 = 4;
     u.held_tile = unit_posst{2, 1, 0};
-    u.grips = {3};
+    u.grips.push_back(std::make_unique<unit_gripst>());
     set_path(u, {{3, 2, 0}, {4, 2, 0}});
     unit_movement_step(u, 10);
     EXPECT_EQ(u.flags3 & 0x180000u, 0u);
