@@ -28,7 +28,7 @@ protected:
     // A rock held by the building as one of its contents.
     itemst *hold_rock(building_actualst &b) {
         auto *rock = item_alloc<item_rockst>();
-        b.contained_items.push_back({rock, building_use_held});
+        b.add_contained_item(*rock);
         return rock;
     }
     // Reset the map to these rows (two equal levels).
@@ -125,6 +125,8 @@ TEST_F(BuildingRemoval, WalledInContentsLeaveTheMap) {
 
 TEST_F(BuildingRemoval, MasterworkLostOnceAnnouncedTwiceRecorded) {
     figure(7);
+    announcement_flags[static_cast<size_t>(announcement_type::MASTER_ARCHITECTURE_LOST)] = announcement_flag_colony;
+    announcement_flags[static_cast<size_t>(announcement_type::MASTER_CONSTRUCTION_LOST)] = announcement_flag_colony;
     auto *statue = place<building_statuest>(5, 5);
     statue->design = std::make_unique<building_design>();
     statue->design->architect_id = 7;
@@ -194,7 +196,7 @@ TEST_F(BuildingRemoval, EverythingThatNamedTheBuildingLetsGo) {
     auto *bed = place<building_bedst>(5, 5);
     unitst *wrecker = unit_at(1, 1);
     wrecker->building_to_destroy = bed;
-    colony_rooms.building_ids = {bed->id, 3, bed->id};
+    colony_rooms.building_ids = {bed->id, 999, bed->id};
     auto *sleep = job_new().release();
     sleep->job_type = 21;
     sleep->pos = {5, 5, 0};
@@ -212,7 +214,7 @@ TEST_F(BuildingRemoval, EverythingThatNamedTheBuildingLetsGo) {
 
     bed->remove_from_world(false, true);
     EXPECT_EQ(wrecker->building_to_destroy, nullptr);
-    EXPECT_EQ(colony_rooms.building_ids, std::vector<int32_t>{3});
+    EXPECT_EQ(colony_rooms.building_ids, std::vector<int32_t>{999});
     int jobs = 0;
     for (job_list_linkst *node = world.job_list.next; node; node = node->next)
         if (node->item)

@@ -378,6 +378,7 @@ TEST_F(UnitMovement, BreakingABuildingFeelsReportsAnnouncesAndAsksForTheCurse) {
         b->parents = c.rooms;
         unitst &u = add_unit(1, 3, 0);
         u.mood = c.mood;
+        u.body_measures[4] = 1; // strong enough to harm it
         if (c.hidden)
             u.flags1 |= unit_flag1_hidden_in_ambush;
         u.building_to_destroy = b;
