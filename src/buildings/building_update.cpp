@@ -243,8 +243,6 @@ void item_add_wear_time(itemst &item, int32_t amount) {
     actual->wear = static_cast<int16_t>(std::min<int64_t>(3, actual->wear + steps));
 }
 
-void item_update_contaminants(itemst &) {}
-
 void item_set_temperature(itemst &item, int32_t temperature) {
     if (auto *actual = dynamic_cast<item_actualst *>(&item))
         actual->temperature = static_cast<uint16_t>(std::clamp(temperature, 0, 65535));

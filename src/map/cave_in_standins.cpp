@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "items/item_temperature.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
 #include "map/map_object.h"
@@ -14,7 +15,8 @@ void (*item_new_by_type_seam)(int16_t, int16_t, int16_t, int32_t, int16_t, int16
 int32_t (*square_wetness_seam)(int16_t, int16_t, int16_t) = nullptr;
 void (*add_mist_seam)(int16_t, int16_t, int16_t, int16_t, int16_t) = nullptr;
 void (*reveal_flood_seam)(int16_t, int16_t, int16_t) = nullptr;
-bool (*item_temperature_step_seam)(itemst &) = nullptr;
+// The item code's per-tick step: weather, contaminants, temperature.
+bool (*item_temperature_step_seam)(itemst &) = item_temperature_block_step;
 void (*item_release_from_ice_seam)(itemst &, int16_t, int16_t, int16_t) = nullptr;
 void (*square_flow_seam)(int16_t, int16_t, int16_t, int16_t, int16_t) = nullptr;
 void (*delete_dig_jobs_at_seam)(int16_t, int16_t, int16_t) = nullptr;

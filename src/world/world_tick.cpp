@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "items/item_physics_standins.h"
 #include "map/cave_in.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
@@ -30,6 +31,8 @@ constexpr int32_t world_tick_level_keep_awake = 0x4;
 // block housekeeping; here only the temperature steps and the collapse check
 // run, in their places.
 void worldst::update_local_map_timers() {
+    // Items compare their once-per-tick mark with this count.
+    world_frame_counter_advance();
     const local_map_gridst &map = loaded_map;
     if (map.block_grid.empty() || !level_flags)
         return;

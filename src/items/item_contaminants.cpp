@@ -1,0 +1,352 @@
+#include "items/item_contaminants.h"
+
+#include <algorithm>
+
+#include "buildings/building_tile_queries.h"
+#include "combat/contaminant.h"
+#include "core/item_destruction.h"
+#include "core/random.h"
+#include "items/item.h"
+#include "items/item_containment.h"
+#include "items/item_kinds.h"
+#include "items/item_physics_standins.h"
+#include "items/item_temperature.h"
+#include "map/map_block.h"
+#include "map/tile_lookups.h"
+#include "raws/materials/material.h"
+#include "units/unit.h"
+#include "world/world.h"
+
+namespace {
+constexpr int16_t contaminants_water = 6;
+constexpr int32_t contaminants_flag_enters_blood = 40;
+constexpr int32_t contaminants_flag_evaporates = 72;
+constexpr uint32_t contaminants_designation_open_sky = 0x10000;
+constexpr int8_t contaminants_weather_rain = 1;
+
+using contaminant_listst = std::vector<std::unique_ptr<contaminantst>>;
+
+int32_t contaminants_share(int32_t amount) {
+    return amount / 4 + 1;
+}
+
+// Takes share off a record; a record used up leaves the list (the list itself
+// goes when it is left empty).
+void contaminants_take(itemst &item, item_actualst &actual, size_t index, int32_t share) {
+    contaminantst &c = *(*actual.contaminants)[index];
+    if (c.size - share <= 0)
+        item_reduce_contaminant(item, static_cast<int32_t>(index), share);
+    else
+        c.size -= share;
+}
+} // namespace
+
+void item_add_contaminant(itemst &item, int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature,
+                          int32_t amount, int16_t body_part, int16_t layer_flags) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || mat_type == -1 || amount <= 0)
+        return;
+    int16_t x = 0, y = 0, z = 0;
+    item_get_position(item, x, y, z);
+    const bool surface = (layer_flags & contaminant_layer_on_surface) != 0;
+    // Records are deleted during the scan: the match is held by its record, not its place.
+    contaminantst *match = nullptr;
+    bool blocked = false;
+    for (size_t i = actual->contaminants ? actual->contaminants->size() : 0; i-- > 0;) {
+        if (!actual->contaminants || i >= actual->contaminants->size())
+            continue;
+        contaminantst &c = *(*actual->contaminants)[i];
+        if (c.body_part != body_part || c.unit_flags != layer_flags)
+            continue;
+        if (c.mat_type == mat_type && c.mat_index == mat_index) {
+            match = &c;
+            continue;
+        }
+        if (!surface)
+            continue;
+        if (mat_type == contaminants_water && c.mat_type != contaminants_water) {
+            // Water washes the coating off onto the ground.
+            if (!(c.flags & contaminant_flag_evaporates) && x != coord_unset)
+                world.add_spatter_at(x, y, z, c.mat_type, c.mat_index, c.mat_state, std::min(amount, c.size), true);
+            item_reduce_contaminant(item, static_cast<int32_t>(i), amount);
+        } else if (c.size <= amount) {
+            item_reduce_contaminant(item, static_cast<int32_t>(i), amount);
+        } else {
+            blocked = true;
+        }
+    }
+    if (blocked)
+        return;
+    if (!actual->contaminants)
+        actual->contaminants = std::make_unique<contaminant_listst>();
+    if (match == nullptr) {
+        auto fresh = std::make_unique<contaminantst>();
+        fresh->mat_type = mat_type;
+        fresh->mat_index = mat_index;
+        fresh->temperature = 10050;
+        fresh->temperature_fraction = 0;
+        fresh->size = 0;
+        const materialst *material = world.get_material(mat_type, mat_index);
+        if (material != nullptr && flagarray_is_set(material->flags, contaminants_flag_evaporates))
+            fresh->flags |= contaminant_flag_evaporates;
+        fresh->body_part = body_part;
+        fresh->unit_flags = layer_flags;
+        match = fresh.get();
+        actual->contaminants->push_back(std::move(fresh));
+    }
+    match->mat_state = mat_state;
+    match->temperature = temperature;
+    match->size = static_cast<int32_t>(std::min<int64_t>(int64_t{match->size} + amount, contaminant_amount_max));
+}
+
+void item_reduce_contaminant(itemst &item, int32_t index, int32_t amount) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !actual->contaminants || index < 0 ||
+        static_cast<size_t>(index) >= actual->contaminants->size())
+        return;
+    contaminant_listst &list = *actual->contaminants;
+    contaminantst &c = *list[static_cast<size_t>(index)];
+    c.size = static_cast<int32_t>(std::max<int64_t>(int64_t{c.size} - amount, INT32_MIN));
+    if (c.size > 0)
+        return;
+    list.erase(list.begin() + index);
+    if (list.empty())
+        actual->contaminants.reset();
+}
+
+void item_reduce_contaminant_by_material(itemst &item, int16_t mat_type, int32_t mat_index, int32_t amount) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !actual->contaminants)
+        return;
+    for (size_t i = actual->contaminants->size(); i-- > 0;) {
+        const contaminantst &c = *(*actual->contaminants)[i];
+        if (c.mat_type == mat_type && c.mat_index == mat_index) {
+            item_reduce_contaminant(item, static_cast<int32_t>(i), amount);
+            return;
+        }
+    }
+}
+
+void item_exchange_contaminants_with_body_part(itemst &item, unitst &unit, int16_t body_part) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr)
+        return;
+    for (size_t i = unit.contaminants.size(); i-- > 0;) {
+        if (i >= unit.contaminants.size() || !unit.contaminants[i])
+            continue;
+        contaminantst &c = *unit.contaminants[i];
+        if (c.body_part != body_part || c.size <= 1)
+            continue;
+        const int32_t share = contaminants_share(c.size);
+        c.size -= share;
+        item_add_contaminant(item, c.mat_type, c.mat_index, c.mat_state, c.temperature, share, -1,
+                        contaminant_layer_on_surface);
+    }
+    for (size_t i = actual->contaminants ? actual->contaminants->size() : 0; i-- > 0;) {
+        if (!actual->contaminants || i >= actual->contaminants->size())
+            continue;
+        contaminantst &c = *(*actual->contaminants)[i];
+        if (c.size <= 1)
+            continue;
+        const int32_t share = contaminants_share(c.size);
+        c.size -= share;
+        // The unit may hand part of it to what it wears, this item too.
+        const contaminantst given = c;
+        unit_add_contaminant_to_body_part_standin(unit, given.mat_type, given.mat_index, given.mat_state,
+                                                  given.temperature, share, body_part);
+    }
+}
+
+void item_exchange_contaminants_with_item(itemst &item, itemst &other) {
+    item_share_contaminants_with(other, item);
+}
+
+itemst *item_share_contaminants_with(itemst &item, itemst &other) {
+    item_actualst *actual = item.as_actual();
+    item_actualst *other_actual = other.as_actual();
+    if (actual == nullptr || &other == &item)
+        return &other;
+    for (size_t i = actual->contaminants ? actual->contaminants->size() : 0; i-- > 0;) {
+        if (!actual->contaminants || i >= actual->contaminants->size())
+            continue;
+        contaminantst &c = *(*actual->contaminants)[i];
+        if (c.size <= 1)
+            continue;
+        const int32_t share = contaminants_share(c.size);
+        c.size -= share;
+        item_add_contaminant(other, c.mat_type, c.mat_index, c.mat_state, c.temperature, share, -1,
+                              contaminant_layer_on_surface);
+    }
+    if (other_actual == nullptr)
+        return &other;
+    for (size_t i = other_actual->contaminants ? other_actual->contaminants->size() : 0; i-- > 0;) {
+        if (!other_actual->contaminants || i >= other_actual->contaminants->size())
+            continue;
+        contaminantst &c = *(*other_actual->contaminants)[i];
+        if (c.size <= 1)
+            continue;
+        const int32_t share = contaminants_share(c.size);
+        c.size -= share;
+        item_add_contaminant(item, c.mat_type, c.mat_index, c.mat_state, c.temperature, share, -1, contaminant_layer_on_surface);
+    }
+    return &other;
+}
+
+void item_transfer_contaminants_by_strike(itemst &item, unitst &unit, const item_strike_recordst &strike, int32_t shift,
+                                          int16_t body_part) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr)
+        return;
+    shift = std::clamp(shift, 0, 30);
+    if (actual->contaminants && !actual->contaminants->empty()) {
+        std::vector<int16_t> parts;
+        bool penetrated = false;
+        for (size_t i = strike.layers.size(); i-- > 0;) {
+            const item_strike_layerst &layer = strike.layers[i];
+            if (layer.body_part != -1 && std::find(parts.begin(), parts.end(), layer.body_part) == parts.end())
+                parts.push_back(layer.body_part);
+            if (layer.penetration > 0)
+                penetrated = true;
+        }
+        for (size_t i = parts.empty() ? 0 : actual->contaminants->size(); i-- > 0;) {
+            if (!actual->contaminants || i >= actual->contaminants->size())
+                continue;
+            const contaminantst c = *(*actual->contaminants)[i];
+            if (c.size <= 1)
+                continue;
+            const int32_t share = (c.size >> shift) + 1;
+            int32_t given = share;
+            const materialst *material = world.get_material(c.mat_type, c.mat_index);
+            if (penetrated && material != nullptr && flagarray_is_set(material->flags, contaminants_flag_enters_blood)) {
+                given = share - share / 2 - 1;
+                unit_add_spatter_standin(unit, c.mat_type, c.mat_index, c.mat_state, c.temperature, given, -1, 0,
+                                         strike.first_value);
+            }
+            const int16_t part = parts.size() > 1 ? parts[random_below(static_cast<uint32_t>(parts.size()))] : parts[0];
+            unit_add_spatter_standin(unit, c.mat_type, c.mat_index, c.mat_state, c.temperature, given, part, 0,
+                                     strike.first_value);
+            // A share of (amount >> 1) + 1 uses up a record of 2: it goes rather than stay empty.
+            contaminants_take(item, *actual, i, share);
+        }
+    }
+    if (body_part == -1)
+        return;
+    for (size_t i = unit.contaminants.size(); i-- > 0;) {
+        if (i >= unit.contaminants.size() || !unit.contaminants[i])
+            continue;
+        contaminantst &c = *unit.contaminants[i];
+        if (c.body_part != body_part || c.size <= 1)
+            continue;
+        const int32_t share = (c.size >> shift) + 1;
+        const contaminantst given = c;
+        c.size -= share;
+        if (c.size <= 0)
+            unit.contaminants.erase(unit.contaminants.begin() + static_cast<std::ptrdiff_t>(i));
+        item_add_contaminant(item, given.mat_type, given.mat_index, given.mat_state, given.temperature, share, -1,
+                        contaminant_layer_on_surface);
+    }
+}
+
+bool item_update_contaminants(itemst &item) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !actual->contaminants)
+        return false;
+    int16_t x = 0, y = 0, z = 0;
+    item_get_position(item, x, y, z);
+    contaminant_listst &list = *actual->contaminants;
+    bool changed = false;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (i >= list.size())
+            continue;
+        contaminantst &c = *list[i];
+        if (c.flags & contaminant_flag_evaporates) {
+            --c.size;
+            changed = true;
+            if (c.size <= 0) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+        }
+        const materialst *material = world.get_material(c.mat_type, c.mat_index);
+        if (material == nullptr || c.temperature == item_temperature_none)
+            continue;
+        if (material->mat_fixed_temp != item_temperature_none) {
+            c.temperature = material->mat_fixed_temp;
+            continue;
+        }
+        temperature_move_toward(c.temperature, c.temperature_fraction, actual->temperature, material->spec_heat, 1);
+        if (c.temperature != actual->temperature && (c.size >= 100 || static_cast<int32_t>(random_below(100)) < c.size))
+            temperature_move_toward(actual->temperature, actual->temperature_fraction, c.temperature,
+                                    item.get_specific_heat(), 10);
+        const uint16_t t = c.temperature;
+        const auto reached = [t](uint16_t point) { return point != item_temperature_none && t >= point; };
+        if (reached(material->heatdam_point) || reached(material->ignite_point) ||
+            (material->colddam_point != item_temperature_none && t <= material->colddam_point)) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        int16_t state = material_state_solid;
+        if (reached(material->melting_point))
+            state = material_state_liquid;
+        if (reached(material->boiling_point))
+            state = material_state_gas;
+        switch (c.mat_state) {
+        case material_state_solid:
+        case material_state_powder:
+        case material_state_paste:
+        case material_state_pressed:
+            if (state == material_state_liquid)
+                c.mat_state = material_state_liquid;
+            break;
+        case material_state_liquid:
+            if (state == material_state_solid)
+                c.mat_state = material_state_solid;
+            break;
+        case material_state_gas: c.mat_state = state; break;
+        default: break;
+        }
+        if (state == material_state_gas && c.mat_state != material_state_gas) {
+            if (c.unit_flags & contaminant_layer_on_surface) {
+                if (x != coord_unset)
+                    add_material_vapor_at_standin(c.mat_type, c.mat_index, x, y, z, c.size);
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                c.mat_state = material_state_gas;
+            }
+        }
+    }
+    return changed;
+}
+
+bool item_update_weather_exposure(itemst &item) {
+    if (item.as_actual() == nullptr)
+        return false;
+    const int16_t x = item.x, y = item.y, z = item.z;
+    const local_blockst *block = get_map_block(x, y, z);
+    if (block == nullptr || !(block->designation[map_tile_index(x, y)] & contaminants_designation_open_sky) ||
+        world.get_weather_at(x, y, z) != contaminants_weather_rain)
+        return false;
+    const int16_t type = item.get_type();
+    if (type == item_type_drink || type == item_type_powder_misc || type == item_type_liquid_misc ||
+        (type == item_type_thread && (item.flags & item_flag_bit9))) {
+        item_destroy_with_contents(item, true, coord_unset, coord_unset, coord_unset, true);
+        return true;
+    }
+    item_douse(item, contaminants_water, -1, material_state_liquid, get_tile_ambient_temperature(x, y, z));
+    return true;
+}
+
+void item_douse(itemst &item, int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature) {
+    item.flags &= ~item_flag_on_fire;
+    if (mat_type != -1)
+        item_add_contaminant(item, mat_type, mat_index, mat_state, temperature, contaminant_amount_max, -1,
+                        contaminant_layer_on_surface);
+}
+
+bool item_has_water_contaminant(const itemst &item) {
+    const item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !actual->contaminants)
+        return false;
+    return std::any_of(actual->contaminants->begin(), actual->contaminants->end(),
+                       [](const auto &c) { return c && c->mat_type == contaminants_water; });
+}

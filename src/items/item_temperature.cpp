@@ -1,0 +1,376 @@
+#include "items/item_temperature.h"
+
+#include <algorithm>
+
+#include "buildings/building_tile_queries.h"
+#include "combat/contaminant.h"
+#include "core/item_destruction.h"
+#include "core/random.h"
+#include "items/item.h"
+#include "items/item_containment.h"
+#include "items/item_contaminants.h"
+#include "items/item_kinds.h"
+#include "items/item_physics_standins.h"
+#include "map/cave_in_standins.h"
+#include "platform/dinit_options.h"
+#include "raws/inorganic_raw.h"
+#include "raws/materials/inorganic_pick.h"
+#include "raws/materials/material.h"
+#include "units/unit.h"
+#include "units/unit_records.h"
+#include "world/general_ref.h"
+#include "world/world.h"
+
+namespace {
+constexpr uint16_t item_temperature_max = 60000;
+constexpr int32_t item_temperature_ref_contains_unit = 9;
+constexpr int32_t item_temperature_ref_contains_item = 10;
+constexpr int32_t item_temperature_ref_unit_holder = 18;
+constexpr int16_t item_temperature_water = 6;
+constexpr int32_t item_temperature_dry = 3;
+constexpr int32_t item_temperature_material_alcohol = 5;
+constexpr int32_t item_temperature_default_dimension = 150;
+// Containers nested deeper than this are a loop in the file, not a real stack.
+constexpr int32_t item_temperature_max_depth = 64;
+
+int32_t item_temperature_depth = 0;
+
+// Counts the nesting of the recursive operations; past the limit they stop.
+struct item_temperature_depth_guard {
+    bool ok;
+    item_temperature_depth_guard() : ok(++item_temperature_depth <= item_temperature_max_depth) {}
+    ~item_temperature_depth_guard() { --item_temperature_depth; }
+};
+
+int32_t item_temperature_square_wetness(int16_t x, int16_t y, int16_t z) {
+    return square_wetness_seam ? square_wetness_seam(x, y, z) : item_temperature_dry;
+}
+
+// Ignition at the given temperature: a dry item on a dry square catches fire
+// and re-enters the world lists burning.
+void item_temperature_try_ignite(itemst &item, uint16_t temperature) {
+    const uint16_t ignite = item.get_ignite_point();
+    if (ignite == item_temperature_none || temperature < ignite || (item.flags & item_flag_on_fire))
+        return;
+    int16_t x = 0, y = 0, z = 0;
+    item_get_position(item, x, y, z);
+    if (item_temperature_square_wetness(x, y, z) != item_temperature_dry || item_has_water_contaminant(item))
+        return;
+    item.remove_from_world_lists();
+    item.flags |= item_flag_on_fire;
+    item.add_to_world_lists(true);
+}
+
+// Takes the item out of the game: its contents with it when it is nowhere,
+// else dropped where it was.
+void item_temperature_remove(itemst &item) {
+    int16_t x = 0, y = 0, z = 0;
+    item_get_position(item, x, y, z);
+    if (x == coord_unset)
+        item_destroy_with_contents(item, true, coord_unset, coord_unset, coord_unset, true);
+    else
+        item_destroy_with_contents(item, false, x, y, z, true);
+}
+
+bool item_temperature_boil(itemst &item) {
+    const uint16_t boiling = item.get_boiling_point();
+    if (boiling == item_temperature_none || item.get_temperature() < boiling)
+        return false;
+    int16_t x = 0, y = 0, z = 0;
+    item_get_position(item, x, y, z);
+    if (x != coord_unset) {
+        const int16_t mat_type = item.get_actual_material_type();
+        if (mat_type == item_temperature_water)
+            world.add_mist_at(x, y, z, 1, 100);
+        else
+            add_material_vapor_at_standin(mat_type, item.get_actual_material_index(), x, y, z, 100);
+    }
+    item_temperature_remove(item);
+    return true;
+}
+
+// What a melted or frozen item hands to the item that replaces it.
+void item_temperature_hand_over(item_actualst &from, itemst &to, int32_t stack, int32_t dimension) {
+    to.flags |= from.flags & (item_flag_rotten | item_flag_marked);
+    to.age = from.age;
+    to.set_stack_size(stack);
+    if (item_actualst *target = to.as_actual())
+        target->contaminants = std::move(from.contaminants);
+    from.contaminants.reset();
+    to.set_rot_timer(from.get_rot_timer());
+    to.set_dimension(dimension);
+}
+
+bool item_temperature_melt(item_actualst &item) {
+    const uint16_t melting = item.get_melting_point();
+    if (melting == item_temperature_none || item.temperature < melting)
+        return false;
+    const int16_t mat_type = item.get_actual_material_type();
+    const int32_t mat_index = item.get_actual_material_index();
+    const int32_t dimension =
+        item.get_type() == item_type_glob ? item.get_dimension() : item_temperature_default_dimension;
+    bool on_body = false;
+    if (item.flags & item_flag_in_inventory) {
+        for (size_t i = 0; i < item.general_refs.size() && !on_body; ++i) {
+            const auto &ref = item.general_refs[i];
+            if (!ref || ref->get_type() != item_temperature_ref_unit_holder)
+                continue;
+            unitst *unit = ref->get_unit();
+            if (unit == nullptr)
+                continue;
+            for (const auto &entry : unit->inventory) {
+                if (entry && entry->item == &item && entry->body_part != -1) {
+                    unit_add_contaminant_to_body_part_standin(*unit, mat_type, mat_index, material_state_liquid,
+                                                              item.temperature, 100, entry->body_part);
+                    on_body = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (!on_body) {
+        const materialst *material = world.get_material(mat_type, mat_index);
+        const bool alcohol =
+            material != nullptr && flagarray_is_set(material->flags, item_temperature_material_alcohol);
+        itemst *liquid = alcohol ? static_cast<itemst *>(item_alloc<item_drinkst>())
+                                 : static_cast<itemst *>(item_alloc<item_liquid_miscst>());
+        if (liquid != nullptr) {
+            liquid->set_material_type(mat_type);
+            liquid->set_material_index(mat_index);
+            const int32_t stack = item.get_type() == item_type_coin ? item.stack_size / 100 + 1 : item.stack_size;
+            item_temperature_hand_over(item, *liquid, stack, dimension);
+            liquid->add_to_world_lists(true);
+            take_place_of(*liquid, item);
+            item_set_temperature(*liquid, item.temperature, true, true);
+        }
+    }
+    item_temperature_remove(item);
+    return true;
+}
+
+bool item_temperature_freeze(item_actualst &liquid) {
+    const uint16_t melting = liquid.get_melting_point();
+    if (melting == item_temperature_none || liquid.temperature >= melting)
+        return false;
+    auto *glob = item_alloc<item_globst>();
+    if (glob != nullptr) {
+        glob->mat_type = liquid.get_material_type();
+        glob->mat_index = liquid.get_material_index();
+        // Built-in rock in its liquid state is magma: it sets as some lava stone.
+        if (glob->mat_type == 0 && glob->mat_index == -1)
+            glob->mat_index = pick_random_raw_by_flags(inorganic_flag_lava, -1, -1, -1);
+        item_temperature_hand_over(liquid, *glob, liquid.stack_size, liquid.get_dimension());
+        item_set_temperature(*glob, liquid.temperature, true, true);
+        glob->add_to_world_lists(true);
+        take_place_of(*glob, liquid);
+    }
+    item_temperature_remove(liquid);
+    return true;
+}
+} // namespace
+
+bool item_temperature_simulated() {
+    return dinit_options.has_game_flag(DINIT_GAME_FLAG_TEMPERATURE);
+}
+
+void temperature_add_heat(uint16_t &temperature, uint16_t &fraction, int32_t heat, uint16_t specific_heat) {
+    // The body parts of units share the arithmetic.
+    heat_change(temperature, fraction, heat, specific_heat);
+}
+
+bool temperature_move_toward(uint16_t &temperature, uint16_t &fraction, uint16_t target, uint16_t specific_heat,
+                             int32_t rate) {
+    const int32_t difference = int32_t{target} - int32_t{temperature};
+    if (difference >= -1 && difference <= 1)
+        return false;
+    const int64_t heat = std::clamp<int64_t>(int64_t{difference} * rate, INT32_MIN, INT32_MAX);
+    if (heat == 0)
+        return false;
+    temperature_add_heat(temperature, fraction, static_cast<int32_t>(heat), specific_heat);
+    return true;
+}
+
+bool item_adjust_temperature(itemst &item, uint16_t target, int32_t rate) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !item_temperature_simulated() || item.get_fixed_temperature() != item_temperature_none)
+        return false;
+    return temperature_move_toward(actual->temperature, actual->temperature_fraction, target,
+                                   item.get_specific_heat(), rate);
+}
+
+void item_set_temperature(itemst &item, uint16_t value, bool self, bool contents) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !item_temperature_simulated() || value == item_temperature_none)
+        return;
+    const item_temperature_depth_guard guard;
+    if (!guard.ok)
+        return;
+    const uint16_t fixed = item.get_fixed_temperature();
+    if (fixed != item_temperature_none)
+        value = fixed;
+    if (self) {
+        actual->temperature = value;
+        actual->temperature_fraction = 0;
+        item.reset_temperature_tick();
+    }
+    if (!contents)
+        return;
+    for (size_t i = 0; i < item.general_refs.size(); ++i) {
+        const auto &ref = item.general_refs[i];
+        if (!ref)
+            continue;
+        if (ref->get_type() == item_temperature_ref_contains_item) {
+            if (itemst *inside = ref->get_item())
+                item_set_temperature(*inside, value, true, true);
+        } else if (ref->get_type() == item_temperature_ref_contains_unit) {
+            if (unitst *unit = ref->get_unit())
+                unit_set_temperature_standin(*unit, value);
+        }
+    }
+}
+
+void item_set_temperature_from_square(itemst &item, int16_t x, int16_t y, int16_t z, bool self, bool contents) {
+    if (!item_temperature_simulated())
+        return;
+    item_set_temperature(item, get_tile_ambient_temperature(x, y, z), self, contents);
+}
+
+void item_set_temperature_from_surroundings(itemst &item, bool self, bool contents) {
+    if (!item_temperature_simulated())
+        return;
+    int16_t x = 0, y = 0, z = 0;
+    item_get_position(item, x, y, z);
+    item_set_temperature(item, get_tile_ambient_temperature(x, y, z), self, contents);
+}
+
+bool item_update_temperature_from_surroundings(itemst &item, bool self, bool contents, bool once_per_tick,
+                                              int32_t rate) {
+    if (item.as_actual() == nullptr || !item_temperature_simulated())
+        return false;
+    int16_t x = 0, y = 0, z = 0;
+    item_get_position(item, x, y, z);
+    return item_update_temperature(item, get_tile_ambient_temperature(x, y, z), self, contents, once_per_tick, rate);
+}
+
+bool item_update_temperature(itemst &item, uint16_t target, bool self, bool contents, bool once_per_tick,
+                             int32_t rate) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !item_temperature_simulated())
+        return false;
+    const item_temperature_depth_guard guard;
+    if (!guard.ok)
+        return false;
+    bool changed = false;
+    if (contents && (item.flags & item_flag_container)) {
+        auto &refs = item.general_refs;
+        int64_t sum = 0;
+        int32_t count = 0;
+        // A content that melts or boils leaves the list on the way.
+        for (size_t i = refs.size(); i-- > 0;) {
+            if (i >= refs.size() || !refs[i] || refs[i]->get_type() != item_temperature_ref_contains_item)
+                continue;
+            itemst *inside = refs[i]->get_item();
+            if (inside == nullptr)
+                continue;
+            if (once_per_tick) {
+                const uint16_t t = inside->get_temperature();
+                if (t != item_temperature_none) {
+                    sum += t;
+                    ++count;
+                }
+            }
+            changed |= item_update_temperature(*inside, target, true, true, once_per_tick, rate);
+        }
+        if (once_per_tick && count > 0) {
+            const auto average = static_cast<uint16_t>(sum / count);
+            for (size_t i = 0; i < refs.size(); ++i)
+                if (refs[i] && refs[i]->get_type() == item_temperature_ref_contains_item)
+                    if (itemst *inside = refs[i]->get_item())
+                        changed |= item_adjust_temperature(*inside, average, rate);
+            changed |= item_adjust_temperature(item, average, rate);
+        }
+    }
+    if (!self)
+        return changed;
+    if (once_per_tick) {
+        if (actual->temperature_tick >= world_frame_counter)
+            return changed;
+        actual->temperature_tick = world_frame_counter;
+    }
+    if (item.get_fixed_temperature() == item_temperature_none)
+        changed |= temperature_move_toward(actual->temperature, actual->temperature_fraction, target,
+                                           item.get_specific_heat(), rate);
+    if (once_per_tick)
+        changed |= item_update_heat_effects(item);
+    return changed;
+}
+
+void item_ignite_if_hot_enough(itemst &item, uint16_t temperature) {
+    if (item.as_actual() != nullptr)
+        item_temperature_try_ignite(item, temperature);
+}
+
+bool item_update_heat_effects(itemst &item) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr)
+        return false;
+    const bool damaged = item_apply_temperature_damage(item);
+    if (item.flags & item_flag_removed)
+        return true;
+    item_temperature_try_ignite(item, actual->temperature);
+    if (!(item.flags & item_flag_on_fire))
+        return item_update_melting_and_boiling(item) || damaged;
+    if (item.can_wear_out() && item_add_wear_standin(item, 10))
+        return true;
+    const auto burning =
+        static_cast<uint16_t>(std::min<int32_t>(int32_t{item.get_ignite_point()} + 200, item_temperature_max));
+    if (actual->temperature < burning)
+        temperature_move_toward(actual->temperature, actual->temperature_fraction, burning, item.get_specific_heat(),
+                                10);
+    int16_t x = 0, y = 0, z = 0;
+    item_get_position(item, x, y, z);
+    if (x != coord_unset) {
+        heat_squares_around_standin(x, y, z, burning, burning);
+        if (random_below(10) == 0)
+            add_smoke_at_standin(x, y, z, 10 + static_cast<int32_t>(random_below(10)));
+    }
+    item_update_melting_and_boiling(item);
+    return true;
+}
+
+bool item_apply_temperature_damage(itemst &item) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !item.can_wear_out())
+        return false;
+    const int32_t t = actual->temperature;
+    int64_t damage = 0;
+    const uint16_t heat = item.get_heatdam_point();
+    if (heat != item_temperature_none && t >= heat)
+        damage = int64_t{t - heat + 1} * 20;
+    const uint16_t cold = item.get_colddam_point();
+    if (cold != item_temperature_none && t <= cold)
+        damage += int64_t{cold - t + 1} * 20;
+    const bool destroyed = item_add_wear_standin(item, static_cast<int32_t>(std::min<int64_t>(damage, INT32_MAX)));
+    return destroyed || damage > 0;
+}
+
+bool item_update_melting_and_boiling(itemst &item) {
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr)
+        return false;
+    if (item_temperature_boil(item))
+        return true;
+    const int16_t type = item.get_type();
+    if (type == item_type_liquid_misc || type == item_type_drink)
+        return item_temperature_freeze(*actual);
+    return item_temperature_melt(*actual);
+}
+
+bool item_temperature_block_step(itemst &item) {
+    bool changed = item_update_weather_exposure(item);
+    if (!(item.flags & item_flag_removed))
+        changed |= item_update_contaminants(item);
+    if (!(item.flags & item_flag_removed))
+        changed |= item_update_temperature_from_surroundings(item, true, true, true, 1);
+    return changed;
+}
