@@ -102,11 +102,6 @@ bool item_is_animal_origin(const itemst &item, const materialst *material) {
     return material != nullptr && flagarray_is_set(material->flags, stockpile_flag_implies_animal_kill);
 }
 
-bool item_has_organic_origin_material(const itemst &item) {
-    const materialst *material = stockpile_item_material(item);
-    return material != nullptr && flagarray_is_set(material->flags, material_flag_organic);
-}
-
 bool item_counts_as_refuse(const itemst &item) {
     if (item.get_wear() == 3)
         return true;

@@ -20,9 +20,6 @@ int32_t item_storage_category(const itemst &item, int32_t &index);
 bool item_is_animal_origin(const itemst &item);
 // The same with the item's material already looked up (stockpile_item_material).
 bool item_is_animal_origin(const itemst &item, const materialst *material);
-// Stand-in: the item code's organic-origin test replaces this; here a
-// material that the creature, plant and entity finalisers marked organic.
-bool item_has_organic_origin_material(const itemst &item);
 // Worn out (wear 3), an unclaimed body, or rotten food.
 bool item_counts_as_refuse(const itemst &item);
 // Stand-in: the item classes' food test replaces this: unrotten meat, fish,

@@ -27,6 +27,7 @@ struct artifactst;
 struct buildingst;
 struct caravan_statest;
 struct contaminantst;
+struct currency_recordst;
 struct entityst;
 struct itemdefst;
 struct itemimprovementst;
@@ -313,6 +314,40 @@ struct itemst {
     int16_t quality_from_skill(unitst *unit, int16_t skill, int32_t roll);
     void resolve_possession_struggle(bool gained, bool announce, bool report);
     void announce_loss();
+    // needed by h39a: the per-kind tests of jobs and stockpiles (items/item_use_tests.cpp),
+    // designations and coin value (items/item_marks.cpp), impact spills (items/item_impact.cpp).
+    bool contains_plaster_powder() const;
+    bool is_plaster_powder() const;
+    bool is_sharp_stone() const;
+    bool is_crystal_glassable() const;
+    bool is_ore_of(int32_t metal_index) const;
+    // Level 1: safe at 11000, level 2: at 12000; other levels always.
+    bool is_heat_safe(int32_t level) const;
+    bool matches_goods_category(int16_t category) const;
+    bool meets_size(int32_t size) const;
+    bool is_tameable_vermin() const;
+    bool is_dye() const;
+    bool is_milkable(bool check_kitchen, bool strict) const;
+    bool contains_sand() const;
+    bool contains_lye() const;
+    bool is_sand() const;
+    bool can_be_decorated() const;
+    bool is_extract_bearing_plant() const;
+    bool can_be_dyed() const;
+    bool is_of_cloth_material() const;
+    bool is_extract_bearing_fish() const;
+    bool is_extract_bearing_small_creature() const;
+    bool is_butcherable_remains(bool forbid_citizens, bool allow_intelligent) const;
+    bool washes_away_in_rain() const;
+    // True when the item was designated for melting (now undone).
+    bool cancel_melt_designation();
+    void toggle_melt_designation();
+    void toggle_dump_designation();
+    // Coins only: the stack's value in the entity's currency.
+    int32_t get_coin_value(const currency_recordst *currency) const;
+    // The riders feel a hard change of velocity; contents fly out of a sideways jolt.
+    void spill_on_impact(int32_t x, int32_t y, int32_t z, int32_t old_vx, int32_t old_vy, int32_t old_vz,
+                         int32_t new_vx, int32_t new_vy, int32_t new_vz);
 
   private:
     void fill_thermal_cache();

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/sorted_vector.h"
+#include "items/item_capacity.h"
 #include "items/item_kinds.h"
+#include "items/item_use_tests.h"
 #include "map/vehicle.h"
 #include "platform/screen_stack.h"
 #include "raws/materials/material.h"
@@ -502,13 +504,12 @@ bool itemst::is_available_furniture(bool require_empty) const {
     case item_type_millstone:
     case item_type_traction_bench:
     case item_type_slab: return !in_use;
-    case item_type_barrel:
     case item_type_bucket:
-    case item_type_bin:
+    case item_type_bin: return !require_empty || item_is_empty(*this);
+    case item_type_barrel:
     case item_type_box:
-        // Stand-in: asked for empty ones, the container test of the job
-        // code decides; the lists never ask that.
-        return !require_empty || !(flags & item_flag_container);
+        // Held drink and food keep a barrel or box from strict use; other contents are cleared out first.
+        return !require_empty || item_is_empty(*this) || !item_holds_food_or_drink(*this);
     case item_type_tool: {
         const auto *def = static_cast<const item_toolst &>(*this).itemdef;
         return def != nullptr && def->has_flag(itemdef_tool_furniture);

@@ -1,4 +1,5 @@
 #include "items/item_name.h"
+#include "items/item_use_tests.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,7 +41,6 @@ constexpr int32_t item_name_ref_zone_assigned = 31;
 constexpr int16_t item_name_improvement_pages = 9;
 constexpr int16_t item_name_improvement_writing = 12;
 constexpr int32_t item_name_mat_flag_is_glass = 49;
-constexpr int32_t item_name_mat_flag_stockpile_glob = 19;
 
 bool item_name_colony_mode() {
     return game_mode == 0;
@@ -459,42 +459,6 @@ std::string food_definition_name(int16_t subtype) {
                 return def->name;
         }
     return "Prepared Food";
-}
-
-bool item_is_food_content(const itemst &item) {
-    const int16_t type = item.get_type();
-    switch (type) {
-    case item_type_barrel:
-    case item_type_box:
-    case item_type_tool:
-        for (const auto &ref : item.general_refs)
-            if (ref && ref->get_type() == item_name_ref_contains_item)
-                if (const itemst *inner = ref->get_item(); inner != nullptr && inner != &item)
-                    if (item_is_food_content(*inner))
-                        return true;
-        return false;
-    case item_type_powder_misc: {
-        const int16_t t = item.get_material_type();
-        return t >= 19 && t <= 618;
-    }
-    case item_type_meat:
-    case item_type_fish:
-    case item_type_fish_raw:
-    case item_type_seeds:
-    case item_type_plant:
-    case item_type_plant_growth:
-    case item_type_cheese:
-    case item_type_food:
-    case item_type_egg:
-        return (item.flags & item_flag_rotten) == 0;
-    case item_type_glob: {
-        // Stand-in: the storage code's glob state test; a glob of a stockpiled glob material counts.
-        const materialst *m = item_name_material(item.get_material_type(), item.get_material_index());
-        return m != nullptr && flagarray_is_set(m->flags, item_name_mat_flag_stockpile_glob);
-    }
-    default:
-        return false;
-    }
 }
 
 void item_get_name_prefix(const itemst &item, std::string &out, int32_t article_mode) {

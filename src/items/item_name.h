@@ -46,9 +46,7 @@ void material_phrase(std::string &out, int16_t mat_type, int32_t mat_index, bool
 // The name of the prepared-food definition of the subtype; "Prepared Food"
 // when none.
 std::string food_definition_name(int16_t subtype);
-// Whether the item counts as food for storage and naming: a container with a
-// food content, a powder of a living material, or unrotten food.
-bool item_is_food_content(const itemst &item);
+// item_is_food_content, which the names of bags ask, is in item_use_tests.h.
 
 // Storage classes that give a container its name.
 enum class item_storage_classt : int8_t {

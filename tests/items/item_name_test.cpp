@@ -10,6 +10,7 @@
 #include "items/artifact.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
+#include "items/item_use_tests.h"
 #include "platform/dinit_options.h"
 #include "platform/screen_stack.h"
 #include "raws/creatures/body.h"
