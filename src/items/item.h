@@ -31,6 +31,8 @@ struct entityst;
 struct itemdefst;
 struct itemimprovementst;
 struct projst;
+struct squad_ammo_specst;
+struct squad_uniform_specst;
 struct unitst;
 
 // Sentinels of the item record.
@@ -313,6 +315,14 @@ struct itemst {
     int16_t quality_from_skill(unitst *unit, int16_t skill, int32_t roll);
     void resolve_possession_struggle(bool gained, bool announce, bool report);
     void announce_loss();
+    // needed by h39b: uniform scores, the ammunition filter and sharpness (items/item_uniform.cpp).
+    // Desirability as equipment; refreshes the cached weight of a weapon.
+    int32_t get_equipment_score();
+    // How well the item fills a uniform spec, built on equipment_score; 0 = not usable.
+    int32_t score_for_uniform_spec(const squad_uniform_specst &spec, bool exact, int16_t best_skill,
+                                   int16_t best_melee_skill, int16_t best_ranged_skill) const;
+    bool matches_ammo_filter(const squad_ammo_specst *filter) const;
+    void set_sharpness_from_quality(int16_t quality, bool force_edge);
 
   private:
     void fill_thermal_cache();
