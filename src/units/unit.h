@@ -619,6 +619,8 @@ public:
     bool is_incapacitated() const;
     // The pit or pond zone the unit is assigned to; -1 none.
     int32_t pit_assignment_id = -1;
+    // needed by h39b: the colony's prices follow stock and demand (colony/colony_prices.cpp).
+    void update_colony_prices();
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;
