@@ -328,7 +328,8 @@ bool hauling_store_in_container(hauling_store_kind kind, itemst &item, const hau
                                                                         : item_type_bin;
     const std::vector<itemst *> &pool = item_type_list(container_type);
     for (size_t i = pool.size(); i-- > 0;)
-        if (pool[i] != nullptr && hauling_container_usable(kind, *pool[i], item, ties))
+        if (pool[i] != nullptr && hauling_connected(at, hauling_position(*pool[i])) &&
+            hauling_container_usable(kind, *pool[i], item, ties))
             consider(*pool[i], nullptr);
 
     const int16_t job_type = hauling_store_job_type(kind);
