@@ -9,6 +9,7 @@
 #include "buildings/building_tile_queries.h"
 #include "buildings/building_zone.h"
 #include "buildings/buildings_fwd.h"
+#include "colony/hauling.h"
 #include "items/item.h"
 #include "items/item_containment.h"
 #include "map/map_block.h"
@@ -155,8 +156,11 @@ void buildings_update_all() {
 
     if (colony) {
         for (itemst *item : items_new_on_ground)
-            if (item)
+            if (item) {
+                item->haul_request_delay = 0;
+                item->haul_request_backoff = 0;
                 item_request_hauling(*item);
+            }
         items_new_on_ground.clear();
     }
 
@@ -230,8 +234,6 @@ void buildings_update_all() {
             }
         }
 }
-
-void item_request_hauling(itemst &) {}
 
 void item_add_wear_time(itemst &item, int32_t amount) {
     auto *actual = dynamic_cast<item_actualst *>(&item);

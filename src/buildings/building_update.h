@@ -21,10 +21,9 @@ void update_contents(buildingst &building);
 void equalize_contents_temperature(buildingst &building);
 void heat_contents(buildingst &building, int32_t temperature, int32_t a, int32_t b);
 
-// Stand-in: the item code's list of items newly put on the ground and its
-// storage request replace these.
+// Stand-in: the item code's list of items newly put on the ground replaces this.
+// (Hauling requests: colony/hauling.h.)
 extern std::vector<itemst *> items_new_on_ground;
-void item_request_hauling(itemst &item);
 
 // Stand-in: the item code's wear, contaminant and temperature operations and
 // its holder walk replace these. Wear time passes the item's step of 806,400

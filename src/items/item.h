@@ -32,6 +32,8 @@ struct entityst;
 struct itemdefst;
 struct itemimprovementst;
 struct projst;
+struct squad_ammo_specst;
+struct squad_uniform_specst;
 struct unitst;
 
 // Sentinels of the item record.
@@ -348,6 +350,14 @@ struct itemst {
     // The riders feel a hard change of velocity; contents fly out of a sideways jolt.
     void spill_on_impact(int32_t x, int32_t y, int32_t z, int32_t old_vx, int32_t old_vy, int32_t old_vz,
                          int32_t new_vx, int32_t new_vy, int32_t new_vz);
+    // needed by h39b: uniform scores, the ammunition filter and sharpness (items/item_uniform.cpp).
+    // Desirability as equipment; refreshes the cached weight of a weapon.
+    int32_t get_equipment_score();
+    // How well the item fills a uniform spec, built on equipment_score; 0 = not usable.
+    int32_t score_for_uniform_spec(const squad_uniform_specst &spec, bool exact, int16_t best_skill,
+                                   int16_t best_melee_skill, int16_t best_ranged_skill) const;
+    bool matches_ammo_filter(const squad_ammo_specst *filter) const;
+    void set_sharpness_from_quality(int16_t quality, bool force_edge);
 
   private:
     void fill_thermal_cache();

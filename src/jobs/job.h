@@ -75,6 +75,8 @@ struct jobst {
     std::string reaction_name;
     int32_t work_order_id = -1; // the order that made it
     std::array<int32_t, 3> order_specific_ids{-1, -1, -1};
+    // needed by h39b: the hauling category a store job counts against (colony/hauling.cpp); 0 none.
+    int32_t hauling_category = 0;
 
     // Takes the next job id unless loading.
     explicit jobst(bool loading = false);

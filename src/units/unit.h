@@ -646,6 +646,8 @@ public:
     std::vector<int16_t> grudges;
     std::vector<int32_t *> back_refs;              // fields elsewhere that hold this unit's id
     std::vector<int32_t> trade_bringer_item_ids;   // items it brought to trade
+    // needed by h39b: the colony's prices follow stock and demand (colony/colony_prices.cpp).
+    void update_colony_prices();
 };
 
 inline constexpr uint32_t unit_flag4_silent_profession_change = 0x4;
