@@ -58,6 +58,16 @@ struct item_body_componentst : item_actualst {
     // needed by h44: the body state refuse piles read (not saved yet).
     int32_t body_state_flags = 0;                // bit 0 processed, bit 12 a skull
     std::array<int16_t, 5> part_kind_counts{};   // bones, shells, teeth, horns, hair and wool
+    // needed by h28c: what butchering reads of the body besides the fields above.
+    // Stand-in: the corpse code's wound records and stored-energy field replace
+    // these two; per wound, its body-part entries name a body-wide layer and the
+    // amount of it that is gone.
+    struct butcher_wound_entryst {
+        int32_t global_layer_id = -1;
+        int32_t removed = 0;
+    };
+    std::vector<std::vector<butcher_wound_entryst>> butcher_wounds;
+    int32_t stored_energy = 0;
 };
 inline constexpr int32_t body_state_processed = 1 << 0;
 inline constexpr int32_t body_state_skull = 1 << 12;
