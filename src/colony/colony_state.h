@@ -75,6 +75,17 @@ struct colony_statest {
     std::vector<int32_t> known_event_ids; // dated topics: event ids
     std::vector<int32_t> known_event_years;
     std::vector<int32_t> known_event_ticks;
+    // needed by h28c: counters of the items the colony made (parallel), the countdown and flags
+    // word they touch, and the job-report level the upkeep announces by.
+    std::vector<int16_t> made_item_types;
+    std::vector<int16_t> made_item_subtypes;
+    std::vector<int16_t> made_mat_types;
+    std::vector<int16_t> made_mat_indexes;
+    std::vector<int32_t> made_counts;
+    int32_t made_countdown = 0;
+    int32_t colony_flags = 0; // 0x2: a bucket has been made
+    uint8_t job_report_level = 0;
+    bool job_upkeep_requested = false;
 };
 
 extern colony_statest colony_state;

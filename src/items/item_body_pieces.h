@@ -126,6 +126,16 @@ struct item_body_componentst : item_actualst {
     int32_t death_year = -1;
     int32_t death_tick = -1;
     int32_t blood_count = 0;
+    // needed by h28c: what butchering reads of the body besides the fields above.
+    // Stand-in: the corpse code's wound records and stored-energy field replace
+    // these two; per wound, its body-part entries name a body-wide layer and the
+    // amount of it that is gone.
+    struct butcher_wound_entryst {
+        int32_t global_layer_id = -1;
+        int32_t removed = 0;
+    };
+    std::vector<std::vector<butcher_wound_entryst>> butcher_wounds;
+    int32_t stored_energy = 0;
 };
 inline constexpr int32_t body_state_processed = 1 << 0;
 inline constexpr int32_t body_state_skull = 1 << 12;
