@@ -11,6 +11,7 @@
 #include "colony/colony_state.h"
 #include "core/social_services_standin.h"
 #include "items/item_kinds.h"
+#include "items/item_use_tests.h"
 #include "platform/screen_stack.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/creatures/creature_raw.h"
@@ -20,8 +21,6 @@
 #include "units/unit_records.h"
 #include "world/next_ids.h"
 #include "world/world.h"
-
-bool item_is_available_standin(const itemst &item);
 
 namespace {
 
@@ -97,7 +96,7 @@ void BM_ColonyPricesBareWalk(benchmark::State &state) {
     for (auto _ : state) {
         int32_t available = 0;
         for (const auto &item : world.items)
-            available += item_is_available_standin(*item) ? 1 : 0;
+            available += item_is_available(*item) ? 1 : 0;
         benchmark::DoNotOptimize(available);
     }
     colony_prices_bench_clear();

@@ -11,6 +11,7 @@
 #include "buildings/buildings_fwd.h"
 #include "colony/hauling.h"
 #include "items/item.h"
+#include "items/item_contaminants.h"
 #include "items/item_containment.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"

@@ -25,12 +25,11 @@ void heat_contents(buildingst &building, int32_t temperature, int32_t a, int32_t
 // (Hauling requests: colony/hauling.h.)
 extern std::vector<itemst *> items_new_on_ground;
 
-// Stand-in: the item code's wear, contaminant and temperature operations and
+// Stand-in: the item code's wear and temperature operations and
 // its holder walk replace these. Wear time passes the item's step of 806,400
 // and raises its wear by one, up to 3; temperature moves straight to the
 // target.
 void item_add_wear_time(itemst &item, int32_t amount);
-void item_update_contaminants(itemst &item);
 void item_set_temperature(itemst &item, int32_t temperature);
 void item_adjust_temperature(itemst &item, int32_t temperature);
 void item_douse(itemst &item, int32_t temperature);

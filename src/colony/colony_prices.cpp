@@ -7,6 +7,7 @@
 #include "core/social_services_standin.h"
 #include "platform/screen_stack.h"
 #include "items/item.h"
+#include "items/item_use_tests.h"
 #include "items/item_lists.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/materials/world_material_tables.h"
@@ -18,7 +19,6 @@
 
 // Stand-in: h39a's item_is_available (items/item_tests.h) replaces this; until
 // then only the flag bits of its step 2 and the goods of its step 4 are asked.
-bool item_is_available_standin(const itemst &item);
 
 namespace {
 
@@ -194,7 +194,7 @@ bool colony_price_set(int32_t &factor, int32_t new_factor, unitst *&setter, unit
 void colony_prices_tally_stock(colony_stock_tallyst &stock) {
     for (const auto &owned : world.items) {
         itemst *item = owned.get();
-        if (item == nullptr || (item->flags & item_flag_garbage) || !item_is_available_standin(*item))
+        if (item == nullptr || (item->flags & item_flag_garbage) || !item_is_available(*item))
             continue;
         const int16_t type = item->get_type();
         const int32_t s = item->get_stack_size();
@@ -308,33 +308,3 @@ void unitst::update_colony_prices() {
     }
 }
 
-// Stand-in: h39a's item_is_available replaces this least form (the flag bits
-// of its step 2 and the goods of its step 4; no ethics, ammunition or coin rules).
-bool item_is_available_standin(const itemst &item) {
-    if (game_mode != 0)
-        return true;
-    constexpr uint32_t unavailable = (1u << 9) | (1u << 15) | (1u << 27) | (1u << 19) | (1u << 21) | (1u << 23);
-    if (item.flags & unavailable)
-        return false;
-    switch (item.get_type()) {
-    case item_type_armor:
-    case item_type_shoes:
-    case item_type_helm:
-    case item_type_gloves:
-    case item_type_pants:
-        return item.get_armor_level() == 0;
-    case item_type_figurine:
-    case item_type_amulet:
-    case item_type_scepter:
-    case item_type_crown:
-    case item_type_ring:
-    case item_type_earring:
-    case item_type_bracelet:
-    case item_type_gem:
-    case item_type_totem:
-    case item_type_coin:
-        return true;
-    default:
-        return false;
-    }
-}

@@ -19,6 +19,7 @@
 #include "items/item_kinds.h"
 #include "items/item_lists.h"
 #include "items/item_name.h"
+#include "items/item_use_tests.h"
 #include "jobs/job.h"
 #include "jobs/job_item_ref.h"
 #include "map/map_block.h"
@@ -406,12 +407,6 @@ bool hauling_dump(itemst &item, const hauling_pointst &at, hauling_resultst &res
     return true;
 }
 
-// Stand-in: h39a's item_is_refuse_to_dump (items/item_tests.h) replaces this:
-// the dump flag alone, without the refuse the standing orders send.
-bool item_is_refuse_to_dump_standin(const itemst &item) {
-    return (item.flags & item_flag_dump) != 0;
-}
-
 // Stand-in: the item classes' is_equipment_grade replaces this: weapons,
 // armour, clothing, ammunition, crafts and the other made goods bins take.
 bool item_is_equipment_grade_standin(const itemst &item) {
@@ -679,7 +674,7 @@ hauling_resultst &item_request_hauling(itemst &item, hauling_resultst &result, b
     if (!at.valid() || !world.is_square_passable(at.x, at.y, at.z, false, 0))
         return result;
     // 5. Dump.
-    if (item_is_refuse_to_dump_standin(item) && hauling_below_cap(hauling_category_refuse, forced) &&
+    if (item_is_refuse_to_dump(item) && hauling_below_cap(hauling_category_refuse, forced) &&
         hauling_dump(item, at, result))
         return result;
     // 6. A contained item without reason to move stays.

@@ -54,12 +54,6 @@ constexpr int32_t butchery_material_is_stone = 60;
 // (update_body) replaces this; other items have nothing to recompute.
 void butchery_recompute_body_totals_standin(itemst &item) { (void)item; }
 
-// Stand-in: the unit's linked figure (the unit code's field, kept with its
-// death records) replaces this; until then no unit has one.
-int32_t butchery_unit_linked_figure_standin(const unitst &unit) {
-    (void)unit;
-    return -1;
-}
 
 // The products of one call, in order of making, with their material pair and made flag.
 struct butchery_productsst {
@@ -355,7 +349,7 @@ void butchery_body(item_body_componentst &source, const butchery_destinationst &
     unitst *body_unit = source.unit_id == -1 ? nullptr : world.units.find(source.unit_id);
     unitst *corpse_keeper = body_unit;
     if (body_unit) {
-        const int32_t linked = butchery_unit_linked_figure_standin(*body_unit);
+        const int32_t linked = body_unit->linked_figure_id;
         if (linked != -1)
             if (unitst *linked_unit = find_unit_of_histfig(linked))
                 corpse_keeper = linked_unit;

@@ -8,11 +8,13 @@
 #include "buildings/building_tile_queries.h"
 #include "buildings/building_water_power.h"
 #include "combat/contaminant.h"
+#include "core/colony_upkeep.h"
 #include "core/item_destruction.h"
 #include "core/text_context.h"
 #include "core/unit_item_queries.h"
 #include "history/historical_figure.h"
 #include "items/item.h"
+#include "items/item_use_tests.h"
 #include "items/item_body_pieces.h"
 #include "items/item_factory.h"
 #include "items/item_holders.h"
@@ -216,24 +218,6 @@ bool item_burns_in_fire_standin(itemst &item) {
     return item.get_ignite_point() != item_temperature_none;
 }
 
-int32_t unit_fire_immunity_standin(const unitst &unit) {
-    if (caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_fireimmune_super))
-        return 2;
-    return caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_fireimmune) ? 1 : 0;
-}
-
-bool material_temperature_safe_standin(int16_t mat_type, int32_t mat_index, uint16_t temperature) {
-    const materialst *material = world.get_material(mat_type, mat_index);
-    if (material == nullptr)
-        return true;
-    for (uint16_t point : {material->heatdam_point, material->ignite_point, material->melting_point,
-                           material->boiling_point})
-        if (point != material_temperature_none && point <= temperature)
-            return false;
-    return true;
-}
-
-void note_item_made_standin(int16_t, int16_t, int16_t, int32_t, bool) {}
 
 bool item_survives_heat(const itemst &item, uint16_t temperature) {
     const bool magma_heat = temperature == placement_magma_heat;
@@ -352,8 +336,8 @@ void box_resettle_items(int16_t x1, int16_t y1, int16_t z1, int16_t x2, int16_t 
 
 itemst *item_create_at_square(int16_t x, int16_t y, int16_t z, int16_t item_type, int16_t mat_type,
                               int32_t mat_index) {
-    note_item_made_standin(item_type, -1, -1, -1, false);
-    note_item_made_standin(item_type, -1, mat_type, mat_index, true);
+    note_item_made(item_type, -1, -1, -1, false);
+    note_item_made(item_type, -1, mat_type, mat_index, true);
     itemst *item = item_new_by_type(item_type, -1, mat_type, mat_index, -1, false);
     if (item == nullptr)
         return nullptr;

@@ -31,12 +31,3 @@ void item_coat_standin(itemst &item, int16_t mat_type, int32_t mat_index, int16_
 // Stand-in: itemst::burns_in_fire (argument 0) of the item code replaces this:
 // the actual material has an ignition point.
 bool item_burns_in_fire_standin(itemst &item);
-// Stand-in: unitst::fire_immunity of the unit code replaces this: 2 with
-// FIREIMMUNE_SUPER, 1 with FIREIMMUNE, else 0 (syndromes aside).
-int32_t unit_fire_immunity_standin(const unitst &unit);
-// Stand-in: worldst::material_temperature_safe of the world tick replaces this:
-// none of the material's heat, ignition, melting or boiling points is reached.
-bool material_temperature_safe_standin(int16_t mat_type, int32_t mat_index, uint16_t temperature);
-// Stand-in: note_item_made of the colony upkeep code replaces this; nothing until then.
-void note_item_made_standin(int16_t item_type, int16_t item_subtype, int16_t mat_type, int32_t mat_index,
-                            bool mandate_credit);

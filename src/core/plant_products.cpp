@@ -4,6 +4,7 @@
 
 #include "buildings/building.h"
 #include "colony/work_order.h"
+#include "core/colony_upkeep.h"
 #include "core/item_placement.h"
 #include "core/random.h"
 #include "items/item.h"
@@ -45,8 +46,8 @@ bool products_material_flag(int16_t mat_type, int32_t mat_index, int32_t flag) {
 
 // Both counts of a made item: by type alone, then by type and material with mandate credit.
 void products_note_made(int16_t type, int16_t subtype, int16_t mat_type, int32_t mat_index) {
-    note_item_made_standin(type, -1, -1, -1, false);
-    note_item_made_standin(type, subtype, mat_type, mat_index, true);
+    note_item_made(type, -1, -1, -1, false);
+    note_item_made(type, subtype, mat_type, mat_index, true);
 }
 
 // Stand-in: item_type_allows_material of the colony screens replaces this:

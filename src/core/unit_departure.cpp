@@ -11,6 +11,7 @@
 #include "colony/colony_state.h"
 #include "core/announcement_type.h"
 #include "core/announcements.h"
+#include "core/colony_upkeep.h"
 #include "core/death_services_standin.h"
 #include "core/item_destruction.h"
 #include "core/unit_item_queries.h"
@@ -210,7 +211,7 @@ void departure_common(unitst &unit) {
     unit.cancel_job(0);
     if (death_services_hooks.release_owned_shops)
         death_services_hooks.release_owned_shops(unit);
-    unit_pick_top_ranked_in_group_standin(unit);
+    unit_pick_top_ranked_in_group(unit);
 
     std::erase(world.unit_lists[0], &unit);
     std::erase(colony_state.unit_ids, unit.id);
@@ -543,7 +544,6 @@ bool building_passes_to_spouse(const buildingst &building) {
     }
 }
 
-void unit_pick_top_ranked_in_group_standin(unitst &) {}
 
 void unit_remove_from_local_map(unitst &unit, bool leaving) {
     departure_common(unit);

@@ -29,6 +29,3 @@ unitst *unit_pick_heir(const unitst &unit);
 bool building_keeps_owner_after_death(const buildingst &building);
 bool building_passes_to_spouse(const buildingst &building);
 
-// Stand-in: unit_pick_top_ranked_in_group of the colony upkeep code replaces
-// this; the unit's followers keep their leader id until then.
-void unit_pick_top_ranked_in_group_standin(unitst &unit);

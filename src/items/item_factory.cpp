@@ -137,12 +137,12 @@ itemst *item_new_by_type(int16_t item_type, int16_t subtype, int16_t mat_type, i
 
 void apply_job_improvements(itemst &item, entityst *entity) {
     if (item.as_constructed() != nullptr)
-        set_sharpness_from_quality_standin(item, 0, false);
+        item.set_sharpness_from_quality(0, false);
     const int16_t mat_type = item.get_material_type();
     const int32_t mat_index = item.get_material_index();
-    if (item_can_be_dyed_standin(item))
+    if (item.can_be_dyed())
         make_item_improvement(item, itemimprovement_type_thread, mat_type, mat_index, -1, -1);
-    if (item_is_of_cloth_material_standin(item)) {
+    if (item.is_of_cloth_material()) {
         make_item_improvement(item, itemimprovement_type_cloth, mat_type, mat_index, -1, -1);
         make_item_improvement(item, itemimprovement_type_thread, mat_type, mat_index, -1, -1);
     }
@@ -182,12 +182,12 @@ void apply_job_improvements(itemst &item, entityst *entity) {
 }
 
 void add_improvement(itemst &item, itemst *source, entityst *entity) {
-    set_sharpness_from_quality_standin(item, 0, false);
+    item.set_sharpness_from_quality(0, false);
     if (source == nullptr) {
         apply_job_improvements(item, entity);
         return;
     }
-    if (item_can_be_dyed_standin(item)) {
+    if (item.can_be_dyed()) {
         if (source->get_type() != item_type_thread) {
             apply_job_improvements(item, entity);
             return;
@@ -205,7 +205,7 @@ void add_improvement(itemst &item, itemst *source, entityst *entity) {
             made->dye_aux = thread.dye_value;
         }
     }
-    if (item_is_of_cloth_material_standin(item)) {
+    if (item.is_of_cloth_material()) {
         if (source->get_type() != item_type_cloth) {
             apply_job_improvements(item, entity);
             return;

@@ -14,9 +14,6 @@
 #include "world/world.h"
 
 namespace {
-constexpr int32_t item_props_material_flag_thread_plant = 24;
-constexpr int32_t item_props_material_flag_silk = 30;
-constexpr int32_t item_props_material_flag_yarn = 62;
 constexpr int32_t item_props_caste_material_type_slot = 14;
 constexpr int32_t item_props_caste_material_index_slot = 15;
 constexpr int32_t item_props_glaze_bit = 1;
@@ -30,12 +27,6 @@ const caste_rawst *item_props_caste(int16_t race, int16_t caste) {
     if (caste < -1 || c >= castes.size())
         return nullptr;
     return castes[c].get();
-}
-
-bool item_props_is_cloth_like(const materialst *material) {
-    return material != nullptr && (flagarray_is_set(material->flags, item_props_material_flag_thread_plant) ||
-                                   flagarray_is_set(material->flags, item_props_material_flag_silk) ||
-                                   flagarray_is_set(material->flags, item_props_material_flag_yarn));
 }
 
 const itemimprovement_coveredst *item_props_glaze(const itemst &item) {
@@ -187,21 +178,3 @@ int32_t item_melt_yield(const itemst &item) {
     return static_cast<int32_t>(std::clamp<int64_t>(tenths, INT32_MIN, INT32_MAX));
 }
 
-bool item_can_be_dyed_standin(const itemst &item) {
-    return item.get_type() == item_type_cloth &&
-           item_props_is_cloth_like(world.get_material(item.get_material_type(), item.get_material_index()));
-}
-
-bool item_is_of_cloth_material_standin(const itemst &item) {
-    const int16_t type = item.get_type();
-    if (item.as_constructed() == nullptr || type == item_type_cloth || type == item_type_sheet)
-        return false;
-    if (type == item_type_tool) {
-        const auto *def = static_cast<const itemdef_toolst *>(item.get_itemdef());
-        if (def != nullptr && def->has_flag(itemdef_tool_no_default_improvements))
-            return false;
-    }
-    return item_props_is_cloth_like(world.get_material(item.get_material_type(), item.get_material_index()));
-}
-
-void set_sharpness_from_quality_standin(itemst &, int16_t, bool) {}

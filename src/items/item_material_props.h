@@ -33,11 +33,3 @@ void item_collect_improvement_materials(itemst &item, std::vector<int16_t> &colo
 // Tenths of a bar that melting the item gives.
 int32_t item_melt_yield(const itemst &item);
 
-// Stand-in: the item tests replace these two (cloth of a THREAD_PLANT, SILK
-// or YARN material; made items of such a material, tools unless their
-// definition refuses default improvements, never cloth or sheets).
-bool item_can_be_dyed_standin(const itemst &item);
-bool item_is_of_cloth_material_standin(const itemst &item);
-// Stand-in: the uniform code's set_sharpness_from_quality replaces this; until
-// then a new item's edge is left as it is.
-void set_sharpness_from_quality_standin(itemst &item, int16_t quality, bool force_edge);

@@ -27,7 +27,7 @@ protected:
     }
     // A rock held by the building as one of its contents.
     itemst *hold_rock(building_actualst &b) {
-        auto *rock = item_alloc<item_rockst>();
+        auto *rock = item_alloc<item_barst>();
         b.add_contained_item(*rock);
         return rock;
     }
@@ -135,6 +135,7 @@ TEST_F(BuildingRemoval, MasterworkLostOnceAnnouncedTwiceRecorded) {
     statue->design->build_quality = 5;
     statue->design->design_event_id = 100;
     statue->design->build_event_id = 101;
+    const building_design design = *statue->design;
     statue->remove_from_world(false, true);
     ASSERT_EQ(world.announcements.reports.size(), 1u);
     EXPECT_NE(world.announcements.reports[0]->text.find("A masterwork of "), std::string::npos);
@@ -143,7 +144,7 @@ TEST_F(BuildingRemoval, MasterworkLostOnceAnnouncedTwiceRecorded) {
 
     // Without announce, nothing is told or recorded.
     auto *quiet = place<building_statuest>(6, 6);
-    quiet->design = std::make_unique<building_design>(*statue->design);
+    quiet->design = std::make_unique<building_design>(design);
     quiet->remove_from_world(false, false);
     EXPECT_EQ(world.announcements.reports.size(), 1u);
     EXPECT_EQ(world.history_events.size(), 2u);

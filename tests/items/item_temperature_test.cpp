@@ -274,7 +274,9 @@ TEST_F(ItemTemperatureTest, BoilingMakesMistOfWaterAndVapourOfTheRestOnlyOnTheMa
     water->mat_type = 6;
     water->mat_index = -1;
     water->temperature = 10200;
-    ASSERT_FALSE(move_to_position(*water, 0, 0, 0));
+    // Laid down by hand: set on a square, a little water would only spatter.
+    water->flags |= item_flag_on_ground;
+    water->x = water->y = water->z = 0;
     EXPECT_TRUE(item_update_melting_and_boiling(*water));
     item_barst &b = bar(stone({.boiling = 10000}), 10000);
     ASSERT_FALSE(move_to_position(b, 1, 0, 0));

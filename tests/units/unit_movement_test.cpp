@@ -384,14 +384,14 @@ TEST_F(UnitMovement, BreakingABuildingFeelsReportsAnnouncesAndAsksForTheCurse) {
         u.building_to_destroy = b;
         set_path(u, {{2, 3, 0}, {3, 3, 0}});
         world.announcements.reports.clear(); // repeated texts would merge
+        std::string name, who;
+        b->get_name(name); // the broken building is gone after the step
+        u.get_name_phrase(who);
         unit_movement_step(u, 10);
         EXPECT_EQ(u.pos_x, 1) << "breaking ends the step";
         EXPECT_EQ(movement_test_break.emotions, c.emotions) << c.type << " " << c.mood;
         EXPECT_EQ(movement_test_break.deeds, c.deeds);
         EXPECT_EQ(movement_test_break.curses, c.curses);
-        std::string name, who;
-        b->get_name(name);
-        u.get_name_phrase(who);
         ASSERT_EQ(world.announcements.reports.size(), 1u);
         EXPECT_EQ(world.announcements.reports.back()->text,
                   name + c.verb + (c.hidden ? std::string() : " by " + who) + ".");
