@@ -161,34 +161,31 @@ void item_exchange_contaminants_with_item(itemst &item, itemst &other) {
     item_share_contaminants_with(other, item);
 }
 
+namespace {
+// Each record of from above 1 gives its share to the surface of to.
+void contaminants_give_shares(item_actualst &from, itemst &to) {
+    for (size_t i = from.contaminants ? from.contaminants->size() : 0; i-- > 0;) {
+        if (!from.contaminants || i >= from.contaminants->size())
+            continue;
+        contaminantst &c = *(*from.contaminants)[i];
+        if (c.size <= 1)
+            continue;
+        const int32_t share = contaminants_share(c.size);
+        c.size -= share;
+        item_add_contaminant(to, c.mat_type, c.mat_index, c.mat_state, c.temperature, share, -1,
+                             contaminant_layer_on_surface);
+    }
+}
+} // namespace
+
 itemst *item_share_contaminants_with(itemst &item, itemst &other) {
     item_actualst *actual = item.as_actual();
     item_actualst *other_actual = other.as_actual();
     if (actual == nullptr || &other == &item)
         return &other;
-    for (size_t i = actual->contaminants ? actual->contaminants->size() : 0; i-- > 0;) {
-        if (!actual->contaminants || i >= actual->contaminants->size())
-            continue;
-        contaminantst &c = *(*actual->contaminants)[i];
-        if (c.size <= 1)
-            continue;
-        const int32_t share = contaminants_share(c.size);
-        c.size -= share;
-        item_add_contaminant(other, c.mat_type, c.mat_index, c.mat_state, c.temperature, share, -1,
-                              contaminant_layer_on_surface);
-    }
-    if (other_actual == nullptr)
-        return &other;
-    for (size_t i = other_actual->contaminants ? other_actual->contaminants->size() : 0; i-- > 0;) {
-        if (!other_actual->contaminants || i >= other_actual->contaminants->size())
-            continue;
-        contaminantst &c = *(*other_actual->contaminants)[i];
-        if (c.size <= 1)
-            continue;
-        const int32_t share = contaminants_share(c.size);
-        c.size -= share;
-        item_add_contaminant(item, c.mat_type, c.mat_index, c.mat_state, c.temperature, share, -1, contaminant_layer_on_surface);
-    }
+    contaminants_give_shares(*actual, other);
+    if (other_actual != nullptr)
+        contaminants_give_shares(*other_actual, item);
     return &other;
 }
 

@@ -145,23 +145,6 @@ int16_t item_lists_armor_list(int16_t type) {
     }
 }
 
-bool item_lists_equipment_type(int16_t type) {
-    switch (type) {
-    case item_type_flask:
-    case item_type_weapon:
-    case item_type_armor:
-    case item_type_shoes:
-    case item_type_shield:
-    case item_type_helm:
-    case item_type_gloves:
-    case item_type_ammo:
-    case item_type_pants:
-    case item_type_backpack:
-    case item_type_quiver: return true;
-    default: return false;
-    }
-}
-
 // The lists the root step decides by flags and tests (steps 2-5 of adding).
 void item_lists_root_lists(const itemst &item, item_list_setst &out) {
     if (item.flags & item_flag_artifact)
@@ -377,6 +360,23 @@ void item_lists_kind_lists(const itemst &item, item_list_setst &out) {
 
 std::array<std::array<std::vector<itemst *>, 3>, item_type_count> item_lists_colony_equipment;
 } // namespace
+
+bool item_lists_equipment_type(int16_t type) {
+    switch (type) {
+    case item_type_flask:
+    case item_type_weapon:
+    case item_type_armor:
+    case item_type_shoes:
+    case item_type_shield:
+    case item_type_helm:
+    case item_type_gloves:
+    case item_type_ammo:
+    case item_type_pants:
+    case item_type_backpack:
+    case item_type_quiver: return true;
+    default: return false;
+    }
+}
 
 bool item_list_setst::has(int16_t number) const {
     for (int16_t i = 0; i < count; ++i)

@@ -98,3 +98,6 @@ std::vector<itemst *> &colony_equipment_item_list(int16_t item_type, int32_t whi
 // in none. Lists 1, 131 and 133 hold items by history and are checked only
 // for order and for holding live items.
 std::vector<std::string> item_lists_check();
+
+// Types the colony's equipment lists keep (flasks, weapons, armour, ammunition, packs).
+bool item_lists_equipment_type(int16_t type);

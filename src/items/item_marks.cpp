@@ -142,26 +142,9 @@ void item_marks_delete_jobs(const itemst &item, int16_t job_type) {
         jobst_delete(std::unique_ptr<jobst>(job));
 }
 
-bool item_marks_is_equipment_type(int16_t type) {
-    switch (type) {
-    case item_type_flask:
-    case item_type_weapon:
-    case item_type_armor:
-    case item_type_shoes:
-    case item_type_shield:
-    case item_type_helm:
-    case item_type_gloves:
-    case item_type_ammo:
-    case item_type_pants:
-    case item_type_backpack:
-    case item_type_quiver: return true;
-    default: return false;
-    }
-}
-
 void item_marks_add_to_equipment(itemst &item, int32_t which) {
     const int16_t type = item.get_type();
-    if (!item_marks_is_equipment_type(type))
+    if (!item_lists_equipment_type(type))
         return;
     for (int32_t other = 0; other < 3; ++other)
         if (other != which && sorted_find_checked(colony_equipment_item_list(type, other), item.id) != nullptr)
