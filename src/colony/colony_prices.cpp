@@ -17,9 +17,6 @@
 #include "units/unit_records.h"
 #include "world/world.h"
 
-// Stand-in: h39a's item_is_available (items/item_tests.h) replaces this; until
-// then only the flag bits of its step 2 and the goods of its step 4 are asked.
-
 namespace {
 
 constexpr int16_t colony_prices_plant_first = 419;
