@@ -353,8 +353,8 @@ struct itemst {
     // needed by h39b: uniform scores, the ammunition filter and sharpness (items/item_uniform.cpp).
     // Desirability as equipment; refreshes the cached weight of a weapon.
     int32_t get_equipment_score();
-    // How well the item fills a uniform spec, built on equipment_score; 0 = not usable.
-    int32_t score_for_uniform_spec(const squad_uniform_specst &spec, bool exact, int16_t best_skill,
+    // How well the item fills a uniform entry, built on equipment_score; 0 = not usable.
+    int32_t score_for_uniform_spec(const squad_uniform_specst &wanted, bool exact, int16_t best_skill,
                                    int16_t best_melee_skill, int16_t best_ranged_skill) const;
     bool matches_ammo_filter(const squad_ammo_specst *filter) const;
     void set_sharpness_from_quality(int16_t quality, bool force_edge);

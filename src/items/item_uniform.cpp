@@ -78,24 +78,24 @@ int32_t uniform_solid_color(const materialst *m) {
 
 // Step 5 of the uniform score: false when the choice flags refuse the weapon;
 // a weapon of the soldier's own skill doubles s and adds 5000.
-bool uniform_weapon_choice(const itemst &item, const squad_uniform_specst &spec, int64_t &s, int16_t best,
+bool uniform_weapon_choice(const itemst &item, const squad_uniform_specst &wanted, int64_t &s, int16_t best,
                            int16_t melee, int16_t ranged) {
     if (item.get_type() != item_type_weapon)
         return true;
     const int16_t own_melee = item.get_melee_skill();
     const int16_t own_ranged = item.get_ranged_skill();
     const bool real_melee = own_melee != -1 && own_melee != uniform_skill_mining;
-    if (spec.indiv_choice & uniform_choice_any_weapon) {
+    if (wanted.indiv_choice & uniform_choice_any_weapon) {
         if (own_ranged == -1 && !real_melee)
             return false;
         if (best != -1 && (best == own_melee || best == own_ranged))
             s = 2 * s + 5000;
-    } else if (spec.indiv_choice & uniform_choice_melee) {
+    } else if (wanted.indiv_choice & uniform_choice_melee) {
         if (own_ranged != -1 || !real_melee)
             return false;
         if (melee != -1 && melee == own_melee)
             s = 2 * s + 5000;
-    } else if (spec.indiv_choice & uniform_choice_ranged) {
+    } else if (wanted.indiv_choice & uniform_choice_ranged) {
         if (own_ranged == -1)
             return false;
         if (ranged != -1 && ranged == own_ranged)
@@ -266,40 +266,40 @@ int32_t itemst::get_equipment_score() {
     return uniform_clamp(score);
 }
 
-int32_t itemst::score_for_uniform_spec(const squad_uniform_specst &spec, bool exact, int16_t best_skill,
+int32_t itemst::score_for_uniform_spec(const squad_uniform_specst &wanted, bool exact, int16_t best_skill,
                                        int16_t best_melee_skill, int16_t best_ranged_skill) const {
     const int16_t type = get_type();
-    if (!uniform_is_spec_class(type) || spec.item_type != type)
+    if (!uniform_is_spec_class(type) || wanted.item_type != type)
         return 0;
     const materialst *m = uniform_item_material(*this);
     const int16_t mat_type = get_material_type();
     const int32_t mat_index = get_material_index();
-    const bool subtype_given = spec.item_subtype != -1;
-    if (subtype_given && spec.item_subtype != get_subtype())
+    const bool subtype_given = wanted.item_subtype != -1;
+    if (subtype_given && wanted.item_subtype != get_subtype())
         return 0;
-    const bool class_tested = uniform_material_class_has_test(spec.mat_class);
-    const bool class_ok = uniform_material_class_matches(spec.mat_class, m);
-    const bool material_given = spec.mat_type != -1;
+    const bool class_tested = uniform_material_class_has_test(wanted.mat_class);
+    const bool class_ok = uniform_material_class_matches(wanted.mat_class, m);
+    const bool material_given = wanted.mat_type != -1;
     const bool material_ok =
-        !material_given || (spec.mat_type == mat_type && (spec.mat_index == -1 || spec.mat_index == mat_index));
+        !material_given || (wanted.mat_type == mat_type && (wanted.mat_index == -1 || wanted.mat_index == mat_index));
 
     int64_t s = equipment_score;
     if (exact) {
         // Here the index is its own criterion, asked even without a material type.
-        if (!class_ok || (material_given && spec.mat_type != mat_type) ||
-            (spec.mat_index != -1 && spec.mat_index != mat_index))
+        if (!class_ok || (material_given && wanted.mat_type != mat_type) ||
+            (wanted.mat_index != -1 && wanted.mat_index != mat_index))
             return 0;
-        if (spec.color != -1) {
+        if (wanted.color != -1) {
             bool dyed = false;
             bool all_match = true;
             uniform_for_each_thread_color(*this, [&](int32_t color) {
                 dyed = true;
-                all_match = all_match && color == spec.color;
+                all_match = all_match && color == wanted.color;
             });
-            if (dyed ? !all_match : uniform_solid_color(m) != spec.color)
+            if (dyed ? !all_match : uniform_solid_color(m) != wanted.color)
                 return 0;
         }
-        if (!uniform_weapon_choice(*this, spec, s, best_skill, best_melee_skill, best_ranged_skill))
+        if (!uniform_weapon_choice(*this, wanted, s, best_skill, best_melee_skill, best_ranged_skill))
             return 0;
         return uniform_clamp(s);
     }
@@ -319,23 +319,23 @@ int32_t itemst::score_for_uniform_spec(const squad_uniform_specst &spec, bool ex
         else
             all_met = false;
     }
-    if (spec.color != -1) {
+    if (wanted.color != -1) {
         bool dyed = false;
         uniform_for_each_thread_color(*this, [&](int32_t color) {
             dyed = true;
-            if (color == spec.color)
+            if (color == wanted.color)
                 s += uniform_criterion_bonus;
             else
                 all_met = false;
         });
         if (!dyed) {
-            if (uniform_solid_color(m) == spec.color)
+            if (uniform_solid_color(m) == wanted.color)
                 s += uniform_criterion_bonus;
             else
                 all_met = false;
         }
     }
-    if (!uniform_weapon_choice(*this, spec, s, best_skill, best_melee_skill, best_ranged_skill))
+    if (!uniform_weapon_choice(*this, wanted, s, best_skill, best_melee_skill, best_ranged_skill))
         return 0;
     return uniform_clamp(all_met ? s + uniform_all_met_bonus : s);
 }

@@ -7,7 +7,7 @@
 
 struct materialst;
 
-// The military screen's material classes of a uniform or ammunition spec.
+// The military screen's material classes of a uniform or ammunition entry.
 inline constexpr int16_t uniform_material_class_leather = 1;
 inline constexpr int16_t uniform_material_class_cloth = 2;
 inline constexpr int16_t uniform_material_class_wood = 3;
@@ -24,7 +24,7 @@ inline constexpr int16_t uniform_material_class_plant_fiber = 27;
 inline constexpr int16_t uniform_material_class_silk = 28;
 inline constexpr int16_t uniform_material_class_yarn = 29;
 
-// Choice bits of a uniform spec.
+// Choice bits of a uniform entry.
 inline constexpr uint32_t uniform_choice_any_weapon = 0x1;
 inline constexpr uint32_t uniform_choice_melee = 0x2;
 inline constexpr uint32_t uniform_choice_ranged = 0x4;

@@ -44,22 +44,22 @@ protected:
     }
 
     static squad_uniform_specst spec_of(int16_t type) {
-        squad_uniform_specst spec;
-        spec.item_type = type;
-        return spec;
+        squad_uniform_specst wanted;
+        wanted.item_type = type;
+        return wanted;
     }
 };
 
 TEST_F(ItemUniform, TypeOnlySpecAddsTheAllMetBonusAndExactModeReturnsTheScore) {
     auto *item = helm(inorganic({uniform_test_is_metal}));
     item->equipment_score = 321;
-    const squad_uniform_specst spec = spec_of(item_type_helm);
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 321 + 100000000);
-    EXPECT_EQ(item->score_for_uniform_spec(spec, true, -1, -1, -1), 321);
+    const squad_uniform_specst wanted = spec_of(item_type_helm);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 321 + 100000000);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, true, -1, -1, -1), 321);
     EXPECT_EQ(item->score_for_uniform_spec(spec_of(item_type_armor), false, -1, -1, -1), 0);
     // A worthless item that meets every criterion is still usable.
     item->equipment_score = 0;
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 100000000);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 100000000);
 }
 
 TEST_F(ItemUniform, SubtypeAndMaterialCriteria) {
@@ -70,26 +70,26 @@ TEST_F(ItemUniform, SubtypeAndMaterialCriteria) {
     item->mat_type = 0;
     item->mat_index = inorganic({uniform_test_is_metal});
     item->equipment_score = 10;
-    squad_uniform_specst spec = spec_of(item_type_weapon);
+    squad_uniform_specst wanted = spec_of(item_type_weapon);
 
-    spec.item_subtype = other.subtype;
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 0);
-    EXPECT_EQ(item->score_for_uniform_spec(spec, true, -1, -1, -1), 0);
+    wanted.item_subtype = other.subtype;
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 0);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, true, -1, -1, -1), 0);
 
-    spec.item_subtype = def.subtype;
-    spec.mat_class = uniform_material_class_metal;
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 10 + 100000 + 1000 + 100000000);
-    spec.mat_class = uniform_material_class_leather; // a class mismatch only loses the bonus
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 10 + 100000);
-    EXPECT_EQ(item->score_for_uniform_spec(spec, true, -1, -1, -1), 0);
+    wanted.item_subtype = def.subtype;
+    wanted.mat_class = uniform_material_class_metal;
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 10 + 100000 + 1000 + 100000000);
+    wanted.mat_class = uniform_material_class_leather; // a class mismatch only loses the bonus
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 10 + 100000);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, true, -1, -1, -1), 0);
 
-    spec.mat_class = -1;
-    spec.mat_type = 0;
-    spec.mat_index = item->mat_index + 1;
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 10 + 100000);
-    spec.mat_index = -1; // the type alone must equal
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 10 + 100000 + 1000 + 100000000);
-    EXPECT_EQ(item->score_for_uniform_spec(spec, true, -1, -1, -1), 10);
+    wanted.mat_class = -1;
+    wanted.mat_type = 0;
+    wanted.mat_index = item->mat_index + 1;
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 10 + 100000);
+    wanted.mat_index = -1; // the type alone must equal
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 10 + 100000 + 1000 + 100000000);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, true, -1, -1, -1), 10);
 }
 
 TEST_F(ItemUniform, DyedThreadsDecideTheColourBeforeTheMaterial) {
@@ -100,21 +100,21 @@ TEST_F(ItemUniform, DyedThreadsDecideTheColourBeforeTheMaterial) {
     auto *item = helm(inorganic({}));
     material(item->mat_index).state_color[material_state_solid] = 4;
     item->equipment_score = 5;
-    squad_uniform_specst spec = spec_of(item_type_helm);
-    spec.color = 4;
+    squad_uniform_specst wanted = spec_of(item_type_helm);
+    wanted.color = 4;
 
     // Undyed: the material's solid colour.
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 5 + 1000 + 100000000);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 5 + 1000 + 100000000);
 
     add_thread(*item, red_dye);
     add_thread(*item, blue_dye);
     add_thread(*item, inorganic({})); // no dye colour: not counted
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 5 + 1000);
-    EXPECT_EQ(item->score_for_uniform_spec(spec, true, -1, -1, -1), 0);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 5 + 1000);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, true, -1, -1, -1), 0);
 
-    spec.color = 2; // neither thread matches; the matching material is not asked
+    wanted.color = 2; // neither thread matches; the matching material is not asked
     material(item->mat_index).state_color[material_state_solid] = 2;
-    EXPECT_EQ(item->score_for_uniform_spec(spec, false, -1, -1, -1), 5);
+    EXPECT_EQ(item->score_for_uniform_spec(wanted, false, -1, -1, -1), 5);
 }
 
 TEST_F(ItemUniform, WeaponChoiceFlags) {
@@ -139,12 +139,12 @@ TEST_F(ItemUniform, WeaponChoiceFlags) {
         auto *item = item_alloc<item_weaponst>();
         item->itemdef = &weapon_def(c.melee, c.ranged);
         item->equipment_score = 7;
-        squad_uniform_specst spec = spec_of(item_type_weapon);
-        spec.indiv_choice = c.choice;
+        squad_uniform_specst wanted = spec_of(item_type_weapon);
+        wanted.indiv_choice = c.choice;
         const int32_t expected = c.expected == -1 ? 2 * 7 + 5000 + 100000000 : c.expected == -2 ? 7 + 100000000 : 0;
-        EXPECT_EQ(item->score_for_uniform_spec(spec, false, c.best, c.best_melee, c.best_ranged), expected)
+        EXPECT_EQ(item->score_for_uniform_spec(wanted, false, c.best, c.best_melee, c.best_ranged), expected)
             << "choice " << c.choice << " melee " << c.melee << " ranged " << c.ranged;
-        EXPECT_EQ(item->score_for_uniform_spec(spec, true, c.best, c.best_melee, c.best_ranged),
+        EXPECT_EQ(item->score_for_uniform_spec(wanted, true, c.best, c.best_melee, c.best_ranged),
                   expected == 0 ? 0 : expected - 100000000);
     }
 }
