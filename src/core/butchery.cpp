@@ -438,22 +438,6 @@ int32_t material_pair_find(int16_t mat_type, int32_t mat_index, const std::vecto
     return -1;
 }
 
-bool item_is_butcherable_remains_standin(const itemst &item, bool forbid_citizens, bool allow_intelligent) {
-    const int16_t type = item.get_type();
-    if (type == item_type_cage || type == item_type_animaltrap) {
-        if (!(item.flags & item_flag_container))
-            return false;
-        for (const auto &ref : item.general_refs)
-            if (ref && ref->get_type() == butchery_ref_contains_item)
-                if (const itemst *inner = ref->get_item())
-                    if (butchery_is_remains_type(inner->get_type()) &&
-                        item_is_butcherable_remains_standin(*inner, forbid_citizens, allow_intelligent))
-                        return true;
-        return false;
-    }
-    return butchery_is_remains_type(type);
-}
-
 void body_item_butcher(itemst &source, buildingst *building, std::vector<itemst *> *products) {
     butchery_destinationst to;
     to.building = building;
@@ -476,7 +460,7 @@ void job_remains_butcher(const std::vector<std::unique_ptr<job_item_refst>> &job
     std::vector<itemst *> sources;
     for (size_t i = job_items.size(); i-- > 0;) {
         itemst *item = job_items[i] ? job_items[i]->item : nullptr;
-        if (item == nullptr || !item_is_butcherable_remains_standin(*item, true, true))
+        if (item == nullptr || !item->is_butcherable_remains(true, true))
             continue;
         const int16_t type = item->get_type();
         if (type == item_type_cage || type == item_type_animaltrap) {
@@ -488,7 +472,7 @@ void job_remains_butcher(const std::vector<std::unique_ptr<job_item_refst>> &job
                 if (ref && ref->get_type() == butchery_ref_contains_item)
                     if (itemst *inner = ref->get_item())
                         if (butchery_is_remains_type(inner->get_type()) &&
-                            item_is_butcherable_remains_standin(*inner, true, true))
+                            inner->is_butcherable_remains(true, true))
                             inside.push_back(inner);
             }
             for (itemst *inner : inside)

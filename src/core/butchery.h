@@ -25,7 +25,3 @@ void job_remains_butcher(const std::vector<std::unique_ptr<job_item_refst>> &job
 int32_t material_pair_find(int16_t mat_type, int32_t mat_index, const std::vector<int16_t> &types,
                            const std::vector<int32_t> &indexes);
 
-// Stand-in: itemst::is_butcherable_remains of the item tests replaces this;
-// it answers by item type alone (corpses, pieces and vermin; cages and
-// animal traps by their contents), without the caste, citizen and ethic tests.
-bool item_is_butcherable_remains_standin(const itemst &item, bool forbid_citizens, bool allow_intelligent);

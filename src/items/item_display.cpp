@@ -135,12 +135,6 @@ void item_display_plant_color(const plant_colorst &color, uint8_t background) {
     item_display_write(color.fore, color.back != 0 ? color.back : background, color.bright);
 }
 
-// Stand-in: the corpse code's main material of a body replaces this; until
-// then a corpse piece has none and shows its blood or remains colour.
-bool item_display_body_main_material_standin(const itemst &, int16_t &, int32_t &) {
-    return false;
-}
-
 // Stand-in: the unit code's own look (profession colours, syndromes) replaces
 // this; until then a unit shows its caste's colour and character.
 void item_display_unit_color_standin(const unitst &unit, uint8_t background) {
@@ -160,9 +154,9 @@ void item_display_corpsepiece(const itemst &item, uint8_t background) {
     int16_t blood_type = -1, blood_state = 0;
     int32_t blood_index = -1;
     caste_get_blood_material(world.raws.creatures, body.race, body.caste, blood_type, blood_index, blood_state);
-    int16_t main_type = -1;
-    int32_t main_index = -1;
-    const bool has_main = item_display_body_main_material_standin(item, main_type, main_index);
+    const int16_t main_type = body.main_mat_type;
+    const int32_t main_index = body.main_mat_index;
+    const bool has_main = main_type != -1;
     if (has_main && !((body.body_flags & (1 << 13)) && blood_type != -1)) {
         get_material_state_color(main_type, main_index, 0, background);
         return;

@@ -5,6 +5,7 @@
 #include "buildings/building.h"
 #include "buildings/building_trap.h"
 #include "buildings/building_zone.h"
+#include "core/item_destruction.h"
 #include "core/text_context.h"
 #include "items/item.h"
 #include "items/item_claims.h"
@@ -279,21 +280,6 @@ bool item_holders_vermin_can_live_free(int16_t race, int16_t caste) {
     return !caste_has_flag(world.raws.creatures, race, caste, caste_flag_vermin_noroam);
 }
 
-} // namespace
-
-// Stand-in: item_destroy_with_contents of the item removal code replaces
-// this least form: the item leaves its holders and the world lists and is
-// marked gone, to be freed with the garbage.
-void item_holders_take_out_of_game(itemst &item) {
-    item_move_contents(item, -30000, -30000, -30000, false, nullptr);
-    item_detach_from_holders(item, item_detach_remove);
-    item.remove_from_world_lists();
-    item.flags |= item_flag_garbage | item_flag_removed;
-    item.x = -30000;
-}
-
-namespace {
-
 bool item_holders_pour_liquid(itemst &item, int16_t x, int16_t y, int16_t z) {
     const int16_t mat_type = item.get_material_type();
     const int32_t mat_index = item.get_material_index();
@@ -316,7 +302,7 @@ bool item_holders_pour_liquid(itemst &item, int16_t x, int16_t y, int16_t z) {
             block->set_tile_liquid(tx, ty, static_cast<uint8_t>(level), magma ? designation_magma : 0);
         }
     }
-    item_holders_take_out_of_game(item);
+    item_destroy_with_contents(item, true, -30000, -30000, -30000, false);
     return true;
 }
 
@@ -345,7 +331,7 @@ bool item_holders_become_vermin(itemst &item, int16_t x, int16_t y, int16_t z) {
         item.y = y;
         item.z = z;
     } else {
-        item_holders_take_out_of_game(item);
+        item_destroy_with_contents(item, true, -30000, -30000, -30000, false);
     }
     return true;
 }

@@ -38,8 +38,6 @@ int32_t armor_stand_slot_of_type(const itemst &item);
 // item may rest there; true, it spattered, was destroyed or is falling.
 bool item_place_at(itemst &item, int16_t x, int16_t y, int16_t z);
 
-// Least removal: off its holders and the world lists, marked gone.
-void item_holders_take_out_of_game(itemst &item);
 
 // A block's sorted item id list: insert once, remove one.
 void item_block_list_insert(local_blockst &block, int32_t item_id);

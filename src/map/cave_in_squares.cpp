@@ -12,6 +12,7 @@
 #include "items/item.h"
 #include "map/block_events.h"
 #include "map/cave_in_standins.h"
+#include "map/square_support.h"
 #include "map/engraving_deface.h"
 #include "map/map_block.h"
 #include "map/map_object.h"
@@ -173,10 +174,9 @@ void remove_buildings_at(int16_t x, int16_t y, int16_t z, int32_t skip_type) {
         if (b->covers_tile(x, y, z, false))
             doomed.push_back(b);
     }
-    // Removal may reorder the list; each goes through the seam once.
+    // Removal may reorder the list; each building goes once.
     for (buildingst *b : doomed)
-        if (building_remove_from_world_seam)
-            building_remove_from_world_seam(*b, 0, 1);
+        building_remove_from_world(*b, 0, 1);
 }
 
 } // namespace cave_in_detail

@@ -10,7 +10,6 @@
 #include "world/world.h"
 
 void (*crush_square_contents_seam)(int16_t, int16_t, int16_t, int32_t) = nullptr;
-void (*building_remove_from_world_seam)(buildingst &, int32_t, int32_t) = nullptr;
 void (*item_new_by_type_seam)(int16_t, int16_t, int16_t, int32_t, int16_t, int16_t, int16_t) = nullptr;
 int32_t (*square_wetness_seam)(int16_t, int16_t, int16_t) = nullptr;
 void (*add_mist_seam)(int16_t, int16_t, int16_t, int16_t, int16_t) = nullptr;

@@ -25,8 +25,6 @@ int32_t check_construction_square(int16_t x, int16_t y, int16_t z, bool hidden_o
 // crushing through the seam instead.
 extern void (*crush_square_contents_seam)(int16_t x, int16_t y, int16_t z, int32_t death_cause);
 void crush_square_contents(int16_t x, int16_t y, int16_t z, int32_t death_cause);
-// Stand-in: buildingst::remove_from_world of the building code replaces this seam.
-extern void (*building_remove_from_world_seam)(buildingst &building, int32_t a, int32_t b);
 // Stand-in: the world tick's item_new_by_type replaces this seam (a construction
 // handing back what it was built of).
 extern void (*item_new_by_type_seam)(int16_t item_type, int16_t item_subtype, int16_t mat_type, int32_t mat_index,

@@ -10,6 +10,7 @@
 #include "map/block_events.h"
 #include "map/cave_in.h"
 #include "map/cave_in_standins.h"
+#include "map/square_support.h"
 #include "map/engraving_deface.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"
@@ -188,8 +189,7 @@ void local_blockst_melt_tile(local_blockst &block, int16_t x, int16_t y, block_s
                 if (all[i] && all[i]->z == mz && all[i]->occupies_tiles() && all[i]->covers_tile(mx, my, mz, false))
                     doomed.push_back(all[i].get());
             for (buildingst *b : doomed)
-                if (building_remove_from_world_seam)
-                    building_remove_from_world_seam(*b, 0, 0);
+                building_remove_from_world(*b, 0, 0);
         }
     } else {
         if (!(ice_in(ice, 254, 256) || ice == 258)) {

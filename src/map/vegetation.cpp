@@ -13,6 +13,7 @@
 #include "items/item_body_pieces.h"
 #include "items/item_lists.h"
 #include "map/cave_in_standins.h"
+#include "map/square_support.h"
 #include "map/engraving_deface.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
@@ -275,8 +276,7 @@ void vegetation_remove_buildings_at(int16_t x, int16_t y, int16_t z) {
             doomed.push_back(b);
     }
     for (buildingst *b : doomed)
-        if (building_remove_from_world_seam)
-            building_remove_from_world_seam(*b, 0, 1);
+        building_remove_from_world(*b, 0, 1);
 }
 
 void vegetation_fell_tree(int16_t x, int16_t y, int16_t z) {
