@@ -252,15 +252,14 @@ struct buildingst {
     // Item-built buildings: the first part carries item flag 0x80000.
     virtual bool is_disabled() const { return false; }
 
-    // needed by h41: a magma workshop or furnace without magma, a millstone without power.
+    // A magma workshop or furnace without magma, a millstone without power.
     virtual bool lacks_magma() const { return false; }
-    // needed by h42: whether the building takes power through one of the
+    // Whether the building takes power through one of the
     // points (machine parts and the millstone; machine_points.cpp).
     virtual bool connects_to_machine(const machine_point_list &points) const {
         (void)points;
         return false;
     }
-    // needed by h45
     // How the building looks, each class by its type (building_colours.cpp,
     // building_draw.cpp): the screen's current colours, the tiles of the grid
     // (view_z: the level the map view shows), the last of its jobs of a type.
@@ -273,7 +272,7 @@ struct buildingst {
     // any one burning (item flag 0x400000).
     bool all_parts_flagged() const;
     bool has_flagged_part() const;
-    // needed by hleft: storage, access and ownership (building_storage.cpp,
+    // Storage, access and ownership (building_storage.cpp,
     // building_owner.cpp). Free volume of a box, cabinet or bookcase (0 for
     // the rest); whether the building takes the item now.
     int32_t get_free_capacity(bool count_pending) const;
@@ -299,7 +298,7 @@ struct buildingst {
     // view (building_draw_view.cpp).
     bool is_shown() const;
     bool overlaps_area(const map_viewportst &view) const;
-    // needed by h43a: a linked lever or plate fires (state 0) or resets (1);
+    // A linked lever or plate fires (state 0) or resets (1);
     // most classes only note a request that their update carries out.
     virtual void trigger_link(int32_t state) { (void)state; }
 };
@@ -331,7 +330,7 @@ struct building_actualst : buildingst {
     bool is_container() const;
     // Detaches the item of the entry from the building.
     void release_contained_item(size_t index);
-    // needed by hleft: contents, jobs, storage slots, shops and tallies
+    // Contents, jobs, storage slots, shops and tallies
     // (building_storage.cpp). The entry stays valid until the list changes.
     building_contained_item &add_contained_item(itemst &item);
     void add_job(jobst &job, bool at_front);
@@ -350,7 +349,7 @@ struct building_actualst : buildingst {
     // held goblets, instruments and writing containers into a location's.
     void tally_contents(int32_t *hospital_record);
     void tally_contents_alt(building_location_tally &record);
-    // needed by h43a: the built-in spikes strike the unit once each (hit
+    // The built-in spikes strike the unit once each (hit
     // counts of trap components), stopping once it is dead.
     void strike_with_spikes(unitst *unit, int16_t bonus);
 };

@@ -35,7 +35,7 @@ struct building_doorst : building_door_basest {
     using building_door_basest::building_door_basest;
     int32_t get_type() const override { return building_type::door; }
 
-    // needed by h43a: opening, closing and the per-tick close (building_link.cpp, building_doors.cpp).
+    // Opening, closing and the per-tick close (building_link.cpp, building_doors.cpp).
     void open(bool update_map);
     void close();
     void trigger_link(int32_t state) override;
@@ -45,7 +45,7 @@ struct building_hatchst : building_door_basest {
     using building_door_basest::building_door_basest;
     int32_t get_type() const override { return building_type::hatch; }
 
-    // needed by h43a: opening, closing and the per-tick close (building_link.cpp, building_doors.cpp).
+    // Opening, closing and the per-tick close (building_link.cpp, building_doors.cpp).
     void open(bool update_map);
     void close();
     void trigger_link(int32_t state) override;
@@ -65,7 +65,7 @@ struct building_gate_tilest : building_gate_basest {
     using building_gate_basest::building_gate_basest;
     void set_tile_occupancy(int32_t x, int32_t y) override;
 
-    // needed by h43a: a link asks the gate to open or close (building_link.cpp);
+    // A link asks the gate to open or close (building_link.cpp);
     // the per-tick update carries the request out (building_doors.cpp).
     void trigger_link(int32_t state) override;
     void update_tick() override;
@@ -77,7 +77,6 @@ struct building_floodgatest : building_gate_tilest {
     using building_gate_tilest::building_gate_tilest;
     int32_t get_type() const override { return building_type::floodgate; }
 
-    // needed by h43a
     void open(bool update_map) override;
     void close() override;
 };
@@ -85,7 +84,7 @@ struct building_grate_wallst : building_gate_tilest {
     using building_gate_tilest::building_gate_tilest;
     int32_t get_type() const override { return building_type::grate_wall; }
 
-    // needed by h43a: the close routine serves both grates.
+    // The close routine serves both grates.
     void open(bool update_map) override;
     void close() override;
 };
@@ -93,7 +92,6 @@ struct building_grate_floorst : building_gate_tilest {
     using building_gate_tilest::building_gate_tilest;
     int32_t get_type() const override { return building_type::grate_floor; }
 
-    // needed by h43a
     void open(bool update_map) override;
     void close() override;
 };
@@ -101,7 +99,7 @@ struct building_bars_verticalst : building_gate_tilest {
     using building_gate_tilest::building_gate_tilest;
     int32_t get_type() const override { return building_type::bars_vertical; }
 
-    // needed by h43a: the close routine serves both kinds of bars.
+    // The close routine serves both kinds of bars.
     void open(bool update_map) override;
     void close() override;
 };
@@ -109,7 +107,6 @@ struct building_bars_floorst : building_gate_tilest {
     using building_gate_tilest::building_gate_tilest;
     int32_t get_type() const override { return building_type::bars_floor; }
 
-    // needed by h43a
     void open(bool update_map) override;
     void close() override;
 };
@@ -117,7 +114,7 @@ struct building_weaponst : building_gate_basest {
     explicit building_weaponst(bool loading = false) : building_gate_basest(loading) { gate_flags = 0; }
     int32_t get_type() const override { return building_type::weapon; }
 
-    // needed by h43a: bit 0 of gate_flags retracted (building_link.cpp, building_doors.cpp).
+    // Bit 0 of gate_flags retracted (building_link.cpp, building_doors.cpp).
     void trigger_link(int32_t state) override;
     void update_tick() override;
     void retract();
@@ -140,10 +137,9 @@ struct building_bridgest : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
 
-    // needed by h45
     // A raised bridge shows only its raised side.
     void get_extents(building_extentsst &out) const override;
-    // needed by h43a: raising and lowering (building_link.cpp, building_bridge.cpp).
+    // Raising and lowering (building_link.cpp, building_bridge.cpp).
     void trigger_link(int32_t state) override;
     void update_tick() override;
 };
@@ -178,7 +174,7 @@ struct building_roadst : building_actualst {
 struct building_road_dirtst : building_roadst {
     using building_roadst::building_roadst;
     int32_t get_type() const override { return building_type::road_dirt; }
-    // needed by h43a: gone once built (building_bridge.cpp).
+    // Gone once built (building_bridge.cpp).
     void update_tick() override;
 };
 struct building_road_pavedst : building_roadst {
@@ -187,7 +183,7 @@ struct building_road_pavedst : building_roadst {
     int32_t get_type() const override { return building_type::road_paved; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
-    // needed by h43a: wears engravings away (building_bridge.cpp).
+    // Wears engravings away (building_bridge.cpp).
     void update_tick() override;
 };
 
@@ -197,7 +193,7 @@ struct building_supportst : building_actualst {
     int32_t get_type() const override { return building_type::support; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
-    // needed by h43a: a link pulls the support down (building_link.cpp, building_doors.cpp).
+    // A link pulls the support down (building_link.cpp, building_doors.cpp).
     void trigger_link(int32_t state) override;
     void update_tick() override;
 };
@@ -210,7 +206,7 @@ struct building_constructionst : building_actualst {
     void set_subtype(int16_t subtype) override { construction_type = subtype; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
-    // needed by h43a: gone once built (building_bridge.cpp).
+    // Gone once built (building_bridge.cpp).
     void update_tick() override;
 };
 

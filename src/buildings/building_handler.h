@@ -168,7 +168,7 @@ struct building_handlerst {
     // borrowed list, so that indexes built over a list know when to rebuild.
     uint32_t list_changes = 0;
 
-    // needed by h42: the points through which a building of that kind and
+    // The points through which a building of that kind and
     // rectangle offers power (machine_points.cpp). The orientation byte is the
     // horizontal axle's north_south, or 1 for a water wheel whose is_vertical
     // is above 0.

@@ -18,7 +18,7 @@ struct building_gear_assemblyst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
     bool connects_to_machine(const machine_point_list &points) const override;
-    // needed by h43a: every signal engages or disengages the gear (building_link.cpp).
+    // Every signal engages or disengages the gear (building_link.cpp).
     void trigger_link(int32_t state) override;
     void update_tick() override;
 };

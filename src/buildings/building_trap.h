@@ -33,7 +33,7 @@ struct building_trapst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
 
-    // needed by h43a: the six kinds' updates, links and who sets them off (building_traps.cpp).
+    // The six kinds' updates, links and who sets them off (building_traps.cpp).
     void trigger_link(int32_t state) override;
     void update_tick() override;
     // Fires every complete building linked through the mechanisms with trap_state.
@@ -65,7 +65,7 @@ struct building_chainst : building_actualst {
     void remove_unit(unitst *unit) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
-    // needed by h43a: a link lets the chain go (building_link.cpp).
+    // A link lets the chain go (building_link.cpp).
     void trigger_link(int32_t state) override;
     void update_tick() override;
 };
@@ -86,10 +86,10 @@ struct building_cagest : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
 
-    // needed by h41: whether the cage lists the unit or item; false for null.
+    // Whether the cage lists the unit or item; false for null.
     bool holds_unit(const unitst *unit) const;
     bool holds_item(const itemst *item) const;
-    // needed by h43a: a link opens the cage (building_link.cpp).
+    // A link opens the cage (building_link.cpp).
     void trigger_link(int32_t state) override;
     void update_tick() override;
 };

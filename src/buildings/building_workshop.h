@@ -31,7 +31,6 @@ struct building_workshopst : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
 
-    // needed by h41
     bool lacks_magma() const override;
     void update_tick() override;
 };
@@ -55,7 +54,6 @@ struct building_furnacest : building_actualst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
 
-    // needed by h41
     bool lacks_magma() const override;
     void update_tick() override;
 };
@@ -117,7 +115,7 @@ struct building_siegeenginest : building_actualst {
     void set_job_setting(int32_t code, int16_t value) override;
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
-    // needed by h43a: load and fire jobs, reload countdown (building_bridge.cpp).
+    // Load and fire jobs, reload countdown (building_bridge.cpp).
     void update_tick() override;
 };
 

@@ -50,7 +50,7 @@ struct building_civzonest : buildingst {
     int32_t realization_sub_id = -1;
     std::vector<int32_t> saved_for_figures; // figure ids, ascending
 
-    // needed by h44: the activity zone's chores (zone_chores.cpp).
+    // The activity zone's chores (zone_chores.cpp).
     void update_tick() override;
 };
 
@@ -74,7 +74,7 @@ struct building_stockpilest : buildingst {
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
 
-    // needed by h44: whether the pile wants an item and where it goes.
+    // Whether the pile wants an item and where it goes.
     // With check_position, already_here tells whether the item lies on the pile.
     uint8_t wants_item(itemst *item, bool &already_here, int32_t &category_result, bool check_position) const;
     // The nearest free tile the item can be carried to; x -30000 when none.

@@ -40,7 +40,7 @@ struct machinest {
     int32_t x = -30000, y = -30000, z = -30000; // centre of the first member
     int32_t id = -1;
 
-    // needed by h27b: the parts joined to the network, each by building id
+    // The parts joined to the network, each by building id
     // (the support check after a map change).
     std::vector<int32_t> component_building_ids;
     std::vector<std::unique_ptr<machine_componentst>> components; // in joining order

@@ -43,25 +43,25 @@ struct colony_statest {
     // Burrows, sorted by id; the map blocks' burrow masks keep their block lists.
     std::vector<std::unique_ptr<burrowst>> burrows;
 
-    // needed by h31: the colony's civilisation, its diplomats and the meetings waiting on figures.
+    // The colony's civilisation, its diplomats and the meetings waiting on figures.
     int32_t civ_id = -1;
     entityst *civ = nullptr; // borrowed; refreshed at the start of play
     std::vector<std::unique_ptr<diplomat_meetingst>> diplomat_meetings;
     std::vector<int32_t> received_figure_ids; // figures that have been received
     std::vector<std::unique_ptr<colony_waiting_meetingst>> waiting_meetings;
     uint8_t family_values = 0; // nonzero: a marriage joins the family values
-    // needed by h27: the zone setting of the main screen (2: zones keep no
+    // The zone setting of the main screen (2: zones keep no
     // border squares) and the population count the colony recount leaves.
     int16_t zone_setting = 0;
     int32_t population_count = 0;
-    // needed by h31b: the colony's map points, the selected one and its wrapped text.
+    // The colony's map points, the selected one and its wrapped text.
     std::vector<std::unique_ptr<colony_map_pointst>> map_points;
     int32_t selected_map_point = 0;
     std::vector<std::unique_ptr<std::string>> map_point_text_lines;
-    // needed by h37: the shop price factors and the switch that turns them on.
+    // The shop price factors and the switch that turns them on.
     colony_price_tablesst price_tables;
     uint8_t economy_on = 0;
-    // needed by h28a: the dead, the standing forbid orders, counters and trading groups a death or departure touches.
+    // The dead, the standing forbid orders, counters and trading groups a death or departure touches.
     bool forbid_own_dead = false;       // "Forbid your dead"
     bool forbid_own_dead_items = false; // "Forbid your death items"
     bool forbid_other_dead = false;     // "Forbid other non-hunted dead"
@@ -75,7 +75,7 @@ struct colony_statest {
     std::vector<int32_t> known_event_ids; // dated topics: event ids
     std::vector<int32_t> known_event_years;
     std::vector<int32_t> known_event_ticks;
-    // needed by h28c: counters of the items the colony made (parallel), the countdown and flags
+    // Counters of the items the colony made (parallel), the countdown and flags
     // word they touch, and the job-report level the upkeep announces by.
     std::vector<int16_t> made_item_types;
     std::vector<int16_t> made_item_subtypes;

@@ -15,7 +15,7 @@ struct map_viewportst {
     int16_t origin_x = -30000;
     int16_t origin_y = -30000;
     int16_t origin_z = -30000;
-    // needed by hleft: per screen cell of the view rectangle, row by row: bit 0
+    // Per screen cell of the view rectangle, row by row: bit 0
     // a building drawn there, bit 1 an item; and the tint kind of squares
     // under the adventurer's shade (0 none).
     std::vector<uint8_t> cell_bits;

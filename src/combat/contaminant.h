@@ -21,7 +21,7 @@ struct contaminantst {
     uint16_t temperature_fraction = 0;
     int32_t size = 0;
     uint16_t flags = 0;
-    // needed by h36b: the holder's two fields; units and items save them after the record.
+    // The holder's two fields; units and items save them after the record.
     int16_t body_part = -1;  // the unit's body part; -1 on items
     int16_t unit_flags = 0;  // bit 0: on the surface (cleaning and water take it off)
 

@@ -47,7 +47,7 @@ struct flowst {
     int16_t mat_type = -1; // material dust (type 3)
     int32_t mat_index = -1;
     int32_t guide_id = -1; // an item cloud's flow guide (type 13)
-    // needed by h28b: item placement reads the mist kind (1 steam) and the finished bit (flags 0x1).
+    // Item placement reads the mist kind (1 steam) and the finished bit (flags 0x1).
     int16_t kind = 0;
 };
 extern std::vector<flowst *> map_flows;

@@ -92,7 +92,7 @@ struct entityst {
     static int32_t pick_item_material(const entityst *entity, int16_t &mat_type, int32_t &mat_index, int16_t use_kind,
                                       bool cheapest);
 
-    // needed by h31: positions and holders, site links, relations, member nemeses, pending meeting topics.
+    // Positions and holders, site links, relations, member nemeses, pending meeting topics.
     std::vector<std::unique_ptr<entity_positionst>> positions; // own positions, sorted by id
     std::vector<std::unique_ptr<entity_position_assignmentst>> position_assignments; // sorted by id
     int32_t next_position_assignment_id = 0;
@@ -103,14 +103,14 @@ struct entityst {
     std::vector<nemesisst *> member_nemeses; // borrowed
     std::vector<std::unique_ptr<meeting_topicst>> pending_topics;
     flagarrayst raw_flags; // Stand-in: the flags of the entity's raw until entities point at their raws
-    // needed by h46: the hair styles the civilisation knows.
+    // The hair styles the civilisation knows.
     // Stand-in: the civilisation code's style records replace these ids.
     std::vector<int32_t> styles; // sorted
 
-    // needed by h35: the item definition subtypes the civilisation makes, per kind (entity_subtype_list_*).
+    // The item definition subtypes the civilisation makes, per kind (entity_subtype_list_*).
     // Stand-in: the civilisation code builds them from the entity raw's item tokens.
     std::array<std::vector<int16_t>, 14> item_subtype_lists;
-    // needed by h28a: items and captives its skulking members carried off.
+    // Items and captives its skulking members carried off.
     int32_t stolen_item_count = 0;
 };
 

@@ -45,7 +45,7 @@ struct histfig_entity_linkst {
     virtual int32_t get_squad_id() const { return -1; }
     virtual int32_t get_squad_position() const { return -1; }
     virtual int32_t get_position_profile_id() const { return -1; }
-    // needed by h31: appointing a figure names the assignment; kinds without the field ignore it.
+    // Appointing a figure names the assignment; kinds without the field ignore it.
     virtual void set_position_profile_id(int32_t /*id*/) {}
     virtual int32_t get_occupation_id() const { return -1; }
     virtual int32_t get_start_year() const { return -1; }

@@ -97,7 +97,7 @@ struct histfig_knowledge_infost {
     std::vector<int32_t> known_ids_g;
     std::unique_ptr<std::array<int32_t, 21>> extra_record;
     std::unique_ptr<std::vector<std::array<int32_t, 14>>> extra_list;
-    // needed by h33: the fourteen masks of known topics that the scholar professions count
+    // The fourteen masks of known topics that the scholar professions count
     std::array<uint32_t, 14> topic_masks{};
 };
 

@@ -27,7 +27,7 @@ struct history_event_hist_figure_diedst : history_eventst {
     history_death_itemst weapon;   // what the victim was last hit with
     history_death_itemst launcher; // what launched it
     int16_t death_cause = -1;
-    // needed by h28a: where the death happened and whether the slayer's figure still lived.
+    // Where the death happened and whether the slayer's figure still lived.
     int32_t site_id = -1;
     int32_t region_id = -1;
     bool slayer_alive = false;

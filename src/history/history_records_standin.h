@@ -27,7 +27,7 @@ struct general_refst;
 struct written_contentst {
     int32_t id = -1;
     std::string title;
-    // needed by h37: what the work is, whom it is about and how it is written.
+    // What the work is, whom it is about and how it is written.
     int32_t page_start = 1;
     int32_t page_end = 1;
     std::vector<std::unique_ptr<general_refst>> refs;
@@ -45,7 +45,7 @@ struct written_contentst {
 };
 struct identityst {
     int32_t id = -1;
-    // needed by h46: the word the appearance muscle rule tests (0 in a new identity).
+    // The word the appearance muscle rule tests (0 in a new identity).
     int32_t appearance_word = 0;
 };
 struct art_imagest;
@@ -56,12 +56,12 @@ struct art_image_chunkst {
     art_image_chunkst &operator=(const art_image_chunkst &) = delete;
 
     int32_t id = -1;
-    // needed by h27b: the chunk's 500 image slots, empty ones null.
+    // The chunk's 500 image slots, empty ones null.
     std::vector<std::unique_ptr<art_imagest>> images;
 };
 struct history_event_collectionst {
     int32_t id = -1;
-    // needed by h37: the events the collection holds and its name as texts show it.
+    // The events the collection holds and its name as texts show it.
     std::vector<int32_t> events;
     std::string name;
 };

@@ -11,10 +11,10 @@ struct incidentst {
     int32_t type = -1;                           // 0 a death, 1 a crime, ...
     std::array<int32_t, 4> party_ids{-1, -1, -1, -1};
     int32_t subject_hfid = -1;                   // the figure the incident concerns
-    // needed by h37: when it happened and its flag word (bit 1: not made known).
+    // When it happened and its flag word (bit 1: not made known).
     int32_t year = -1;
     int32_t flags = 0;
-    // needed by h28a: what a death leaves for witnesses and the justice code.
+    // What a death leaves for witnesses and the justice code.
     int32_t pos_x = -30000, pos_y = -30000, pos_z = -30000; // absolute: 48 tiles per region square
     int32_t site_id = -1;
     int32_t layer_id = -1;

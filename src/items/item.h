@@ -293,12 +293,12 @@ struct itemst {
     // Stand-in: a pet item's owner feels its loss; the item code builds it.
     void notify_pet_owner();
 
-    // needed by h36b: item tests (item_tests.cpp).
+    // Item tests (item_tests.cpp).
     bool implies_animal_kill() const;
     bool can_rot() const;
     // Sets the marked bit, cuts jobs and activities, and marks the contents the same way.
     void mark_recursively();
-    // needed by h37: quality, value and the possession and loss messages
+    // Quality, value and the possession and loss messages
     // (items/item_value.cpp, items/item_possession.cpp).
     int16_t get_overall_quality() const;
     int16_t get_improvement_quality() const;
@@ -316,7 +316,7 @@ struct itemst {
     int16_t quality_from_skill(unitst *unit, int16_t skill, int32_t roll);
     void resolve_possession_struggle(bool gained, bool announce, bool report);
     void announce_loss();
-    // needed by h39a: the per-kind tests of jobs and stockpiles (items/item_use_tests.cpp),
+    // The per-kind tests of jobs and stockpiles (items/item_use_tests.cpp),
     // designations and coin value (items/item_marks.cpp), impact spills (items/item_impact.cpp).
     bool contains_plaster_powder() const;
     bool is_plaster_powder() const;
@@ -350,7 +350,7 @@ struct itemst {
     // The riders feel a hard change of velocity; contents fly out of a sideways jolt.
     void spill_on_impact(int32_t x, int32_t y, int32_t z, int32_t old_vx, int32_t old_vy, int32_t old_vz,
                          int32_t new_vx, int32_t new_vy, int32_t new_vz);
-    // needed by h39b: uniform scores, the ammunition filter and sharpness (items/item_uniform.cpp).
+    // Uniform scores, the ammunition filter and sharpness (items/item_uniform.cpp).
     // Desirability as equipment; refreshes the cached weight of a weapon.
     int32_t get_equipment_score();
     // How well the item fills a uniform entry, built on equipment_score; 0 = not usable.
@@ -389,7 +389,7 @@ struct item_actualst : itemst {
     // references, the claim; full also places the copy where this item is.
     void copy_status_into(item_actualst &target, bool full);
 
-    // needed by h36b: the use history (item_history.cpp); each level is made on first use.
+    // The use history (item_history.cpp); each level is made on first use.
     void get_history_text(std::string &out) const;
     void record_notable_kill(int32_t event_id, int32_t slayer_figure_id);
     void record_other_kill(int16_t race, int16_t caste, int32_t region_id, int32_t underground_id, int32_t site_id,
@@ -398,7 +398,7 @@ struct item_actualst : itemst {
     void count_offensive_use();
     item_historyst &ensure_history();
     item_kill_recordst &ensure_kill_record();
-    // needed by h36b: extra records (item_tests.cpp). Nine capacities by kind,
+    // Extra records (item_tests.cpp). Nine capacities by kind,
     // lowered by the records' amounts when subtract is set.
     void get_extra_capacities(std::array<int16_t, 9> &out, int32_t second, bool subtract) const;
     // A record of the kind grows by min(a, b); a new one goes in at a random place.

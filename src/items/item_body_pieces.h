@@ -47,7 +47,7 @@ struct item_body_componentst : item_actualst {
     int32_t rot_timer = 0;
     int32_t body_flags = 0; // body_flag_* bits
 
-    // needed by h37: whose body it was and what it yields, for its name.
+    // Whose body it was and what it yields, for its name.
     int32_t unit_id = -1;
     int32_t hist_figure_id = -1;
     int32_t owner_figure_id = -1;
@@ -66,11 +66,11 @@ struct item_body_componentst : item_actualst {
     // yields and materials follow.
     void copy_body_from_unit(const unitst &unit, bool update);
 
-    // needed by h44: the body state refuse piles read (not saved yet).
+    // The body state refuse piles read (not saved yet).
     int32_t body_state_flags = 0;                // bit 0 processed, bit 12 a skull
     std::array<int16_t, 5> part_kind_counts{};   // bones, shells, teeth, horns, hair and wool
 
-    // needed by h38b: the rest of the saved body record and its operations.
+    // The rest of the saved body record and its operations.
     std::vector<std::unique_ptr<unit_woundst>> wounds;
     int32_t unit_value_c = 1; // the body's next wound id
     std::array<int32_t, 10> unit_ids{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}; // the ninth names a wound
@@ -121,12 +121,12 @@ struct item_body_componentst : item_actualst {
     // counts beyond the bytes left.
     bool write_body_fields(compressed_filest &file) const;
     bool read_body_fields(compressed_filest &file, int32_t version);
-    // needed by h28a: when the body died and what blood it kept.
+    // When the body died and what blood it kept.
     int32_t reanimated_unit_id = -1;
     int32_t death_year = -1;
     int32_t death_tick = -1;
     int32_t blood_count = 0;
-    // needed by h28c: what butchering reads of the body besides the fields above.
+    // What butchering reads of the body besides the fields above.
     // Stand-in: the corpse code's wound records and stored-energy field replace
     // these two; per wound, its body-part entries name a body-wide layer and the
     // amount of it that is gone.

@@ -23,7 +23,7 @@ struct job_itemst {
     std::string reaction_class;
     std::string has_material_reaction_product;
 
-    // needed by h27: the requirement's item, material, conditions and amount.
+    // The requirement's item, material, conditions and amount.
     int16_t item_type = -1;
     int16_t item_subtype = -1;
     int16_t mat_type = -1;
@@ -63,7 +63,7 @@ struct jobst {
     } pos;
     int32_t flags = 0; // 0x200 made for a work order
 
-    // needed by h27: what a work order's job carries.
+    // What a work order's job carries.
     int32_t job_subtype = -1;
     int16_t mat_type = -1;
     int32_t mat_index = -1;
@@ -75,7 +75,7 @@ struct jobst {
     std::string reaction_name;
     int32_t work_order_id = -1; // the order that made it
     std::array<int32_t, 3> order_specific_ids{-1, -1, -1};
-    // needed by h39b: the hauling category a store job counts against (colony/hauling.cpp); 0 none.
+    // The hauling category a store job counts against (colony/hauling.cpp); 0 none.
     int32_t hauling_category = 0;
 
     // Takes the next job id unless loading.

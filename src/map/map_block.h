@@ -135,7 +135,7 @@ struct local_blockst {
     // clamped to the world.
     void get_region_coords(int16_t &square_x, int16_t &square_y, int16_t tx, int16_t ty) const;
 
-    // needed by h29a: liquid placement and spreading (map/liquid_placement.cpp, map/liquid_spread.cpp)
+    // Liquid placement and spreading (map/liquid_placement.cpp, map/liquid_spread.cpp)
     int32_t pressure_clear_mark[map_block_tiles] = {}; // not saved: the visits of the pressure clear
     // kind: 0 water or designation_magma.
     void set_tile_liquid(int16_t x, int16_t y, uint8_t depth, uint32_t kind);

@@ -145,7 +145,7 @@ struct vermin_groupst {
     population_keyst population;
     int16_t origin = -1;
 
-    // needed by h30a: the group's own operations (map/vermin_group.cpp)
+    // The group's own operations (map/vermin_group.cpp)
     void register_colony();
     void unregister_colony();
     // The head count goes back to the population record the key names.

@@ -22,7 +22,7 @@ struct itemst;
 struct projst {
     int32_t id = -1;
     virtual ~projst() = default;
-    // needed by h31b: an item projectile (kind 0) with its item, flag byte and square.
+    // An item projectile (kind 0) with its item, flag byte and square.
     int16_t kind = -1;
     itemst *item = nullptr; // borrowed
     uint8_t flags = 0;      // 0x20: not shown

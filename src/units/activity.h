@@ -28,7 +28,7 @@ struct activity_eventst {
     virtual activity_participantsst *get_participants() { return nullptr; }
     // Whether the event has participants and its second list is not empty.
     bool has_participants();
-    // needed by h42: the end mark (bit 0) and the (building id, unit id)
+    // The end mark (bit 0) and the (building id, unit id)
     // pairs of furniture the event uses, read by the users pass.
     // Stand-in: the activity code's event classes fill and replace these.
     int32_t event_flags = 0;

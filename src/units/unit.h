@@ -542,12 +542,12 @@ struct unitst {
     // Kind-0 wishes only; 1 when a mandate was issued.
     int32_t issue_work_mandate(const unit_mandate_wishst &wish);
 
-    // needed by h31: topics to raise, petitions, relations to other figures, family value, relation slot.
+    // Topics to raise, petitions, relations to other figures, family value, relation slot.
     std::vector<std::unique_ptr<unit_pending_topicst>> pending_topics;
     std::unique_ptr<unit_meeting_datast> meeting_data; // null when none
     std::vector<std::unique_ptr<unit_relation_recordst>> relation_records;
     int32_t family_value = 0;
-    // needed by h26a: paths and the movement step (units/unit_movement.cpp).
+    // Paths and the movement step (units/unit_movement.cpp).
     // Stand-in: the unit code names and keeps these four with the gaits, stealth and grips.
     std::array<int32_t, 5> gait_index{0, 0, 0, 0, 0}; // per gait kind: walk, fly, swim, crawl, climb
     int16_t sneak_block = 0;
@@ -570,14 +570,14 @@ struct unitst {
     void practise_skill(int32_t skill, int32_t experience);
     bool take_path_step(int32_t pace);
     void pick_up_ground_spatter();
-    // needed by h27b: unit helpers (units/unit_helpers.cpp) and their stand-ins (units/unit_helpers_standins.cpp).
+    // Unit helpers (units/unit_helpers.cpp) and their stand-ins (units/unit_helpers_standins.cpp).
     void spill_container_contents(itemst &container);
     void feel_sewn_items();
     bool has_unprotected_part();
     void recompute_body_part_flags();
     void release_from_cage();
     void teleport_to(int16_t x, int16_t y, int16_t z);
-    // needed by h46: the appearance texts (units/unit_appearance_standins.cpp).
+    // The appearance texts (units/unit_appearance_standins.cpp).
     // Stand-in: the unit code's reset (which clears much more) replaces this;
     // here it empties the appearance adjective cache.
     void reset_state();
@@ -587,12 +587,12 @@ struct unitst {
     int32_t get_age_in_days() const;
     int32_t get_current_physical_attribute(int32_t attribute) const;
     void get_body_part_name(int32_t part, std::string &out) const;
-    // needed by h42: whether the unit and the square share a walkable area (map/burrow_helpers.cpp).
+    // Whether the unit and the square share a walkable area (map/burrow_helpers.cpp).
     // Stand-in: the unit code's reach test replaces it; flag is not used yet.
     bool can_reach_square(int16_t x, int16_t y, int16_t z, int32_t flag) const;
 
 public:
-    // needed by h26d: what breaking a building hands on (units/unit_movement_standins.cpp).
+    // What breaking a building hands on (units/unit_movement_standins.cpp).
     // Stand-in: the unit code's deed report and the curse of a temple's deity
     // replace these; they pass their values to unit_building_break_hook.
     void report_building_deed(int32_t kind, int32_t value);
@@ -606,22 +606,22 @@ private:
     }
 
 public:
-    // needed by h29b: thrown and pushed square contents (map/square_contents_throw.cpp).
+    // Thrown and pushed square contents (map/square_contents_throw.cpp).
     int16_t held_tile_extra = 0;       // the int16 kept after the held square
     int32_t step_counter_a = 0;        // the two step counters a throw resets
     int32_t step_counter_b = 0;
     int32_t push_emotion_cooldown = 0; // ticks before being pushed upsets it again
-    // needed by h37: what a memorial slab says of the unit (items/slab_text.cpp).
+    // What a memorial slab says of the unit (items/slab_text.cpp).
     int32_t missing_incident_id = -1;   // the incident in which it went missing
     language_namest made_artifact_name; // the artifact it created (first flag word bit 0x8)
-    // needed by h43a: who sets traps off (buildings/building_traps.cpp).
+    // Who sets traps off (buildings/building_traps.cpp).
     // Stand-in: the unit code's guest and visitor test replaces is_friendly_visitor
     // (colony play, the visitor flag); is_incapacitated is the unit code's own rule.
     bool is_friendly_visitor() const;
     bool is_incapacitated() const;
     // The pit or pond zone the unit is assigned to; -1 none.
     int32_t pit_assignment_id = -1;
-    // needed by h38b: raising corpses (items/item_raise.cpp).
+    // Raising corpses (items/item_raise.cpp).
     int32_t team_number = 0; // game kinds 4 and 5: equal non-zero numbers are on one side
     // Stand-in: least forms (units/unit_raise_standins.cpp) until the unit code
     // builds them. The body take-over copies race, caste, the figure ids, the
@@ -638,7 +638,7 @@ public:
     // A figure and nemesis record for the unit (the existing ones when it has them).
     nemesisst *make_historical();
     nemesisst *get_nemesis() const;
-    // needed by h28a: death and departure (core/unit_death.cpp, core/unit_departure.cpp).
+    // Death and departure (core/unit_death.cpp, core/unit_departure.cpp).
     int32_t slayer_id = -1;           // the unit that struck the last blow
     int32_t linked_figure_id = -1;    // a second figure; its unit keeps the corpse's id
     int32_t event_collection_id = -1; // the conflict collection its fight belongs to
@@ -646,7 +646,7 @@ public:
     std::vector<int16_t> grudges;
     std::vector<int32_t *> back_refs;              // fields elsewhere that hold this unit's id
     std::vector<int32_t> trade_bringer_item_ids;   // items it brought to trade
-    // needed by h39b: the colony's prices follow stock and demand (colony/colony_prices.cpp).
+    // The colony's prices follow stock and demand (colony/colony_prices.cpp).
     void update_colony_prices();
 };
 

@@ -113,7 +113,7 @@ struct inventory_entryst {
     int32_t seed = 0;       // 0 when taken; a drawn number for mode 8
     int32_t wound_id = -1;  // -1 when taken
 
-    // needed by h36b: the saved form, 13 bytes without an item and 17 with one.
+    // The saved form, 13 bytes without an item and 17 with one.
     bool write_save(compressed_filest &file) const;
     // An id that names no item leaves the item null and logs a line.
     bool read_save(compressed_filest &file);
@@ -293,7 +293,7 @@ struct unit_syndrome_symptomst {
     int32_t value = 0;
 };
 
-// needed by h28b: one side of a hold between two units (core/unit_grip.cpp).
+// One side of a hold between two units (core/unit_grip.cpp).
 inline constexpr uint8_t unit_grip_side_holder = 1;
 inline constexpr uint8_t unit_grip_side_held = 255;
 struct unit_gripst {

@@ -63,6 +63,6 @@ private:
 // The job with this id in the world's job list; null for -1 or none.
 jobst *unit_save_find_job(int32_t id);
 
-// needed by h38b: a wound record on its own, as corpses and body parts carry theirs.
+// A wound record on its own, as corpses and body parts carry theirs.
 bool unit_wound_write_save(compressed_filest &file, const unit_woundst &wound);
 bool unit_wound_read_save(compressed_filest &file, int32_t version, unit_woundst &wound);

@@ -36,7 +36,7 @@ struct wound_partst {
     std::vector<int16_t> condition_levels;
     std::vector<int16_t> condition_max_levels;
     int32_t last_value = -1;
-    // needed by h46: what the look-at description reads of a blow's mark.
+    // What the look-at description reads of a blow's mark.
     // Stand-in: the combat code's wound entry names and fills these.
     int32_t flags = 0;        // 0x4 cut, 0x100008 dent, 0x8000 spilled, 0x10000000 compound fracture
     uint8_t extra_flags = 0;  // 0x4 gelded

@@ -26,12 +26,12 @@ struct entity_positionst {
     std::string name_female;
     std::string name_male;
     int16_t title_suffix_level = 0; // above 0: the title names its entity
-    // needed by h31: what nemesis flags and land grants read.
+    // What nemesis flags and land grants read.
     int32_t id = -1;
     flagarrayst flags;          // raw flags 8-12, 18; run-time 26, 27, 31
     std::string land_name;      // empty: the position has no land name of its own
     int32_t promoted_id = -1;   // the position its holders are raised to
-    // needed by h37: rank among the entity's positions (lower is higher) and land held.
+    // Rank among the entity's positions (lower is higher) and land held.
     int32_t precedence = -1;
     int32_t land_holder = 0;
 

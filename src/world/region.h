@@ -86,7 +86,7 @@ struct world_sitest {
     std::vector<std::unique_ptr<world_site_unit_recordst>> unit_records; // ascending unit id
     std::unique_ptr<site_realizationst> realization; // null until the site is realised
 
-    // needed by h27: the site's rectangle in region tiles (inclusive), its
+    // The site's rectangle in region tiles (inclusive), its
     // depth range and its flag array (flag n: bit n % 8 of byte n / 8).
     int32_t global_min_x = -1, global_min_y = -1, global_max_x = -1, global_max_y = -1;
     int32_t min_depth = 0, max_depth = 0;
@@ -156,10 +156,10 @@ struct regionst {
     std::vector<std::unique_ptr<world_riverst>> rivers;
     std::vector<std::unique_ptr<world_underground_regionst>> underground_regions;
 
-    // needed by h27: the sites that carry site flag 5, borrowed (kept by the game loader).
+    // The sites that carry site flag 5, borrowed (kept by the game loader).
     std::vector<world_sitest *> flagged_sites;
 
-    // needed by h27b: the world constructions, owned, sorted by id.
+    // The world constructions, owned, sorted by id.
     std::vector<std::unique_ptr<world_constructionst>> world_constructions;
     // The location entries of the region tiles, owned, sorted by key (engraving images, item claims).
     std::vector<std::unique_ptr<world_location_entryst>> location_entries;

@@ -384,22 +384,22 @@ struct worldst {
     void check_bridge_support();
     void size_room(const buildingst &building);
     bool room_flood_accepts(int16_t x, int16_t y, int16_t z, const buildingst &building) const;
-    // needed by h31p: plants on the local map (map/plant_services.cpp)
+    // Plants on the local map (map/plant_services.cpp)
     // Stand-in: the weather at a square (1 rain) until the world tick keeps weather.
     int8_t get_weather_at(int16_t x, int16_t y, int16_t z) const;
-    // needed by h31b: fills look_list with what lies on the square (map/look_list.cpp)
+    // Fills look_list with what lies on the square (map/look_list.cpp)
     void build_look_list_at(int16_t x, int16_t y, int16_t z);
-    // needed by h27b: world constructions on the map, machine support (map/square_support.cpp)
+    // World constructions on the map, machine support (map/square_support.cpp)
     world_constructionst *find_world_construction_at(int16_t x, int16_t y, int16_t z) const;
     void check_machine_support();
-    // needed by h27b: art images (map/engraving_art.cpp)
+    // Art images (map/engraving_art.cpp)
     // Stand-in: the image code's slot allocator and generator replace these two.
     art_imagest *new_art_image_slot(int32_t &chunk_id, int16_t &slot);
     void generate_art_image(art_imagest &image, int16_t subject_kind, entityst *entity, int16_t quality, int32_t year);
-    // needed by h35: the item list a list id (0-133) names (items/item_lists.cpp); null for id 0, which
+    // The item list a list id (0-133) names (items/item_lists.cpp); null for id 0, which
     // names the owning items list, and for any id outside.
     std::vector<itemst *> *item_list_by_id(int16_t list_id);
-    // needed by h29a: liquids, currents, crushing and square tests (map/liquid_*.cpp,
+    // Liquids, currents, crushing and square tests (map/liquid_*.cpp,
     // map/short_path_flood.cpp, map/square_crush.cpp, map/square_placement_tests.cpp)
     // Sources the short-path flood ran from lately, oldest first, with their remaining ticks.
     std::vector<int16_t> recent_flood_x, recent_flood_y, recent_flood_z, recent_flood_ticks;
@@ -419,12 +419,12 @@ struct worldst {
     int16_t check_farm_square(int16_t x, int16_t y, int16_t z) const;
     bool plant_can_grow_at(int16_t x, int16_t y, int16_t z, int32_t plant) const;
     int32_t square_support_class(int16_t x, int16_t y, int16_t z) const;
-    // needed by h30a: the populations drawn onto the loaded local map (world/population_key.h)
+    // The populations drawn onto the loaded local map (world/population_key.h)
     // and the vermin groups made from them (map/vermin_spawn.cpp)
     std::vector<std::unique_ptr<population_recordst>> population_records;
     void spawn_vermin_groups(int16_t race, int16_t x, int16_t y, int16_t z, int32_t kind, const population_keyst *key,
                              population_recordst *record);
-    // needed by h41: tile writes and the plant and season list (buildings/building_tile_queries.cpp)
+    // Tile writes and the plant and season list (buildings/building_tile_queries.cpp)
     // Clears a frozen-liquid entry under an ice tile first; gives the new type (0 without a block).
     int16_t set_tile_type(int16_t x, int16_t y, int16_t z, int16_t tiletype);
     void set_tile_remembered_character(int16_t x, int16_t y, int16_t z, uint8_t character);
@@ -432,7 +432,7 @@ struct worldst {
     void delete_vermin_group(int32_t index);
     std::vector<int16_t> plant_season_ids;
     std::vector<uint8_t> plant_season_seasons;
-    // needed by h42: burrow squares (map/burrow_helpers.cpp), the furniture in use
+    // Burrow squares (map/burrow_helpers.cpp), the furniture in use
     // (buildings/building_users.cpp)
     bool square_in_burrow(int32_t burrow_id, int16_t x, int16_t y, int16_t z) const;
     std::vector<int32_t> buildings_in_use; // building ids, sorted, no repeats
@@ -444,10 +444,10 @@ struct worldst {
     void clear_vegetation_at(int16_t x, int16_t y, int16_t z, bool remove, int32_t cause);
     // Depth labels of a site's squares (map/dungeon_flood.cpp); the result comes zeroed.
     void dungeon_flood_fill(const world_sitest *site, dungeon_flood_resultst &result) const;
-    // needed by h36a: dye colours of item improvements (items/item_improvement.cpp)
+    // Dye colours of item improvements (items/item_improvement.cpp)
     // The descriptor colour of an inorganic, creature or plant material's powder dye; -1 none.
     int16_t get_material_dye_color(int16_t material_type, int32_t material_index) const;
-    // needed by h29w: the per-tick local map update and its collapse check (world/world_tick.cpp)
+    // The per-tick local map update and its collapse check (world/world_tick.cpp)
     uint8_t column_update_flags = 0; // bit 0: some block column is marked for the cave-in rebuild
     void update_local_map_timers();
     void check_cave_ins();

@@ -13,7 +13,7 @@ class compressed_filest;
 struct interaction_instancest {
     int32_t id = -1;
     std::vector<int32_t> affected_unit_ids; // ascending, no duplicates
-    // needed by h34: the saved form of an instance
+    // The saved form of an instance
     int32_t interaction_id = -1; // index of its interaction raw
     int32_t extra_a = -1, extra_b = -1;
     // id, interaction_id, the two extra fields, then affected_unit_ids as a count and ids (4 bytes each).

@@ -126,7 +126,7 @@ struct raw_storest {
     // effect numbers, rebuilt by world_materials_finish.
     world_material_tablesst material_tables;
 
-    // needed by h41: the custom workshop and furnace definitions by id (borrowed from building_defs).
+    // The custom workshop and furnace definitions by id (borrowed from building_defs).
     std::vector<building_defst *> building_def_workshops;
     std::vector<building_defst *> building_def_furnaces;
 

@@ -141,7 +141,7 @@ struct materialst : material_propertiesst {
     // in its raw list.
     void finalize(const std::string &context, int16_t owner_index);
 
-    // needed by h44: the reaction class and product that stockpiles test,
+    // The reaction class and product that stockpiles test,
     // worked out once when the raws load (material_note_stockpile_marks).
     bool wax_class = false;       // reaction class "WAX"
     bool tan_mat_product = false; // reaction product "TAN_MAT": a raw hide
