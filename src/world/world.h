@@ -444,6 +444,16 @@ struct worldst {
     void clear_vegetation_at(int16_t x, int16_t y, int16_t z, bool remove, int32_t cause);
     // Depth labels of a site's squares (map/dungeon_flood.cpp); the result comes zeroed.
     void dungeon_flood_fill(const world_sitest *site, dungeon_flood_resultst &result) const;
+    // Site and map loading. Start-of-play fix-ups of squares, units, buildings and items
+    // (map/map_start_fixups.cpp); the time a site spent away from the map, then its creatures
+    // (map/site_catch_up.cpp); its people and animals as units (map/site_inhabitants.cpp);
+    // its webs, vermin groups and swarms, for a site or one 48 x 48 region tile with the
+    // given key (map/small_creature_placement.cpp; unused is never read).
+    void prepare_map_for_play();
+    void catch_up_site(world_sitest *site, bool first_time);
+    void place_site_inhabitants(world_sitest *site, const dungeon_flood_resultst &depth);
+    void place_small_creatures(int16_t key_x, int16_t key_y, int16_t feature_index, int32_t layer_index,
+                               int32_t unused, world_sitest *site, int16_t x1, int16_t y1, int16_t zmin, int16_t zmax);
     // Dye colours of item improvements (items/item_improvement.cpp)
     // The descriptor colour of an inorganic, creature or plant material's powder dye; -1 none.
     int16_t get_material_dye_color(int16_t material_type, int32_t material_index) const;

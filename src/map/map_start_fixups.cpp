@@ -1,0 +1,5 @@
+#include "map/dungeon_flood.h"
+#include "world/world.h"
+
+// Stand-in: least body until this file carries the real step; callers link against it now.
+void worldst::prepare_map_for_play() {}
