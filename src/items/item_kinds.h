@@ -136,7 +136,7 @@ struct item_thread_fieldsst {
     int16_t dye_quality = 0;
     int16_t dye_skill_rating = 0;
     int32_t dye_value = 0; // cleared whenever the thread is dyed
-    uint8_t dye_flag = 0;
+    uint8_t web_thick = 0; // a thick web: it still holds whoever walks into it
     int32_t dimension = 15000;
 };
 // CLOTH and SHEET take the crafted material 419/0.

@@ -377,7 +377,7 @@ bool item_save_write_thread(compressed_filest &file, const item_thread_fieldsst 
     return file.write_int16(t.mat_type) && file.write_int32(t.mat_index) && file.write_int16(t.dye_mat_type) &&
            file.write_int32(t.dye_mat_index) && file.write_int32(t.dyer_hfid) && file.write_int16(t.dye_quality) &&
            file.write_int16(t.dye_skill_rating) && file.write_int32(t.dye_value) &&
-           file.write_int32(t.dye_masterpiece_event) && file.write_uint8(t.dye_flag ? 1 : 0) &&
+           file.write_int32(t.dye_masterpiece_event) && file.write_uint8(t.web_thick ? 1 : 0) &&
            file.write_int32(t.dimension);
 }
 
@@ -388,7 +388,7 @@ bool item_save_read_thread(compressed_filest &file, item_thread_fieldsst &t) {
                     file.read_int16(t.dye_quality) && file.read_int16(t.dye_skill_rating) &&
                     file.read_int32(t.dye_value) && file.read_int32(t.dye_masterpiece_event) && file.read_uint8(flag) &&
                     file.read_int32(t.dimension);
-    t.dye_flag = flag != 0 ? 1 : 0;
+    t.web_thick = flag != 0 ? 1 : 0;
     return ok;
 }
 
