@@ -12,6 +12,7 @@
 #include "buildings/building_map_standins.h"
 #include "buildings/building_workshop.h"
 #include "buildings/buildings_fwd.h"
+#include "core/item_placement.h"
 #include "jobs/job.h"
 #include "map/map_block.h"
 #include "map/square_contents_throw.h"
@@ -97,9 +98,8 @@ void bridge_lower(building_bridgest &bridge) {
             world.wake_liquids_at(sx, sy, z);
         }
     building_map_changed_flag = true;
-    if (items_check_falling_in_box_seam)
-        items_check_falling_in_box_seam(bridge_i16(bridge.x1), bridge_i16(bridge.y1), bridge_i16(bridge.x2),
-                                        bridge_i16(bridge.y2), bridge_i16(bridge.z + 1));
+    box_resettle_items(bridge_i16(bridge.x1), bridge_i16(bridge.y1), bridge_i16(bridge.z + 1), bridge_i16(bridge.x2),
+                       bridge_i16(bridge.y2), bridge_i16(bridge.z + 1));
 }
 
 // A job of the building at its centre, naming the building as its holder.

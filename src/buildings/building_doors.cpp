@@ -24,7 +24,6 @@
 std::vector<building_strike_recordst> resolve_strike_log;
 void (*resolve_strike_hook)(unitst &, building_strike_projst &) = nullptr;
 void (*fill_square_solid_seam)(int16_t, int16_t, int16_t) = nullptr;
-void (*items_check_falling_in_box_seam)(int16_t, int16_t, int16_t, int16_t, int16_t) = nullptr;
 
 namespace {
 

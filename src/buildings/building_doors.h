@@ -45,9 +45,6 @@ void resolve_strike(unitst *attacker, unitst &target, building_strike_projst &pr
 // Stand-in: worldst::fill_square_solid of the map code (units, items and
 // liquid of a square that turns solid) replaces this seam; null does nothing.
 extern void (*fill_square_solid_seam)(int16_t x, int16_t y, int16_t z);
-// Stand-in: items_check_falling_in_box of the item code replaces this seam;
-// null does nothing.
-extern void (*items_check_falling_in_box_seam)(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t z);
 
 // Kills the unit through the map's life-cycle record (map/map_life_cycle.h);
 // answers the corpse item the death left, or null.

@@ -16,6 +16,7 @@
 #include "items/item.h"
 #include "items/item_use_tests.h"
 #include "items/item_body_pieces.h"
+#include "items/item_contaminants.h"
 #include "items/item_factory.h"
 #include "items/item_holders.h"
 #include "items/item_kinds.h"
@@ -35,7 +36,6 @@ constexpr uint16_t placement_magma_heat = 12000;
 constexpr uint16_t placement_fierce_heat = 50000;
 constexpr int16_t placement_unset = -30000;
 constexpr int32_t placement_spatter_amount = 100;
-constexpr int32_t placement_coat_amount = 1000;
 constexpr int16_t placement_state_solid = 0;
 constexpr int16_t placement_state_liquid = 1;
 constexpr int16_t placement_state_powder = 3;
@@ -59,7 +59,7 @@ bool placement_destroy(itemst &item) {
 }
 
 void placement_coat_with_water(itemst &item, int16_t x, int16_t y, int16_t z) {
-    item_coat_standin(item, placement_material_water, -1, placement_state_liquid, get_tile_ambient_temperature(x, y, z));
+    item_douse(item, placement_material_water, -1, placement_state_liquid, get_tile_ambient_temperature(x, y, z));
 }
 
 // The square's liquid and flows act on an item that cannot stand there;
@@ -95,7 +95,7 @@ bool placement_liquids_and_flows(itemst &item, int16_t x, int16_t y, int16_t z, 
         switch (flow->type) {
         case 1:
             if (flow->kind == 1)
-                item_coat_standin(item, -1, -1, placement_state_solid, item_temperature_none);
+                item_douse(item, -1, -1, placement_state_solid, item_temperature_none);
             break;
         case 4:
             if (!item_survives_heat(item, placement_magma_heat))
@@ -110,12 +110,12 @@ bool placement_liquids_and_flows(itemst &item, int16_t x, int16_t y, int16_t z, 
                 return placement_destroy(item);
             break;
         case 9:
-            item_coat_standin(item, -1, -1, placement_state_solid, item_temperature_none);
+            item_douse(item, -1, -1, placement_state_solid, item_temperature_none);
             if (!item_survives_heat(item, placement_magma_heat))
                 return placement_destroy(item);
             break;
         case 10:
-            item_coat_standin(item, -1, -1, placement_state_solid, item_temperature_none);
+            item_douse(item, -1, -1, placement_state_solid, item_temperature_none);
             break;
         case 11:
         case 12:
@@ -194,24 +194,6 @@ int16_t placement_clamp(int32_t v, int32_t size) {
 
 bool item_dissolves_in_water(const itemst &item) {
     return placement_is_web(item) || item.is_liquid_or_powder();
-}
-
-void item_coat_standin(itemst &item, int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature) {
-    item.flags &= ~item_flag_on_fire;
-    if (mat_type == -1)
-        return;
-    item_actualst *actual = item.as_actual();
-    if (actual == nullptr)
-        return;
-    if (!actual->contaminants)
-        actual->contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
-    auto coat = std::make_unique<contaminantst>();
-    coat->mat_type = mat_type;
-    coat->mat_index = mat_index;
-    coat->mat_state = mat_state;
-    coat->temperature = temperature;
-    coat->size = placement_coat_amount;
-    actual->contaminants->push_back(std::move(coat));
 }
 
 bool item_burns_in_fire_standin(itemst &item) {

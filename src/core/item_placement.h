@@ -25,9 +25,6 @@ bool item_survives_heat(const itemst &item, uint16_t temperature);
 // True for a web thread, drinks, powders and other liquids.
 bool item_dissolves_in_water(const itemst &item);
 
-// Stand-in: the item code's coat operation (with the contaminant code) replaces this:
-// clears the burning bit and, for a material, adds it as a contaminant of 1000.
-void item_coat_standin(itemst &item, int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature);
 // Stand-in: itemst::burns_in_fire (argument 0) of the item code replaces this:
 // the actual material has an ignition point.
 bool item_burns_in_fire_standin(itemst &item);

@@ -290,9 +290,6 @@ struct itemst {
     // weight sign of the tile font.
     void append_weight_text(std::string &out);
 
-    // Stand-in: a pet item's owner feels its loss; the item code builds it.
-    void notify_pet_owner();
-
     // Item tests (item_tests.cpp).
     bool implies_animal_kill() const;
     bool can_rot() const;

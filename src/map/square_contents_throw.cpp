@@ -5,6 +5,7 @@
 
 #include "core/random.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "map/cave_in.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
@@ -15,7 +16,6 @@
 #include "world/next_ids.h"
 #include "world/world.h"
 
-void (*item_detach_from_holders_seam)(itemst &, int32_t) = nullptr;
 int32_t (*roll_skill_dice_seam)(int32_t, int32_t, int32_t) = nullptr;
 void (*unit_throw_event_seam)(unitst &, int32_t) = nullptr;
 void (*item_move_to_position_seam)(itemst &, int16_t, int16_t, int16_t) = nullptr;
@@ -72,8 +72,7 @@ void square_contents_to_projectiles(int16_t x, int16_t y, int16_t z, bool hard) 
         itemst *item = world.items.find(id);
         if (item == nullptr || item->x != x || item->y != y || item->z != z || !(item->flags & 0x1))
             continue;
-        if (item_detach_from_holders_seam)
-            item_detach_from_holders_seam(*item, 2);
+        item_detach_from_holders(*item, 2);
         auto proj = std::make_unique<proj_itemst>();
         proj->id = take_next_id(id_kind::projectile);
         if (item->flags2 & 0x1) {
@@ -182,8 +181,7 @@ int32_t square_move_contents(int16_t to_x, int16_t to_y, int16_t to_z, int16_t f
         itemst *item = world.items.find(id);
         if (item == nullptr || item->x != from_x || item->y != from_y || item->z != from_z || !(item->flags & 0x1))
             continue;
-        if (item_detach_from_holders_seam)
-            item_detach_from_holders_seam(*item, 2);
+        item_detach_from_holders(*item, 2);
         if (item_move_to_position_seam) {
             item_move_to_position_seam(*item, to_x, to_y, to_z);
         } else {

@@ -43,8 +43,6 @@ void square_contents_to_projectiles(int16_t x, int16_t y, int16_t z, bool hard);
 int32_t square_move_contents(int16_t to_x, int16_t to_y, int16_t to_z, int16_t from_x, int16_t from_y, int16_t from_z,
                              bool upset);
 
-// Stand-in: the item code's item_detach_from_holders replaces this seam.
-extern void (*item_detach_from_holders_seam)(itemst &item, int32_t mode);
 // Stand-in: the combat code's roll_skill_dice replaces this seam; null answers 0.
 extern int32_t (*roll_skill_dice_seam)(int32_t dice, int32_t a, int32_t b);
 // Stand-in: the unit code's moves out of riding, leading and climbing replace

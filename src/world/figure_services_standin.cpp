@@ -82,11 +82,6 @@ unit_chunkst *read_unit_file(int32_t chunk_id) {
     return raw;
 }
 
-void itemst::notify_pet_owner() {
-    if (figure_services_standin_hooks.item_leaving)
-        figure_services_standin_hooks.item_leaving(*this, 0);
-}
-
 entity_positionst *historical_figurest::get_position_or_spouse_position(int32_t entity_id,
                                                                         entityst *&position_entity) const {
     position_entity = nullptr;

@@ -78,7 +78,5 @@ struct figure_services_standin_hooksst {
     std::function<void(entityst &, unitst &)> produce_items;
     std::function<int32_t(int16_t square_x, int16_t square_y)> latitude_temperature;
     std::function<std::unique_ptr<unit_chunkst>(int32_t chunk_id)> read_unit_file;
-    // step 0 notify, 1 detach (the world lists are the item code's own).
-    std::function<void(itemst &, int32_t step)> item_leaving;
 };
 extern figure_services_standin_hooksst figure_services_standin_hooks;

@@ -13,6 +13,7 @@
 #include "items/artifact.h"
 #include "items/item.h"
 #include "items/item_holders.h"
+#include "items/item_marks.h"
 #include "map/tile_lookups.h"
 #include "platform/message_box.h"
 #include "raws/interactions/interaction_effect.h"
@@ -72,7 +73,7 @@ void figure_unit_strip(itemst &item, std::unordered_set<const itemst *> &seen) {
     // A damaged containment loop must not recurse for ever.
     if (!seen.insert(&item).second)
         return;
-    item.notify_pet_owner();
+    item_notify_pet_stolen(item);
     item_detach_from_holders(item, 4);
     item.remove_from_world_lists();
     uint32_t old_flags = item.flags;

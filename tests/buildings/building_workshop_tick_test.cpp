@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/build_req.h"
 #include "buildings/building_tile_queries.h"
 #include "buildings/farm_plot.h"
 #include "core/save_helpers.h"
@@ -260,6 +261,16 @@ TEST_F(FarmPlot, NextPlantingTileSkipsPlantedAndQueuedTilesAndStopsAtBadGround) 
     EXPECT_EQ(x, 3);
     EXPECT_EQ(y, 1);
     EXPECT_TRUE(farm_plot_has_room(*plot, crop)); // four tiles, one seed
+
+    // A tile the crop could grow on but that cannot be farmed is passed over.
+    const int16_t old_type = map->tiletype(3, 1, 0);
+    map->tiletype(3, 1, 0) = 332;
+    ASSERT_TRUE(world.plant_can_grow_at(3, 1, 0, crop));
+    ASSERT_NE(farm_tile_problem(3, 1, 0), 0);
+    farm_plot_next_planting_tile(*plot, x, y, crop);
+    EXPECT_EQ(x, 4);
+    EXPECT_EQ(y, 1);
+    map->tiletype(3, 1, 0) = old_type;
 
     // Underground rock where the crop cannot grow ends the walk.
     map->designation(3, 1, 0) |= 0x8000u;

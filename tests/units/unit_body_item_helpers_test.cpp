@@ -22,7 +22,6 @@ namespace {
 class UnitBodyItemHelpers : public FreshWorld {
 protected:
     void TearDown() override {
-        figure_services_standin_hooks.item_leaving = nullptr;
         syndrome_add_emotion_seam = nullptr;
         FreshWorld::TearDown();
     }

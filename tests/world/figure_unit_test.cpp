@@ -388,13 +388,9 @@ TEST_F(FigureUnits, StrippingAnItemForLeavingTheMap) {
     for (auto *p : {&bag, &inner, &stray})
         world.items.insert(std::move(*p));
 
-    std::vector<std::pair<itemst *, int32_t>> steps;
-    figure_services_standin_hooks.item_leaving = [&](itemst &item, int32_t step) { steps.emplace_back(&item, step); };
     item_strip_for_leaving_map(*b);
     EXPECT_EQ(b->flags, ~item_strip_flags1);
     EXPECT_EQ(b->flags2, ~item_strip_flags2);
     EXPECT_EQ(i->flags, item_flag1_container);
-    std::vector<std::pair<itemst *, int32_t>> expected = {{b, 0}, {i, 0}}; // the owner hears of each
-    EXPECT_EQ(steps, expected);
     EXPECT_EQ(st->flags, 0u);
 }
