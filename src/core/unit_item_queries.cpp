@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "buildings/building_map_queries.h"
 #include "core/entity_item_material.h"
 #include "core/text_context.h"
+#include "items/item_web.h"
 #include "map/tile_lookups.h"
 #include "platform/screen_stack.h"
 #include "raws/caste_lookups.h"
@@ -22,18 +24,6 @@ namespace {
 std::vector<std::unique_ptr<flowst>> &unit_item_queries_flow_store() {
     static std::vector<std::unique_ptr<flowst>> store;
     return store;
-}
-
-// Stand-in: the map's tile test of an open square; until the tile-type
-// classes are in, every square inside the map counts as open.
-bool unit_item_queries_tile_open_at(int16_t, int16_t, int16_t) {
-    return true;
-}
-
-// Stand-in: the building list's search for a building centred on the square
-// with flag 0x10; none until the building list keeps centres.
-bool unit_item_queries_building_centred_at(int16_t, int16_t, int16_t) {
-    return false;
 }
 
 // Stand-in: the unit code's arrival announcement (" has sprung from ambush!"),
@@ -65,10 +55,10 @@ void worldst::add_miasma_at(int16_t x, int16_t y, int16_t z, int16_t amount) {
     if (x < 0 || y < 0 || z < 0 || x >= loaded_map.map_size[0] || y >= loaded_map.map_size[1] ||
         z >= loaded_map.map_size[2])
         return;
-    if (!unit_item_queries_tile_open_at(x, y, z))
+    if (!is_tile_open_at(x, y, z))
         return;
     const int32_t occupancy = get_tile_building_occupancy(x, y, z);
-    if (occupancy == 6 || (occupancy == 7 && unit_item_queries_building_centred_at(x, y, z)))
+    if (occupancy == 6 || (occupancy == 7 && building_list_has_centre_at(building_list::doors, x, y, z)))
         return;
     for (size_t i = map_flows.size(); i-- > 0;) {
         flowst &flow = *map_flows[i];
@@ -94,8 +84,15 @@ bool hidden_webst::covers_square(int16_t x, int16_t y, int16_t z_) const {
 }
 
 void hidden_webst::spring() {
-    // Stand-in: the webs of the caste's web material are spun here on each
-    // square that takes one, once thread items and the square test exist.
+    const caste_rawst *spinner = get_caste_raw(world.raws.creatures, race, caste);
+    if (spinner != nullptr && spinner->webber_mat.type != -1) {
+        const int16_t mat_type = spinner->webber_mat.type;
+        const int32_t mat_index = spinner->webber_mat.index;
+        const bool thick = caste_has_flag(world.raws.creatures, race, caste, caste_flag_thickweb);
+        for (size_t i = std::min(tiles_x.size(), tiles_y.size()); i-- > 0;)
+            if (world.can_place_web_at(tiles_x[i], tiles_y[i], z, mat_type, mat_index))
+                item_make_web(mat_type, mat_index, thick, tiles_x[i], tiles_y[i], z);
+    }
     for (size_t i = unit_ids.size(); i-- > 0;) {
         if (unit_ids[i] == -1)
             continue;

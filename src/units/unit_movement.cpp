@@ -1,6 +1,7 @@
 #include "units/unit_movement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "core/sorted_vector.h"
 #include "history/abstract_building.h"
 #include "items/item.h"
+#include "items/item_holders.h"
+#include "items/item_kinds.h"
 #include "jobs/job.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
@@ -29,6 +32,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/vocabulary/path_names.h"
 #include "units/personality.h"
+#include "units/syndrome_apply.h"
 #include "units/unit.h"
 #include "map/square_contents_throw.h"
 #include "world/next_ids.h"
@@ -41,6 +45,8 @@ namespace {
 constexpr int32_t movement_skill_sneak = 57;
 constexpr int32_t movement_skill_crutch_walk = 64;
 constexpr int32_t movement_job_gather_plants = 10;
+constexpr int32_t movement_job_collect_webs = 12;
+constexpr uint32_t movement_item_flags_loose_web = item_flag_on_ground | item_flag_bit9;
 constexpr uint32_t movement_occupancy_standing = 0x8;
 constexpr uint32_t movement_occupancy_lying = 0x10;
 constexpr uint32_t movement_flag1_in_flight = 0x10000;
@@ -159,6 +165,45 @@ void movement_spring_hidden_webs(unitst &unit, int16_t x, int16_t y, int16_t z) 
         params.pos_z = unit.pos_z;
         add_announcement(world.announcements, who + " has become entangled in a hidden web!", params);
         webs.remove(web);
+    }
+}
+
+// Open webs lying on the square, the newest first: a thick one still holds
+// and catches the unit; every web it walks into is torn down. A unit sent to
+// collect webs leaves them all in place.
+void movement_open_webs(unitst &unit, int16_t x, int16_t y, int16_t z) {
+    if (unit.is_web_immune())
+        return;
+    const local_blockst *b = map_block_at_tile(x, y, z);
+    if (!b)
+        return;
+    const std::vector<int32_t> ids = b->item_ids; // deleting a web edits the list
+    for (size_t i = ids.size(); i-- > 0;) {
+        itemst *item = world.items.find(ids[i]);
+        // Only thread carries the loose-web mark; the bit means nothing on other kinds.
+        if (!item || item->get_type() != item_type_thread || item->x != x || item->y != y || item->z != z ||
+            (item->flags & movement_item_flags_loose_web) != movement_item_flags_loose_web)
+            continue;
+        if (unit.job && unit.job->job_type == movement_job_collect_webs)
+            return;
+        if (static_cast<const item_threadst &>(*item).web_thick) {
+            const auto type = static_cast<int16_t>(announcement_type::CAUGHT_IN_WEB);
+            if (announcement_type_enabled(announcement_flags, type)) {
+                std::string who;
+                unit.get_name_phrase(who);
+                const bool you = game_mode == 1 && unit_is_adventurer(unit);
+                announcement_paramsst params;
+                params.type = type;
+                params.color = 4;
+                params.bright = true;
+                params.duration = 2000;
+                params.unit1 = &unit;
+                add_announcement(world.announcements, who + (you ? " are" : " is") + " caught up in the web!", params);
+            }
+            const int32_t grown = unit.web_counter + 50 + static_cast<int32_t>(random_below(50));
+            unit.web_counter = static_cast<int16_t>(std::min<int32_t>(grown, INT16_MAX)); // many webs must not wrap
+        }
+        item_delete(item, true);
     }
 }
 
@@ -520,8 +565,7 @@ bool unitst::take_path_step(int32_t pace) {
         world.smear_spatter(ox, oy, oz, nx, ny, nz);
     if (is_citizen())
         movement_spring_hidden_webs(*this, nx, ny, nz);
-    // Stand-in: open web items (catching a unit that is not immune, then
-    // deleted) wait for the web record's holding flag.
+    movement_open_webs(*this, nx, ny, nz);
     if (trampling) {
         pick_up_ground_spatter();
         const int16_t t = there->tiletype[map_tile_index(nx, ny)];

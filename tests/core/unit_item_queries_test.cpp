@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/unit_item_queries.h"
 #include "map/tile_lookups.h"
 #include "platform/screen_stack.h"
 #include "support/noun_world.h"
+#include "support/test_map.h"
 #include "units/unit.h"
 
 namespace {
@@ -31,6 +35,10 @@ protected:
 };
 
 TEST_F(UnitItemQueries, MiasmaGathersInOneFlowUpToAHundred) {
+    // 48 by 48 by 2 of open space, one wall at (9, 9, 0).
+    std::vector<std::string> rows(48, std::string(48, ' '));
+    rows[9][9] = '#';
+    test_map map(test_map::levels_t{rows, {std::string(48, ' ')}});
     for (int i = 0; i < 3; ++i)
         world.add_miasma_at(5, 6, 1, 30);
     ASSERT_EQ(map_flows.size(), 1u);
@@ -41,6 +49,7 @@ TEST_F(UnitItemQueries, MiasmaGathersInOneFlowUpToAHundred) {
 
     world.add_miasma_at(48, 6, 1, 30); // outside the map
     world.add_miasma_at(5, 6, -1, 30);
+    world.add_miasma_at(9, 9, 0, 30); // inside the wall
     EXPECT_EQ(map_flows.size(), 1u);
 
     // A live ocean wave later in the list keeps miasma off the square; a

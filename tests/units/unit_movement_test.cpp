@@ -1,6 +1,7 @@
 // The unit movement step: moving, momentum, re-planning, swapping, giving up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/announcement_type.h"
 #include "core/announcements.h"
 #include "core/creature_names.h"
+#include "core/random.h"
 #include "core/unit_item_queries.h"
 #include "map/block_events.h"
 #include "map/map_block.h"
@@ -25,7 +27,10 @@
 #include "core/social_services_standin.h"
 #include "history/abstract_building.h"
 #include "items/item.h"
+#include "items/item_holders.h"
 #include "items/item_kinds.h"
+#include "items/item_web.h"
+#include "raws/creatures/creature_flags.h"
 #include "units/personality.h"
 #include "units/unit.h"
 #include "units/unit_movement.h"
@@ -518,6 +523,189 @@ TEST_F(UnitMovementLeap, ASlowItemOrAWallAheadLeavesTheAdventurerProne) {
         u.leave_tile_occupancy();
         world.active_units.clear();
         unit_square_index().invalidate();
+    }
+}
+
+// Open webs on the square a unit steps onto, and hidden webs laying theirs.
+class UnitMovementWebs : public UnitMovement {
+protected:
+    void SetUp() override {
+        UnitMovement::SetUp();
+        world.raws.creatures.all[0]->name[0] = "walker";
+        world.announcements.reports.clear(); // left by earlier tests
+        saved_enabled_ = announcements_enabled;
+        saved_flags_ = announcement_flags[slot()];
+        announcements_enabled = 1;
+        announcement_flags[slot()] = announcement_flag_colony | announcement_flag_adventure;
+    }
+    void TearDown() override {
+        while (!world.items.empty())
+            item_delete(world.items.back().get(), true);
+        world.map_objects.hidden_webs.clear();
+        world.announcements.reports.clear();
+        announcements_enabled = saved_enabled_;
+        announcement_flags[slot()] = saved_flags_;
+        UnitMovement::TearDown();
+    }
+    static size_t slot() { return static_cast<size_t>(announcement_type::CAUGHT_IN_WEB); }
+    static caste_rawst &caste0() { return *world.raws.creatures.all[0]->caste[0]; }
+    // The loose webs lying on the square, oldest first.
+    static std::vector<itemst *> webs_at(int16_t x, int16_t y, int16_t z) {
+        std::vector<itemst *> out;
+        for (const auto &item : world.items)
+            if (item->get_type() == item_type_thread && (item->flags & item_flag_bit9) &&
+                (item->flags & item_flag_on_ground) && item->x == x && item->y == y && item->z == z)
+                out.push_back(item.get());
+        return out;
+    }
+    static bool thick(const itemst *web) { return static_cast<const item_threadst &>(*web).web_thick != 0; }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto &r : world.announcements.reports)
+            out.push_back(r->text);
+        return out;
+    }
+
+private:
+    uint8_t saved_enabled_ = 0;
+    int32_t saved_flags_ = 0;
+};
+
+TEST_F(UnitMovementWebs, WebsCatchOnlyWhileTheyHoldAndGoUnlessTheUnitIsSpared) {
+    struct {
+        const char *what;
+        std::vector<bool> webs; // thick or thin, laid in this order
+        bool webimmune, wagon, collecting, adventurer;
+        const char *caught; // the text, or null when nothing holds the unit
+        bool torn;
+    } const cases[] = {
+        {"thick", {true}, false, false, false, false, "The walker is caught up in the web!", true},
+        {"thin", {false}, false, false, false, false, nullptr, true},
+        {"thin and thick", {false, true}, false, false, false, false, "The walker is caught up in the web!", true},
+        {"immune caste", {true}, true, false, false, false, nullptr, false},
+        {"wagon", {true}, false, true, false, false, nullptr, false},
+        {"collecting webs", {true, false}, false, false, true, false, nullptr, false},
+        {"adventurer", {true}, false, false, false, true, "You are caught up in the web!", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_map map(open_room);
+        game_mode = c.adventurer ? 1 : 0;
+        flagarray_clear(caste0().flags, caste_flag_webimmune);
+        if (c.webimmune)
+            flagarray_set(caste0().flags, caste_flag_webimmune);
+        job_.job_type = c.collecting ? 12 : -1;
+        unitst &u = add_unit(2, 2, 0);
+        if (c.wagon)
+            u.flags3 |= unit_flag3_wagon;
+        for (bool t : c.webs)
+            ASSERT_NE(item_make_web(0, 3, t, 3, 2, 0), nullptr);
+        itemst *beside = item_make_web(0, 3, true, 4, 2, 0); // same block, another square
+        set_path(u, {{3, 2, 0}});
+        unit_movement_step(u, 10);
+        ASSERT_EQ(u.pos_x, 3);
+        if (c.caught) {
+            EXPECT_EQ(texts(), std::vector<std::string>{c.caught});
+            EXPECT_GE(u.web_counter, 50);
+            EXPECT_LT(u.web_counter, 100) << "one holding web, one growth";
+        } else {
+            EXPECT_TRUE(texts().empty());
+            EXPECT_EQ(u.web_counter, 0);
+        }
+        EXPECT_EQ(webs_at(3, 2, 0).size(), c.torn ? 0u : c.webs.size());
+        EXPECT_EQ(webs_at(4, 2, 0), std::vector<itemst *>{beside});
+
+        while (!world.items.empty())
+            item_delete(world.items.back().get(), true);
+        world.announcements.reports.clear();
+        u.leave_tile_occupancy();
+        world.active_units.clear();
+        unit_square_index().invalidate();
+    }
+}
+
+TEST_F(UnitMovementWebs, EachHoldingWebAddsFiftyToNinetyNine) {
+    random_seed_from_clock(1234);
+    test_map map(open_room);
+    unitst &u = add_unit(2, 2, 0);
+    std::vector<int32_t> growths;
+    for (int i = 0; i < 40; ++i) {
+        const int16_t next = i % 2 ? 2 : 3;
+        item_make_web(0, 3, true, next, 2, 0);
+        const int32_t before = u.web_counter;
+        set_path(u, {{next, 2, 0}});
+        unit_movement_step(u, 10);
+        ASSERT_EQ(u.pos_x, next);
+        growths.push_back(u.web_counter - before);
+    }
+    for (int32_t g : growths) {
+        EXPECT_GE(g, 50);
+        EXPECT_LE(g, 99);
+    }
+    EXPECT_NE(*std::min_element(growths.begin(), growths.end()), *std::max_element(growths.begin(), growths.end()));
+    EXPECT_TRUE(world.items.empty());
+}
+
+// A citizen springing a hidden web: the spinner's webs are laid where one
+// fits, and the one under the citizen catches it at once.
+TEST_F(UnitMovementWebs, ASprungHiddenWebLaysItsWebsWhereTheyFit) {
+    test_map map(open_room);
+    const int32_t saved_civ = colony_state.civ_id;
+    colony_state.civ_id = 3;
+    caste0().webber_mat = {0, 3};
+    flagarray_set(caste0().flags, caste_flag_thickweb);
+    itemst *old = item_make_web(0, 3, false, 5, 1, 0);  // already webbed: no second one
+    itemst *other = item_make_web(0, 4, false, 4, 1, 0); // another silk does not count
+    hidden_webst *web = world.map_objects.hidden_webs.create();
+    web->tiles_x = {0, 2, 4, 5}; // (0, 1) is wall
+    web->tiles_y = {1, 1, 1, 1};
+    web->z = 0;
+    web->race = 0;
+    web->caste = 0;
+    unitst &u = add_unit(1, 1, 0);
+    u.civ_id = 3;
+    set_path(u, {{2, 1, 0}});
+    unit_movement_step(u, 10);
+    ASSERT_EQ(u.pos_x, 2);
+    EXPECT_TRUE(world.map_objects.hidden_webs.empty());
+    EXPECT_TRUE(webs_at(0, 1, 0).empty());
+    EXPECT_TRUE(webs_at(2, 1, 0).empty()) << "torn by the unit it caught";
+    EXPECT_GE(u.web_counter, 50);
+    const auto at4 = webs_at(4, 1, 0);
+    ASSERT_EQ(at4.size(), 2u);
+    EXPECT_EQ(at4[0], other);
+    EXPECT_TRUE(thick(at4[1]));
+    EXPECT_EQ(at4[1]->get_material_type(), 0);
+    EXPECT_EQ(at4[1]->get_material_index(), 3);
+    EXPECT_EQ(webs_at(5, 1, 0), std::vector<itemst *>{old});
+    colony_state.civ_id = saved_civ;
+}
+
+TEST_F(UnitMovementWebs, SpringingLaysThinWebsOrNoneByTheSpinner) {
+    test_map map(open_room);
+    struct {
+        material_refst silk;
+        bool race_valid;
+        size_t laid;
+    } const cases[] = {{{0, 3}, true, 2}, {{-1, -1}, true, 0}, {{0, 3}, false, 0}};
+    for (const auto &c : cases) {
+        caste0().webber_mat = c.silk;
+        hidden_webst web;
+        web.tiles_x = {3, 4};
+        web.tiles_y = {4, 4, 4}; // a damaged record: the longer list is cut short
+        web.z = 0;
+        web.race = c.race_valid ? 0 : 7;
+        web.spring();
+        size_t laid = 0;
+        for (int16_t x : {3, 4}) {
+            for (const itemst *w : webs_at(x, 4, 0)) {
+                EXPECT_FALSE(thick(w)) << "the caste spins no thick webs";
+                ++laid;
+            }
+        }
+        EXPECT_EQ(laid, c.laid);
+        while (!world.items.empty())
+            item_delete(world.items.back().get(), true);
     }
 }
 
