@@ -5,6 +5,7 @@
 // arrivals deeper.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -277,16 +278,25 @@ bool underground_dweller(const unitst &unit) {
            caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_semimegabeast);
 }
 
-bool inside_map(int32_t x, int32_t y, int32_t z) {
-    return x >= 0 && y >= 0 && z >= 0 && x < loaded_map.map_size[0] && y < loaded_map.map_size[1] &&
-           z < loaded_map.map_size[2];
+// A world position in local tiles as a position on the loaded map; wide, so
+// that a far-off or damaged position cannot wrap into the map.
+std::array<int64_t, 3> local_position(const std::array<int32_t, 3> &pos) {
+    return {int64_t{pos[0]} - int64_t{loaded_map.map_origin[0]} * 48,
+            int64_t{pos[1]} - int64_t{loaded_map.map_origin[1]} * 48, int64_t{pos[2]} - loaded_map.map_origin[2]};
 }
 
-// A world position in local tiles as a square of the loaded map.
-squarest local_square(const std::array<int32_t, 3> &pos) {
-    return squarest{static_cast<int16_t>(pos[0] - loaded_map.map_origin[0] * 48),
-                    static_cast<int16_t>(pos[1] - loaded_map.map_origin[1] * 48),
-                    static_cast<int16_t>(pos[2] - loaded_map.map_origin[2])};
+bool inside_map(const std::array<int64_t, 3> &p) {
+    for (size_t i = 0; i < 3; ++i)
+        if (p[i] < 0 || p[i] >= loaded_map.map_size[i])
+            return false;
+    return true;
+}
+
+squarest clamped_into_map(const std::array<int64_t, 3> &p) {
+    auto axis = [&](size_t i) {
+        return static_cast<int16_t>(std::clamp<int64_t>(p[i], 0, std::max(loaded_map.map_size[i] - 1, 0)));
+    };
+    return squarest{axis(0), axis(1), axis(2)};
 }
 
 void reset_timed_record(unitst &unit, bool random_timer) {
@@ -366,11 +376,7 @@ struct inhabitant_placerst {
         caged = false;
         const unit_activationst activation = nemesis_activate_unit(nemesis);
         if ((unit.flags3 & flag3_ghost) && unit.ghost_info && unit.ghost_info->death_pos[0] != no_world_position) {
-            squarest s = local_square(unit.ghost_info->death_pos);
-            s.x = static_cast<int16_t>(std::clamp<int32_t>(s.x, 0, std::max(loaded_map.map_size[0] - 1, 0)));
-            s.y = static_cast<int16_t>(std::clamp<int32_t>(s.y, 0, std::max(loaded_map.map_size[1] - 1, 0)));
-            s.z = static_cast<int16_t>(std::clamp<int32_t>(s.z, 0, std::max(loaded_map.map_size[2] - 1, 0)));
-            out = s;
+            out = clamped_into_map(local_position(unit.ghost_info->death_pos));
             return true;
         }
         int32_t group = 0;
@@ -382,10 +388,12 @@ struct inhabitant_placerst {
                 caged = true;
                 return true;
             }
-            const squarest s = local_square(home->home_pos);
-            if (home->home_pos[0] != no_world_position && inside_map(s.x, s.y, s.z) &&
-                world.is_square_passable(s.x, s.y, s.z, false, 0))
-                group = get_tile_walkable_group(s.x, s.y, s.z);
+            const std::array<int64_t, 3> p = local_position(home->home_pos);
+            if (home->home_pos[0] != no_world_position && inside_map(p)) {
+                const squarest s = clamped_into_map(p);
+                if (world.is_square_passable(s.x, s.y, s.z, false, 0))
+                    group = get_tile_walkable_group(s.x, s.y, s.z);
+            }
         }
         if (world.buildings)
             for (buildingst *b : world.buildings->lists[building_list::activity_zones]) {

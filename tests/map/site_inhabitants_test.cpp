@@ -18,7 +18,10 @@
 #include "map/site_inhabitants.h"
 #include "map/site_inhabitants_standins.h"
 #include "raws/creatures/creature_flags.h"
+#include "simulation/army.h"
+#include "simulation/army_controller.h"
 #include "simulation/calendar.h"
+#include "units/unit_records.h"
 #include "world/nemesis.h"
 #include "world/population_key.h"
 #include "world/region.h"
@@ -420,6 +423,92 @@ TEST_F(SiteInhabitants, SmallLabelsAreNeverUsed) {
             EXPECT_EQ(label_at(*made[0]), 2);
         }
     }
+}
+
+// A unit whose home holds its cage waits in the cage; a ghost returns to where
+// it died, clamped into the map, lying and not prone.
+TEST_F(SiteInhabitants, CagesAndGhostsHaveTheirOwnPlaces) {
+    nemesisst &caged = resident(10);
+    liquid_test_itemst &cage = add_item(7, 8, 0);
+    auto home = std::make_unique<world_site_unit_recordst>();
+    home->unit_id = caged.unit->id;
+    home->item_id = cage.id;
+    site.unit_records.push_back(std::move(home));
+
+    nemesisst &ghost = resident(11);
+    flagarray_set(ghost.figure->flags, histfig_flag_ghost);
+    ghost.unit->flags3 |= 0x1000;
+    ghost.unit->ghost_info = std::make_unique<unit_ghost_infost>();
+    ghost.unit->ghost_info->death_pos = {65536 + 5, 3, 0}; // far east: clamped, never wrapped to x 5
+    ghost.unit->ghost_info->target_id = 44;
+
+    world.place_site_inhabitants(&site, *depth);
+
+    EXPECT_EQ(caged.unit->pos_x, 7);
+    EXPECT_EQ(caged.unit->pos_y, 8);
+    EXPECT_TRUE(caged.unit->flags1 & 0x2000000);
+    EXPECT_EQ(occupancy_at(7, 8) & 0x18, 0u);
+
+    EXPECT_EQ(ghost.unit->pos_x, 15);
+    EXPECT_EQ(ghost.unit->pos_y, 3);
+    EXPECT_EQ(occupancy_at(15, 3) & 0x18, 0x10u);
+    EXPECT_FALSE(ghost.unit->flags1 & 0x8000);
+    EXPECT_EQ(ghost.unit->ghost_info->target_id, -1);
+    EXPECT_LE(ghost.unit->ghost_info->rest_timer, 100799 - 100800); // kind 0: drawn less a season
+}
+
+// In adventure mode the members of an army standing at the site come with its
+// controller; those still active stay in the army.
+TEST_F(SiteInhabitants, ArmyMembersJoinInAdventureMode) {
+    game_mode = 1;
+    auto controller = army_controller_new();
+    controller->set_type(4);
+    ASSERT_TRUE(controller->payload && controller->payload->words.size() > 1);
+    controller->payload->words[1] = 0x2; // the switch of a type 4 controller
+    army_controllerst *c = controller.get();
+    world.army_controllers.insert(std::move(controller));
+
+    std::unique_ptr<armyst> made = army_new();
+    armyst *army = made.get();
+    army->pos_x = 2; // 2 / 3 is region tile 0, inside the site
+    army->pos_y = 1;
+    army->controller = c;
+    world.armies.insert(std::move(made));
+    std::unique_ptr<armyst> far = army_new();
+    far->pos_x = 3;
+    far->pos_y = 1;
+    armyst *away = far.get();
+    world.armies.insert(std::move(far));
+
+    nemesisst &soldier = resident(10);
+    nemesisst &busy = resident(11);
+    nemesisst &elsewhere = resident(12);
+    site.nemesis_ids.clear();
+    busy.unit->flags1 |= 0x80000000u;
+    for (nemesisst *n : {&soldier, &busy}) {
+        auto member = std::make_unique<army_memberst>();
+        member->nemesis_id = n->id;
+        member->counters = {11, 12, 13, 14};
+        army->members.push_back(std::move(member));
+    }
+    auto member = std::make_unique<army_memberst>();
+    member->nemesis_id = elsewhere.id;
+    away->members.push_back(std::move(member));
+
+    world.place_site_inhabitants(&site, *depth);
+
+    ASSERT_EQ(army->members.size(), 1u);
+    EXPECT_EQ(army->members[0]->nemesis_id, busy.id);
+    EXPECT_EQ(away->members.size(), 1u);
+    EXPECT_EQ(elsewhere.unit->pos_x, coord_unset);
+    unitst &u = *soldier.unit;
+    EXPECT_GE(u.pos_x, 0);
+    EXPECT_EQ(u.army_controller, c);
+    EXPECT_EQ(u.profession, 97); // no weapon skill: RECRUIT
+    EXPECT_EQ(u.hunger, 11);
+    EXPECT_EQ(u.thirst, 12);
+    EXPECT_EQ(u.sleepiness, 13);
+    EXPECT_TRUE(u.flags1 & 0x40000);
 }
 
 } // namespace
