@@ -444,11 +444,16 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
     auto &nemeses = nemesis.all;
     std::vector<placementst> placements;
     std::vector<nemesisst *> to_wake;
+    // A figure listed twice (at the site and in an army, or a damaged list) is placed once.
+    auto listed = [&](const nemesisst *n) {
+        return std::any_of(placements.begin(), placements.end(), [n](const placementst &p) { return p.nemesis == n; }) ||
+               std::find(to_wake.begin(), to_wake.end(), n) != to_wake.end();
+    };
 
     // Residents.
     for (int32_t id : site->nemesis_ids) {
         nemesisst *nemesis = id == -1 ? nullptr : nemeses.find(id);
-        if (nemesis == nullptr || nemesis->figure == nullptr)
+        if (nemesis == nullptr || nemesis->figure == nullptr || listed(nemesis))
             continue;
         if (is_candidate(*nemesis))
             placements.emplace_back(nemesis, false);
@@ -470,7 +475,7 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
                 if (!army->members[m])
                     continue;
                 nemesisst *nemesis = nemeses.find(army->members[m]->nemesis_id);
-                if (nemesis == nullptr || nemesis->figure == nullptr || !is_candidate(*nemesis))
+                if (nemesis == nullptr || nemesis->figure == nullptr || listed(nemesis) || !is_candidate(*nemesis))
                     continue;
                 placementst entry(nemesis, false);
                 entry.army = army;

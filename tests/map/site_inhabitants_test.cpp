@@ -157,6 +157,18 @@ TEST_F(SiteInhabitants, ResidentsStandOnFreeSquaresAndLaterOnesGoDeeper) {
     }
 }
 
+TEST_F(SiteInhabitants, AFigureListedTwiceIsPlacedOnce) {
+    nemesisst &n = resident(10);
+    site.nemesis_ids.push_back(n.id);
+    world.place_site_inhabitants(&site, *depth);
+    int32_t marked = 0;
+    for (int16_t x = 0; x < 16; ++x)
+        for (int16_t y = 0; y < 16; ++y)
+            marked += (occupancy_at(x, y) & 0x8) != 0;
+    EXPECT_EQ(marked, 1);
+    EXPECT_TRUE(occupancy_at(n.unit->pos_x, n.unit->pos_y) & 0x8);
+}
+
 TEST_F(SiteInhabitants, NoSiteDoesNothing) {
     nemesisst &n = resident(10);
     animals(0, 3);
