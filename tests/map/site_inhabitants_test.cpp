@@ -15,6 +15,7 @@
 #include "history/historical_figure.h"
 #include "liquid_fixture.h"
 #include "map/dungeon_flood.h"
+#include "map/map_connectivity.h"
 #include "map/site_inhabitants.h"
 #include "map/site_inhabitants_standins.h"
 #include "raws/creatures/creature_flags.h"
@@ -167,6 +168,35 @@ TEST_F(SiteInhabitants, AFigureListedTwiceIsPlacedOnce) {
             marked += (occupancy_at(x, y) & 0x8) != 0;
     EXPECT_EQ(marked, 1);
     EXPECT_TRUE(occupancy_at(n.unit->pos_x, n.unit->pos_y) & 0x8);
+}
+
+// A home square that can be walked to keeps the unit in the walkable area of
+// its home, here the west side of a wall.
+TEST_F(SiteInhabitants, AHomeKeepsItsUnitInTheHomesWalkableArea) {
+    map.reset();
+    map = std::make_unique<test_map>(test_map::levels_t{std::vector<std::string>(16, "........#.......")});
+    depth->fill(0);
+    for (int16_t x = 0; x < 16; ++x)
+        for (int16_t y = 0; y < 16; ++y)
+            if (x != 8)
+                set_label(x, y, static_cast<int16_t>(x + 1));
+    world.connectivity_dirty = true;
+    ASSERT_NE(get_tile_walkable_group(2, 2, 0), 0);
+    ASSERT_NE(get_tile_walkable_group(2, 2, 0), get_tile_walkable_group(12, 2, 0));
+    for (int32_t i = 0; i < 6; ++i) {
+        nemesisst &n = resident(10 + i);
+        auto home = std::make_unique<world_site_unit_recordst>();
+        home->unit_id = n.unit->id;
+        home->home_pos = {2, 2, 0};
+        site.unit_records.push_back(std::move(home));
+    }
+    world.place_site_inhabitants(&site, *depth);
+    for (int32_t i = 0; i < 6; ++i) {
+        const unitst &u = *world.nemesis.all.find(site.nemesis_ids[static_cast<size_t>(i)])->unit;
+        SCOPED_TRACE(i);
+        EXPECT_GE(u.pos_x, 0);
+        EXPECT_LT(u.pos_x, 8);
+    }
 }
 
 TEST_F(SiteInhabitants, NoSiteDoesNothing) {
