@@ -39,10 +39,35 @@ struct world_site_linkst {
 };
 
 inline constexpr int32_t world_site_type_player_fortress = 0;
+inline constexpr int32_t world_site_type_camp = 9;
 
-// A player fortress's record of one of its units.
+// A player fortress's record of one of its units: its home, where the unit
+// is put back when the site is loaded again.
 struct world_site_unit_recordst {
     int32_t unit_id = -1;
+    std::array<int32_t, 3> home_pos{-1000000, -1000000, -1000000}; // world position (local tiles)
+    int32_t item_id = -1; // the cage or container it waits in; -1 none
+};
+
+// People who live at a site without figures of their own (they get one when
+// the site is loaded).
+struct site_inhabitant_groupst {
+    int32_t count = 0;
+    int16_t race = -1;
+    int32_t entity_population_id = -1;
+    int32_t entity_id = -1;            // -1: the site's owner
+    int32_t interaction_index = -1;    // an interaction effect to apply; -1 none
+    int32_t interaction_effect = -1;
+    int32_t assignment_entity_id = -1; // -1 none
+    int32_t assignment_id = -1;
+};
+
+// An animal population of a site.
+struct site_animal_populationst {
+    uint8_t type = 0; // population_type
+    int16_t race = -1;
+    int32_t count = 0; // 10000001 never runs out
+    std::array<int32_t, 3> values{-1, -1, -1};
 };
 
 // One figure living in a realised site.
@@ -85,6 +110,9 @@ struct world_sitest {
     std::vector<int32_t> nemesis_ids; // ascending
     std::vector<std::unique_ptr<world_site_unit_recordst>> unit_records; // ascending unit id
     std::unique_ptr<site_realizationst> realization; // null until the site is realised
+    // Inhabitants without figures and animals, made into units when the site is loaded.
+    std::vector<std::unique_ptr<site_inhabitant_groupst>> inhabitant_groups;
+    std::vector<std::unique_ptr<site_animal_populationst>> animal_populations;
 
     // The site's rectangle in region tiles (inclusive), its
     // depth range and its flag array (flag n: bit n % 8 of byte n / 8).
