@@ -158,6 +158,13 @@ struct vermin_groupst {
     bool is_webber() const;
     bool can_be_webbed() const;
     void bite(unitst &unit) const;
+    // Destroys the group's item with its contents and marks it gone.
+    void destroy_item();
+    // Appends what the group can eat in or under item, opening the food
+    // stores and boxes its penetration gets through.
+    void find_food_items(std::vector<itemst *> &out, itemst &item) const;
+    // Eats one unit of a random food item of item.
+    void take_food(itemst &item);
 };
 
 // ---- per-kind hooks of map_object_list

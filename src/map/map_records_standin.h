@@ -11,9 +11,6 @@
 struct effect_recordst {
     int32_t id = -1;
 };
-struct local_population_recordst {
-    int32_t id = -1;
-};
 struct flow_guidest {
     int32_t id = -1;
     virtual ~flow_guidest() = default;

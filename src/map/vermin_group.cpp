@@ -4,10 +4,16 @@
 #include <vector>
 
 #include "core/announcements.h"
+#include "core/coords.h"
+#include "core/item_destruction.h"
 #include "core/logs.h"
 #include "core/random.h"
 #include "core/save_helpers.h"
 #include "core/text_context.h"
+#include "items/item.h"
+#include "items/item_containment.h"
+#include "items/item_small_routines.h"
+#include "items/items_fwd.h"
 #include "map/map_object.h"
 #include "platform/screen_stack.h" // game_mode
 #include "raws/caste_lookups.h"
@@ -31,6 +37,9 @@ constexpr uint16_t vermin_ignites_below = 12000;
 constexpr int32_t vermin_bite_amount = 100;
 constexpr int16_t vermin_bite_color = 6;
 constexpr int16_t vermin_bite_duration = 2000;
+constexpr int32_t vermin_ref_contains_item = 10;
+constexpr uint32_t vermin_item_not_food = 0x20; // kept from vermin
+constexpr int16_t vermin_fed_lifetime = 300;
 
 // Material flags that decide how well gnawing goes.
 constexpr int32_t vermin_gnaw_soft_flags[] = {23, 29};
@@ -60,6 +69,30 @@ void vermin_bite_give_material(unitst &unit, int16_t type, int32_t index, int16_
     if (!unit.body_part_temperatures.empty() && unit.body_part_temperatures[0])
         temperature = unit.body_part_temperatures[0]->temperature;
     unit.add_contaminant(type, index, state, temperature, amount, -1, -1);
+}
+
+// Food in or under the item; depth guards against a containment loop that
+// only a damaged save can make.
+void vermin_collect_food(const vermin_groupst &group, std::vector<itemst *> &out, itemst &food, int32_t depth) {
+    if (food.is_edible_vermin() && !(food.flags & vermin_item_not_food)) {
+        out.push_back(&food);
+        return;
+    }
+    if (!(food.is_food_storage() || food.get_type() == item_type_box) || !(food.flags & item_flag_container))
+        return;
+    if (!container_material_chance(food.get_material_type(), food.get_material_index(), group.penetration_value()))
+        return;
+    if (depth >= item_containment_depth_cap) {
+        item_containment_report_loop(food);
+        return;
+    }
+    for (size_t i = food.general_refs.size(); i-- > 0;) {
+        const auto &ref = food.general_refs[i];
+        if (ref == nullptr || ref->get_type() != vermin_ref_contains_item)
+            continue;
+        if (itemst *inside = ref->get_item())
+            vermin_collect_food(group, out, *inside, depth + 1);
+    }
 }
 
 } // namespace
@@ -233,6 +266,34 @@ void vermin_groupst::bite(unitst &unit) const {
     if (c != nullptr && c->vermin_bite_mat.type != -1)
         vermin_bite_give_material(unit, c->vermin_bite_mat.type, c->vermin_bite_mat.index, c->vermin_bite_state,
                                   vermin_bite_amount);
+}
+
+void vermin_groupst::destroy_item() {
+    if (item == nullptr)
+        return;
+    // The item stays pointed at: it is only marked as garbage, and the flag
+    // tells the vermin update that it is gone.
+    flags |= vermin_flag_item_destroyed;
+    item_destroy_with_contents(*item, true, coord_unset, coord_unset, coord_unset, true);
+}
+
+void vermin_groupst::find_food_items(std::vector<itemst *> &out, itemst &food) const {
+    vermin_collect_food(*this, out, food, 0);
+}
+
+void vermin_groupst::take_food(itemst &food) {
+    std::vector<itemst *> found;
+    find_food_items(found, food);
+    if (found.empty())
+        return;
+    itemst *eaten = found.size() == 1 ? found[0] : found[random_below(static_cast<uint32_t>(found.size()))];
+    if (lifetime >= 0)
+        lifetime = vermin_fed_lifetime;
+    if (eaten->get_type() == item_type_corpse)
+        return;
+    eaten->add_to_stack(-1);
+    if (eaten->get_stack_size() <= 0)
+        item_destroy_with_contents(*eaten, false, x, y, z, true);
 }
 
 void remove_vermin_colony(int16_t x, int16_t y, int16_t z) {

@@ -166,7 +166,6 @@ void worldst::clear() {
     world_clear_owned(mandates);
     world_clear_owned(work_quotas);
     next_work_quota_id = 0;
-    world_clear_owned(local_populations);
     world_clear_owned(population_records);
     world_clear_owned(coin_batches);
     world_clear_owned(effects);
@@ -253,7 +252,6 @@ void worldst::destroy() {
     world_destroy_owned(mandates);
     world_destroy_owned(work_quotas);
     next_work_quota_id = 0;
-    world_destroy_owned(local_populations);
     world_destroy_owned(population_records);
     world_destroy_owned(coin_batches);
     world_destroy_owned(effects);

@@ -32,7 +32,6 @@
 struct artifactst;
 struct effect_recordst;
 struct coin_batchst;
-struct local_population_recordst;
 struct population_recordst;
 struct population_keyst;
 struct workquotast;
@@ -84,7 +83,6 @@ struct worldst {
     world_map_objectsst map_objects;
     std::vector<std::unique_ptr<effect_recordst>> effects;
     std::vector<std::unique_ptr<coin_batchst>> coin_batches;
-    std::vector<std::unique_ptr<local_population_recordst>> local_populations;
     std::vector<std::unique_ptr<workquotast>> work_quotas;
     int32_t next_work_quota_id = 0; // 0 again whenever the quotas are emptied
     std::vector<std::unique_ptr<mandatest>> mandates;

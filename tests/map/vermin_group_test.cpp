@@ -4,11 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "colony/colony_state.h"
 #include "core/announcements.h"
 #include "core/random.h"
 #include "core/save_helpers.h"
+#include "items/item.h"
+#include "items/item_containment.h"
+#include "items/item_kinds.h"
 #include "map/map_object.h"
 #include "platform/screen_stack.h"
 #include "raws/creatures/body.h"
@@ -362,4 +366,112 @@ TEST_F(VerminGroups, SpawningFromAPopulation) {
     groups.clear();
     world.spawn_vermin_groups(40, 1, 1, 0, 0, nullptr, nullptr);
     EXPECT_TRUE(groups.empty());
+}
+
+namespace {
+
+// A food store (or another container) holding the items, marked as holding them.
+template <class Container> itemst &vermin_test_container(std::vector<itemst *> contents) {
+    auto *container = item_alloc<Container>();
+    for (itemst *item : contents)
+        move_into_container(*item, *container);
+    container->flags |= item_flag_container;
+    return *container;
+}
+
+} // namespace
+
+TEST_F(VerminGroups, FoodIsFoundLooseOrInsideStoresTheBiteGetsThrough) {
+    vermin_groupst rats;
+    rats.race = 1;
+    itemst &cheese = *item_alloc<item_cheesest>();
+    itemst &kept_cheese = *item_alloc<item_cheesest>();
+    itemst &bar = *item_alloc<item_barst>();
+    itemst &deep_cheese = *item_alloc<item_cheesest>();
+    itemst &box = vermin_test_container<item_boxst>({&deep_cheese});
+    itemst &barrel = vermin_test_container<item_barrelst>({&cheese, &kept_cheese, &bar, &box});
+    itemst &closed = vermin_test_container<item_barrelst>({item_alloc<item_cheesest>()});
+    closed.flags &= ~item_flag_container; // nothing marked inside: not opened
+    itemst &bin = vermin_test_container<item_binst>({item_alloc<item_cheesest>()});
+    kept_cheese.flags |= 0x20; // kept from vermin; set once it lies in the barrel
+
+    struct casest {
+        const char *what;
+        itemst *item;
+        int16_t penetration;
+        std::vector<itemst *> found;
+    };
+    const casest cases[] = {
+        {"loose food", &cheese, 0, {&cheese}},
+        {"food kept from vermin", &kept_cheese, 100, {}},
+        {"not food", &bar, 100, {}},
+        {"a store the bite gets through, last content first", &barrel, 100, {&deep_cheese, &cheese}},
+        {"a store the bite cannot get through", &barrel, 0, {}},
+        {"a store marked empty", &closed, 100, {}},
+        {"a bin", &bin, 100, {}},
+    };
+    for (const casest &c : cases) {
+        SCOPED_TRACE(c.what);
+        caste_of(1).misc[5] = c.penetration;
+        std::vector<itemst *> out;
+        rats.find_food_items(out, *c.item);
+        EXPECT_EQ(out, c.found);
+    }
+}
+
+TEST_F(VerminGroups, EatingTakesOneUnitAndFinishesTheLast) {
+    struct casest {
+        const char *what;
+        int16_t item_type;
+        int32_t stack;
+        int16_t lifetime;
+        int32_t stack_after;
+        bool gone;
+        int16_t lifetime_after;
+    };
+    const casest cases[] = {
+        {"a stack of three", item_type_cheese, 3, 40, 2, false, 300},
+        {"the last unit", item_type_cheese, 1, 0, 0, true, 300},
+        {"a colony never times out", item_type_cheese, 2, -1, 1, false, -1},
+        {"a corpse is only nibbled", item_type_corpse, 1, 40, 1, false, 300},
+    };
+    for (const casest &c : cases) {
+        SCOPED_TRACE(c.what);
+        vermin_groupst rats;
+        rats.race = 1;
+        rats.x = 2;
+        rats.y = 3;
+        rats.z = 0;
+        rats.lifetime = c.lifetime;
+        itemst *food = c.item_type == item_type_corpse ? static_cast<itemst *>(item_alloc<item_corpsest>())
+                                                       : item_alloc<item_cheesest>();
+        food->set_stack_size(c.stack);
+        rats.take_food(*food);
+        EXPECT_EQ(food->get_stack_size(), c.stack_after);
+        EXPECT_EQ((food->flags & item_flag_removed) != 0, c.gone);
+        EXPECT_EQ(rats.lifetime, c.lifetime_after);
+    }
+
+    // Nothing to eat: nothing changes.
+    vermin_groupst rats;
+    rats.race = 1;
+    rats.lifetime = 40;
+    itemst &bar = *item_alloc<item_barst>();
+    rats.take_food(bar);
+    EXPECT_EQ(rats.lifetime, 40);
+    EXPECT_EQ(bar.get_stack_size(), 1);
+}
+
+TEST_F(VerminGroups, DestroyingTheGroupsItemMarksIt) {
+    vermin_groupst group;
+    group.destroy_item();
+    EXPECT_EQ(group.flags, 0);
+
+    itemst &cheese = *item_alloc<item_cheesest>();
+    itemst &pot = vermin_test_container<item_barrelst>({&cheese});
+    group.item = &pot;
+    group.destroy_item();
+    EXPECT_EQ(group.flags, vermin_flag_item_destroyed);
+    EXPECT_TRUE(pot.flags & item_flag_removed);
+    EXPECT_TRUE(cheese.flags & item_flag_removed); // its contents go with it
 }
