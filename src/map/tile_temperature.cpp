@@ -1,5 +1,6 @@
 #include "map/tile_temperature.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "buildings/building.h"
@@ -54,6 +55,51 @@ void temperature_start_fire(int16_t x, int16_t y, int16_t z, int16_t ignition, i
     fire->temperature[1] = 10000;
     fire->temperature[2] = heat;
     fire->temperature[3] = heat;
+}
+
+// The item of the id, as worldst::items finds it. Ids are handed out in
+// increasing order and few items leave, so an id sits at or a little below
+// (id - first id) in the sorted list: probing there first spares a large
+// list the binary search, whose every step is a miss in the cache.
+itemst *temperature_find_item(int32_t id) {
+    const auto &items = world.items;
+    if (id == -1 || items.empty())
+        return nullptr;
+    int64_t hi = std::min<int64_t>(int64_t{id} - items.front()->id, static_cast<int64_t>(items.size()) - 1);
+    if (hi < 0)
+        return nullptr;
+    // Keys rise by at least 1 a slot: the id lies no lower than the probe's
+    // slot less the probe's excess over it.
+    int64_t lo = 0;
+    for (int32_t probe = 0; probe < 3 && lo <= hi; ++probe) {
+        const int32_t at = items[static_cast<size_t>(hi)]->id;
+        if (at == id)
+            return items[static_cast<size_t>(hi)].get();
+        if (at < id)
+            return nullptr;
+        lo = std::max(lo, hi - (int64_t{at} - id));
+        --hi;
+    }
+    if (lo > hi)
+        return nullptr;
+    return sorted_find_in_range(items, static_cast<int32_t>(lo), static_cast<int32_t>(hi), id);
+}
+
+// The items of a block lie anywhere in memory and each step waits on its
+// item: the item a few places further down the list is fetched meanwhile.
+constexpr size_t temperature_fetch_ahead = 6;
+
+void temperature_prefetch_item(int32_t id) {
+    const auto &items = world.items;
+    if (items.empty())
+        return;
+    const int64_t guess = int64_t{id} - items.front()->id;
+    if (guess < 0 || guess >= static_cast<int64_t>(items.size()))
+        return;
+    // A prefetch never faults, so a slot that holds another item costs nothing but the fetch.
+    const char *p = reinterpret_cast<const char *>(items[static_cast<size_t>(guess)].get());
+    for (size_t off = 0; off < sizeof(item_actualst); off += 64)
+        __builtin_prefetch(p + off);
 }
 
 void temperature_prefetch_layers(const local_blockst &block) {
@@ -162,15 +208,26 @@ void local_blockst_update_temperatures(local_blockst &block) {
             }
         }
     }
+    if (local_blockst_update_item_temperatures(block))
+        changed = true;
+    if (!changed)
+        block.flags &= ~block_flag_update_temperature;
+}
+
+bool local_blockst_update_item_temperatures(local_blockst &block) {
+    if (!item_temperature_step_seam)
+        return false;
+    bool changed = false;
     for (size_t i = block.item_ids.size(); i-- > 0;) {
         if (i >= block.item_ids.size())
             continue;
-        itemst *item = world.items.find(block.item_ids[i]);
-        if (item != nullptr && item_temperature_step_seam && item_temperature_step_seam(*item))
+        if (i >= temperature_fetch_ahead)
+            temperature_prefetch_item(block.item_ids[i - temperature_fetch_ahead]);
+        itemst *item = temperature_find_item(block.item_ids[i]);
+        if (item != nullptr && item_temperature_step_seam(*item))
             changed = true;
     }
-    if (!changed)
-        block.flags &= ~block_flag_update_temperature;
+    return changed;
 }
 
 void map_update_temperatures() {
