@@ -85,23 +85,6 @@ itemst *temperature_find_item(int32_t id) {
     return sorted_find_in_range(items, static_cast<int32_t>(lo), static_cast<int32_t>(hi), id);
 }
 
-// The items of a block lie anywhere in memory and each step waits on its
-// item: the item a few places further down the list is fetched meanwhile.
-constexpr size_t temperature_fetch_ahead = 6;
-
-void temperature_prefetch_item(int32_t id) {
-    const auto &items = world.items;
-    if (items.empty())
-        return;
-    const int64_t guess = int64_t{id} - items.front()->id;
-    if (guess < 0 || guess >= static_cast<int64_t>(items.size()))
-        return;
-    // A prefetch never faults, so a slot that holds another item costs nothing but the fetch.
-    const char *p = reinterpret_cast<const char *>(items[static_cast<size_t>(guess)].get());
-    for (size_t off = 0; off < sizeof(item_actualst); off += 64)
-        __builtin_prefetch(p + off);
-}
-
 void temperature_prefetch_layers(const local_blockst &block) {
     constexpr size_t line = 64;
     const auto fetch = [](const void *start, size_t bytes) {
@@ -221,8 +204,6 @@ bool local_blockst_update_item_temperatures(local_blockst &block) {
     for (size_t i = block.item_ids.size(); i-- > 0;) {
         if (i >= block.item_ids.size())
             continue;
-        if (i >= temperature_fetch_ahead)
-            temperature_prefetch_item(block.item_ids[i - temperature_fetch_ahead]);
         itemst *item = temperature_find_item(block.item_ids[i]);
         if (item != nullptr && item_temperature_step_seam(*item))
             changed = true;
