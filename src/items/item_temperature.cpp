@@ -13,6 +13,9 @@
 #include "items/item_physics_standins.h"
 #include "items/item_wear.h"
 #include "map/cave_in_standins.h"
+#include "map/map_block.h"
+#include "map/square_update.h"
+#include "map/tile_lookups.h"
 #include "platform/dinit_options.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/inorganic_pick.h"
@@ -24,6 +27,7 @@
 
 namespace {
 constexpr uint16_t item_temperature_max = 60000;
+constexpr uint16_t item_temperature_outside = 10050; // a square without a map block
 constexpr int32_t item_temperature_ref_contains_unit = 9;
 constexpr int32_t item_temperature_ref_contains_item = 10;
 constexpr int32_t item_temperature_ref_unit_holder = 18;
@@ -430,15 +434,28 @@ bool item_temperature_block_step(itemst &item) {
     item_actualst *actual = item.as_actual();
     if (actual == nullptr)
         return false;
-    bool changed = item_update_weather_exposure(item);
-    if (item.flags & item_flag_removed)
-        return changed;
+    // One look at the item's own square serves the rain test and, for a
+    // loose item, the square's temperature.
+    const local_blockst *block = map_block_at_tile(item.x, item.y, item.z);
+    bool changed = false;
+    if (block != nullptr && (block->designation[map_tile_index(item.x, item.y)] & designation_outside)) {
+        changed = item_update_weather_exposure(item);
+        if (item.flags & item_flag_removed)
+            return changed;
+    }
     if (actual->contaminants)
         changed |= item_update_contaminants(item);
     if ((item.flags & item_flag_removed) || !item_temperature_simulated())
         return changed;
-    int16_t x = 0, y = 0, z = 0;
-    item_temperature_position(item, x, y, z);
-    return item_temperature_update(item, actual, get_tile_ambient_temperature(x, y, z), true, true, true, 1) ||
-           changed;
+    uint16_t target = item_temperature_outside;
+    if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) {
+        // As get_tile_ambient_temperature, with the block already in hand.
+        if (block != nullptr)
+            target = block->temperature[map_tile_index(item.x, item.y)];
+    } else {
+        int16_t x = 0, y = 0, z = 0;
+        item_get_position(item, x, y, z);
+        target = get_tile_ambient_temperature(x, y, z);
+    }
+    return item_temperature_update(item, actual, target, true, true, true, 1) || changed;
 }
