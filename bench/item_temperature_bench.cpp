@@ -19,6 +19,7 @@
 #include "items/item_kinds.h"
 #include "items/item_physics_standins.h"
 #include "items/item_temperature.h"
+#include "map/tile_temperature.h"
 #include "platform/dinit_options.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
@@ -92,9 +93,7 @@ void BM_ItemTemperatureBlockPass(benchmark::State &state) {
         ++world_frame_counter;
         bool changed = false;
         for (local_blockst *block : setup.active)
-            for (size_t i = block->item_ids.size(); i-- > 0;)
-                if (itemst *item = world.items.find(block->item_ids[i]))
-                    changed |= item_temperature_block_step(*item);
+            changed |= local_blockst_update_item_temperatures(*block);
         benchmark::DoNotOptimize(changed);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(setup.items.size()));

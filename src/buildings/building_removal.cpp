@@ -35,6 +35,7 @@
 #include "items/item_claims.h"
 #include "items/item_containment.h"
 #include "items/item_holders.h"
+#include "items/item_wear.h"
 #include "jobs/job.h"
 #include "map/block_events.h"
 #include "map/cave_in_standins.h"
@@ -79,7 +80,6 @@ constexpr uint32_t removal_occupancy_code = 0x7;
 constexpr uint32_t removal_occupancy_square_bits = 0x1F80; // bits 7-12
 constexpr int32_t removal_side_menu_building = 17;
 constexpr int32_t removal_side_menu_zone = 23;
-constexpr int32_t removal_wear_period = 806399;
 constexpr int32_t removal_part_flag_grasp = 9;
 constexpr uint32_t removal_part_missing_bit = 0x2;
 
@@ -105,18 +105,6 @@ uint32_t *removal_word(uint32_t (local_blockst::*layer)[map_block_tiles], int32_
     if (block == nullptr)
         return nullptr;
     return &(block->*layer)[map_tile_index(removal_i16(x), removal_i16(y))];
-}
-
-// Stand-in: item_actualst::add_wear_time of the item code replaces this: the
-// wear timer grows unless the item is an artifact; true once past a period.
-bool removal_add_wear_time(itemst &item, int32_t amount) {
-    if (item.flags & item_flag_artifact)
-        return false;
-    auto *actual = dynamic_cast<item_actualst *>(&item);
-    if (actual == nullptr)
-        return false;
-    actual->wear_timer += amount;
-    return actual->wear_timer > removal_wear_period;
 }
 
 // The body's first grasping part, -1 without one.
@@ -667,7 +655,7 @@ bool building_take_damage(buildingst &building, unitst &unit) {
             itemst *part = parts[random_below(static_cast<uint32_t>(parts.size()))];
             // Keep the id: wearing the part away may take the building with it.
             const int32_t id = building.id;
-            if (!removal_add_wear_time(*part, blow * 10))
+            if (!item_add_wear(*part, static_cast<int32_t>(std::min<int64_t>(int64_t{blow} * 10, INT32_MAX)), false))
                 return false;
             buildingst *still = binsearch_building_by_id(world.buildings->all_buildings, id);
             if (still != nullptr && !(still->flags & building_flag_removed))

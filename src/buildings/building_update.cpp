@@ -13,7 +13,10 @@
 #include "items/item.h"
 #include "items/item_contaminants.h"
 #include "items/item_containment.h"
+#include "items/item_temperature.h"
+#include "items/item_wear.h"
 #include "map/map_block.h"
+#include "raws/materials/material.h"
 #include "map/tile_lookups.h"
 #include "platform/dinit_options.h"
 #include "platform/screen_stack.h"
@@ -31,7 +34,7 @@ bool building_map_recheck_flag = false;
 namespace {
 
 constexpr uint32_t building_update_age_limit = 200000000u;
-constexpr int32_t building_update_wear_step = 806400;
+constexpr int16_t building_update_water = 6; // the built-in WATER material
 constexpr int32_t building_update_no_temperature = 60001;
 
 bool building_update_temperature_on() {
@@ -75,7 +78,7 @@ void building_update_wear_refuse() {
             }
         }
         for (itemst *item : worn)
-            item_add_wear_time(*item, building_update_wear_step);
+            item_add_wear(*item, item_wear_step, false);
     }
 }
 
@@ -101,7 +104,7 @@ void wet_contents_in_rain(buildingst &building) {
         if (type == 68 || type == 69 || type == 72 || (type == 56 && (item.flags & 0x200u)))
             item_relocate_with_contents(item, -30000, -30000, -30000);
         else
-            item_douse(item, temperature);
+            item_douse(item, building_update_water, -1, material_state_liquid, static_cast<uint16_t>(temperature));
     }
 }
 
@@ -139,15 +142,16 @@ void equalize_contents_temperature(buildingst &building) {
                   0, 0);
 }
 
-void heat_contents(buildingst &building, int32_t temperature, int32_t, int32_t) {
+void heat_contents(buildingst &building, int32_t temperature, int32_t a, int32_t b) {
     auto *actual = dynamic_cast<building_actualst *>(&building);
     if (!actual || !building_update_temperature_on())
         return;
+    const auto target = static_cast<uint16_t>(std::clamp(temperature, 0, 60000));
     for (size_t i = actual->contained_items.size(); i-- > 0;) {
         if (building.flags & building_flag_removed)
             return;
         if (i < actual->contained_items.size() && actual->contained_items[i].item)
-            item_adjust_temperature(*actual->contained_items[i].item, temperature);
+            item_update_temperature(*actual->contained_items[i].item, target, true, true, a != 0, b);
     }
 }
 
@@ -236,26 +240,12 @@ void buildings_update_all() {
         }
 }
 
-void item_add_wear_time(itemst &item, int32_t amount) {
-    auto *actual = dynamic_cast<item_actualst *>(&item);
-    if (!actual)
-        return;
-    const int64_t timer = int64_t{actual->wear_timer} + amount;
-    actual->wear_timer = static_cast<int32_t>(timer % building_update_wear_step);
-    const int64_t steps = timer / building_update_wear_step;
-    actual->wear = static_cast<int16_t>(std::min<int64_t>(3, actual->wear + steps));
-}
-
 void item_set_temperature(itemst &item, int32_t temperature) {
-    if (auto *actual = dynamic_cast<item_actualst *>(&item))
-        actual->temperature = static_cast<uint16_t>(std::clamp(temperature, 0, 65535));
+    // 60001 (none) sets nothing; anything else out of range is held to the scale.
+    const auto value = static_cast<uint16_t>(
+        temperature == building_update_no_temperature ? temperature : std::clamp(temperature, 0, 60000));
+    item_set_temperature(item, value, true, true);
 }
-
-void item_adjust_temperature(itemst &item, int32_t temperature) {
-    item_set_temperature(item, temperature);
-}
-
-void item_douse(itemst &, int32_t) {}
 
 void item_relocate_with_contents(itemst &item, int16_t x, int16_t y, int16_t z) {
     item.x = x;

@@ -25,14 +25,10 @@ void heat_contents(buildingst &building, int32_t temperature, int32_t a, int32_t
 // (Hauling requests: colony/hauling.h.)
 extern std::vector<itemst *> items_new_on_ground;
 
-// Stand-in: the item code's wear and temperature operations and
-// its holder walk replace these. Wear time passes the item's step of 806,400
-// and raises its wear by one, up to 3; temperature moves straight to the
-// target.
-void item_add_wear_time(itemst &item, int32_t amount);
+// Sets the item and what it holds to the temperature through the item
+// temperature code (nothing while temperature is not simulated).
 void item_set_temperature(itemst &item, int32_t temperature);
-void item_adjust_temperature(itemst &item, int32_t temperature);
-void item_douse(itemst &item, int32_t temperature);
+// Stand-in: the item code's holder walk replaces these.
 void item_relocate_with_contents(itemst &item, int16_t x, int16_t y, int16_t z);
 // 1 when the outermost holder of a contained item is a unit, else 0.
 int32_t item_find_outermost_holder(const itemst &item);

@@ -319,7 +319,7 @@ bool item_update_weather_exposure(itemst &item) {
     if (item.as_actual() == nullptr)
         return false;
     const int16_t x = item.x, y = item.y, z = item.z;
-    const local_blockst *block = get_map_block(x, y, z);
+    const local_blockst *block = map_block_at_tile(x, y, z);
     if (block == nullptr || !(block->designation[map_tile_index(x, y)] & contaminants_designation_open_sky) ||
         world.get_weather_at(x, y, z) != contaminants_weather_rain)
         return false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "buildings/building_update.h"
+#include "items/item_wear.h"
 #include "core/item_type_queries.h"
 #include "core/save_helpers.h"
 #include "items/item_factory.h"

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "core/item_destruction.h"
 #include "items/item.h"
-#include "items/item_containment.h"
 #include "map/map_block.h"
 #include "map/tile_lookups.h"
 #include "platform/dinit_options.h"
@@ -12,9 +10,6 @@
 #include "world/world.h"
 
 namespace {
-constexpr int32_t item_physics_wear_step = 806400;
-constexpr int16_t item_physics_wear_destroyed = 2; // a level above this destroys the item
-
 void item_physics_warm_square(int16_t x, int16_t y, int16_t z, uint16_t goal) {
     local_blockst *block = get_map_block(x, y, z);
     if (block == nullptr)
@@ -103,27 +98,4 @@ void unit_add_spatter_standin(unitst &unit, int16_t mat_type, int32_t mat_index,
     unit.add_contaminant(mat_type, mat_index, state, temperature, amount, body_part, source);
     if (!unit.contaminants.empty() && unit.contaminants.back())
         unit.contaminants.back()->unit_flags = layer_flags;
-}
-
-bool item_add_wear_standin(itemst &item, int32_t amount) {
-    item_actualst *actual = item.as_actual();
-    if (actual == nullptr || (item.flags & item_flag_artifact))
-        return false;
-    const int64_t timer = std::clamp<int64_t>(int64_t{actual->wear_timer} + amount, 0, INT32_MAX);
-    actual->wear_timer = static_cast<int32_t>(timer);
-    if (actual->wear_timer < item_physics_wear_step)
-        return false;
-    actual->wear_timer -= item_physics_wear_step;
-    ++actual->wear;
-    if (actual->wear > item_physics_wear_destroyed) {
-        int16_t x = 0, y = 0, z = 0;
-        item_get_position(item, x, y, z);
-        item_destroy_with_contents(item, x == -30000, x, y, z, true);
-        return true;
-    }
-    if (!(item.flags & item_flag_removed)) {
-        item.remove_from_world_lists();
-        item.add_to_world_lists(true);
-    }
-    return false;
 }

@@ -49,9 +49,3 @@ void unit_add_contaminant_to_body_part_standin(unitst &unit, int16_t mat_type, i
                                                uint16_t temperature, int32_t amount, int16_t body_part);
 void unit_add_spatter_standin(unitst &unit, int16_t mat_type, int32_t mat_index, int16_t state, uint16_t temperature,
                               int32_t amount, int16_t body_part, int16_t layer_flags, int32_t source);
-
-// Stand-in: itemst::add_wear of the wear code replaces this. Unless an
-// artifact, the amount goes onto the wear timer; past 806,399 the timer loses
-// 806,400 and the wear rises a level (the item re-enters the world lists); at a
-// level above 2 the item is destroyed and the answer is true.
-bool item_add_wear_standin(itemst &item, int32_t amount);

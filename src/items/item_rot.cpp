@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
-#include "buildings/building_update.h"
 #include "core/save_helpers.h"
 #include "core/social_services_standin.h"
 #include "core/text_context.h"
 #include "history/incident.h"
+#include "items/item_body_pieces.h"
 #include "items/item_containment.h"
 #include "items/item_holders.h"
 #include "items/item_kinds.h"
+#include "items/item_temperature.h"
 #include "jobs/job.h"
 #include "jobs/job_item_ref.h"
 #include "platform/screen_stack.h"
@@ -81,6 +83,20 @@ void item_rot_release_tasks(itemst &item) {
         item.flags &= ~item_flag_in_job;
 }
 
+// The body record of a corpse or corpse piece; null for other items.
+item_body_componentst *item_rot_body(itemst &item) {
+    return dynamic_cast<item_body_componentst *>(&item);
+}
+const item_body_componentst *item_rot_body(const itemst &item) {
+    return dynamic_cast<const item_body_componentst *>(&item);
+}
+
+// Bodies recompute what is left of them; other items have nothing to do.
+void item_rot_update_body(itemst &item) {
+    if (item_body_componentst *body = item_rot_body(item))
+        body->update_body();
+}
+
 // The bodies of the fish a rotten stack of raw fish held, on its square.
 void item_rot_leave_fish_bodies(itemst &fish) {
     int16_t x = 0, y = 0, z = 0;
@@ -99,10 +115,8 @@ void item_rot_leave_fish_bodies(itemst &fish) {
             if (piece == nullptr)
                 continue;
             piece->flags |= fish.flags & item_rot_fish_passed_flags;
-            // Stand-in: the temperature code's set_temperature replaces the
-            // building code's least form here.
-            item_set_temperature(*piece, temperature);
-            item_update_body_standin(*piece);
+            item_set_temperature(*piece, temperature, true, true);
+            item_rot_update_body(*piece);
             piece->add_to_world_lists(true);
             move_to_position(*piece, x, y, z);
         }
@@ -195,7 +209,11 @@ bool item_rot_strip_body(item_body_componentst &body) {
     }
 
     if (rotted) {
-        if (unitst *unit = item_get_body_source_unit_standin(body)) {
+        int16_t race = -1, caste = -1;
+        historical_figurest *figure = nullptr;
+        unitst *unit = nullptr;
+        body.get_body_source(race, caste, figure, unit);
+        if (unit != nullptr) {
             item_rot_grieve(body, *unit);
             if (body.get_type() == item_type_corpse)
                 item_rot_drop_inventory(body, *unit);
@@ -240,24 +258,6 @@ const unit_relation_recordst *item_rot_relation_record(const unitst &unit, int32
     return nullptr;
 }
 } // namespace
-
-bool item_has_body_part_flag_standin(const itemst &item) {
-    const int16_t type = item.get_type();
-    if (type != item_type_corpse && type != item_type_corpsepiece)
-        return false;
-    const auto &body = static_cast<const item_body_componentst &>(item);
-    return caste_has_flag(world.raws.creatures, body.race, body.caste, caste_flag_night_creature_bogeyman);
-}
-
-void item_update_body_standin(itemst &) {}
-
-unitst *item_get_body_source_unit_standin(const itemst &item) {
-    const int16_t type = item.get_type();
-    if (type != item_type_corpse && type != item_type_corpsepiece)
-        return nullptr;
-    const int32_t id = static_cast<const item_body_componentst &>(item).unit_id;
-    return id == -1 ? nullptr : world.units.find(id);
-}
 
 void item_rot_grieve(const itemst &body, unitst &unit) {
     if (!(unit.flags1 & unit_flag1_dead) || !(unit_can_learn(unit) || unit.is_citizen()))
@@ -305,7 +305,7 @@ bool item_rot_step(itemst &item) {
     if (item.flags & item_flag_artifact)
         return false;
     item_rot_release_tasks(item);
-    if (item_has_body_part_flag_standin(item))
+    if (const item_body_componentst *body = item_rot_body(std::as_const(item)); body && body->has_body_part_flag())
         return true;
 
     item.set_rot_timer(0);
@@ -342,7 +342,7 @@ bool item_rot_step(itemst &item) {
         break;
     default: break;
     }
-    item_update_body_standin(item);
+    item_rot_update_body(item);
     item.add_to_world_lists(true);
     return result;
 }

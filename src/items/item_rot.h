@@ -2,7 +2,6 @@
 // Rotting of food and bodies.
 
 struct itemst;
-struct item_body_componentst;
 struct unitst;
 
 // One step of rotting; true tells the caller to destroy the item. An artifact
@@ -15,9 +14,3 @@ bool item_rot_step(itemst &item);
 // unit whose body decays, when the colony knows the unit died and the body
 // does not lie in the unit's own coffin.
 void item_rot_grieve(const itemst &body, unitst &unit);
-
-// Stand-in: the corpse code's body operations replace these three. The
-// bogeyman's caste flag; nothing; the unit of origin by its id.
-bool item_has_body_part_flag_standin(const itemst &item);
-void item_update_body_standin(itemst &item);
-unitst *item_get_body_source_unit_standin(const itemst &item);

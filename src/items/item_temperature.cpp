@@ -11,7 +11,11 @@
 #include "items/item_contaminants.h"
 #include "items/item_kinds.h"
 #include "items/item_physics_standins.h"
+#include "items/item_wear.h"
 #include "map/cave_in_standins.h"
+#include "map/map_block.h"
+#include "map/square_update.h"
+#include "map/tile_lookups.h"
 #include "platform/dinit_options.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/inorganic_pick.h"
@@ -23,6 +27,7 @@
 
 namespace {
 constexpr uint16_t item_temperature_max = 60000;
+constexpr uint16_t item_temperature_outside = 10050; // a square without a map block
 constexpr int32_t item_temperature_ref_contains_unit = 9;
 constexpr int32_t item_temperature_ref_contains_item = 10;
 constexpr int32_t item_temperature_ref_unit_holder = 18;
@@ -34,6 +39,51 @@ constexpr int32_t item_temperature_default_dimension = 150;
 constexpr int32_t item_temperature_max_depth = 64;
 
 int32_t item_temperature_depth = 0;
+
+// The thermal points of the item's material, read from its cache (filled
+// first when stale) rather than through one call each.
+void item_temperature_fill_cache(itemst &item) {
+    if (!(item.flags & item_flag_thermal_cache_valid))
+        (void)item.get_specific_heat();
+}
+
+// The item's square: a loose item's own place, else the holder walk.
+void item_temperature_position(const itemst &item, int16_t &x, int16_t &y, int16_t &z) {
+    if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) {
+        x = item.x;
+        y = item.y;
+        z = item.z;
+        return;
+    }
+    item_get_position(item, x, y, z);
+}
+
+// True when the heat effects have nothing to do this tick: not burning, no
+// wear due, and the temperature clear of every point that would act. Most
+// items answer true on most ticks; the full effects give the same answer for
+// them (false, nothing changed).
+bool item_temperature_effects_idle(itemst &item, const item_actualst &actual) {
+    if (item.flags & item_flag_on_fire)
+        return false;
+    if (!(item.flags & item_flag_artifact) && (actual.wear_timer < 0 || actual.wear_timer > item_wear_period))
+        return false;
+    item_temperature_fill_cache(item);
+    const int32_t t = actual.temperature;
+    const auto clear_below = [t](uint16_t point) { return point == item_temperature_none || t < point; };
+    if (!clear_below(item.cached_heatdam_point) || !clear_below(item.cached_ignite_point) ||
+        !clear_below(item.cached_boiling_point))
+        return false;
+    if (item.cached_colddam_point != item_temperature_none && t <= item.cached_colddam_point)
+        return false;
+    const uint16_t melting = item.cached_melting_point;
+    if (melting == item_temperature_none)
+        return true;
+    const int16_t type = item.get_type();
+    return type == item_type_liquid_misc || type == item_type_drink ? t >= melting : t < melting;
+}
+
+bool item_temperature_update(itemst &item, item_actualst *actual, uint16_t target, bool self, bool contents,
+                             bool once_per_tick, int32_t rate);
 
 // Counts the nesting of the recursive operations; past the limit they stop.
 struct item_temperature_depth_guard {
@@ -170,7 +220,8 @@ bool item_temperature_freeze(item_actualst &liquid) {
 } // namespace
 
 bool item_temperature_simulated() {
-    return dinit_options.has_game_flag(DINIT_GAME_FLAG_TEMPERATURE);
+    // Read in place: every item of every active block asks.
+    return (dinit_options.game_flags[DINIT_GAME_FLAG_TEMPERATURE / 8] >> (DINIT_GAME_FLAG_TEMPERATURE % 8)) & 1;
 }
 
 void temperature_add_heat(uint16_t &temperature, uint16_t &fraction, int32_t heat, uint16_t specific_heat) {
@@ -245,11 +296,13 @@ void item_set_temperature_from_surroundings(itemst &item, bool self, bool conten
 
 bool item_update_temperature_from_surroundings(itemst &item, bool self, bool contents, bool once_per_tick,
                                               int32_t rate) {
-    if (item.as_actual() == nullptr || !item_temperature_simulated())
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr || !item_temperature_simulated())
         return false;
     int16_t x = 0, y = 0, z = 0;
-    item_get_position(item, x, y, z);
-    return item_update_temperature(item, get_tile_ambient_temperature(x, y, z), self, contents, once_per_tick, rate);
+    item_temperature_position(item, x, y, z);
+    return item_temperature_update(item, actual, get_tile_ambient_temperature(x, y, z), self, contents, once_per_tick,
+                                   rate);
 }
 
 bool item_update_temperature(itemst &item, uint16_t target, bool self, bool contents, bool once_per_tick,
@@ -257,6 +310,14 @@ bool item_update_temperature(itemst &item, uint16_t target, bool self, bool cont
     item_actualst *actual = item.as_actual();
     if (actual == nullptr || !item_temperature_simulated())
         return false;
+    return item_temperature_update(item, actual, target, self, contents, once_per_tick, rate);
+}
+
+namespace {
+// item_update_temperature for an item known to have the actual layer while
+// temperature is simulated.
+bool item_temperature_update(itemst &item, item_actualst *actual, uint16_t target, bool self, bool contents,
+                             bool once_per_tick, int32_t rate) {
     const item_temperature_depth_guard guard;
     if (!guard.ok)
         return false;
@@ -297,13 +358,15 @@ bool item_update_temperature(itemst &item, uint16_t target, bool self, bool cont
             return changed;
         actual->temperature_tick = world_frame_counter;
     }
-    if (item.get_fixed_temperature() == item_temperature_none)
+    item_temperature_fill_cache(item);
+    if (item.cached_fixed_temperature == item_temperature_none)
         changed |= temperature_move_toward(actual->temperature, actual->temperature_fraction, target,
-                                           item.get_specific_heat(), rate);
-    if (once_per_tick)
+                                           item.cached_spec_heat, rate);
+    if (once_per_tick && !item_temperature_effects_idle(item, *actual))
         changed |= item_update_heat_effects(item);
     return changed;
 }
+} // namespace
 
 void item_ignite_if_hot_enough(itemst &item, uint16_t temperature) {
     if (item.as_actual() != nullptr)
@@ -312,7 +375,7 @@ void item_ignite_if_hot_enough(itemst &item, uint16_t temperature) {
 
 bool item_update_heat_effects(itemst &item) {
     item_actualst *actual = item.as_actual();
-    if (actual == nullptr)
+    if (actual == nullptr || item_temperature_effects_idle(item, *actual))
         return false;
     const bool damaged = item_apply_temperature_damage(item);
     if (item.flags & item_flag_removed)
@@ -320,7 +383,7 @@ bool item_update_heat_effects(itemst &item) {
     item_temperature_try_ignite(item, actual->temperature);
     if (!(item.flags & item_flag_on_fire))
         return item_update_melting_and_boiling(item) || damaged;
-    if (item.can_wear_out() && item_add_wear_standin(item, 10))
+    if (item.can_wear_out() && item_add_wear(item, 10, true))
         return true;
     const auto burning =
         static_cast<uint16_t>(std::min<int32_t>(int32_t{item.get_ignite_point()} + 200, item_temperature_max));
@@ -350,7 +413,7 @@ bool item_apply_temperature_damage(itemst &item) {
     const uint16_t cold = item.get_colddam_point();
     if (cold != item_temperature_none && t <= cold)
         damage += int64_t{cold - t + 1} * 20;
-    const bool destroyed = item_add_wear_standin(item, static_cast<int32_t>(std::min<int64_t>(damage, INT32_MAX)));
+    const bool destroyed = item_add_wear(item, static_cast<int32_t>(std::min<int64_t>(damage, INT32_MAX)), true);
     return destroyed || damage > 0;
 }
 
@@ -367,10 +430,32 @@ bool item_update_melting_and_boiling(itemst &item) {
 }
 
 bool item_temperature_block_step(itemst &item) {
-    bool changed = item_update_weather_exposure(item);
-    if (!(item.flags & item_flag_removed))
+    // None of the three steps touches an item without the actual layer.
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr)
+        return false;
+    // One look at the item's own square serves the rain test and, for a
+    // loose item, the square's temperature.
+    const local_blockst *block = map_block_at_tile(item.x, item.y, item.z);
+    bool changed = false;
+    if (block != nullptr && (block->designation[map_tile_index(item.x, item.y)] & designation_outside)) {
+        changed = item_update_weather_exposure(item);
+        if (item.flags & item_flag_removed)
+            return changed;
+    }
+    if (actual->contaminants)
         changed |= item_update_contaminants(item);
-    if (!(item.flags & item_flag_removed))
-        changed |= item_update_temperature_from_surroundings(item, true, true, true, 1);
-    return changed;
+    if ((item.flags & item_flag_removed) || !item_temperature_simulated())
+        return changed;
+    uint16_t target = item_temperature_outside;
+    if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) {
+        // As get_tile_ambient_temperature, with the block already in hand.
+        if (block != nullptr)
+            target = block->temperature[map_tile_index(item.x, item.y)];
+    } else {
+        int16_t x = 0, y = 0, z = 0;
+        item_get_position(item, x, y, z);
+        target = get_tile_ambient_temperature(x, y, z);
+    }
+    return item_temperature_update(item, actual, target, true, true, true, 1) || changed;
 }

@@ -22,6 +22,9 @@ inline constexpr uint32_t block_flag_thaw_connectivity = 0x20;
 // One temperature step of the whole block; clears its update flag (0x2) when
 // nothing changed.
 void local_blockst_update_temperatures(local_blockst &block);
+// The block's items, last to first, each take their temperature step
+// (weather, contaminants, temperature); true when any of them changed.
+bool local_blockst_update_item_temperatures(local_blockst &block);
 // Moves the tile's temperature towards goal by (difference >> shift); true
 // when it changed.
 bool local_blockst_nudge_temperature(local_blockst &block, int16_t x, int16_t y, uint16_t goal, int32_t shift);

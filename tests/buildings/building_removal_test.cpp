@@ -170,6 +170,7 @@ TEST_F(BuildingRemoval, DamageWearsDesignsDownAndTakesFlimsyBuildings) {
     // A built-in part worn through: the building goes and true comes back.
     brute->body_measures[4] = 100000;
     auto *part = item_alloc<item_chairst>();
+    part->wear = 3; // a level owed at the last level: it falls apart
     chair->contained_items.push_back({part, building_use_built_in});
     {
         scripted_random words({scripted_random::below(0, 1)});

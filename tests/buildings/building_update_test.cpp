@@ -9,6 +9,7 @@
 #include "buildings/building_factory.h"
 #include "buildings/building_handler.h"
 #include "items/item.h"
+#include "items/item_kinds.h"
 #include "platform/screen_stack.h"
 #include "simulation/calendar.h"
 #include "support/fresh_world.h"
@@ -16,12 +17,6 @@
 #include "world/world.h"
 
 namespace {
-
-struct update_test_itemst : item_craftedst {
-    int16_t type;
-    explicit update_test_itemst(int16_t t) : item_craftedst(false), type(t) {}
-    int16_t get_type() const override { return type; }
-};
 
 // A chair that counts its updates and may remove a building when it runs.
 struct update_test_chairst : building_chairst {
@@ -126,17 +121,16 @@ TEST_F(BuildingUpdate, RefusePilesWearLooseClothing) {
     pile->add_to_world_lists(*world.buildings, false);
     pile->settings.category_word = 0x10;
 
+    // Real kinds: wearing an item moves it between the world lists its kind picks.
     auto make = [](int16_t type, uint32_t flags) {
-        auto it = std::make_unique<update_test_itemst>(type);
+        item_actualst *it = item_alloc_by_type(type)->as_actual();
         it->x = 11, it->y = 11, it->z = 0;
         it->flags = flags;
-        update_test_itemst *raw = it.get();
-        world.items.insert(std::move(it));
-        return raw;
+        return it;
     };
-    update_test_itemst *helm = make(28, 0x1);
-    update_test_itemst *coat = make(25, 0x8);
-    update_test_itemst *bag = make(60, 0x1);
+    item_actualst *helm = make(28, 0x1);
+    item_actualst *coat = make(25, 0x8);
+    item_actualst *bag = make(60, 0x1);
     auto in_bag = std::make_unique<general_ref_contained_in_itemst>();
     in_bag->set_id(bag->id);
     coat->general_refs.push_back(std::move(in_bag));

@@ -8,6 +8,7 @@
 #include "buildings/building_handler.h"
 #include "core/social_services_standin.h"
 #include "history/incident.h"
+#include "items/item_body_pieces.h"
 #include "items/item_holders.h"
 #include "items/item_kinds.h"
 #include "items/item_lists.h"
@@ -24,7 +25,7 @@
 #include "units/unit_social_records.h"
 #include "world/general_ref_types.h"
 
-#include "item_test_world.h"
+#include "item_physics_fixture.h"
 
 namespace {
 
@@ -39,13 +40,14 @@ struct rot_test_emotion {
     bool operator==(const rot_test_emotion &) const = default;
 };
 
-class ItemRotTest : public ItemWorld {
+// Temperature is simulated, so the pieces a rotten fish leaves take its temperature.
+class ItemRotTest : public ItemPhysicsWorld {
 protected:
     std::vector<rot_test_emotion> emotions;
     int32_t saved_mode = 0;
 
     void SetUp() override {
-        ItemWorld::SetUp();
+        ItemPhysicsWorld::SetUp();
         saved_mode = game_mode;
         game_mode = 0;
         social_services_hooks.add_emotion = [this](unitst &unit, const emotion_paramsst &p) {
@@ -55,11 +57,13 @@ protected:
     void TearDown() override {
         social_services_hooks.add_emotion = nullptr;
         game_mode = saved_mode;
-        ItemWorld::TearDown();
+        ItemPhysicsWorld::TearDown();
     }
 
     // A creature whose material 0 rots (skin, muscle) and material 1 does not
     // (bone); body part 0 has a skin and a bone layer, part 1 a muscle layer.
+    // The parts are of equal size and the layers thick enough that each
+    // counts in the body's recount (a volume above 25).
     static int16_t body_creature() {
         auto raw = std::make_unique<creature_rawst>();
         raw->creature_id = "ROTTER";
@@ -79,13 +83,17 @@ protected:
             auto l = std::make_unique<body_part_layer_rawst>();
             l->tissue_id = tissue;
             l->global_index = global;
+            l->thickness = 10;
             return l;
         };
         auto part0 = std::make_unique<body_part_rawst>();
         part0->layers.push_back(layer(0, 0));
         part0->layers.push_back(layer(1, 1));
+        part0->total_thickness = 20;
         auto part1 = std::make_unique<body_part_rawst>();
         part1->layers.push_back(layer(0, 2));
+        part1->total_thickness = 10;
+        caste->body_info.total_relsize = part0->relsize + part1->relsize;
         caste->body_info.body_parts.push_back(std::move(part0));
         caste->body_info.body_parts.push_back(std::move(part1));
         caste->butcher_mat_types = {19};
@@ -96,12 +104,16 @@ protected:
         return static_cast<int16_t>(world.raws.creatures.all.size() - 1);
     }
 
+    // A whole body as the death code leaves it: every part and layer
+    // present, the part sizes of the caste, recounted.
     static item_corpsest *corpse_of(int16_t race) {
         auto *corpse = item_alloc<item_corpsest>();
         corpse->race = race;
         corpse->caste = 0;
         corpse->part_states = {0, 0};
         corpse->layer_states = {0, 0, 0};
+        corpse->part_relsizes = {1000, 1000};
+        corpse->update_body();
         return corpse;
     }
 
@@ -225,9 +237,13 @@ TEST_F(ItemRotTest, CorpseLosesRottingLayersAndGoesWhenNothingLastingIsLeft) {
     EXPECT_FALSE(item_rot_step(*corpse)) << "bone remains";
     EXPECT_EQ(corpse->layer_states, (std::vector<int32_t>{1, 0, 1})) << "both rotting layers at once";
     EXPECT_EQ(corpse->part_states, (std::vector<int32_t>{0, 2})) << "the all-muscle part is missing";
+    EXPECT_FALSE(corpse->flags & item_flag_rotten) << "a bare skeleton has nothing left to rot";
+    EXPECT_FALSE(corpse->body_flags & body_flag_rots);
     EXPECT_FALSE(item_rot_step(*corpse));
+    EXPECT_EQ(corpse->layer_states, (std::vector<int32_t>{1, 0, 1})) << "the skeleton stays";
 
     corpse->layer_states[1] = 1; // the bone goes too
+    corpse->flags |= item_flag_rotten;
     EXPECT_TRUE(item_rot_step(*corpse));
 
     item_corpsest *all_missing = corpse_of(race);
@@ -249,6 +265,17 @@ TEST_F(ItemRotTest, CorpseLosesRottingLayersAndGoesWhenNothingLastingIsLeft) {
     item_corpsest *lost_race = corpse_of(77);
     lost_race->flags |= item_flag_rotten;
     EXPECT_TRUE(item_rot_step(*lost_race));
+}
+
+TEST_F(ItemRotTest, ABogeymansBodyGoesAtOnceUntouched) {
+    const int16_t race = body_creature();
+    flagarray_set(world.raws.creatures.all[size_t(race)]->caste[0]->flags, caste_flag_night_creature_bogeyman);
+    item_corpsest *corpse = corpse_of(race);
+    corpse->set_rot_timer(7);
+    EXPECT_TRUE(item_rot_step(*corpse));
+    EXPECT_FALSE(corpse->flags & item_flag_rotten);
+    EXPECT_EQ(corpse->get_rot_timer(), 7);
+    EXPECT_EQ(corpse->layer_states, (std::vector<int32_t>{0, 0, 0}));
 }
 
 TEST_F(ItemRotTest, ParentsGrieveAnUnburiedChildOnlyWhenTheDeathIsKnownInColonyMode) {
@@ -300,7 +327,9 @@ TEST_F(ItemRotTest, ParentsGrieveAnUnburiedChildOnlyWhenTheDeathIsKnownInColonyM
     item_rot_step(*corpse);
     EXPECT_TRUE(emotions.empty());
     coffin->owner_id = 33;
+    corpse->part_states = {0, 0};
     corpse->layer_states = {0, 0, 0};
+    corpse->flags |= item_flag_rotten;
     item_rot_step(*corpse);
     EXPECT_EQ(emotions, parents) << "someone else's tomb";
     world.buildings->lists[building_list::coffins].clear();
