@@ -56,3 +56,7 @@ entityst *entity_holding_id(int32_t id) {
             return e.get();
     return nullptr;
 }
+
+entityst *find_parent_civ(entityst *entity) {
+    return entity != nullptr && entity->type == 0 ? entity : nullptr;
+}

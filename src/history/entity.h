@@ -134,3 +134,7 @@ std::unique_ptr<entityst> historical_entityst_new();
 
 // The first entity of the world whose held ids include the id; null when none.
 entityst *entity_holding_id(int32_t id);
+
+// The civilisation above the entity; null when none. Stand-in: entities keep
+// no parent links yet: a civilisation (type 0) is its own, any other has none.
+entityst *find_parent_civ(entityst *entity);

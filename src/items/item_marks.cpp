@@ -325,11 +325,7 @@ void stockpile_link_clear(item_stockpile_linkst &link, int32_t item_id) {
 void item_coin_mint(entityst *entity, itemst &coin) {
     if (entity == nullptr || coin.get_type() != item_type_coin)
         return;
-    entityst *civ = nullptr;
-    if (item_marks_hooks.find_parent_civ)
-        civ = item_marks_hooks.find_parent_civ(*entity);
-    else if (entity->type == 0)
-        civ = entity;
+    entityst *civ = find_parent_civ(entity);
     // Groups outside any civilisation mint nothing: the coin keeps no batch.
     if (civ == nullptr)
         return;

@@ -28,9 +28,6 @@ inline constexpr int32_t equipment_squad = 2;
 // Stand-in: the civilisation and history code answer these; the empty hooks
 // give the least answers said beside each.
 struct item_marks_hooksst {
-    // find_parent_civ: the civilisation above the entity; empty: the entity
-    // itself when it is a civilisation (type 0), else null.
-    std::function<entityst *(entityst &)> find_parent_civ;
     // entity_ruler_figure_id: the figure ruling the entity now; empty: -1.
     std::function<int32_t(const entityst &)> ruler_figure_id;
     // entity_choose_coin_image: an image for the entity's coins; false (empty too) when none.

@@ -47,10 +47,6 @@ void entity_list_soldier_professions(const entityst &entity, std::vector<int16_t
         site_inhabitants_standin_hooks.soldier_professions(entity, out);
 }
 
-entityst *find_parent_civ(entityst *entity) {
-    return entity != nullptr && entity->type == 0 ? entity : nullptr;
-}
-
 void unit_generate_name(unitst &unit) {
     if (site_inhabitants_standin_hooks.generate_name)
         site_inhabitants_standin_hooks.generate_name(unit);

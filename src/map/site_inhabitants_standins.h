@@ -47,9 +47,6 @@ int32_t *colony_unit_timer(int32_t unit_id);
 // Appends the plain military profession of each of the entity's weapon
 // skills. Stand-in: entities keep no weapon skills yet; empty: nothing.
 void entity_list_soldier_professions(const entityst &entity, std::vector<int16_t> &out);
-// The civilisation above the entity. Stand-in: entities keep no parent
-// links yet: a civilisation (type 0) is its own, any other entity has none.
-entityst *find_parent_civ(entityst *entity);
 // Stand-in: the language code's unit naming replaces this; empty: unnamed.
 void unit_generate_name(unitst &unit);
 // The caste's CAN_SPEAK. Stand-in: the syndromes' override joins with the syndrome code.
