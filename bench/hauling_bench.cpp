@@ -115,7 +115,7 @@ struct hauling_bench_world {
             }
         }
         hauling_tally = hauling_tallyst{};
-        hauling_tally.cap.fill(100);
+        hauling_tally.cap.fill(1000000);
     }
     ~hauling_bench_world() {
         clear_jobs();

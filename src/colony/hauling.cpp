@@ -39,6 +39,7 @@ namespace {
 
 constexpr int32_t hauling_ref_contained_in_item = 11;
 constexpr int32_t hauling_ref_building_holder = 36;
+constexpr int32_t hauling_specific_ref_job = 2; // an item's reference to its job
 constexpr int32_t hauling_tick_stride = 50;
 constexpr int32_t hauling_tally_phase = 45;
 constexpr int32_t hauling_backoff_limit = 100;
@@ -310,6 +311,30 @@ int16_t hauling_store_job_type(hauling_store_kind kind) {
     }
 }
 
+// The joinable jobs of the type, in the job list's order (newest first: a job
+// is put at the list's front when made). They are found through their
+// containers, each attached with role 2 and carrying a reference to its job,
+// so the cost follows the containers and not every job of the world, which
+// grows with each request of a tick.
+std::vector<jobst *> hauling_pending_container_jobs(int16_t job_type, const std::vector<itemst *> &pool) {
+    std::vector<jobst *> jobs;
+    for (itemst *container : pool) {
+        if (container == nullptr || !(container->flags & item_flag_in_job))
+            continue;
+        for (const item_specific_refst &ref : container->specific_refs) {
+            if (ref.kind != hauling_specific_ref_job || ref.object == nullptr)
+                continue;
+            auto *job = static_cast<jobst *>(ref.object);
+            if (job->job_type == job_type && (job->flags & hauling_job_flag_joinable) && job->list_link &&
+                hauling_job_item(*job, hauling_role_carried) == container)
+                jobs.push_back(job);
+        }
+    }
+    std::sort(jobs.begin(), jobs.end(), [](const jobst *a, const jobst *b) { return a->id > b->id; });
+    jobs.erase(std::unique(jobs.begin(), jobs.end()), jobs.end());
+    return jobs;
+}
+
 // Steps 11-14: a bag, barrel or bin for the item, new or a pending job joined.
 bool hauling_store_in_container(hauling_store_kind kind, itemst &item, const hauling_tiesst &ties,
                                 int32_t category, hauling_resultst &result) {
@@ -333,11 +358,7 @@ bool hauling_store_in_container(hauling_store_kind kind, itemst &item, const hau
             hauling_container_usable(kind, *pool[i], item, ties))
             consider(*pool[i], nullptr);
 
-    const int16_t job_type = hauling_store_job_type(kind);
-    for (job_list_linkst *link = world.job_list.next; link != nullptr; link = link->next) {
-        jobst *job = link->item;
-        if (job == nullptr || job->job_type != job_type || !(job->flags & hauling_job_flag_joinable))
-            continue;
+    for (jobst *job : hauling_pending_container_jobs(hauling_store_job_type(kind), pool)) {
         itemst *container = hauling_job_item(*job, hauling_role_carried);
         if (container == nullptr)
             continue;
@@ -370,7 +391,7 @@ bool hauling_store_in_container(hauling_store_kind kind, itemst &item, const hau
     const bool bucket = kind == hauling_store_kind::barrel && item.get_type() == item_type_bucket;
     if (kind != hauling_store_kind::bag && !bucket && ties.tied)
         flags |= hauling_job_flag_tied;
-    jobst &job = hauling_new_job(job_type, hauling_position(*pick->container), flags);
+    jobst &job = hauling_new_job(hauling_store_job_type(kind), hauling_position(*pick->container), flags);
     job_attach_item(job, *pick->container, hauling_role_carried, -1);
     job_attach_item(job, item, hauling_role_into_container, -1);
     job.hauling_category = category;
