@@ -23,6 +23,9 @@
 #include "support/test_map.h"
 
 // A 32 x 16 floor, one walkable area, with the noun world's materials.
+// The material flag that makes a box a bag.
+inline constexpr int32_t hauling_test_leather = 29;
+
 class Hauling : public NounWorld {
 protected:
     std::unique_ptr<test_map> map;

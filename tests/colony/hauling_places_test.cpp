@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int32_t hauling_test_leather = 29;
 constexpr int32_t hauling_test_soap = 31;
 constexpr uint32_t hauling_test_in_hospital = 0x2000000u;
 constexpr uint32_t hauling_test_in_location2 = 0x8u;

@@ -20,10 +20,6 @@
 #include "support/scripted_random.h"
 #include "support/test_map.h"
 
-namespace {
-constexpr int32_t hauling_test_leather = 29;
-} // namespace
-
 TEST_F(Hauling, TheTickWalkSkipsDelayedItemsAndBacksOff) {
     auto *bar = make<item_barst>(0, 0, 3, 3);
     ASSERT_EQ(item_list(item_list_in_play)->size(), 1u);
