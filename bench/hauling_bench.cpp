@@ -1,8 +1,9 @@
 // The colony's worst hauling tick: every item's delay zeroed, so the tick asks
 // its full fiftieth of the loose items. 200 stockpiles taking everything,
 // 2,000 barrels and bins of those piles, and 100,000 or 200,000 loose items
-// (bars, boulders, meat and rings) on a 192 x 192 floor, and 100 haulers for
-// every category (the caps). The jobs a tick made are taken away between
+// (bars, boulders, meat and rings) on a 192 x 192 floor. A category's cap is
+// the number of citizens with its hauling labour; here no cap is reached, so
+// every request may make its job. The jobs a tick made are taken away between
 // iterations. Compare the time per request (the "per_request" counter):
 // doubling the items should cost at most 1.2x.
 
@@ -115,7 +116,7 @@ struct hauling_bench_world {
             }
         }
         hauling_tally = hauling_tallyst{};
-        hauling_tally.cap.fill(100);
+        hauling_tally.cap.fill(1000000);
     }
     ~hauling_bench_world() {
         clear_jobs();

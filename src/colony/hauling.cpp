@@ -8,27 +8,38 @@
 #include "buildings/building.h"
 #include "buildings/building_handler.h"
 #include "buildings/building_parts.h"
+#include "buildings/building_storage.h"
 #include "buildings/building_zone.h"
 #include "buildings/stockpile_item_queries.h"
 #include "buildings/stockpile_settings.h"
+#include "buildings/zone_chores.h"
+#include "colony/colony_state.h"
+#include "colony/hauling_route.h"
+#include "history/abstract_building.h"
 #include "core/random.h"
 #include "items/item.h"
 #include "items/item_capacity.h"
 #include "items/item_containment.h"
 #include "items/item_holders.h"
+#include "items/item_improvement.h"
 #include "items/item_kinds.h"
 #include "items/item_lists.h"
+#include "items/item_marks.h"
 #include "items/item_name.h"
 #include "items/item_use_tests.h"
 #include "jobs/job.h"
 #include "jobs/job_item_ref.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"
+#include "map/vehicle.h"
 #include "map/tile_lookups.h"
 #include "platform/dinit_options.h"
+#include "raws/materials/material.h"
 #include "units/unit.h"
 #include "world/general_ref.h"
+#include "world/region.h"
 #include "world/world.h"
+#include "world/world_lookups.h"
 
 hauling_tallyst hauling_tally;
 bool hauling_order_use_containers = true;
@@ -39,6 +50,20 @@ namespace {
 
 constexpr int32_t hauling_ref_contained_in_item = 11;
 constexpr int32_t hauling_ref_building_holder = 36;
+constexpr int32_t hauling_specific_ref_job = 2; // an item's reference to its job
+constexpr int32_t hauling_ref_contains_item = 10;
+constexpr int32_t hauling_ref_building_destination = 40;
+constexpr int32_t hauling_zone_hospital_flags = zone_flag_active | zone_flag_hospital;
+constexpr uint32_t hauling_item_flag_in_hospital = 1u << 25;
+constexpr uint32_t hauling_item_flag2_in_location = 1u << 3;
+constexpr int32_t hauling_mat_soap = 31;
+constexpr int16_t hauling_tool_use_contain_writing = 20;
+constexpr int32_t hauling_location_wants_goblets = 0x1;
+constexpr int32_t hauling_location_wants_instruments = 0x2;
+constexpr int32_t hauling_location_wants_tools = 0x4;
+constexpr uint32_t hauling_instrument_placed_as_building = 0x2;
+constexpr int32_t hauling_furniture_best_start = 3120;
+constexpr int32_t hauling_cart_rest_ticks = 6;
 constexpr int32_t hauling_tick_stride = 50;
 constexpr int32_t hauling_tally_phase = 45;
 constexpr int32_t hauling_backoff_limit = 100;
@@ -64,6 +89,8 @@ constexpr uint32_t hauling_busy_bag_flags = item_flag_in_job | item_flag_garbage
 constexpr uint32_t hauling_busy_store_flags = hauling_busy_bag_flags | item_flag_in_inventory;
 // A wheelbarrow that is busy.
 constexpr uint32_t hauling_busy_vehicle_flags = hauling_busy_bag_flags | hauling_item_flag_bit15;
+// A minecart that is busy (or stored in a hospital).
+constexpr uint32_t hauling_busy_cart_flags = hauling_busy_vehicle_flags | (1u << 25);
 
 struct hauling_pointst {
     int16_t x = -30000, y = -30000, z = -30000;
@@ -94,6 +121,7 @@ struct hauling_tiesst {
     bool tied = false;
     bool held_by_building = false;
     std::vector<buildingst *> links; // the stockpiles a tied item must go to
+    const hauling_stopst *unload_stop = nullptr; // the stop whose cart the item is unloaded from
     mutable building_stockpilest *holding = nullptr; // the pile the item lies in, once looked up
     mutable bool holding_known = false;
 };
@@ -140,6 +168,67 @@ bool hauling_contains(const std::vector<buildingst *> &list, const buildingst *b
     return std::find(list.begin(), list.end(), b) != list.end();
 }
 
+bool hauling_settings_accept(const stockpile_settingst &settings, itemst &item) {
+    int32_t category = 0;
+    return settings.accepts(&item, category, false) != 0;
+}
+
+vehiclest *hauling_vehicle_of(const itemst &item) {
+    const int32_t id = item.get_vehicle_id();
+    return id == -1 ? nullptr : world.vehicles.find(id);
+}
+
+// Speeds and impulses, the six motion values that are not offsets or flags.
+bool hauling_vehicle_moving(const vehiclest &vehicle) {
+    for (size_t i = 3; i < 9; ++i)
+        if (vehicle.motion[i] != 0)
+            return true;
+    return false;
+}
+
+// The stop of the cart's route at the cart's square; null when none.
+const hauling_stopst *hauling_cart_stop_here(const itemst &cart) {
+    const vehiclest *vehicle = hauling_vehicle_of(cart);
+    const hauling_routest *route = vehicle != nullptr ? hauling_route_find(vehicle->ref) : nullptr;
+    if (route == nullptr)
+        return nullptr;
+    const hauling_pointst at = hauling_position(cart);
+    for (const auto &stop : route->stops)
+        if (stop && stop->x == at.x && stop->y == at.y && stop->z == at.z)
+            return stop.get();
+    return nullptr;
+}
+
+// Whether the cart stands on the stop its route has it at.
+bool hauling_cart_on_current_stop(const itemst &cart, const vehiclest &vehicle) {
+    const hauling_routest *route = hauling_route_find(vehicle.ref);
+    if (route == nullptr)
+        return false;
+    for (size_t i = 0; i < route->vehicle_ids.size() && i < route->vehicle_stops.size(); ++i) {
+        if (route->vehicle_ids[i] != vehicle.id)
+            continue;
+        const int32_t index = route->vehicle_stops[i];
+        if (index < 0 || static_cast<size_t>(index) >= route->stops.size() || !route->stops[static_cast<size_t>(index)])
+            return false;
+        const hauling_stopst &stop = *route->stops[static_cast<size_t>(index)];
+        const hauling_pointst at = hauling_position(cart);
+        return stop.x == at.x && stop.y == at.y && stop.z == at.z;
+    }
+    return false;
+}
+
+// A cart on the ground that is rolling, has rested fewer than six ticks or
+// waits on its route's current stop is left alone.
+bool hauling_cart_left_alone(const itemst &item) {
+    if (!(item.flags & item_flag_on_ground))
+        return false;
+    const vehiclest *vehicle = hauling_vehicle_of(item);
+    if (vehicle == nullptr)
+        return false;
+    return hauling_vehicle_moving(*vehicle) || vehicle->last_value < hauling_cart_rest_ticks ||
+           hauling_cart_on_current_stop(item, *vehicle);
+}
+
 hauling_tiesst hauling_find_ties(itemst &item, bool forced) {
     hauling_tiesst ties;
     ties.in_container = (item.flags & item_flag_in_inventory) != 0;
@@ -147,6 +236,13 @@ hauling_tiesst hauling_find_ties(itemst &item, bool forced) {
         if (forced || (item.flags & item_flag_dump))
             return ties;
         itemst *container = item.find_general_ref_target(hauling_ref_contained_in_item);
+        if (container != nullptr && container->get_vehicle_id() != -1) {
+            // A cart at a stop that does not want the item unloads it toward the stop's links.
+            const hauling_stopst *stop = hauling_cart_stop_here(*container);
+            if (stop != nullptr && !stop->links.empty() && !hauling_settings_accept(stop->settings, item))
+                ties.unload_stop = stop;
+            return ties;
+        }
         if (container == nullptr || !(container->is_food_storage() || container->get_type() == item_type_bin))
             return ties;
         building_stockpilest *pile = hauling_linked_pile(*container);
@@ -208,12 +304,12 @@ struct hauling_containerst {
     itemst *container = nullptr;
     jobst *job = nullptr; // a pending job to join, or null for a new one
 };
-struct hauling_searchst {
+template <class T> struct hauling_searchst {
     int16_t best;
-    std::vector<hauling_containerst> list;
+    std::vector<T> list;
 
     explicit hauling_searchst(int16_t start) : best(start) {}
-    void offer(int32_t score_wide, const hauling_containerst &candidate) {
+    void offer(int32_t score_wide, const T &candidate) {
         const int16_t score = static_cast<int16_t>(score_wide);
         if (score < best) {
             best = score;
@@ -223,7 +319,7 @@ struct hauling_searchst {
             list.push_back(candidate);
         }
     }
-    const hauling_containerst *choose() const {
+    const T *choose() const {
         if (list.empty())
             return nullptr;
         return &list[list.size() < 2 ? 0 : random_below(static_cast<uint32_t>(list.size()))];
@@ -259,6 +355,10 @@ bool hauling_square_marked(const hauling_pointst &p) {
 
 // The link rules of barrels and bins (step 13) for the container's stockpile.
 bool hauling_link_rules_pass(const building_stockpilest &container_pile, itemst &item, const hauling_tiesst &ties) {
+    if (ties.unload_stop != nullptr) {
+        const hauling_stop_linkst *link = hauling_stop_link_to(*ties.unload_stop, container_pile.id);
+        return link != nullptr && (link->mode & hauling_stop_link_give_to);
+    }
     if (ties.tied)
         return hauling_contains(ties.links, &container_pile);
     // The pile holding the item is looked up once per request.
@@ -310,11 +410,36 @@ int16_t hauling_store_job_type(hauling_store_kind kind) {
     }
 }
 
+// The joinable jobs of the type, in the job list's order (newest first: a job
+// is put at the list's front when made). They are found through their
+// containers, each attached with role 2 and carrying a reference to its job,
+// so the cost follows the containers and not every job of the world, which
+// grows with each request of a tick.
+std::vector<jobst *> hauling_pending_container_jobs(int16_t job_type, const std::vector<itemst *> &pool) {
+    std::vector<jobst *> jobs;
+    for (itemst *container : pool) {
+        if (container == nullptr || !(container->flags & item_flag_in_job))
+            continue;
+        for (const item_specific_refst &ref : container->specific_refs) {
+            if (ref.kind != hauling_specific_ref_job || ref.object == nullptr)
+                continue;
+            auto *job = static_cast<jobst *>(ref.object);
+            if (job->job_type == job_type && (job->flags & hauling_job_flag_joinable) && job->list_link &&
+                hauling_job_item(*job, hauling_role_carried) == container)
+                jobs.push_back(job);
+        }
+    }
+    std::sort(jobs.begin(), jobs.end(), [](const jobst *a, const jobst *b) { return a->id > b->id; });
+    jobs.erase(std::unique(jobs.begin(), jobs.end()), jobs.end());
+    return jobs;
+}
+
 // Steps 11-14: a bag, barrel or bin for the item, new or a pending job joined.
 bool hauling_store_in_container(hauling_store_kind kind, itemst &item, const hauling_tiesst &ties,
                                 int32_t category, hauling_resultst &result) {
     const hauling_pointst at = hauling_position(item);
-    hauling_searchst search(kind == hauling_store_kind::bin ? 3120 : 30000);
+    hauling_searchst<hauling_containerst> search(kind == hauling_store_kind::bin ? hauling_furniture_best_start
+                                                                                 : 30000);
     const auto consider = [&](itemst &container, jobst *job) {
         const hauling_pointst c = hauling_position(container);
         if (!hauling_connected(at, c))
@@ -333,11 +458,7 @@ bool hauling_store_in_container(hauling_store_kind kind, itemst &item, const hau
             hauling_container_usable(kind, *pool[i], item, ties))
             consider(*pool[i], nullptr);
 
-    const int16_t job_type = hauling_store_job_type(kind);
-    for (job_list_linkst *link = world.job_list.next; link != nullptr; link = link->next) {
-        jobst *job = link->item;
-        if (job == nullptr || job->job_type != job_type || !(job->flags & hauling_job_flag_joinable))
-            continue;
+    for (jobst *job : hauling_pending_container_jobs(hauling_store_job_type(kind), pool)) {
         itemst *container = hauling_job_item(*job, hauling_role_carried);
         if (container == nullptr)
             continue;
@@ -368,9 +489,9 @@ bool hauling_store_in_container(hauling_store_kind kind, itemst &item, const hau
     }
     int32_t flags = hauling_job_flag_joinable;
     const bool bucket = kind == hauling_store_kind::barrel && item.get_type() == item_type_bucket;
-    if (kind != hauling_store_kind::bag && !bucket && ties.tied)
+    if (kind != hauling_store_kind::bag && !bucket && (ties.tied || ties.unload_stop != nullptr))
         flags |= hauling_job_flag_tied;
-    jobst &job = hauling_new_job(job_type, hauling_position(*pick->container), flags);
+    jobst &job = hauling_new_job(hauling_store_job_type(kind), hauling_position(*pick->container), flags);
     job_attach_item(job, *pick->container, hauling_role_carried, -1);
     job_attach_item(job, item, hauling_role_into_container, -1);
     job.hauling_category = category;
@@ -404,6 +525,305 @@ bool hauling_dump(itemst &item, const hauling_pointst &at, hauling_resultst &res
     job.fill_item_requirements();
     hauling_count(hauling_category_refuse);
     result.job = &job;
+    return true;
+}
+
+// Step 3: the special kinds an item in a container may still be moved for.
+bool hauling_is_hospital_supply(const itemst &item) {
+    switch (item.get_type()) {
+    case item_type_bar:
+    case item_type_bucket:
+    case item_type_box:
+    case item_type_thread:
+    case item_type_cloth:
+    case item_type_splint:
+    case item_type_crutch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hauling_has_writing(const itemst &item) {
+    const item_constructedst *made = item.as_constructed();
+    if (made == nullptr)
+        return false;
+    for (const auto &improvement : made->improvements)
+        if (improvement && improvement->get_type() == itemimprovement_type_writing)
+            return true;
+    return false;
+}
+
+// A definition that marks its items as no goods of their own: an instrument
+// placed as a building, an incomplete tool (a part of another).
+bool hauling_definition_excludes(const itemst &item) {
+    if (item.get_type() == item_type_instrument) {
+        const auto *def = static_cast<const item_instrumentst &>(item).itemdef;
+        return def != nullptr && (def->flags & hauling_instrument_placed_as_building);
+    }
+    if (item.get_type() == item_type_tool) {
+        const auto *def = static_cast<const item_toolst &>(item).itemdef;
+        return def != nullptr && def->has_flag(itemdef_tool_incomplete_item);
+    }
+    return false;
+}
+
+bool hauling_is_location_good(const itemst &item) {
+    switch (item.get_type()) {
+    case item_type_goblet:
+    case item_type_book:
+        return true;
+    case item_type_instrument:
+        return !hauling_definition_excludes(item);
+    case item_type_tool:
+        return !hauling_definition_excludes(item) || hauling_has_writing(item);
+    default:
+        return false;
+    }
+}
+
+bool hauling_is_writing_good(const itemst &item) {
+    return item.get_type() == item_type_book || (item.get_type() == item_type_tool && hauling_has_writing(item));
+}
+
+jobst &hauling_new_destination_job(int16_t type, itemst &item, buildingst &furniture, const hauling_tiesst &ties) {
+    const hauling_pointst at{static_cast<int16_t>(furniture.centre_x), static_cast<int16_t>(furniture.centre_y),
+                             static_cast<int16_t>(furniture.z)};
+    jobst &job = hauling_new_job(type, at, hauling_job_flag_joinable | (ties.tied ? hauling_job_flag_tied : 0));
+    job_attach_item(job, item, hauling_role_carried, -1);
+    if (auto ref = general_ref_create_by_type(hauling_ref_building_destination)) {
+        ref->set_id(furniture.id);
+        job.general_refs.push_back(std::move(ref));
+    }
+    job.hauling_category = hauling_category_item;
+    job.fill_item_requirements();
+    hauling_count(hauling_category_item);
+    return job;
+}
+
+hauling_pointst hauling_building_square(const buildingst &b) {
+    return {static_cast<int16_t>(b.centre_x), static_cast<int16_t>(b.centre_y), static_cast<int16_t>(b.z)};
+}
+
+bool hauling_is_hospital(const buildingst *b) {
+    return b != nullptr && b->get_type() == building_type::civzone &&
+           (static_cast<const building_civzonest *>(b)->zone_flags & hauling_zone_hospital_flags) ==
+               hauling_zone_hospital_flags;
+}
+
+// Step 7: an item stored in a hospital stays while a hospital holds its
+// building; otherwise it forgets it was stored there.
+bool hauling_stays_in_hospital(itemst &item) {
+    if (!(item.flags & hauling_item_flag_in_hospital))
+        return false;
+    if (const buildingst *holder = item.find_general_ref_building(hauling_ref_building_holder))
+        for (const buildingst *zone : world.buildings->lists[building_list::activity_zones])
+            if (hauling_is_hospital(zone) &&
+                std::find(zone->children.begin(), zone->children.end(), holder) != zone->children.end())
+                return true;
+    item.flags &= ~hauling_item_flag_in_hospital;
+    return false;
+}
+
+// The hospital supply an item is: its slot in the zone's record and the
+// amount it brings; slot -1 for none.
+struct hauling_supplyst {
+    int32_t slot = -1;
+    int32_t amount = 0;
+};
+
+hauling_supplyst hauling_hospital_supply(const itemst &item) {
+    switch (item.get_type()) {
+    case item_type_splint:
+        return {0, 1};
+    case item_type_thread:
+        return {1, item.get_total_amount()};
+    case item_type_cloth:
+        return {2, item.get_total_amount()};
+    case item_type_crutch:
+        return {3, 1};
+    case item_type_box: {
+        if (!item.contains_plaster_powder())
+            return {};
+        int32_t amount = 0;
+        for (const auto &ref : item.general_refs)
+            if (ref && ref->get_type() == hauling_ref_contains_item)
+                if (const itemst *inner = ref->get_item(); inner != nullptr && inner->is_plaster_powder())
+                    amount += inner->get_total_amount();
+        return {4, amount};
+    }
+    case item_type_bucket:
+        return item_contents_have_storage_class(item) ? hauling_supplyst{} : hauling_supplyst{5, 1};
+    case item_type_bar: {
+        const materialst *material = world.get_material(item.get_material_type(), item.get_material_index());
+        if (material == nullptr || !flagarray_is_set(material->flags, hauling_mat_soap))
+            return {};
+        return {6, item.get_total_amount()};
+    }
+    default:
+        return {};
+    }
+}
+
+struct hauling_furniture_pickst {
+    buildingst *furniture = nullptr;
+    building_civzonest *zone = nullptr;
+    location_detailsst *location = nullptr;
+};
+
+// Step 8: storage furniture of a hospital zone that lacks the supply.
+bool hauling_store_in_hospital(itemst &item, const hauling_pointst &at, const hauling_tiesst &ties,
+                               hauling_resultst &result) {
+    const hauling_supplyst supply = hauling_hospital_supply(item);
+    if (supply.slot < 0)
+        return false;
+    hauling_searchst<hauling_furniture_pickst> search(hauling_furniture_best_start);
+    const std::vector<buildingst *> &zones = world.buildings->lists[building_list::activity_zones];
+    for (size_t i = zones.size(); i-- > 0;) {
+        if (!hauling_is_hospital(zones[i]))
+            continue;
+        auto *zone = static_cast<building_civzonest *>(zones[i]);
+        const auto &info = zone->zone_hospital_info;
+        const auto slot = static_cast<size_t>(supply.slot);
+        if (!(info[hospital_slot::flags] & (1 << supply.slot)) ||
+            info[hospital_slot::current + slot] >= info[hospital_slot::desired + slot])
+            continue;
+        for (buildingst *furniture : zone->children) {
+            if (furniture == nullptr || !furniture->can_store_item(item, true))
+                continue;
+            const hauling_pointst square = hauling_building_square(*furniture);
+            if (hauling_connected(at, square))
+                search.offer(hauling_distance(at, square), {furniture, zone, nullptr});
+        }
+    }
+    const hauling_furniture_pickst *pick = search.choose();
+    if (pick == nullptr)
+        return false;
+    result.job = &hauling_new_destination_job(job_type_store_in_hospital, item, *pick->furniture, ties);
+    pick->zone->zone_hospital_info[hospital_slot::current + static_cast<size_t>(supply.slot)] += supply.amount;
+    return true;
+}
+
+location_detailsst *hauling_location_details(abstract_buildingst &location) {
+    switch (location.get_type()) {
+    case abstract_building_temple:
+        return &static_cast<abstract_building_templest &>(location).location;
+    case abstract_building_inn_tavern:
+        return &static_cast<abstract_building_inn_tavernst &>(location).location;
+    case abstract_building_library:
+        return &static_cast<abstract_building_libraryst &>(location).location;
+    default:
+        return nullptr;
+    }
+}
+
+abstract_buildingst *hauling_site_location(world_sitest &site, int32_t id) {
+    for (const auto &location : site.buildings)
+        if (location && location->id == id)
+            return location.get();
+    return nullptr;
+}
+
+// Step 9: an item placed in a location stays while the building holding it
+// serves a location of this site that takes it.
+bool hauling_stays_in_location(itemst &item) {
+    if (!(item.flags2 & hauling_item_flag2_in_location))
+        return false;
+    item.flags2 &= ~hauling_item_flag2_in_location;
+    const buildingst *holder = item.find_general_ref_building(hauling_ref_building_holder);
+    world_sitest *site = find_site_by_id(colony_state.site_id);
+    if (holder == nullptr || site == nullptr || holder->site_id != site->id || holder->location_id == -1)
+        return false;
+    const abstract_buildingst *location = hauling_site_location(*site, holder->location_id);
+    if (location == nullptr)
+        return false;
+    const int16_t type = item.get_type();
+    bool takes = false;
+    switch (location->get_type()) {
+    case abstract_building_inn_tavern:
+        takes = type == item_type_goblet || type == item_type_instrument;
+        break;
+    case abstract_building_temple:
+        takes = type == item_type_instrument;
+        break;
+    case abstract_building_library:
+        takes = hauling_is_writing_good(item) ||
+                (type == item_type_tool && item.has_tool_use(hauling_tool_use_contain_writing));
+        break;
+    default:
+        break;
+    }
+    if (takes)
+        item.flags2 |= hauling_item_flag2_in_location;
+    return takes;
+}
+
+// Whether the location asks for the item now.
+bool hauling_location_asks(const abstract_buildingst &location, const location_detailsst &details,
+                           const itemst &item) {
+    switch (item.get_type()) {
+    case item_type_goblet:
+        return (details.setting & hauling_location_wants_goblets) && details.goblet_count < details.desired_goblets;
+    case item_type_instrument:
+        return (details.setting & hauling_location_wants_instruments) &&
+               details.instrument_count < details.desired_instruments;
+    case item_type_book:
+        return location.get_type() == abstract_building_library;
+    case item_type_tool:
+        if (hauling_has_writing(item))
+            return location.get_type() == abstract_building_library;
+        return (details.setting & hauling_location_wants_tools) &&
+               details.writing_material_count < details.desired_writing_material &&
+               item.has_tool_use(hauling_tool_use_contain_writing);
+    default:
+        return false;
+    }
+}
+
+// Step 10: furniture of a location of this site that asks for the item.
+bool hauling_store_in_location(itemst &item, const hauling_pointst &at, const hauling_tiesst &ties,
+                               hauling_resultst &result) {
+    world_sitest *site = find_site_by_id(colony_state.site_id);
+    if (site == nullptr)
+        return false;
+    const bool bookcase_only = hauling_is_writing_good(item);
+    hauling_searchst<hauling_furniture_pickst> search(hauling_furniture_best_start);
+    for (const auto &location : site->buildings) {
+        location_detailsst *details = location ? hauling_location_details(*location) : nullptr;
+        if (details == nullptr || !hauling_location_asks(*location, *details, item))
+            continue;
+        for (int32_t id : details->building_ids) {
+            const buildingst *room = id == -1 ? nullptr : world.buildings->find(id);
+            if (room == nullptr)
+                continue;
+            for (buildingst *furniture : room->children) {
+                if (furniture == nullptr || (furniture->get_type() == building_type::bookcase) != bookcase_only ||
+                    !furniture->can_store_item(item, true))
+                    continue;
+                const hauling_pointst square = hauling_building_square(*furniture);
+                if (hauling_connected(at, square))
+                    search.offer(hauling_distance(at, square), {furniture, nullptr, details});
+            }
+        }
+    }
+    const hauling_furniture_pickst *pick = search.choose();
+    if (pick == nullptr)
+        return false;
+    result.job = &hauling_new_destination_job(job_type_store_in_location, item, *pick->furniture, ties);
+    switch (item.get_type()) {
+    case item_type_goblet:
+        ++pick->location->goblet_count;
+        break;
+    case item_type_instrument:
+        ++pick->location->instrument_count;
+        break;
+    case item_type_tool:
+        if (item.has_tool_use(hauling_tool_use_contain_writing))
+            ++pick->location->writing_material_count;
+        break;
+    default:
+        break;
+    }
     return true;
 }
 
@@ -493,7 +913,7 @@ bool hauling_make_store_job(itemst &item, const hauling_pile_offerst &pick, cons
     }
 
     int32_t flags = 0;
-    if (ties.tied || heavy || wheelbarrow != nullptr)
+    if (ties.tied || ties.unload_stop != nullptr || heavy || wheelbarrow != nullptr)
         flags |= hauling_job_flag_tied;
     jobst &job = hauling_new_job(job_type_store_in_stockpile, pick.square, flags);
     job_attach_item(job, item, hauling_role_carried, -1);
@@ -512,11 +932,64 @@ bool hauling_make_store_job(itemst &item, const hauling_pile_offerst &pick, cons
     return true;
 }
 
+// The contents of a container, all accepted by the settings (at least one).
+bool hauling_settings_accept_contents(const stockpile_settingst &settings, const itemst &container) {
+    if (!(container.flags & item_flag_container))
+        return false;
+    bool any = false;
+    for (const auto &ref : container.general_refs) {
+        if (!ref || ref->get_type() != hauling_ref_contains_item)
+            continue;
+        itemst *inner = ref->get_item();
+        if (inner == nullptr || !hauling_settings_accept(settings, *inner))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// Steps 16.2 and 16.5: the cart of a route stop that takes from the pile,
+// waiting loose with room for the item, is loaded with it. by_contents: the
+// stop must want the item's contents (a linked container), else the item.
+bool hauling_load_into_cart(itemst &item, const building_stockpilest &pile, bool by_contents,
+                            hauling_resultst &result) {
+    for (const hauling_stopst *stop : hauling_stops_linked_to(pile.id)) {
+        const hauling_routest *route = hauling_route_of_stop(*stop);
+        const hauling_stop_linkst *link = hauling_stop_link_to(*stop, pile.id);
+        if (route == nullptr || route->vehicle_ids.empty() || link == nullptr ||
+            !(link->mode & hauling_stop_link_take_from))
+            continue;
+        const vehiclest *vehicle = world.vehicles.find(route->vehicle_ids.front());
+        itemst *cart = vehicle != nullptr ? world.items.find(vehicle->item_id) : nullptr;
+        if (cart == nullptr || cart == &item || !(cart->flags & item_flag_on_ground) ||
+            (cart->flags & hauling_busy_cart_flags) || (cart->flags2 & hauling_item_flag2_in_location))
+            continue;
+        if (by_contents ? !hauling_settings_accept_contents(stop->settings, item)
+                        : !hauling_settings_accept(stop->settings, item))
+            continue;
+        if (item_contents_volume(*cart, true) < item.get_volume()) // the free room, pending loads counted
+            continue;
+        if (by_contents)
+            if (item_stockpile_linkst *own = item_stockpile_link(item))
+                stockpile_link_clear(*own, item.id);
+        jobst &job = hauling_new_job(job_type_store_in_vehicle, hauling_position(*cart),
+                                     hauling_job_flag_joinable | hauling_job_flag_tied);
+        job_attach_item(job, item, hauling_role_carried, -1);
+        job_attach_item(job, *cart, hauling_role_vehicle, -1);
+        job.hauling_category = hauling_category_item;
+        job.fill_item_requirements();
+        hauling_count(hauling_category_item);
+        result.job = &job;
+        return true;
+    }
+    return false;
+}
+
 // Step 16: a stockpile square for the item.
 bool hauling_store_in_stockpile(itemst &item, const hauling_tiesst &ties, bool forced, hauling_resultst &result) {
     int32_t category = hauling_category(item);
-    // A barrel, bin or tool of a stockpile square goes back to that square.
-    // (Loading it into a minecart at a route stop is left to the route code.)
+    // A barrel, bin or tool of a stockpile square: on its square it may be
+    // loaded into a waiting cart; elsewhere it goes back to that square.
     std::vector<hauling_pile_offerst> list;
     const hauling_pointst at = hauling_position(item);
     if (const item_stockpile_linkst *link = hauling_storage_link(item); link != nullptr && link->stockpile_id != -1) {
@@ -525,6 +998,8 @@ bool hauling_store_in_stockpile(itemst &item, const hauling_tiesst &ties, bool f
             auto *home = static_cast<building_stockpilest *>(b);
             const hauling_pointst square{link->stockpile_x, link->stockpile_y, static_cast<int16_t>(home->z)};
             const bool on_square = at.x == square.x && at.y == square.y && at.z == square.z;
+            if (on_square && hauling_load_into_cart(item, *home, true, result))
+                return true;
             if (!on_square && hauling_connected(at, square)) {
                 if (item.is_heavy_hauler() && hauling_pile_holding(item) == home)
                     return false;
@@ -564,7 +1039,20 @@ bool hauling_store_in_stockpile(itemst &item, const hauling_tiesst &ties, bool f
 
     const std::vector<buildingst *> &piles = world.buildings->lists[building_list::all_stockpiles];
     building_stockpilest *holding = nullptr;
-    for (size_t i = piles.size(); i-- > 0;) {
+    if (ties.unload_stop != nullptr) {
+        // Unloaded from a cart: only the piles the stop gives to.
+        for (const auto &link : ties.unload_stop->links) {
+            if (!link || !(link->mode & hauling_stop_link_give_to))
+                continue;
+            buildingst *b = world.buildings->find(link->building_id);
+            if (b == nullptr || b->get_type() != building_type::stockpile)
+                continue;
+            auto *pile = static_cast<building_stockpilest *>(b);
+            if (hauling_pile_accepts(*pile, item))
+                offer(*pile, hauling_stockpile_priority_standin(*pile));
+        }
+    }
+    for (size_t i = ties.unload_stop != nullptr ? 0 : piles.size(); i-- > 0;) {
         buildingst *b = piles[i];
         if (b == nullptr || b->get_type() != building_type::stockpile)
             continue;
@@ -592,6 +1080,10 @@ bool hauling_store_in_stockpile(itemst &item, const hauling_tiesst &ties, bool f
             continue;
         offer(*pile, hauling_stockpile_priority_standin(*pile));
     }
+    if (holding != nullptr && item.get_type() != item_type_seeds &&
+        !(item.get_type() == item_type_bucket && item_contents_have_storage_class(item)) &&
+        hauling_load_into_cart(item, *holding, false, result))
+        return true;
     if (holding != nullptr) {
         // A pile that gives on: its accepting links offer their squares, the
         // lowest score wins, and when any offers, they replace the list.
@@ -663,12 +1155,15 @@ int32_t hauling_category(const itemst &item) {
 hauling_resultst &item_request_hauling(itemst &item, hauling_resultst &result, bool forced) {
     result = hauling_resultst{};
     // 1. Items that are never hauled.
-    if (item.flags & hauling_never_flags)
+    if ((item.flags & hauling_never_flags) || hauling_cart_left_alone(item))
         return result;
-    // 2-3. Ties to stockpiles. The hospital and location steps are not here
-    // yet, so an item in a container that is neither misplaced nor tied stays
-    // after the dump step.
+    // 2. Ties to stockpiles, and the cart the item is unloaded from.
     const hauling_tiesst ties = hauling_find_ties(item, forced);
+    // 3. Special kinds; an item unloaded from a cart is none.
+    const bool supply = ties.unload_stop == nullptr && hauling_is_hospital_supply(item);
+    const bool good = ties.unload_stop == nullptr && hauling_is_location_good(item);
+    const bool stays_in_container =
+        ties.in_container && !ties.misplaced && !ties.tied && ties.unload_stop == nullptr;
     // 4. On the map, on a square a creature can stand in.
     const hauling_pointst at = hauling_position(item);
     if (!at.valid() || !world.is_square_passable(at.x, at.y, at.z, false, 0))
@@ -677,18 +1172,33 @@ hauling_resultst &item_request_hauling(itemst &item, hauling_resultst &result, b
     if (item_is_refuse_to_dump(item) && hauling_below_cap(hauling_category_refuse, forced) &&
         hauling_dump(item, at, result))
         return result;
-    // 6. A contained item without reason to move stays.
-    if (ties.in_container && !ties.misplaced && !ties.tied)
+    // 6. A contained item without reason to move stays, but for the
+    // hospital and location steps when it is of a special kind.
+    if (stays_in_container && !supply && !good)
+        return result;
+    // 7-8. Hospitals.
+    if (hauling_stays_in_hospital(item))
+        return result;
+    if (supply && hauling_store_in_hospital(item, at, ties, result))
+        return result;
+    // 9-10. Locations.
+    if (hauling_stays_in_location(item))
+        return result;
+    if (good && hauling_store_in_location(item, at, ties, result))
+        return result;
+    if (stays_in_container)
         return result;
     const int16_t type = item.get_type();
+    const bool unloading = ties.unload_stop != nullptr;
     // 11. Seeds into bags.
     if (type == item_type_seeds) {
         if (hauling_order_use_containers && hauling_below_cap(hauling_category_food, forced) && !ties.tied &&
+            !unloading &&
             hauling_store_in_container(hauling_store_kind::bag, item, ties, hauling_category_food, result))
             return result;
     } else if (type == item_type_bucket && item_contents_have_storage_class(item)) {
         // 12. A bucket's contents into a barrel.
-        if (hauling_order_use_containers && hauling_below_cap(hauling_category_food, forced) &&
+        if (hauling_order_use_containers && hauling_below_cap(hauling_category_food, forced) && !unloading &&
             hauling_store_in_container(hauling_store_kind::barrel, item, ties, hauling_category_food, result))
             return result;
     } else if (item_is_food_content(item) && !item.is_food_storage()) {
