@@ -15,10 +15,18 @@ inline constexpr int32_t item_wear_step = 806400;
 // Adds the amount to the wear timer (kept within 0 and the int32 range); true
 // when the timer now owes a level.
 bool item_add_wear_time(itemst &item, int32_t amount);
-// While the timer owes a level: an item above level 2 falls apart (true);
-// otherwise it leaves the world lists, the timer loses a step, the level rises
-// by one and it rejoins them. False when nothing fell apart.
+// While the timer owes a level: an item above level 2 falls apart (true):
+// with destroy_directly and when it may be destroyed it is detached and taken
+// out of the world's lists (flags 0x20010), otherwise destroyed with its
+// contents where it lies. Below that the level rises by one and the timer
+// loses a step, the item leaving and rejoining its lists around the change.
+// False when nothing fell apart.
 bool item_apply_wear(itemst &item, bool destroy_directly);
 // item_add_wear_time, then item_apply_wear when a level is owed; true when the
 // item fell apart.
 bool item_add_wear(itemst &item, int32_t amount, bool destroy_directly);
+// Prepares the item for destruction; false for an item that cannot be
+// destroyed (flag 0x40000).
+// Stand-in: itemst::try_destroy of the item code replaces it; the release of
+// references and claims goes through the death services' hook meanwhile.
+bool item_try_destroy(itemst &item);

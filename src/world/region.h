@@ -28,6 +28,10 @@ struct world_squarest {
     // weather code's); breezes bits 4-7 make morning, 0-3 afternoon breezes.
     int16_t sky = 0;
     int16_t breezes = 0;
+    // Climate values of the world generator (temperature may be below 0).
+    int16_t temperature = 0;
+    int16_t rainfall = 0;
+    int16_t drainage = 0;
 };
 
 // A site's link to the entity that holds it.
@@ -119,6 +123,17 @@ struct world_sitest {
     int32_t global_min_x = -1, global_min_y = -1, global_max_x = -1, global_max_y = -1;
     int32_t min_depth = 0, max_depth = 0;
     flagarrayst site_flags;
+
+    // The catch-up when the site comes back onto the local map: when it last
+    // ran, the time (ten-tick units) not yet worth a year of moss or a century
+    // of erosion, and off-site steps still owed with the value they go with.
+    int32_t last_catch_up_year = 0;
+    int32_t last_catch_up_tick = 0;
+    int32_t moss_accumulator = 0;
+    int32_t erosion_accumulator = 0;
+    int32_t pending_step_count = 0;
+    int32_t pending_step_value = 0;
+    int16_t lair_kind = -1; // kind of the lair description; -1 without one
 };
 
 // Stand-in: a region of the world (wetland, desert ...) as the reference texts

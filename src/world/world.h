@@ -73,6 +73,18 @@ struct map_rectst;
 struct world_sitest;
 struct flowst;
 struct buildingst;
+struct feature_initst;
+
+// Population placements waiting for local map realisation: parallel lists,
+// one entry per placement, and the flags that go with them.
+struct pending_population_placementsst {
+    std::vector<feature_initst *> descriptions; // borrowed; null: none
+    std::vector<int16_t> x, y, a, b;            // world square, then two values
+    std::vector<int16_t> feature_index;
+    std::vector<int32_t> layer_index, value;
+    std::array<std::vector<int16_t>, 6> tail;
+    std::vector<uint8_t> flags;
+};
 
 struct worldst {
     worldst();
@@ -449,6 +461,10 @@ struct worldst {
     // given key (map/small_creature_placement.cpp; unused is never read).
     void prepare_map_for_play();
     void catch_up_site(world_sitest *site, bool first_time);
+    // Re-derives the tile shapes of the squares a load marked (world/tile_shape_rederive.cpp).
+    void rederive_marked_tile_shapes();
+    // Read by local map realisation; a return to a site appends its stored placements.
+    pending_population_placementsst pending_population_placements;
     void place_site_inhabitants(world_sitest *site, const dungeon_flood_resultst &depth);
     void place_small_creatures(int16_t key_x, int16_t key_y, int16_t feature_index, int32_t layer_index,
                                int32_t unused, world_sitest *site, int16_t x1, int16_t y1, int16_t zmin, int16_t zmax);
