@@ -219,8 +219,7 @@ bool itemst::advance_age(int32_t ticks) {
     const int32_t old_age = age;
     const int64_t next = int64_t(age) + ticks;
     age = static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, item_age_limit));
-    item_wear_from_age(*this, old_age);
-    return false;
+    return item_wear_from_age(*this, old_age);
 }
 
 // ---- Thermal cache

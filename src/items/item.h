@@ -226,7 +226,8 @@ struct itemst {
     void set_maker_race(int16_t race);
     int16_t get_quality() const;
     void set_quality(int16_t quality);
-    // Adds to the age and clamps it at item_age_limit; false.
+    // Adds to the age and clamps it at item_age_limit; made items of creature or
+    // plant material wear from it. True when a wear level is now owed.
     bool advance_age(int32_t ticks);
     void extinguish() { flags &= ~item_flag_on_fire; }
 

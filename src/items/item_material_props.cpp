@@ -71,17 +71,21 @@ bool item_is_glazed(const itemst &item) {
     return item_props_glaze(item) != nullptr;
 }
 
-void item_wear_from_age(itemst &item, int32_t old_age) {
+bool item_wear_from_age(itemst &item, int32_t old_age) {
     const item_craftedst *crafted = item.as_crafted();
-    if (crafted == nullptr || item.age == old_age)
-        return;
+    if (crafted == nullptr || (item.flags & 0x40000u))
+        return false;
     const int16_t mat_type = crafted->mat_type;
     if (mat_type < 19 || mat_type > 618)
-        return;
-    const int64_t step = world.get_material(mat_type, crafted->mat_index) != nullptr ? 5 : 1;
-    const int64_t passed = (int64_t(item.age) + int64_t(old_age) % step - old_age) / step;
-    if (passed > 0)
-        item_add_wear_time(item, static_cast<int32_t>(std::min<int64_t>(passed, INT32_MAX)));
+        return false;
+    if (item.age != old_age) {
+        const int64_t step = world.get_material(mat_type, crafted->mat_index) != nullptr ? 5 : 1;
+        const int64_t passed = (int64_t(item.age) + int64_t(old_age) % step - old_age) / step;
+        if (passed > 0)
+            item_add_wear_time(item, static_cast<int32_t>(std::min<int64_t>(passed, INT32_MAX)));
+    }
+    const item_actualst *actual = item.as_actual();
+    return actual != nullptr && actual->wear_timer > item_wear_period;
 }
 
 void item_copy_improvements_from(itemst &item, const itemst &other) {

@@ -22,8 +22,9 @@ bool item_is_glazed(const itemst &item);
 
 // Wear from age of a made item of a creature or plant material: the wear time
 // units for the multiples of the step (5, or 1 without a material record)
-// passed between old_age and the item's present age.
-void item_wear_from_age(itemst &item, int32_t old_age);
+// passed between old_age and the item's present age; items with flag 0x40000
+// never wear. True when the timer then owes a wear level.
+bool item_wear_from_age(itemst &item, int32_t old_age);
 
 // Replaces the item's improvements with copies of the other item's.
 void item_copy_improvements_from(itemst &item, const itemst &other);

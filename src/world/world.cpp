@@ -167,6 +167,7 @@ void worldst::clear() {
     world_clear_owned(work_quotas);
     next_work_quota_id = 0;
     world_clear_owned(population_records);
+    pending_population_placements = {};
     world_clear_owned(coin_batches);
     world_clear_owned(effects);
     clear_map_objects();

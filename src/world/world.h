@@ -461,13 +461,13 @@ struct worldst {
     // given key (map/small_creature_placement.cpp; unused is never read).
     void prepare_map_for_play();
     void catch_up_site(world_sitest *site, bool first_time);
+    void place_site_inhabitants(world_sitest *site, const dungeon_flood_resultst &depth);
+    void place_small_creatures(int16_t key_x, int16_t key_y, int16_t feature_index, int32_t layer_index,
+                               int32_t unused, world_sitest *site, int16_t x1, int16_t y1, int16_t zmin, int16_t zmax);
     // Re-derives the tile shapes of the squares a load marked (world/tile_shape_rederive.cpp).
     void rederive_marked_tile_shapes();
     // Read by local map realisation; a return to a site appends its stored placements.
     pending_population_placementsst pending_population_placements;
-    void place_site_inhabitants(world_sitest *site, const dungeon_flood_resultst &depth);
-    void place_small_creatures(int16_t key_x, int16_t key_y, int16_t feature_index, int32_t layer_index,
-                               int32_t unused, world_sitest *site, int16_t x1, int16_t y1, int16_t zmin, int16_t zmax);
     // Dye colours of item improvements (items/item_improvement.cpp)
     // The descriptor colour of an inorganic, creature or plant material's powder dye; -1 none.
     int16_t get_material_dye_color(int16_t material_type, int32_t material_index) const;

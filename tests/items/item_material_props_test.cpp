@@ -110,6 +110,18 @@ TEST_F(ItemMaterialPropsTest, LeatherWearsFromAgeStoneDoesNot) {
     shoe->advance_age(100);
     EXPECT_EQ(shoe->age, 200000000) << "capped";
     EXPECT_EQ(shoe->wear_timer - before, 2) << "only the multiples actually passed";
+
+    // The answer says whether a wear level is now owed; stone never owes one.
+    shoe->wear_timer = 806399;
+    shoe->age = 0;
+    EXPECT_FALSE(shoe->advance_age(4));
+    EXPECT_TRUE(shoe->advance_age(1));
+    stone_shoe->wear_timer = 900000;
+    EXPECT_FALSE(stone_shoe->advance_age(5));
+    shoe->flags |= 0x40000u; // cannot be destroyed: no wear from age
+    shoe->wear_timer = 0;
+    EXPECT_FALSE(shoe->advance_age(50));
+    EXPECT_EQ(shoe->wear_timer, 0);
 }
 
 TEST_F(ItemMaterialPropsTest, GlazeDecidesAbsorption) {
