@@ -13,6 +13,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
+#include "raws/materials/world_material_tables.h"
 #include "raws/plants/plant_raw.h"
 #include "world/world.h"
 
@@ -55,6 +56,8 @@ void map_material_bench_world() {
         f->race = static_cast<int16_t>(id % 50);
         world.historical_figures.push_back(std::move(f));
     }
+    // Lookups run on finished raws, which have the lookup table.
+    material_lookup_build();
 }
 
 std::vector<map_material_bench_ref> map_material_bench_mixed(bool figures) {

@@ -25,6 +25,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
+#include "raws/materials/world_material_tables.h"
 #include "raws/plants/plant_raw.h"
 #include "../tests/support/test_map.h"
 #include "world/next_ids.h"
@@ -59,6 +60,8 @@ void stockpile_bench_world() {
     flesh->category_index.fill(0);
     cow->materials.push_back(std::move(flesh));
     world.raws.creatures.all.push_back(std::move(cow));
+    // Stockpiles sort items of finished raws, which have the lookup table.
+    material_lookup_build();
 }
 
 template <class T> itemst *stockpile_bench_item(int16_t mat_type, int32_t mat_index) {

@@ -108,19 +108,27 @@ inline bool stockpile_allows(const stockpile_flag_list &list, int64_t index) {
     return index >= 0 && static_cast<uint64_t>(index) < list.size() && list[static_cast<size_t>(index)] != 0;
 }
 
+// Read for every item a pile sorts, so inline rather than through
+// flagarray_is_set; flags here are never negative.
 bool stockpile_flag_of(const materialst *material, int32_t flag) {
-    return material != nullptr && flagarray_is_set(material->flags, flag);
+    if (material == nullptr)
+        return false;
+    const std::vector<uint8_t> &bits = material->flags.bits;
+    const size_t byte = static_cast<size_t>(flag) / 8;
+    return byte < bits.size() && ((bits[byte] >> (flag % 8)) & 1) != 0;
 }
 
-// Facts about the item's material, read once per test.
+// The item's type and material, read once per test: each read is a virtual
+// call, and the items a pile sorts are of every kind.
 struct stockpile_item_matst {
+    int16_t item_type = -1;
     int16_t type = -1;
     int32_t index = -1;
     const materialst *material = nullptr;
 
     explicit stockpile_item_matst(const itemst &item)
-        : type(item.get_material_type()), index(item.get_material_index()),
-          material(stockpile_item_material(item)) {}
+        : item_type(item.get_type()), type(item.get_material_type()), index(item.get_material_index()),
+          material(stockpile_item_material(type, index)) {}
     bool inorganic() const { return type == 0; }
     bool has(int32_t flag) const { return stockpile_flag_of(material, flag); }
     bool matches(const stockpile_other_matst &entry) const {
@@ -187,25 +195,25 @@ const stockpile_flag_list &stockpile_food_list_of(const stockpile_foodst &food, 
     return food.lists[0];
 }
 
-bool stockpile_test_food(const stockpile_foodst &food, itemst &item, const materialst *material);
+bool stockpile_test_food(const stockpile_foodst &food, itemst &item, const stockpile_item_matst &mat);
 
-bool stockpile_food_container(const stockpile_foodst &food, itemst &item) {
-    if (item.get_type() == item_type_tool) {
+bool stockpile_food_container(const stockpile_foodst &food, itemst &item, int16_t type) {
+    if (type == item_type_tool) {
         if (item.has_tool_use(stockpile_tool_track_cart) || item.has_tool_use(stockpile_tool_heavy_hauling))
             return false;
         // Stand-in: a food-storage tool's own storage test passes until the item code gives it.
         (void)stockpile_tool_food_storage;
     }
     return stockpile_each_content(
-        item, [&food](itemst &inner) { return stockpile_test_food(food, inner, stockpile_item_material(inner)); });
+        item, [&food](itemst &inner) { return stockpile_test_food(food, inner, stockpile_item_matst(inner)); });
 }
 
-bool stockpile_test_food(const stockpile_foodst &food, itemst &item, const materialst *material) {
-    const int16_t type = item.get_type();
-    const int16_t mt = item.get_material_type();
-    const int32_t mi = item.get_material_index();
+bool stockpile_test_food(const stockpile_foodst &food, itemst &item, const stockpile_item_matst &mat) {
+    const int16_t type = mat.item_type;
+    const int16_t mt = mat.type;
+    const int32_t mi = mat.index;
     auto by_material = [&](int16_t kind) {
-        return stockpile_allows(stockpile_food_list_of(food, kind), stockpile_food_index(kind, mt, mi, material));
+        return stockpile_allows(stockpile_food_list_of(food, kind), stockpile_food_index(kind, mt, mi, mat.material));
     };
     auto by_caste = [&](int16_t kind) {
         return stockpile_allows(stockpile_food_list_of(food, kind),
@@ -222,7 +230,7 @@ bool stockpile_test_food(const stockpile_foodst &food, itemst &item, const mater
     case item_type_bucket:
     case item_type_box:
     case item_type_tool:
-        return stockpile_food_container(food, item);
+        return stockpile_food_container(food, item, type);
     case item_type_barrel:
         return false;
     case item_type_meat:
@@ -299,8 +307,8 @@ bool stockpile_test_animals(const stockpile_animalsst &animals, const itemst &it
     return false;
 }
 
-int32_t stockpile_furniture_type_of(const itemst &item) {
-    switch (item.get_type()) {
+int32_t stockpile_furniture_type_of(const itemst &item, int16_t type) {
+    switch (type) {
     case item_type_floodgate: return 0;
     case item_type_hatch_cover: return 1;
     case item_type_grate: return 2;
@@ -348,7 +356,7 @@ bool stockpile_test_furniture(const stockpile_goodsst &f, itemst &item, const st
     const bool holds_sand = !stockpile_each_content(item, [](itemst &inner) { return !item_is_sand(inner); });
     if (holds_sand)
         return stockpile_allows(f.type, 32);
-    if (!stockpile_allows(f.type, stockpile_furniture_type_of(item)))
+    if (!stockpile_allows(f.type, stockpile_furniture_type_of(item, mat.item_type)))
         return false;
     if (mat.inorganic())
         return (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone)) &&
@@ -365,12 +373,12 @@ bool stockpile_test_ammo(const stockpile_goodsst &a, const itemst &item, const s
 }
 
 bool stockpile_test_bars_blocks(const stockpile_bars_blocksst &b, const itemst &item, const stockpile_item_matst &mat) {
-    if (item.get_type() == item_type_bar) {
+    if (mat.item_type == item_type_bar) {
         if (!mat.inorganic())
             return stockpile_other_allowed(b.bar_other_mats, stockpile_bar_others, mat);
         return mat.has(stockpile_flag_is_metal) && stockpile_allows(b.bar_mats, mat.index);
     }
-    if (item.get_type() == item_type_blocks) {
+    if (mat.item_type == item_type_blocks) {
         if (!mat.inorganic())
             return stockpile_other_allowed(b.block_other_mats, stockpile_block_others, mat);
         return (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone)) &&
@@ -399,17 +407,15 @@ bool stockpile_test_finished_goods(const stockpile_goodsst &f, const itemst &ite
     return stockpile_other_allowed(f.other_mats, stockpile_furniture_others, mat);
 }
 
-bool stockpile_test_cloth(const stockpile_clothst &c, const itemst &item) {
-    const int16_t type = item.get_type();
+bool stockpile_test_cloth(const stockpile_clothst &c, const stockpile_item_matst &mat) {
+    const int16_t type = mat.item_type;
     if (type != item_type_thread && type != item_type_cloth)
         return true;
     const auto &lists = type == item_type_thread ? c.thread : c.cloth;
-    const int16_t mt = item.get_material_type();
-    const int32_t mi = item.get_material_index();
     for (stockpile_cloth_kind k : {stockpile_cloth_plant, stockpile_cloth_silk, stockpile_cloth_yarn,
                                    stockpile_cloth_metal}) {
         const int16_t kind = stockpile_cloth_kinds[static_cast<size_t>(k)];
-        if (stockpile_allows(lists[static_cast<size_t>(k)], stockpile_food_index(kind, mt, mi)))
+        if (stockpile_allows(lists[static_cast<size_t>(k)], stockpile_food_index(kind, mat.type, mat.index, mat.material)))
             return true;
     }
     return false;
@@ -460,13 +466,12 @@ bool stockpile_test_armor(const stockpile_armorst &a, const itemst &item, const 
     return stockpile_other_allowed(a.other_mats, stockpile_gear_others, mat);
 }
 
-bool stockpile_test_sheet(const stockpile_sheetst &s, const itemst &item) {
-    if (item.get_type() != item_type_sheet)
+bool stockpile_test_sheet(const stockpile_sheetst &s, const stockpile_item_matst &mat) {
+    if (mat.item_type != item_type_sheet)
         return true;
-    const int16_t mt = item.get_material_type();
-    const int32_t mi = item.get_material_index();
-    return stockpile_allows(s.paper, stockpile_food_index(stockpile_kind_paper, mt, mi)) ||
-           stockpile_allows(s.parchment, stockpile_food_index(stockpile_kind_parchment, mt, mi));
+    return stockpile_allows(s.paper, stockpile_food_index(stockpile_kind_paper, mat.type, mat.index, mat.material)) ||
+           stockpile_allows(s.parchment,
+                            stockpile_food_index(stockpile_kind_parchment, mat.type, mat.index, mat.material));
 }
 
 bool stockpile_test_refuse(const stockpile_refusest &r, const itemst &item) {
@@ -532,47 +537,45 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
     if (item == nullptr)
         return 0;
     const uint8_t accept = already_here ? 0 : 1;
-    // The material is looked up once for the origin switch and every test.
+    // Type and material are read once for the origin switch and every test.
     const stockpile_item_matst mat(*item);
-    const bool organic = item_is_animal_origin(*item, mat.material) || stockpile_flag_of(mat.material, material_flag_organic);
+    const int16_t type = mat.item_type;
+    const bool organic =
+        item_is_animal_origin(type, mat.material) || stockpile_flag_of(mat.material, material_flag_organic);
     if (!(organic ? allow_organic : allow_inorganic))
         return 0;
     auto on = [this](stockpile_category c) { return (category_word & (1 << c)) != 0; };
     const colony_standing_orderst &orders = colony_standing_orders;
-    const int16_t type = item->get_type();
 
-    int32_t storage_index = 0;
-    const int32_t storage = item_storage_category(*item, storage_index);
+    const int32_t storage = item_storage_category(type);
     if (storage >= 0 && storage < stockpile_category_count && on(static_cast<stockpile_category>(storage))) {
         bool ok = false;
         switch (storage) {
         case stockpile_category_weapons: ok = stockpile_test_weapons(weapons, *item, mat); break;
         case stockpile_category_armor: ok = stockpile_test_armor(armor, *item, mat); break;
         case stockpile_category_ammo: ok = stockpile_test_ammo(ammo, *item, mat); break;
-        case stockpile_category_coins:
-            ok = item->get_material_type() == 0 && stockpile_allows(coins, item->get_material_index());
-            break;
+        case stockpile_category_coins: ok = mat.inorganic() && stockpile_allows(coins, mat.index); break;
         case stockpile_category_bars_blocks: ok = stockpile_test_bars_blocks(bars_blocks, *item, mat); break;
         case stockpile_category_gems: ok = stockpile_test_gems(gems, *item, mat); break;
         case stockpile_category_finished_goods: ok = stockpile_test_finished_goods(finished_goods, *item, mat); break;
         case stockpile_category_leather:
-            ok = stockpile_allows(leather, stockpile_food_index(stockpile_kind_leather, item->get_material_type(),
-                                                                item->get_material_index()));
+            ok = stockpile_allows(leather,
+                                  stockpile_food_index(stockpile_kind_leather, mat.type, mat.index, mat.material));
             break;
-        case stockpile_category_cloth: ok = stockpile_test_cloth(cloth, *item); break;
-        case stockpile_category_sheet: ok = stockpile_test_sheet(sheet, *item); break;
+        case stockpile_category_cloth: ok = stockpile_test_cloth(cloth, mat); break;
+        case stockpile_category_sheet: ok = stockpile_test_sheet(sheet, mat); break;
         default: break;
         }
         if (ok)
             return accept;
     }
-    if (type == item_type_wood && on(stockpile_category_wood) && orders.gather_wood &&
-        stockpile_allows(wood, item->get_material_index()))
+    if (type == item_type_wood && on(stockpile_category_wood) && orders.gather_wood && stockpile_allows(wood, mat.index))
         return accept;
     if (type == item_type_boulder && on(stockpile_category_stone) && orders.gather_minerals &&
-        stockpile_allows(stone, item->get_material_index()))
+        stockpile_allows(stone, mat.index))
         return accept;
-    if (item_counts_as_refuse(*item) && on(stockpile_category_refuse) && orders.gather_refuse) {
+    // The pile's own switches first: they are cheaper than asking the item.
+    if (on(stockpile_category_refuse) && orders.gather_refuse && item_counts_as_refuse(*item, type)) {
         bool allowed = true;
         if (!stockpile_item_lies_inside(*item))
             allowed = orders.gather_refuse_outside && (type != item_type_remains || orders.gather_vermin_remains);
@@ -581,22 +584,25 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
     }
     if ((item->flags & item_flag_bit7) && on(stockpile_category_corpses) && orders.gather_bodies)
         return accept;
-    if (item_holds_creatures(*item) && on(stockpile_category_animals) && orders.gather_animals &&
+    if (item_holds_creatures(type) && on(stockpile_category_animals) && orders.gather_animals &&
         stockpile_test_animals(animals, *item))
         return accept;
-    const bool food_like = item_counts_as_food(*item) || type == item_type_drink || type == item_type_liquid_misc ||
-                           ((type == item_type_bucket || type == item_type_tool) && stockpile_holds_something(*item));
-    if (food_like && on(stockpile_category_food) && orders.gather_food && stockpile_test_food(food, *item, mat.material))
-        return accept;
-    int32_t unused_index = 0;
-    const bool furniture_like = item_is_furniture_kind(*item) ||
-                                (type == item_type_barrel && item_is_empty(*item)) ||
-                                (type == item_type_tool && item_is_empty(*item) &&
-                                 item_storage_category(*item, unused_index) < 0) ||
-                                type == item_type_siegeammo || type == item_type_ballistaarrowhead;
-    if (furniture_like && on(stockpile_category_furniture) && orders.gather_furniture &&
-        stockpile_test_furniture(furniture, *item, mat))
-        return accept;
+    if (on(stockpile_category_food) && orders.gather_food) {
+        const bool food_like =
+            item_counts_as_food(*item, type, mat.type, mat.index) || type == item_type_drink ||
+            type == item_type_liquid_misc ||
+            ((type == item_type_bucket || type == item_type_tool) && stockpile_holds_something(*item));
+        if (food_like && stockpile_test_food(food, *item, mat))
+            return accept;
+    }
+    if (on(stockpile_category_furniture) && orders.gather_furniture) {
+        const bool furniture_like =
+            item_is_furniture_kind(type) || (type == item_type_barrel && item_is_empty(*item)) ||
+            (type == item_type_tool && item_is_empty(*item) && item_storage_category(type) < 0) ||
+            type == item_type_siegeammo || type == item_type_ballistaarrowhead;
+        if (furniture_like && stockpile_test_furniture(furniture, *item, mat))
+            return accept;
+    }
     category_result = -1;
     return 0;
 }

@@ -33,9 +33,17 @@ const materialst *stockpile_item_material(const itemst &item) {
     return world.get_material(type, item.get_material_index());
 }
 
+const materialst *stockpile_item_material(int16_t mat_type, int32_t mat_index) {
+    return mat_type < 0 ? nullptr : world.get_material(mat_type, mat_index);
+}
+
 int32_t item_storage_category(const itemst &item, int32_t &index) {
     index = 0;
-    switch (item.get_type()) {
+    return item_storage_category(item.get_type());
+}
+
+int32_t item_storage_category(int16_t item_type) {
+    switch (item_type) {
     case item_type_weapon:
     case item_type_trapcomp:
         return stockpile_category_weapons;
@@ -96,16 +104,24 @@ bool item_is_animal_origin(const itemst &item) {
 }
 
 bool item_is_animal_origin(const itemst &item, const materialst *material) {
-    const int32_t by_type = item_type_implies_animal_kill(item.get_type());
+    return item_is_animal_origin(item.get_type(), material);
+}
+
+bool item_is_animal_origin(int16_t item_type, const materialst *material) {
+    const int32_t by_type = item_type_implies_animal_kill(item_type);
     if (by_type >= 0)
         return by_type == 1;
     return material != nullptr && flagarray_is_set(material->flags, stockpile_flag_implies_animal_kill);
 }
 
 bool item_counts_as_refuse(const itemst &item) {
+    return item_counts_as_refuse(item, item.get_type());
+}
+
+bool item_counts_as_refuse(const itemst &item, int16_t item_type) {
     if (item.get_wear() == 3)
         return true;
-    switch (item.get_type()) {
+    switch (item_type) {
     case item_type_corpse:
     case item_type_corpsepiece:
     case item_type_remains:
@@ -126,7 +142,11 @@ bool item_counts_as_refuse(const itemst &item) {
 }
 
 bool item_counts_as_food(const itemst &item) {
-    switch (item.get_type()) {
+    return item_counts_as_food(item, item.get_type(), item.get_material_type(), item.get_material_index());
+}
+
+bool item_counts_as_food(const itemst &item, int16_t item_type, int16_t mat_type, int32_t mat_index) {
+    switch (item_type) {
     case item_type_meat:
     case item_type_fish:
     case item_type_fish_raw:
@@ -138,14 +158,18 @@ bool item_counts_as_food(const itemst &item) {
     case item_type_food:
     case item_type_glob:
     case item_type_powder_misc:
-        return !stockpile_query_rotten(item) && !item_is_sand(item);
+        return !stockpile_query_rotten(item) && !item_is_sand(item_type, mat_type, mat_index);
     default:
         return false;
     }
 }
 
 bool item_is_furniture_kind(const itemst &item) {
-    switch (item.get_type()) {
+    return item_is_furniture_kind(item.get_type());
+}
+
+bool item_is_furniture_kind(int16_t item_type) {
+    switch (item_type) {
     case item_type_floodgate:
     case item_type_hatch_cover:
     case item_type_grate:
@@ -178,7 +202,11 @@ bool item_is_furniture_kind(const itemst &item) {
 }
 
 bool item_holds_creatures(const itemst &item) {
-    return item.get_type() == item_type_cage || item.get_type() == item_type_animaltrap;
+    return item_holds_creatures(item.get_type());
+}
+
+bool item_holds_creatures(int16_t item_type) {
+    return item_type == item_type_cage || item_type == item_type_animaltrap;
 }
 
 void item_contained_items(const itemst &item, std::vector<itemst *> &out) {
@@ -190,9 +218,14 @@ void item_contained_items(const itemst &item, std::vector<itemst *> &out) {
 }
 
 bool item_is_sand(const itemst &item) {
-    if (item.get_type() != item_type_powder_misc || item.get_material_type() != 0)
+    if (item.get_type() != item_type_powder_misc)
         return false;
-    const int32_t index = item.get_material_index();
+    return item_is_sand(item_type_powder_misc, item.get_material_type(), item.get_material_index());
+}
+
+bool item_is_sand(int16_t item_type, int16_t mat_type, int32_t index) {
+    if (item_type != item_type_powder_misc || mat_type != 0)
+        return false;
     const auto &inorganics = world.raws.inorganics;
     if (index < 0 || static_cast<size_t>(index) >= inorganics.size() || !inorganics[static_cast<size_t>(index)])
         return false;

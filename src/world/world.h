@@ -234,6 +234,7 @@ struct worldst {
     void set_spoor_at(int16_t x, int16_t y, int16_t z, const spoor_entryst &entry);
 
     // The material a material reference names, or null; never changes anything.
+    // Inline below: it runs for every tile and item drawn, sorted or described.
     materialst *get_material(int16_t material_type, int32_t material_index) const;
 
     // Before a flood fill: when the counter has reached 2,000,000,000 or the
@@ -478,3 +479,17 @@ struct worldst {
 };
 
 extern worldst world;
+
+inline materialst *worldst::get_material(int16_t material_type, int32_t material_index) const {
+    const material_lookup_tablest &table = raws.material_tables.lookup;
+    const uint32_t entry = static_cast<uint32_t>(int32_t{material_type} + 1);
+    const material_lookup_tablest::rowst &row =
+        table.rows[entry < material_lookup_row_count ? entry : material_lookup_row_count - 1];
+    if (row.column == nullptr || table.inorganics_end != raws.inorganics.data() + raws.inorganics.size() ||
+        table.plants_end != raws.plants.data() + raws.plants.size() ||
+        table.creatures_end != raws.creatures.all.data() + raws.creatures.all.size()) [[unlikely]]
+        return material_lookup_off_table(raws, material_type, material_index);
+    const uint32_t index = static_cast<uint32_t>(material_index);
+    return row.column[index < row.size ? index : row.size];
+}
+

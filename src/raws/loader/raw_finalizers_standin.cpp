@@ -6,6 +6,7 @@
 #include "raws/interactions/interaction_raw.h"
 #include "raws/language/word_selector.h"
 #include "raws/loader/raw_store.h"
+#include "raws/materials/world_material_tables.h"
 #include "world/world.h"
 
 // Stand-in: every function of this file except raws_finalize_generated_ranges
@@ -31,4 +32,6 @@ void raws_finalize_generated_ranges(const raw_generation_recordst &record, const
     interaction_finalize_range(record.interactions_first, record.interactions_end, root);
     interaction_register_syndromes(record.interactions_first, record.interactions_end);
     language_init_word_selectors(-1, -1, 0, record.translations_first, record.translations_end);
+    // The batch's definitions are in their lists for good: the lookup table takes them in.
+    material_lookup_build();
 }

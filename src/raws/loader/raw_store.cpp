@@ -30,6 +30,7 @@ void raw_storest::clear() {
         material_tables.category_marks[c].clear();
     }
     material_tables.builtin_materials.clear();
+    material_tables.lookup = material_lookup_tablest{};
     interactions.clear();
     building_def_workshops.clear();
     building_def_furnaces.clear();

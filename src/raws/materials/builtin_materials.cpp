@@ -10,6 +10,7 @@
 #include "raws/inorganic_raw.h"
 #include "raws/loader/raw_lookups.h"
 #include "raws/materials/material.h"
+#include "raws/materials/world_material_tables.h"
 #include "world/world.h"
 
 namespace {
@@ -203,6 +204,7 @@ void builtin_material_add_ash_glaze(materialst &ash) {
 } // namespace
 
 void builtin_materials_delete() {
+    material_lookup_forget();
     for (auto &slot : world.raws.material_tables.builtin_materials)
         slot.reset();
 }

@@ -3,15 +3,21 @@
 // 219-418 one by historical figure, 419-618 a plant's. A creature, figure or
 // plant reference that fails gives the built-in stand-in of its family.
 //
-// The lookup runs for every tile and item drawn or described, so the family is
-// read from one small table by type and each family does a single bounds test
-// per vector it reads.
+// The lookup runs for every tile and item drawn or described, with the
+// families mixed, so a family switch would mispredict on most calls. Once the
+// raws are finished every answer but a figure's race is read from the lookup
+// table (material_lookup_tablest), filled by asking the walk below for each
+// reference; before that, and whenever a list has changed under the table,
+// the walk answers itself.
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
+#include "raws/materials/world_material_tables.h"
 #include "raws/plants/plant_raw.h"
 #include "raws/raw_reference_lookups.h"
 #include "world/world.h"
@@ -22,6 +28,7 @@ int32_t (*material_figure_race_resolver)(int32_t figure_id) = find_histfig_race_
 namespace {
 
 constexpr int32_t get_material_builtin_slots = 659;
+static_assert(material_lookup_row_count == get_material_builtin_slots + 2);
 
 enum get_material_family : uint8_t {
     get_material_none,
@@ -67,9 +74,16 @@ inline materialst *get_material_of_race(const raw_storest &raws, int32_t race, i
     return get_material_builtin(raws, 19);
 }
 
-} // namespace
+// A figure's race, or -1 when the figure is none or cannot be told.
+int32_t get_material_figure_race(int32_t figure) {
+    if (figure == -1 || !material_figure_race_resolver)
+        return -1;
+    return static_cast<int16_t>(material_figure_race_resolver(figure));
+}
 
-materialst *worldst::get_material(int16_t material_type, int32_t material_index) const {
+// The answer from the raws themselves: the family by type, then a single
+// bounds test per vector read.
+materialst *get_material_walk(const raw_storest &raws, int16_t material_type, int32_t material_index) {
     const uint32_t entry = static_cast<uint32_t>(int32_t{material_type} + 1);
     if (entry >= get_material_families.size())
         return nullptr;
@@ -85,12 +99,8 @@ materialst *worldst::get_material(int16_t material_type, int32_t material_index)
         return get_material_builtin(raws, material_type);
     case get_material_creature:
         return get_material_of_race(raws, material_index, material_type - 19);
-    case get_material_figure: {
-        int32_t race = -1;
-        if (material_index != -1 && material_figure_race_resolver)
-            race = static_cast<int16_t>(material_figure_race_resolver(material_index));
-        return get_material_of_race(raws, race, material_type - 219);
-    }
+    case get_material_figure:
+        return get_material_of_race(raws, get_material_figure_race(material_index), material_type - 219);
     case get_material_plant: {
         const auto &plants = raws.plants;
         if (static_cast<size_t>(static_cast<uint32_t>(material_index)) < plants.size()) {
@@ -106,4 +116,96 @@ materialst *worldst::get_material(int16_t material_type, int32_t material_index)
     default:
         return nullptr;
     }
+}
+
+template <class T> const void *get_material_list_end(const std::vector<T> &list) {
+    return list.data() + list.size();
+}
+
+// Built, and built from lists that still end where they did.
+bool get_material_table_current(const raw_storest &raws, const material_lookup_tablest &table) {
+    return !table.cells.empty() && table.inorganics_end == get_material_list_end(raws.inorganics) &&
+           table.plants_end == get_material_list_end(raws.plants) &&
+           table.creatures_end == get_material_list_end(raws.creatures.all);
+}
+
+// How many indices of a type have answers of their own; every other index
+// gives what index -1 gives.
+uint32_t get_material_row_size(const raw_storest &raws, int32_t type, size_t creature_numbers, size_t plant_numbers) {
+    switch (get_material_families[static_cast<size_t>(type + 1)]) {
+    case get_material_inorganic:
+        return static_cast<uint32_t>(raws.inorganics.size());
+    case get_material_creature:
+        return static_cast<size_t>(type - 19) < creature_numbers ? static_cast<uint32_t>(raws.creatures.all.size())
+                                                                 : 0;
+    case get_material_plant:
+        return static_cast<size_t>(type - 419) < plant_numbers ? static_cast<uint32_t>(raws.plants.size()) : 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void material_lookup_forget() {
+    material_lookup_tablest &table = world.raws.material_tables.lookup;
+    table.rows.fill({});
+    table.cells.clear();
+    table.inorganics_end = table.plants_end = table.creatures_end = nullptr;
+}
+
+void material_lookup_build() {
+    material_lookup_forget();
+    const raw_storest &raws = world.raws;
+    material_lookup_tablest &table = world.raws.material_tables.lookup;
+    // The table is sized by the most materials any creature or plant has.
+    size_t creature_numbers = 0, plant_numbers = 0;
+    for (const auto &creature : raws.creatures.all)
+        if (creature)
+            creature_numbers = std::max(creature_numbers, creature->materials.size());
+    for (const auto &plant : raws.plants)
+        if (plant)
+            plant_numbers = std::max(plant_numbers, plant->materials.size());
+    // Sizes are 32-bit; raws that large keep to the walk.
+    const uint64_t cells = 2 * uint64_t{get_material_builtin_slots} + raws.inorganics.size() +
+                           uint64_t{creature_numbers} * raws.creatures.all.size() +
+                           uint64_t{plant_numbers} * raws.plants.size();
+    if (cells >= UINT32_MAX)
+        return;
+
+    // Columns by their first cell until the cells stop growing.
+    std::array<size_t, material_lookup_row_count> firsts{};
+    std::vector<materialst *> &column = table.cells;
+    column.reserve(static_cast<size_t>(cells));
+    for (int32_t type = -1; type < get_material_builtin_slots; ++type) {
+        const size_t entry = static_cast<size_t>(type + 1);
+        if (get_material_families[entry] == get_material_figure)
+            continue;
+        const int16_t t = static_cast<int16_t>(type);
+        firsts[entry] = column.size();
+        table.rows[entry].size = get_material_row_size(raws, type, creature_numbers, plant_numbers);
+        for (uint32_t index = 0; index < table.rows[entry].size; ++index)
+            column.push_back(get_material_walk(raws, t, static_cast<int32_t>(index)));
+        column.push_back(get_material_walk(raws, t, -1));
+    }
+    firsts.back() = column.size(); // every type past the built-in slots
+    column.push_back(nullptr);
+    for (size_t entry = 0; entry < material_lookup_row_count; ++entry)
+        if (entry == material_lookup_row_count - 1 || get_material_families[entry] != get_material_figure)
+            table.rows[entry].column = column.data() + firsts[entry];
+
+    table.inorganics_end = get_material_list_end(raws.inorganics);
+    table.plants_end = get_material_list_end(raws.plants);
+    table.creatures_end = get_material_list_end(raws.creatures.all);
+}
+
+materialst *material_lookup_off_table(const raw_storest &raws, int16_t material_type, int32_t material_index) {
+    const material_lookup_tablest &table = raws.material_tables.lookup;
+    // A figure's material is its race's, from the creature row of the same number.
+    if (material_type >= 219 && material_type <= 418 && get_material_table_current(raws, table)) {
+        const material_lookup_tablest::rowst &row = table.rows[static_cast<size_t>(material_type - 200 + 1)];
+        const uint32_t race = static_cast<uint32_t>(get_material_figure_race(material_index));
+        return row.column[std::min(race, row.size)];
+    }
+    return get_material_walk(raws, material_type, material_index);
 }

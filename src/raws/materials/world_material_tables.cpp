@@ -183,6 +183,7 @@ void world_materials_finish() {
     creature_raws_register_materials_and_castes(tables, raws.creatures, 0,
                                                 static_cast<int32_t>(raws.creatures.all.size()));
     interaction_register_syndromes();
+    material_lookup_build();
 }
 
 int32_t material_get_int_property(int16_t category, int16_t material_type, int32_t material_index) {

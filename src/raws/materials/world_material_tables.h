@@ -11,6 +11,7 @@
 #include <vector>
 
 struct creature_raw_listst;
+struct raw_storest;
 struct materialst;
 struct syndromest;
 struct creature_interaction_effectst;
@@ -41,6 +42,29 @@ struct world_syndrome_tablest {
     std::vector<creature_interaction_effectst *> effects;
 };
 
+// worldst::get_material's answers worked out in advance, so that a lookup is
+// two loads and a clamp however the references mix. A row per material type
+// (by type + 1, the last row answering every type past the built-in slots)
+// points at a column with a cell per index; the cell after a column's last
+// answers every other index, so a row of size 0 answers the same whatever the
+// index. Rows without a column are answered off the table: figure types (the
+// race comes from the figure) and every type while the table is not built.
+inline constexpr uint32_t material_lookup_row_count = 661; // types -1 to 658, then all others
+struct material_lookup_tablest {
+    struct rowst {
+        materialst *const *column = nullptr;
+        uint32_t size = 0;
+    };
+    std::array<rowst, material_lookup_row_count> rows{};
+    std::vector<materialst *> cells; // the columns, one after another
+    // The ends of the lists the cells were read from. A list that grew, shrank
+    // or moved since sends lookups back to the walk over the raws; removals
+    // and replacements in place forget the table outright.
+    const void *inorganics_end = nullptr;
+    const void *plants_end = nullptr;
+    const void *creatures_end = nullptr;
+};
+
 struct world_material_tablesst {
     world_material_tablesst();
     ~world_material_tablesst();
@@ -56,7 +80,18 @@ struct world_material_tablesst {
     // empty); empty until the built-in materials are made.
     std::vector<std::unique_ptr<materialst>> builtin_materials;
     world_syndrome_tablest syndrome_table;
+    material_lookup_tablest lookup;
 };
+
+// Builds the world's material lookup table from the raws as they are now;
+// world_materials_finish and every change to a material list that should
+// keep lookups fast call it.
+void material_lookup_build();
+// Empties the table: lookups walk the raws until the next build. Called
+// wherever a material, or the raw owning one, is deleted or replaced.
+void material_lookup_forget();
+// A lookup the table cannot answer (see material_lookup_tablest).
+materialst *material_lookup_off_table(const raw_storest &raws, int16_t material_type, int32_t material_index);
 
 // Enters one material: numbers its syndromes and effects, then appends it to
 // every category its flags and reaction classes select, keeping its position
