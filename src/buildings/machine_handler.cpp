@@ -134,12 +134,7 @@ void machinest::split_network(int32_t building_id) {
     int32_t *const first_edge = new_index + count; // count + 1 entries
     std::vector<int32_t> edges;
     edges.reserve(2 * static_cast<size_t>(count));
-    constexpr int32_t ahead = 8; // members whose records are fetched ahead of use
     for (int32_t i = 0; i < count; ++i) {
-        if (i + 2 * ahead < count)
-            __builtin_prefetch(components[static_cast<size_t>(i + 2 * ahead)].get());
-        if (i + ahead < count)
-            __builtin_prefetch(components[static_cast<size_t>(i + ahead)]->connections.data());
         first_edge[i] = static_cast<int32_t>(edges.size());
         auto &conns = components[static_cast<size_t>(i)]->connections;
         size_t out = 0;
