@@ -12,16 +12,24 @@ namespace {
 
 constexpr size_t tiletype_bench_tiles = 65536;
 
-// A map's worth of tile types, every type met, in a scattered order.
-std::vector<int16_t> tiletype_bench_map() {
-    std::vector<int16_t> map(tiletype_bench_tiles);
-    uint32_t g = 12345;
-    for (int16_t &t : map) {
-        g = g * 1103515245u + 12345u;
-        t = static_cast<int16_t>((g >> 8) % static_cast<uint32_t>(tiletype_display_count));
-    }
+// A map's worth of tile types, every type met, in a scattered order. Both
+// benchmarks read this one copy, so neither gains from where its map landed.
+const std::vector<int16_t> &tiletype_bench_map() {
+    static const std::vector<int16_t> map = [] {
+        std::vector<int16_t> m(tiletype_bench_tiles);
+        uint32_t g = 12345;
+        for (int16_t &t : m) {
+            g = g * 1103515245u + 12345u;
+            t = static_cast<int16_t>((g >> 8) % static_cast<uint32_t>(tiletype_display_count));
+        }
+        return m;
+    }();
     return map;
 }
+
+// A pass takes tens of microseconds: a longer run per repetition keeps other
+// work on the machine from swinging the figures.
+constexpr double tiletype_bench_min_seconds = 1.0;
 
 struct tiletype_bench_look {
     uint8_t ch, fg, bg, br;
@@ -30,7 +38,7 @@ struct tiletype_bench_look {
 } // namespace
 
 static void BM_TiletypeDisplayLookups(benchmark::State &state) {
-    const std::vector<int16_t> map = tiletype_bench_map();
+    const std::vector<int16_t> &map = tiletype_bench_map();
     for (auto _ : state) {
         uint32_t sum = 0;
         for (int16_t t : map) {
@@ -42,11 +50,11 @@ static void BM_TiletypeDisplayLookups(benchmark::State &state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(map.size()));
 }
-BENCHMARK(BM_TiletypeDisplayLookups);
+BENCHMARK(BM_TiletypeDisplayLookups)->MinTime(tiletype_bench_min_seconds);
 
 // The yardstick: the same tiles read from a table filled beforehand.
 static void BM_TiletypeDisplayPrecomputedTable(benchmark::State &state) {
-    const std::vector<int16_t> map = tiletype_bench_map();
+    const std::vector<int16_t> &map = tiletype_bench_map();
     std::array<tiletype_bench_look, tiletype_display_count> table{};
     for (int32_t t = 0; t < tiletype_display_count; ++t) {
         tiletype_bench_look &l = table[static_cast<size_t>(t)];
@@ -63,4 +71,4 @@ static void BM_TiletypeDisplayPrecomputedTable(benchmark::State &state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(map.size()));
 }
-BENCHMARK(BM_TiletypeDisplayPrecomputedTable);
+BENCHMARK(BM_TiletypeDisplayPrecomputedTable)->MinTime(tiletype_bench_min_seconds);

@@ -28,6 +28,26 @@ int32_t machine_last_component_of(const machinest &m, int32_t building_id, int32
     return -1;
 }
 
+// Finds the buildings of members met in index order, trying first the
+// building after the last one found: members that joined one after another
+// were mostly built one after another, so their ids follow.
+struct machine_member_lookupst {
+    size_t next = 0;
+
+    buildingst *find(int32_t building_id) {
+        if (!world.buildings || building_id == -1)
+            return nullptr;
+        const auto &all = world.buildings->all_buildings;
+        if (next < all.size() && all[next]->id == building_id)
+            return all[next++].get();
+        const int32_t i = sorted_index_of(all, building_id);
+        if (i < 0)
+            return nullptr;
+        next = static_cast<size_t>(i) + 1;
+        return all[static_cast<size_t>(i)].get();
+    }
+};
+
 void machine_place_at_member(machinest &m, const buildingst &b) {
     m.x = b.centre_x;
     m.y = b.centre_y;
@@ -101,100 +121,117 @@ void machinest::split_network(int32_t building_id) {
     if (r == 0)
         if (buildingst *b = machine_member_building(components[0]->building_id))
             machine_place_at_member(*this, *b);
-    // 4. Label the connected pieces, breadth first. Every labelled member is
-    // expanded exactly once, so that is where its edges to the removed member
-    // go and its later indices close up.
+    // 4. Every member's edges are mended once, in index order: edges to the
+    // removed member go, later indices close up, and edges out of bounds are
+    // dropped. The mended edges are also copied into one flat block, so that
+    // the labelling below reads no member record: walked in index order their
+    // scattered loads do not wait on each other, walked breadth first they would.
     const auto count = static_cast<int32_t>(components.size());
-    std::vector<int32_t> label(static_cast<size_t>(count), 0);
-    std::vector<int32_t> frontier, next;
-    frontier.reserve(static_cast<size_t>(count));
-    next.reserve(static_cast<size_t>(count));
-    frontier.push_back(0);
+    std::vector<int32_t> scratch(4 * static_cast<size_t>(count) + 1, 0);
+    int32_t *const label = scratch.data();
+    int32_t *const queue = label + count;
+    int32_t *const new_index = queue + count;
+    int32_t *const first_edge = new_index + count; // count + 1 entries
+    std::vector<int32_t> edges;
+    edges.reserve(2 * static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        first_edge[i] = static_cast<int32_t>(edges.size());
+        auto &conns = components[static_cast<size_t>(i)]->connections;
+        size_t out = 0;
+        for (int32_t t : conns) {
+            if (r >= 0) {
+                if (t == r)
+                    continue;
+                if (t > r)
+                    --t;
+            }
+            if (t < 0 || t >= count) {
+                errorlog("Machine node out of bounds on split");
+                continue;
+            }
+            conns[out++] = t;
+            edges.push_back(t);
+        }
+        conns.resize(out);
+    }
+    first_edge[count] = static_cast<int32_t>(edges.size());
+    // Label the connected pieces, breadth first from member 0, then from the
+    // first member still unlabelled; each member enters the queue once.
+    int32_t head = 0, tail = 0;
+    queue[tail++] = 0;
     int32_t current = 1;
     label[0] = 1;
-    int32_t labelled = 1;
+    int32_t unlabelled_from = 1; // every member before it is labelled
     while (true) {
-        next.clear();
-        for (int32_t node : frontier) {
-            auto &conns = components[static_cast<size_t>(node)]->connections;
-            size_t out = 0;
-            for (int32_t t : conns) {
-                if (r >= 0) {
-                    if (t == r)
-                        continue;
-                    if (t > r)
-                        --t;
+        while (head < tail) {
+            const int32_t node = queue[head++];
+            for (int32_t e = first_edge[node], end = first_edge[node + 1]; e < end; ++e) {
+                const int32_t t = edges[static_cast<size_t>(e)];
+                if (label[t] == 0) {
+                    label[t] = current;
+                    queue[tail++] = t;
                 }
-                if (t < 0 || t >= count) {
-                    errorlog("Machine node out of bounds on split");
-                    continue;
-                }
-                if (label[static_cast<size_t>(t)] == 0) {
-                    label[static_cast<size_t>(t)] = current;
-                    ++labelled;
-                    next.push_back(t);
-                }
-                conns[out++] = t;
             }
-            conns.resize(out);
         }
-        frontier.swap(next);
-        if (!frontier.empty())
-            continue;
-        if (labelled == count)
+        if (tail == count)
             break;
-        ++current;
-        int32_t start = -1;
-        if (count >= 2)
-            for (int32_t i = 1; i < count; ++i)
-                if (label[static_cast<size_t>(i)] == 0) {
-                    start = i;
-                    break;
-                }
-        if (start < 0) {
+        while (unlabelled_from < count && label[unlabelled_from] != 0)
+            ++unlabelled_from;
+        if (unlabelled_from >= count) {
             errorlog("Failed to find machine node frontier on split");
-            --current;
             break;
         }
-        label[static_cast<size_t>(start)] = current;
-        ++labelled;
-        frontier.push_back(start);
+        ++current;
+        label[unlabelled_from] = current;
+        queue[tail++] = unlabelled_from;
     }
     // 5. Every piece beyond the first becomes a network of its own, made in
     // piece order; a member's new index is its place among its piece's members.
-    std::vector<machinest *> piece_machine(static_cast<size_t>(current) + 1, nullptr);
-    std::vector<int32_t> piece_size(static_cast<size_t>(current) + 1, 0);
-    std::vector<int32_t> new_index(static_cast<size_t>(count), -1);
+    struct piecest {
+        machinest *machine = nullptr;
+        int32_t size = 0;
+        bool placed = false;
+    };
+    std::vector<piecest> pieces(static_cast<size_t>(current) + 1);
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t l = label[static_cast<size_t>(i)];
+        const int32_t l = label[i];
         if (l > 0)
-            new_index[static_cast<size_t>(i)] = piece_size[static_cast<size_t>(l)]++;
+            new_index[i] = pieces[static_cast<size_t>(l)].size++;
+        else
+            new_index[i] = -1;
     }
     for (int32_t piece = 2; piece <= current; ++piece) {
         machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
         if (m != nullptr)
-            m->components.reserve(static_cast<size_t>(piece_size[static_cast<size_t>(piece)]));
-        piece_machine[static_cast<size_t>(piece)] = m;
+            m->components.reserve(static_cast<size_t>(pieces[static_cast<size_t>(piece)].size));
+        pieces[static_cast<size_t>(piece)].machine = m;
     }
+    // When the first piece is the leading run of members, its members keep
+    // their indices and their edges (a piece is closed under its edges).
+    const int32_t first_size = pieces[1].size;
+    bool first_leads = true;
+    for (int32_t i = 0; i < first_size && first_leads; ++i)
+        first_leads = label[i] == 1;
     // 6. Members move to their networks in index order, keeping only edges
     // inside their own piece; the first piece stays and unreached members are dropped.
-    std::vector<uint8_t> placed(static_cast<size_t>(current) + 1, 0);
-    size_t kept = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t l = label[static_cast<size_t>(i)];
+    machine_member_lookupst buildings;
+    size_t kept = first_leads ? static_cast<size_t>(first_size) : 0;
+    for (int32_t i = first_leads ? first_size : 0; i < count; ++i) {
+        const int32_t l = label[i];
         if (l == 0) {
             errorlog("Unreachable machine node on split");
             continue;
         }
-        machinest *m = l == 1 ? this : piece_machine[static_cast<size_t>(l)];
+        piecest &piece = pieces[static_cast<size_t>(l)];
+        machinest *m = l == 1 ? this : piece.machine;
         if (m == nullptr)
             continue;
         auto &c = components[static_cast<size_t>(i)];
         auto &conns = c->connections;
         size_t out = 0;
         for (int32_t t : conns)
-            if (label[static_cast<size_t>(t)] == l)
-                conns[out++] = new_index[static_cast<size_t>(t)];
+            if (label[t] == l)
+                conns[out++] = new_index[t];
         conns.resize(out);
         if (l == 1) {
             if (kept != static_cast<size_t>(i))
@@ -202,11 +239,11 @@ void machinest::split_network(int32_t building_id) {
             ++kept;
             continue;
         }
-        if (buildingst *b = machine_member_building(c->building_id)) {
+        if (buildingst *b = buildings.find(c->building_id)) {
             // The first member with a building gives the new network's position.
-            if (!placed[static_cast<size_t>(l)]) {
+            if (!piece.placed) {
                 machine_place_at_member(*m, *b);
-                placed[static_cast<size_t>(l)] = 1;
+                piece.placed = true;
             }
             if (machine_info *info = b->get_machine_info())
                 info->machine_id = m->id;

@@ -180,6 +180,38 @@ TEST_F(MachineNetwork, ASplitIntoThreePiecesRenumbersEachAndDropsEdgesBetweenPie
     EXPECT_TRUE(raw_test_log_lines(dir).empty());
 }
 
+TEST_F(MachineNetwork, AFirstPieceWithGapsInItsIndicesIsRenumberedToo) {
+    // Members 0-2 and 1-3, both joined through 4; removing 4 leaves the first
+    // piece at indices 0 and 2 and the second at 1 and 3 (buildings not in a row).
+    std::vector<building_axle_horizontalst *> parts;
+    for (int32_t x = 1; x <= 5; ++x)
+        parts.push_back(place<building_axle_horizontalst>(x, 1, x, 1, 0));
+    machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
+    m->x = 1;
+    for (auto *p : parts)
+        m->add_component(*p);
+    for (auto [a, b] : {std::pair{0, 2}, {1, 3}, {2, 4}, {3, 4}}) {
+        m->components[static_cast<size_t>(a)]->connections.push_back(b);
+        m->components[static_cast<size_t>(b)]->connections.push_back(a);
+    }
+    m->split_network(parts[4]->id);
+    ASSERT_EQ(world.machines->all.size(), 2u);
+    machinest *second = machine_of(parts[1]);
+    ASSERT_NE(second, m);
+    EXPECT_EQ(net(parts[3]), second->id);
+    EXPECT_EQ(net(parts[2]), m->id);
+    for (machinest *piece : {m, second}) {
+        ASSERT_EQ(piece->components.size(), 2u);
+        EXPECT_EQ(piece->consumed, 2);
+        EXPECT_EQ(piece->components[0]->connections, std::vector<int32_t>{1});
+        EXPECT_EQ(piece->components[1]->connections, std::vector<int32_t>{0});
+    }
+    EXPECT_EQ(m->components[1]->building_id, parts[2]->id);
+    EXPECT_EQ(second->components[0]->building_id, parts[1]->id);
+    EXPECT_EQ(second->components[1]->building_id, parts[3]->id);
+    EXPECT_EQ(second->x, 2);
+}
+
 TEST_F(MachineNetwork, WindmillGivesPowerOnlyDownward) {
     test_map map(test_map::levels_t{{"....", "....", "...."}, {"    ", "    ", "    "}});
     auto *gear = place<building_gear_assemblyst>(1, 1, 1, 1, 0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 
@@ -302,17 +304,76 @@ struct creature_token_routest {
     bool tissue_declines = false;
 };
 
+// The routes of the names seen, found by open addressing on a cheap hash
+// (names are short words); each token's name is looked up here, so the
+// table stays small: an index per slot, the records side by side.
+class creature_token_route_tablet {
+public:
+    static constexpr size_t bound = 4096;
+
+    creature_token_routest *find(const std::string &name, uint64_t hash) {
+        for (size_t s = hash & slot_mask;; s = (s + 1) & slot_mask) {
+            const int32_t e = slots_[s];
+            if (e < 0)
+                return nullptr;
+            entryst &entry = entries_[static_cast<size_t>(e)];
+            if (entry.hash == hash && entry.name == name)
+                return &entry.route;
+        }
+    }
+    // The table holds at most `bound` names, half its slots.
+    creature_token_routest &add(const std::string &name, uint64_t hash, const creature_token_routest &route) {
+        size_t s = hash & slot_mask;
+        while (slots_[s] >= 0)
+            s = (s + 1) & slot_mask;
+        slots_[s] = static_cast<int32_t>(entries_.size());
+        entries_.push_back({name, hash, route});
+        return entries_.back().route;
+    }
+    size_t size() const { return entries_.size(); }
+
+    static uint64_t hash_of(const std::string &name) {
+        const char *p = name.data();
+        size_t n = name.size();
+        uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+        const auto mix = [&h](uint64_t word) {
+            h = (h ^ word) * 0xff51afd7ed558ccdull;
+            h ^= h >> 32;
+        };
+        for (; n >= 8; n -= 8, p += 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            mix(word);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, p, n);
+        mix(tail);
+        return h ^ (h >> 29);
+    }
+
+private:
+    static constexpr size_t slot_mask = 2 * bound - 1;
+    struct entryst {
+        std::string name;
+        uint64_t hash;
+        creature_token_routest route;
+    };
+    std::vector<int32_t> slots_ = std::vector<int32_t>(2 * bound, -1);
+    std::deque<entryst> entries_; // stable addresses: routes are handed out by reference
+};
+
 // The route of a name, kept for the names seen up to a bound that broken raws
 // full of odd names cannot pass; past it, the scratch record, learning nothing
 // beyond this token.
 creature_token_routest &creature_token_route(const std::string &name, creature_token_routest &scratch) {
-    static std::unordered_map<std::string, creature_token_routest> routes;
-    if (const auto found = routes.find(name); found != routes.end())
-        return found->second;
+    static creature_token_route_tablet routes;
+    const uint64_t hash = creature_token_route_tablet::hash_of(name);
+    if (creature_token_routest *found = routes.find(name, hash))
+        return *found;
     scratch = {creature_token_lookup(name), caste_token_route(name)};
-    if (routes.size() >= 4096)
+    if (routes.size() >= creature_token_route_tablet::bound)
         return scratch;
-    return routes.emplace(name, scratch).first->second;
+    return routes.add(name, hash, scratch);
 }
 
 void creature_parse_log_creature(const creature_parse_contextst &context, const std::string &message) {

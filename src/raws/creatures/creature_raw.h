@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save_helpers.h"
@@ -21,18 +22,23 @@ inline constexpr int32_t caste_name_string_count = 35;
 inline constexpr int32_t creature_name_string_count = 9;
 inline constexpr int32_t raw_profession_count = 129;
 
-// A profession-name word per profession. Most castes name none, so the 129
-// strings are made only on the first write; reading an unwritten table gives "".
+// A profession-name word per profession. Most castes and creatures name none
+// and the rest a few, so only the words written are kept, in writing order;
+// reading an unwritten one gives "".
 class profession_name_tablet {
 public:
     const std::string &operator[](size_t profession) const {
+        for (const auto &[p, name] : names_)
+            if (p == profession)
+                return name;
         static const std::string none;
-        return names_.empty() ? none : names_[profession];
+        return none;
     }
     std::string &operator[](size_t profession) {
-        if (names_.empty())
-            names_.resize(raw_profession_count);
-        return names_[profession];
+        for (auto &[p, name] : names_)
+            if (p == profession)
+                return name;
+        return names_.emplace_back(profession, std::string()).second;
     }
     void clear() { names_.clear(); }
     bool operator==(const profession_name_tablet &other) const {
@@ -43,7 +49,7 @@ public:
     }
 
 private:
-    std::vector<std::string> names_;
+    std::vector<std::pair<size_t, std::string>> names_;
 };
 inline constexpr int32_t raw_skill_count = 135;
 inline constexpr int32_t physical_attribute_count = 6;
