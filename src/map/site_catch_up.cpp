@@ -216,12 +216,11 @@ bool catch_up_wet_enough(int16_t x, int16_t y, int16_t z) {
     return wetness >= 33;
 }
 
-void catch_up_grow_moss(world_sitest &site, const catch_up_rectst &rect) {
-    const int64_t years = site.moss_accumulator / catch_up_units_per_year;
-    site.moss_accumulator = static_cast<int32_t>(site.moss_accumulator % catch_up_units_per_year);
-    if (years <= 0 || !catch_up_can_try(rect))
-        return;
-    const int64_t tries = std::min<int64_t>(years, 1000) * (int64_t{rect.width()} * rect.height() / 200 + 1);
+// The random squares of the rectangle, tries of them, that have a block, are
+// worked walls or floors floor_ok accepts, are open to the sky and are not ice:
+// each goes to visit with its block, tile index, tile type and whether worked.
+template <class FloorOk, class Visit>
+void catch_up_visit_sky_squares(const catch_up_rectst &rect, int64_t tries, FloorOk floor_ok, Visit visit) {
     for (int64_t n = 0; n < tries; ++n) {
         int16_t x = 0, y = 0, z = 0;
         catch_up_random_square(rect, x, y, z);
@@ -231,13 +230,26 @@ void catch_up_grow_moss(world_sitest &site, const catch_up_rectst &rect) {
         const int32_t k = map_tile_index(x, y);
         const int16_t t = block->tiletype[k];
         const bool worked = world.get_worked_wall_kind(x, y, z, false) == 1;
-        if (!worked && !(t >= 43 && t <= 47) && t != 489)
+        if (!worked && !floor_ok(t))
             continue;
         if (tiletype_is_ice(t) || !(block->designation[k] & catch_up_designation_sky))
             continue;
-        if (catch_up_wet_enough(x, y, z))
-            block->occupancy[k] |= catch_up_occupancy_moss;
+        visit(*block, k, t, worked, x, y, z);
     }
+}
+
+void catch_up_grow_moss(world_sitest &site, const catch_up_rectst &rect) {
+    const int64_t years = site.moss_accumulator / catch_up_units_per_year;
+    site.moss_accumulator = static_cast<int32_t>(site.moss_accumulator % catch_up_units_per_year);
+    if (years <= 0 || !catch_up_can_try(rect))
+        return;
+    const int64_t tries = std::min<int64_t>(years, 1000) * (int64_t{rect.width()} * rect.height() / 200 + 1);
+    catch_up_visit_sky_squares(
+        rect, tries, [](int16_t t) { return (t >= 43 && t <= 47) || t == 489; },
+        [](local_blockst &block, int32_t k, int16_t, bool, int16_t x, int16_t y, int16_t z) {
+            if (catch_up_wet_enough(x, y, z))
+                block.occupancy[k] |= catch_up_occupancy_moss;
+        });
 }
 
 struct catch_up_erosion_groupst {
@@ -258,32 +270,22 @@ void catch_up_erode(world_sitest &site, const catch_up_rectst &rect) {
     if (centuries <= 0 || !catch_up_can_try(rect))
         return;
     const int64_t tries = std::min<int64_t>(centuries, 100) * (int64_t{rect.width()} * rect.height() / 20 + 1);
-    for (int64_t n = 0; n < tries; ++n) {
-        int16_t x = 0, y = 0, z = 0;
-        catch_up_random_square(rect, x, y, z);
-        local_blockst *block = get_map_block(x, y, z);
-        if (block == nullptr)
-            continue;
-        const int32_t k = map_tile_index(x, y);
-        const int16_t t = block->tiletype[k];
-        const bool worked = world.get_worked_wall_kind(x, y, z, false) == 1;
-        if (!worked && !(t >= 43 && t <= 46))
-            continue;
-        if (tiletype_is_ice(t) || !(block->designation[k] & catch_up_designation_sky))
-            continue;
-        for (const catch_up_erosion_groupst &group : catch_up_erosion_groups) {
-            if (!group.in_group(t))
-                continue;
-            if (worked) {
-                block->tiletype[k] = group.walls[random_below(3)];
-            } else {
-                // The top two bits of a 31-bit draw.
-                const uint32_t draw = random_next() % 2147483647u;
-                block->tiletype[k] = group.floors[draw >> 29];
+    catch_up_visit_sky_squares(
+        rect, tries, [](int16_t t) { return t >= 43 && t <= 46; },
+        [](local_blockst &block, int32_t k, int16_t t, bool worked, int16_t, int16_t, int16_t) {
+            for (const catch_up_erosion_groupst &group : catch_up_erosion_groups) {
+                if (!group.in_group(t))
+                    continue;
+                if (worked) {
+                    block.tiletype[k] = group.walls[random_below(3)];
+                } else {
+                    // The top two bits of a 31-bit draw.
+                    const uint32_t draw = random_next() % 2147483647u;
+                    block.tiletype[k] = group.floors[draw >> 29];
+                }
+                break;
             }
-            break;
-        }
-    }
+        });
 }
 
 void catch_up_clear_engravings() {
