@@ -777,9 +777,7 @@ bool item_is_cookable(const itemst &item, bool look_inside, bool check_kitchen, 
     case item_type_animaltrap:
     case item_type_box:
     case item_type_tool:
-        if (!look_inside)
-            return false;
-        return use_tests_any_content(item, [=](const itemst &inner) {
+        return look_inside && use_tests_any_content(item, [=](const itemst &inner) {
             switch (inner.get_type()) {
             case item_type_vermin:
             case item_type_plant_growth:
@@ -827,9 +825,7 @@ bool item_is_milk(const itemst &item, bool look_inside) {
     case item_type_animaltrap:
     case item_type_box:
     case item_type_tool:
-        if (!look_inside)
-            return false;
-        return use_tests_any_content(item, [](const itemst &inner) {
+        return look_inside && use_tests_any_content(item, [](const itemst &inner) {
             switch (inner.get_type()) {
             case item_type_vermin:
             case item_type_drink:

@@ -1,5 +1,7 @@
 #include "world/feature_map.h"
 
+#include <cstddef>
+
 feature_map_tablest feature_map_table;
 
 void feature_map_load(int16_t, int16_t) {}
