@@ -24,12 +24,6 @@
 
 namespace {
 
-constexpr int32_t building_names_flag_thread_plant = 24;
-constexpr int32_t building_names_flag_leather = 29;
-constexpr int32_t building_names_flag_silk = 30;
-constexpr int32_t building_names_flag_is_metal = 47;
-constexpr int32_t building_names_flag_is_glass = 49;
-constexpr int32_t building_names_flag_yarn = 62;
 constexpr int16_t building_names_profession_craftsman = 23;
 constexpr int32_t building_names_ref_unit_inside = 9;
 constexpr int32_t building_names_ref_item_inside = 10;
@@ -139,10 +133,9 @@ bool building_names_flag(const materialst *material, int32_t bit) {
 }
 
 bool building_names_is_fabric(const materialst *material) {
-    return building_names_flag(material, building_names_flag_thread_plant) ||
-           building_names_flag(material, building_names_flag_leather) ||
-           building_names_flag(material, building_names_flag_silk) ||
-           building_names_flag(material, building_names_flag_yarn);
+    return building_names_flag(material, material_flag_thread_plant) ||
+           building_names_flag(material, material_flag_leather) || building_names_flag(material, material_flag_silk) ||
+           building_names_flag(material, material_flag_yarn);
 }
 
 bool building_names_is_plant(int16_t mat_type) {
@@ -202,7 +195,7 @@ std::string building_names_phrase(const buildingst &b) {
 void building_names_cage(std::string &out, const building_cagest &cage) {
     const std::string phrase = building_names_phrase(cage);
     std::string kind = "Cage";
-    if (building_names_flag(building_names_material(cage), building_names_flag_is_glass))
+    if (building_names_flag(building_names_material(cage), material_flag_is_glass))
         kind = (cage.cage_flags & cage_flag_aquarium) ? "Aquarium" : "Terrarium";
 
     std::string occupants;
@@ -434,7 +427,7 @@ void buildingst::get_name(std::string &out) const {
         return;
     const materialst *material = building_names_material(*this);
     const bool plant = building_names_is_plant(mat_type);
-    const bool metal = building_names_flag(material, building_names_flag_is_metal);
+    const bool metal = building_names_flag(material, material_flag_is_metal);
     switch (type) {
     case building_type::chair:
         out = building_names_phrase(*this) + (plant ? " Chair" : " Throne");
@@ -500,7 +493,7 @@ void buildingst::get_name(std::string &out) const {
     }
     case building_type::window_glass:
     case building_type::window_gem:
-        out = building_names_flag(material, building_names_flag_is_glass) ? "Glass Window" : "Gem Window";
+        out = building_names_flag(material, material_flag_is_glass) ? "Glass Window" : "Gem Window";
         return;
     case building_type::bridge:
         out = building_names_rough(*this) + building_names_phrase(*this) + " Bridge";

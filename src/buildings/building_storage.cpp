@@ -44,13 +44,6 @@ constexpr int16_t storage_profession_baby = 104;
 constexpr int16_t storage_tool_use_contain_writing = 20;
 constexpr int32_t storage_rack_slots = 5;
 
-// Material flag bits.
-constexpr int32_t storage_mat_thread_plant = 24;
-constexpr int32_t storage_mat_leather = 29;
-constexpr int32_t storage_mat_silk = 30;
-constexpr int32_t storage_mat_soap = 31;
-constexpr int32_t storage_mat_yarn = 62;
-
 // Item flags that keep an item from counting as held for a unit.
 constexpr uint32_t storage_holds_excluded = 0x2e80c3au;
 constexpr uint32_t storage_item_for_sale = 0x20u;
@@ -167,9 +160,9 @@ bool storage_box_refuses_type(int16_t t) {
 
 bool storage_box_accepts(const itemst &item) {
     if (item.get_type() == item_type_box)
-        return storage_material_flag(item, storage_mat_thread_plant) ||
-               storage_material_flag(item, storage_mat_leather) || storage_material_flag(item, storage_mat_silk) ||
-               storage_material_flag(item, storage_mat_yarn);
+        return storage_material_flag(item, material_flag_thread_plant) ||
+               storage_material_flag(item, material_flag_leather) || storage_material_flag(item, material_flag_silk) ||
+               storage_material_flag(item, material_flag_yarn);
     return !storage_box_refuses_type(item.get_type());
 }
 
@@ -646,7 +639,7 @@ bool storage_count_supply(int32_t *counts, itemst &item) {
         counts[5] += 1;
         return true;
     case item_type_bar:
-        if (!storage_material_flag(item, storage_mat_soap))
+        if (!storage_material_flag(item, material_flag_soap))
             return false;
         counts[6] += item.get_total_amount();
         return true;

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int32_t room_links_changed = 0x1000;
-constexpr int32_t room_material_flag_is_metal = 47;
 
 const std::vector<buildingst *> &room_active_buildings() {
     return world.buildings->lists[building_list::active_buildings];
@@ -352,7 +351,7 @@ bool room_is_marked(const buildingst &building, int32_t depth) {
     const int32_t type = building.get_type();
     if (type == building_type::cage) {
         const materialst *m = world.get_material(building.mat_type, building.mat_index);
-        if (m == nullptr || !flagarray_is_set(m->flags, room_material_flag_is_metal))
+        if (m == nullptr || !flagarray_is_set(m->flags, material_flag_is_metal))
             return false;
     } else if (type != building_type::chain) {
         return false;

@@ -25,22 +25,6 @@
 
 namespace {
 
-// Material flags the tests read.
-constexpr int32_t stockpile_flag_bone = 0;
-constexpr int32_t stockpile_flag_wood = 23;
-constexpr int32_t stockpile_flag_thread_plant = 24;
-constexpr int32_t stockpile_flag_tooth = 25;
-constexpr int32_t stockpile_flag_horn = 26;
-constexpr int32_t stockpile_flag_pearl = 27;
-constexpr int32_t stockpile_flag_shell = 28;
-constexpr int32_t stockpile_flag_leather = 29;
-constexpr int32_t stockpile_flag_silk = 30;
-constexpr int32_t stockpile_flag_soap = 31;
-constexpr int32_t stockpile_flag_is_metal = 47;
-constexpr int32_t stockpile_flag_is_gem = 48;
-constexpr int32_t stockpile_flag_is_stone = 60;
-constexpr int32_t stockpile_flag_yarn = 62;
-
 constexpr int16_t stockpile_creature_mat_first = 19;
 constexpr int16_t stockpile_creature_mat_last = 418;
 constexpr int16_t stockpile_plant_mat_first = 419;
@@ -65,33 +49,46 @@ struct stockpile_other_matst {
 
 using stockpile_om = stockpile_other_matst;
 constexpr stockpile_other_matst stockpile_furniture_others[16] = {
-    {stockpile_om::flag, stockpile_flag_wood},   {stockpile_om::flag, stockpile_flag_thread_plant},
-    {stockpile_om::flag, stockpile_flag_bone},   {stockpile_om::flag, stockpile_flag_tooth},
-    {stockpile_om::flag, stockpile_flag_horn},   {stockpile_om::flag, stockpile_flag_pearl},
-    {stockpile_om::flag, stockpile_flag_shell},  {stockpile_om::flag, stockpile_flag_leather},
-    {stockpile_om::flag, stockpile_flag_silk},   {stockpile_om::type, 1},
-    {stockpile_om::type, 2},                     {stockpile_om::type, 3},
-    {stockpile_om::type, 4},                     {stockpile_om::type, 5},
-    {stockpile_om::flag, stockpile_flag_yarn},   {stockpile_om::wax, 0},
+    {stockpile_om::flag, material_flag_wood},
+    {stockpile_om::flag, material_flag_thread_plant},
+    {stockpile_om::flag, material_flag_bone},
+    {stockpile_om::flag, material_flag_tooth},
+    {stockpile_om::flag, material_flag_horn},
+    {stockpile_om::flag, material_flag_pearl},
+    {stockpile_om::flag, material_flag_shell},
+    {stockpile_om::flag, material_flag_leather},
+    {stockpile_om::flag, material_flag_silk},
+    {stockpile_om::type, 1},
+    {stockpile_om::type, 2},
+    {stockpile_om::type, 3},
+    {stockpile_om::type, 4},
+    {stockpile_om::type, 5},
+    {stockpile_om::flag, material_flag_yarn},
+    {stockpile_om::wax, 0},
 };
 constexpr stockpile_other_matst stockpile_gear_others[10] = {
-    {stockpile_om::flag, stockpile_flag_wood},  {stockpile_om::flag, stockpile_flag_thread_plant},
-    {stockpile_om::flag, stockpile_flag_bone},  {stockpile_om::flag, stockpile_flag_shell},
-    {stockpile_om::flag, stockpile_flag_leather}, {stockpile_om::flag, stockpile_flag_silk},
-    {stockpile_om::type, 3},                    {stockpile_om::type, 4},
-    {stockpile_om::type, 5},                    {stockpile_om::flag, stockpile_flag_yarn},
+    {stockpile_om::flag, material_flag_wood},
+    {stockpile_om::flag, material_flag_thread_plant},
+    {stockpile_om::flag, material_flag_bone},
+    {stockpile_om::flag, material_flag_shell},
+    {stockpile_om::flag, material_flag_leather},
+    {stockpile_om::flag, material_flag_silk},
+    {stockpile_om::type, 3},
+    {stockpile_om::type, 4},
+    {stockpile_om::type, 5},
+    {stockpile_om::flag, material_flag_yarn},
 };
-constexpr stockpile_other_matst stockpile_ammo_others[2] = {{stockpile_om::flag, stockpile_flag_wood},
-                                                            {stockpile_om::flag, stockpile_flag_bone}};
+constexpr stockpile_other_matst stockpile_ammo_others[2] = {{stockpile_om::flag, material_flag_wood},
+                                                            {stockpile_om::flag, material_flag_bone}};
 constexpr stockpile_other_matst stockpile_bar_others[5] = {{stockpile_om::type, 7},
                                                            {stockpile_om::type, 8},
                                                            {stockpile_om::type, 9},
                                                            {stockpile_om::type, 10},
-                                                           {stockpile_om::flag, stockpile_flag_soap}};
+                                                           {stockpile_om::flag, material_flag_soap}};
 constexpr stockpile_other_matst stockpile_block_others[4] = {{stockpile_om::type, 3},
                                                              {stockpile_om::type, 4},
                                                              {stockpile_om::type, 5},
-                                                             {stockpile_om::flag, stockpile_flag_wood}};
+                                                             {stockpile_om::flag, material_flag_wood}};
 
 // Calls fn on every item the container holds until fn returns false; false then.
 template <class Fn> bool stockpile_each_content(const itemst &item, Fn fn) {
@@ -359,7 +356,7 @@ bool stockpile_test_furniture(const stockpile_goodsst &f, itemst &item, const st
     if (!stockpile_allows(f.type, stockpile_furniture_type_of(item, mat.item_type)))
         return false;
     if (mat.inorganic())
-        return (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone)) &&
+        return (mat.has(material_flag_is_metal) || mat.has(material_flag_is_stone)) &&
                stockpile_allows(f.mats, mat.index);
     return stockpile_other_allowed(f.other_mats, stockpile_furniture_others, mat);
 }
@@ -367,7 +364,7 @@ bool stockpile_test_furniture(const stockpile_goodsst &f, itemst &item, const st
 bool stockpile_test_ammo(const stockpile_goodsst &a, const itemst &item, const stockpile_item_matst &mat) {
     if (!stockpile_quality_ok(a.quality, item) || !stockpile_allows(a.type, item.get_subtype()))
         return false;
-    if (mat.inorganic() && mat.has(stockpile_flag_is_metal))
+    if (mat.inorganic() && mat.has(material_flag_is_metal))
         return stockpile_allows(a.mats, mat.index);
     return stockpile_other_allowed(a.other_mats, stockpile_ammo_others, mat);
 }
@@ -376,12 +373,12 @@ bool stockpile_test_bars_blocks(const stockpile_bars_blocksst &b, const itemst &
     if (mat.item_type == item_type_bar) {
         if (!mat.inorganic())
             return stockpile_other_allowed(b.bar_other_mats, stockpile_bar_others, mat);
-        return mat.has(stockpile_flag_is_metal) && stockpile_allows(b.bar_mats, mat.index);
+        return mat.has(material_flag_is_metal) && stockpile_allows(b.bar_mats, mat.index);
     }
     if (mat.item_type == item_type_blocks) {
         if (!mat.inorganic())
             return stockpile_other_allowed(b.block_other_mats, stockpile_block_others, mat);
-        return (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone)) &&
+        return (mat.has(material_flag_is_metal) || mat.has(material_flag_is_stone)) &&
                stockpile_allows(b.block_mats, mat.index);
     }
     return true;
@@ -401,8 +398,7 @@ bool stockpile_test_finished_goods(const stockpile_goodsst &f, const itemst &ite
     if (!stockpile_quality_ok(f.quality, item) || !stockpile_allows(f.type, item.get_type()))
         return false;
     if (mat.inorganic())
-        return (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone) ||
-                mat.has(stockpile_flag_is_gem)) &&
+        return (mat.has(material_flag_is_metal) || mat.has(material_flag_is_stone) || mat.has(material_flag_is_gem)) &&
                stockpile_allows(f.mats, mat.index);
     return stockpile_other_allowed(f.other_mats, stockpile_furniture_others, mat);
 }
@@ -441,7 +437,7 @@ bool stockpile_test_weapons(const stockpile_weaponsst &w, const itemst &item, co
         return false;
     if (item.get_type() == item_type_trapcomp && !stockpile_allows(w.trapcomp_type, item.get_subtype()))
         return false;
-    if (mat.inorganic() && (mat.has(stockpile_flag_is_metal) || mat.has(stockpile_flag_is_stone)))
+    if (mat.inorganic() && (mat.has(material_flag_is_metal) || mat.has(material_flag_is_stone)))
         return stockpile_allows(w.mats, mat.index);
     return stockpile_other_allowed(w.other_mats, stockpile_gear_others, mat);
 }
@@ -461,7 +457,7 @@ bool stockpile_test_armor(const stockpile_armorst &a, const itemst &item, const 
     }
     if (types != nullptr && !stockpile_allows(*types, item.get_subtype()))
         return false;
-    if (mat.inorganic() && mat.has(stockpile_flag_is_metal))
+    if (mat.inorganic() && mat.has(material_flag_is_metal))
         return stockpile_allows(a.mats, mat.index);
     return stockpile_other_allowed(a.other_mats, stockpile_gear_others, mat);
 }

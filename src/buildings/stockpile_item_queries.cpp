@@ -15,8 +15,6 @@ std::vector<int16_t> colony_member_races;
 
 namespace {
 
-constexpr int32_t stockpile_flag_implies_animal_kill = 12;
-constexpr int32_t stockpile_inorganic_flag_sand = 13;
 constexpr int32_t stockpile_queries_ref_contains_item = 10;
 constexpr int32_t stockpile_queries_ref_contains_unit = 9;
 
@@ -111,7 +109,7 @@ bool item_is_animal_origin(int16_t item_type, const materialst *material) {
     const int32_t by_type = item_type_implies_animal_kill(item_type);
     if (by_type >= 0)
         return by_type == 1;
-    return material != nullptr && flagarray_is_set(material->flags, stockpile_flag_implies_animal_kill);
+    return material != nullptr && flagarray_is_set(material->flags, material_flag_implies_animal_kill);
 }
 
 bool item_counts_as_refuse(const itemst &item) {
@@ -229,7 +227,7 @@ bool item_is_sand(int16_t item_type, int16_t mat_type, int32_t index) {
     const auto &inorganics = world.raws.inorganics;
     if (index < 0 || static_cast<size_t>(index) >= inorganics.size() || !inorganics[static_cast<size_t>(index)])
         return false;
-    return flagarray_is_set(inorganics[static_cast<size_t>(index)]->flags, stockpile_inorganic_flag_sand);
+    return flagarray_is_set(inorganics[static_cast<size_t>(index)]->flags, inorganic_flag_soil_sand);
 }
 
 int16_t item_get_total_quality(const itemst &item) {

@@ -144,8 +144,9 @@ itemst *zone_available_vermin(int32_t id) {
 
 // Growths and seeds that are food.
 bool zone_food_material(const materialst *m) {
-    return m != nullptr && (flagarray_is_set(m->flags, 3) || flagarray_is_set(m->flags, 4) ||
-                            flagarray_is_set(m->flags, 38));
+    return m != nullptr && (flagarray_is_set(m->flags, material_flag_edible_raw) ||
+                            flagarray_is_set(m->flags, material_flag_edible_cooked) ||
+                            flagarray_is_set(m->flags, material_flag_stockpile_plant_growth));
 }
 
 bool zone_fallen_produce_at(int32_t x, int32_t y, int32_t z) {

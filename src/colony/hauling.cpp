@@ -56,7 +56,6 @@ constexpr int32_t hauling_ref_building_destination = 40;
 constexpr int32_t hauling_zone_hospital_flags = zone_flag_active | zone_flag_hospital;
 constexpr uint32_t hauling_item_flag_in_hospital = 1u << 25;
 constexpr uint32_t hauling_item_flag2_in_location = 1u << 3;
-constexpr int32_t hauling_mat_soap = 31;
 constexpr int16_t hauling_tool_use_contain_writing = 20;
 constexpr int32_t hauling_location_wants_goblets = 0x1;
 constexpr int32_t hauling_location_wants_instruments = 0x2;
@@ -656,7 +655,7 @@ hauling_supplyst hauling_hospital_supply(const itemst &item) {
         return item_contents_have_storage_class(item) ? hauling_supplyst{} : hauling_supplyst{5, 1};
     case item_type_bar: {
         const materialst *material = world.get_material(item.get_material_type(), item.get_material_index());
-        if (material == nullptr || !flagarray_is_set(material->flags, hauling_mat_soap))
+        if (material == nullptr || !flagarray_is_set(material->flags, material_flag_soap))
             return {};
         return {6, item.get_total_amount()};
     }

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int16_t contaminant_water_type = 6;
-constexpr int32_t contaminant_flag_evaporates_material = 72;
 constexpr int16_t contaminant_item_liquid_misc = 72;
 constexpr int16_t contaminant_item_powder_misc = 69;
 constexpr int16_t contaminant_item_glob = 74;
@@ -46,7 +45,7 @@ bool contaminantst::read_save(compressed_filest &file, int32_t version) {
     } else {
         flags = 0;
         const materialst *material = world.get_material(mat_type, mat_index);
-        if (material != nullptr && flagarray_is_set(material->flags, contaminant_flag_evaporates_material))
+        if (material != nullptr && flagarray_is_set(material->flags, material_flag_evaporates))
             flags |= contaminant_flag_evaporates;
     }
     if (mat_type == -1) {

@@ -26,6 +26,7 @@
 #include "raws/creatures/caste_products.h"
 #include "raws/creatures/creature_raw.h"
 #include "raws/creatures/tissue.h"
+#include "raws/inorganic_raw.h"
 #include "raws/materials/inorganic_pick.h"
 #include "raws/materials/material.h"
 #include "units/unit.h"
@@ -44,12 +45,6 @@ constexpr int32_t butchery_made_threshold = 26;
 constexpr int32_t butchery_volume_per_unit = 2500;
 // Item flags a product carries over from the body it came from.
 constexpr uint32_t butchery_kept_flags = item_flag_bit10 | item_flag_bit11 | item_flag_garbage | item_flag_marked;
-// Hard-stone criteria of an ANY_HARD_STONE object.
-constexpr int32_t butchery_inorganic_flag_required = 2;
-constexpr int32_t butchery_inorganic_flag_forbidden = 16;
-constexpr int32_t butchery_material_items_hard = 11;
-constexpr int32_t butchery_material_is_stone = 60;
-
 // Stand-in: the corpse code's recompute of a body item's material totals
 // (update_body) replaces this; other items have nothing to recompute.
 void butchery_recompute_body_totals_standin(itemst &item) { (void)item; }
@@ -290,12 +285,12 @@ void butchery_extra_objects(const caste_bodyst &plan, size_t part_index, butcher
         int32_t mat_index = object->mat_index;
         if (object->flags & butcher_object_flag_any_hard_stone) {
             inorganic_flag_filterst filter;
-            filter.required_inorganic_flags[0] = butchery_inorganic_flag_required;
+            filter.required_inorganic_flags[0] = inorganic_flag_land_environment;
             filter.required_inorganic_count = 1;
-            filter.required_material_flags[0] = butchery_material_items_hard;
-            filter.required_material_flags[1] = butchery_material_is_stone;
+            filter.required_material_flags[0] = material_flag_items_hard;
+            filter.required_material_flags[1] = material_flag_is_stone;
             filter.required_material_count = 2;
-            filter.forbidden_inorganic_flags[0] = butchery_inorganic_flag_forbidden;
+            filter.forbidden_inorganic_flags[0] = inorganic_flag_special;
             filter.forbidden_inorganic_count = 1;
             mat_type = 0;
             mat_index = inorganic_raws_pick_by_filter(filter);

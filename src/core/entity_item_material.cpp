@@ -6,6 +6,7 @@
 #include "core/item_type_queries.h"
 #include "core/random.h"
 #include "history/entity.h"
+#include "raws/inorganic_raw.h"
 #include "raws/materials/inorganic_pick.h"
 #include "raws/materials/material.h"
 #include "raws/plants/plant_raw.h"
@@ -14,11 +15,6 @@
 
 namespace {
 
-// Material flags of the fallbacks.
-constexpr int32_t entity_material_items_hard = 11, entity_material_items_weapon = 51,
-                  entity_material_items_weapon_ranged = 52, entity_material_items_anvil = 53,
-                  entity_material_items_ammo = 54, entity_material_items_digger = 55, entity_material_items_armor = 56;
-constexpr int32_t entity_material_inorganic_special = 16;
 constexpr int16_t entity_material_glass_green = 3;
 constexpr size_t entity_material_plant_drink_slot = 2, entity_material_plant_thread_slot = 4,
                  entity_material_plant_wood_slot = 1;
@@ -91,7 +87,7 @@ bool entity_material_random_plant(int32_t plant_flag, size_t slot, int16_t &type
 
 void entity_material_random_item_inorganic(int32_t material_flag, int16_t &type, int32_t &index) {
     type = 0;
-    index = pick_random_raw_by_flags(-1, material_flag, entity_material_inorganic_special, -1);
+    index = pick_random_raw_by_flags(-1, material_flag, inorganic_flag_special, -1);
 }
 
 // The active units whose likes can be marked.
@@ -195,12 +191,12 @@ int32_t entityst::pick_item_material(const entityst *entity, int16_t &mat_type, 
     case 15:
     case 16:
     case 24: {
-        const int32_t flag = use_kind == 11   ? entity_material_items_weapon
-                             : use_kind == 12 ? entity_material_items_weapon_ranged
-                             : use_kind == 15 ? entity_material_items_digger
-                             : use_kind == 16 ? entity_material_items_armor
-                             : use_kind == 24 ? entity_material_items_anvil
-                                              : entity_material_items_ammo;
+        const int32_t flag = use_kind == 11   ? material_flag_items_weapon
+                             : use_kind == 12 ? material_flag_items_weapon_ranged
+                             : use_kind == 15 ? material_flag_items_digger
+                             : use_kind == 16 ? material_flag_items_armor
+                             : use_kind == 24 ? material_flag_items_anvil
+                                              : material_flag_items_ammo;
         if (!from(static_cast<size_t>(use_kind))) {
             entity_material_random_item_inorganic(flag, mat_type, mat_index);
             return -1;
@@ -217,7 +213,7 @@ int32_t entityst::pick_item_material(const entityst *entity, int16_t &mat_type, 
         entity_material_listst hard_metals;
         for (int32_t index : entity->metal_inorganics) {
             const materialst *material = world.get_material(0, index);
-            if (material != nullptr && flagarray_is_set(material->flags, entity_material_items_hard)) {
+            if (material != nullptr && flagarray_is_set(material->flags, material_flag_items_hard)) {
                 hard_metals.mat_type.push_back(0);
                 hard_metals.mat_index.push_back(index);
             }

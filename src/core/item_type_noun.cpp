@@ -10,6 +10,7 @@
 #include "items/defs/itemdef_classes.h"
 #include "raws/creatures/creature_queries.h"
 #include "raws/creatures/creature_raw.h"
+#include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
 #include "raws/plants/plant_raw.h"
 #include "raws/vocabulary/work_words.h"
@@ -26,11 +27,6 @@ constexpr int32_t noun_cat_plant = 1 << 0, noun_cat_cloth = 1 << 2, noun_cat_sil
                   noun_cat_bone = 1 << 5, noun_cat_shell = 1 << 6, noun_cat_wood = 1 << 7, noun_cat_soap = 1 << 8,
                   noun_cat_tooth = 1 << 9, noun_cat_horn = 1 << 10, noun_cat_pearl = 1 << 11, noun_cat_yarn = 1 << 12,
                   noun_cat_strand = 1 << 13;
-
-// Material flags read here.
-constexpr int32_t noun_mat_thread_plant = 24, noun_mat_leather = 29, noun_mat_silk = 30, noun_mat_is_metal = 47,
-                  noun_mat_is_glass = 49, noun_mat_yarn = 62, noun_mat_display_unglazed = 65;
-constexpr int32_t noun_inorganic_wafers = 25;
 
 // How a type's phrase is made; types sharing a rule differ by the table's words.
 enum class noun_rule : uint8_t {
@@ -302,8 +298,8 @@ struct noun_writerst {
     bool plant_material() const { return mat_type >= 419 && mat_type <= 618; }
     bool material_has(int32_t flag) const { return material != nullptr && flagarray_is_set(material->flags, flag); }
     bool fabric_like() const {
-        return material_has(noun_mat_thread_plant) || material_has(noun_mat_leather) || material_has(noun_mat_silk) ||
-               material_has(noun_mat_yarn) ||
+        return material_has(material_flag_thread_plant) || material_has(material_flag_leather) ||
+               material_has(material_flag_silk) || material_has(material_flag_yarn) ||
                (category & (noun_cat_cloth | noun_cat_leather | noun_cat_silk | noun_cat_yarn));
     }
     void s() {
@@ -345,7 +341,7 @@ struct noun_writerst {
             out += def.adjective + " ";
     }
     void chain_word() {
-        if (material_has(noun_mat_is_metal) && def.chain_metal_text)
+        if (material_has(material_flag_is_metal) && def.chain_metal_text)
             out += "chain ";
     }
     // Adjective, placeholder or material prefix, chain and name of worn items.
@@ -448,7 +444,7 @@ void noun_writerst::write(const noun_rulest &r) {
         break;
     case noun_rule::glass_alternate:
         material_prefix();
-        word(material_has(noun_mat_is_glass) ? r.alt : r.word, r.plural);
+        word(material_has(material_flag_is_glass) ? r.alt : r.word, r.plural);
         break;
     case noun_rule::bar:
         if (mat_type == 7) {
@@ -456,7 +452,7 @@ void noun_writerst::write(const noun_rulest &r) {
         } else if (mat_type == 0) {
             out += mat_index == -1 ? std::string("metal") : material_text(false, 0);
             out +=
-                inorganic_raws_has_flag(world.raws.inorganics, mat_index, noun_inorganic_wafers) ? " wafers" : " bars";
+                inorganic_raws_has_flag(world.raws.inorganics, mat_index, inorganic_flag_wafers) ? " wafers" : " bars";
         } else if (mat_type == -1) {
             out += "bars";
         } else {
@@ -533,14 +529,14 @@ void noun_writerst::write(const noun_rulest &r) {
         break;
     case noun_rule::flask:
         material_prefix();
-        word(fabric_like() ? "waterskin" : material_has(noun_mat_is_glass) ? "vial" : "flask", true);
+        word(fabric_like() ? "waterskin" : material_has(material_flag_is_glass) ? "vial" : "flask", true);
         break;
     case noun_rule::goblet: {
         const bool prefixed = material_prefix();
         const char *w = "goblet";
         if (prefixed && plant_material())
             w = "cup";
-        else if (prefixed && mat_type == 0 && !material_has(noun_mat_is_metal))
+        else if (prefixed && mat_type == 0 && !material_has(material_flag_is_metal))
             w = "mug";
         word(w, true);
         break;
@@ -549,7 +545,7 @@ void noun_writerst::write(const noun_rulest &r) {
         const bool prefixed = material_prefix();
         if (prefixed && plant_material()) {
             word("casket", true);
-        } else if (material_has(noun_mat_is_metal)) {
+        } else if (material_has(material_flag_is_metal)) {
             out += "sarcophag";
             out += singular() ? "us" : "i";
         } else {
@@ -623,10 +619,10 @@ void noun_writerst::write(const noun_rulest &r) {
         break;
     case noun_rule::box:
         material_prefix();
-        if (material_has(noun_mat_is_glass)) {
+        if (material_has(material_flag_is_glass)) {
             out += "box";
             es();
-        } else if (mat_type == 0 && !material_has(noun_mat_is_metal)) {
+        } else if (mat_type == 0 && !material_has(material_flag_is_metal)) {
             word("coffer", true);
         } else if (fabric_like()) {
             word("bag", true);
@@ -825,11 +821,11 @@ void noun_writerst::write(const noun_rulest &r) {
     }
     case noun_rule::thread:
         material_prefix();
-        if ((material_has(noun_mat_silk) || (category & noun_cat_silk)) && (flags & 0x200))
+        if ((material_has(material_flag_silk) || (category & noun_cat_silk)) && (flags & 0x200))
             word("web", true);
-        else if (material_has(noun_mat_is_metal))
+        else if (material_has(material_flag_is_metal))
             out += "strands";
-        else if (material_has(noun_mat_yarn))
+        else if (material_has(material_flag_yarn))
             out += "yarn";
         else
             out += "thread";
@@ -899,7 +895,8 @@ void noun_writerst::write(const noun_rulest &r) {
     case noun_rule::tool:
         definition_adjective();
         if (has_material_or_category()) {
-            if (def.liquid_container && material_has(noun_mat_display_unglazed) && item != nullptr && !item->glazed)
+            if (def.liquid_container && material_has(material_flag_display_unglazed) && item != nullptr &&
+                !item->glazed)
                 out += "unglazed ";
             material_prefix();
         }

@@ -27,9 +27,6 @@ namespace {
 constexpr int16_t products_plant_first = 419;
 constexpr int16_t products_plant_last = 618;
 constexpr int16_t products_slot_thread = 4;
-constexpr int32_t products_material_pearl = 27;
-constexpr int32_t products_material_shell = 28;
-constexpr int32_t products_material_glass = 49;
 constexpr int32_t products_quality_mask = 0x3800;
 constexpr int32_t products_quality_step = 0x800;
 constexpr int16_t products_job_no_skill_a = 68;
@@ -60,14 +57,14 @@ bool products_type_allows_material(int16_t, int16_t mat_type, int32_t mat_index)
 int16_t pick_craft_item_type_standin(int16_t &subtype, int16_t mat_type, int32_t mat_index, bool no_figures) {
     subtype = -1;
     const bool gem = products_material_flag(mat_type, mat_index, material_flag_is_gem);
-    const bool glass = products_material_flag(mat_type, mat_index, products_material_glass);
+    const bool glass = products_material_flag(mat_type, mat_index, material_flag_is_glass);
     if (gem || (glass && products_word() / 715827883u != 0))
         if (products_word() / 238609295u != 0)
             return item_type_gem;
     const int16_t all[] = {item_type_figurine, item_type_amulet, item_type_scepter, item_type_crown,
                            item_type_ring,     item_type_earring, item_type_bracelet};
-    const bool shell = products_material_flag(mat_type, mat_index, products_material_shell) ||
-                       products_material_flag(mat_type, mat_index, products_material_pearl);
+    const bool shell = products_material_flag(mat_type, mat_index, material_flag_shell) ||
+                       products_material_flag(mat_type, mat_index, material_flag_pearl);
     std::vector<int16_t> candidates;
     for (int16_t type : all) {
         if (no_figures && (type == item_type_figurine || type == item_type_scepter))
@@ -162,7 +159,7 @@ void plant_item_process(building_actualst &workshop, itemst &plant_item) {
 itemst *craft_items_make(building_actualst *building, int16_t mat_type, int32_t mat_index, int32_t entity_id,
                          itemst *source, uint8_t entity_style, unitst *maker, jobst *job, world_sitest *site) {
     uint32_t count = products_word() / 715827883u + 1;
-    if (products_material_flag(mat_type, mat_index, products_material_glass) ||
+    if (products_material_flag(mat_type, mat_index, material_flag_is_glass) ||
         products_material_flag(mat_type, mat_index, material_flag_is_gem))
         count = 1;
     (void)source;

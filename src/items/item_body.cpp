@@ -33,7 +33,6 @@ constexpr int32_t item_body_caste_bogeyman = 145;
 constexpr int16_t item_body_shape_strands = 1;
 constexpr int16_t item_body_plant_first = 419;
 constexpr int16_t item_body_plant_last = 618;
-constexpr int32_t item_body_mat_rots = 32;
 // Modifier kinds that make a layer weigh nothing at 0, and the one that scales it.
 constexpr int16_t item_body_modifier_scaling = 10;
 
@@ -302,7 +301,7 @@ void item_body_componentst::update_body() {
             }
             int64_t s = 0, volume = 0;
             layer_volume(*body, p, l, s, volume);
-            const bool rots = item_body_material_has(*material, item_body_mat_rots);
+            const bool rots = item_body_material_has(*material, material_flag_rots);
             if (!have_main || volume > main_volume) {
                 have_main = true;
                 main_volume = volume;

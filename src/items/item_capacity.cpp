@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t item_capacity_ref_contains_unit = 9;
 constexpr int32_t item_capacity_ref_contains_item = 10;
-constexpr int32_t item_capacity_mat_liquid_misc_other = 22;
 constexpr int16_t item_capacity_mat_water = 6;
 constexpr int16_t item_capacity_mat_lye = 11;
 // Material type ranges: creature materials, figure materials, plant materials.
@@ -68,7 +67,7 @@ item_storage_keyst item_capacity_liquid_key(const itemst &item) {
     if (type == item_capacity_mat_lye)
         return item_capacity_key(item_storage_kind::liquid_lye);
     const materialst *material = world.get_material(type, index);
-    if (material != nullptr && flagarray_is_set(material->flags, item_capacity_mat_liquid_misc_other))
+    if (material != nullptr && flagarray_is_set(material->flags, material_flag_liquid_misc_other))
         return item_capacity_key(item_storage_kind::liquid_other, type);
     return {};
 }

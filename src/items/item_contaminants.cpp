@@ -19,8 +19,6 @@
 
 namespace {
 constexpr int16_t contaminants_water = 6;
-constexpr int32_t contaminants_flag_enters_blood = 40;
-constexpr int32_t contaminants_flag_evaporates = 72;
 constexpr uint32_t contaminants_designation_open_sky = 0x10000;
 constexpr int8_t contaminants_weather_rain = 1;
 
@@ -87,7 +85,7 @@ void item_add_contaminant(itemst &item, int16_t mat_type, int32_t mat_index, int
         fresh->temperature_fraction = 0;
         fresh->size = 0;
         const materialst *material = world.get_material(mat_type, mat_index);
-        if (material != nullptr && flagarray_is_set(material->flags, contaminants_flag_evaporates))
+        if (material != nullptr && flagarray_is_set(material->flags, material_flag_evaporates))
             fresh->flags |= contaminant_flag_evaporates;
         fresh->body_part = body_part;
         fresh->unit_flags = layer_flags;
@@ -214,7 +212,7 @@ void item_transfer_contaminants_by_strike(itemst &item, unitst &unit, const item
             const int32_t share = (c.size >> shift) + 1;
             int32_t given = share;
             const materialst *material = world.get_material(c.mat_type, c.mat_index);
-            if (penetrated && material != nullptr && flagarray_is_set(material->flags, contaminants_flag_enters_blood)) {
+            if (penetrated && material != nullptr && flagarray_is_set(material->flags, material_flag_enters_blood)) {
                 given = share - share / 2 - 1;
                 unit_add_spatter_standin(unit, c.mat_type, c.mat_index, c.mat_state, c.temperature, given, -1, 0,
                                          strike.first_value);

@@ -38,10 +38,6 @@ namespace {
 constexpr int32_t description_plant_flag_bundle = 4;
 constexpr int16_t description_skill_reading = 93;
 constexpr int16_t description_profession_craftsman = 23;
-constexpr int32_t description_mat_flag_thread_plant = 24;
-constexpr int32_t description_mat_flag_silk = 30;
-constexpr int32_t description_mat_flag_yarn = 62;
-constexpr int32_t description_mat_flag_is_metal = 47;
 constexpr size_t description_long_art = 80;
 
 using description_wordst = std::array<const char *, 5>;
@@ -96,9 +92,9 @@ bool description_material_flag(int16_t mat_type, int32_t mat_index, int32_t flag
 }
 
 bool description_is_cloth_material(int16_t mat_type, int32_t mat_index) {
-    return description_material_flag(mat_type, mat_index, description_mat_flag_thread_plant) ||
-           description_material_flag(mat_type, mat_index, description_mat_flag_silk) ||
-           description_material_flag(mat_type, mat_index, description_mat_flag_yarn);
+    return description_material_flag(mat_type, mat_index, material_flag_thread_plant) ||
+           description_material_flag(mat_type, mat_index, material_flag_silk) ||
+           description_material_flag(mat_type, mat_index, material_flag_yarn);
 }
 
 // The first active unit in adventure play; null otherwise.
@@ -172,10 +168,10 @@ description_covert description_cover_kind(const item_improvement_viewst &v) {
         return description_covert::glazed;
     if (v.mat_type != 0)
         return description_covert::decorated;
-    if (description_material_flag(v.mat_type, v.mat_index, description_mat_flag_is_metal))
+    if (description_material_flag(v.mat_type, v.mat_index, material_flag_is_metal))
         return description_covert::studded;
-    if (description_material_flag(v.mat_type, v.mat_index, description_mat_flag_silk) ||
-        description_material_flag(v.mat_type, v.mat_index, description_mat_flag_yarn))
+    if (description_material_flag(v.mat_type, v.mat_index, material_flag_silk) ||
+        description_material_flag(v.mat_type, v.mat_index, material_flag_yarn))
         return description_covert::decorated;
     return description_covert::encrusted;
 }

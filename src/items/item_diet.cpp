@@ -8,10 +8,6 @@
 #include "world/world.h"
 
 namespace {
-constexpr int32_t item_diet_flag_bone = 0;
-constexpr int32_t item_diet_flag_meat = 1;
-constexpr int32_t item_diet_flag_edible_vermin = 2;
-constexpr int32_t item_diet_flag_edible_raw = 3;
 constexpr int32_t item_diet_colony_hunger = 75000;
 constexpr int32_t item_diet_other_hunger = 1209600;
 
@@ -53,16 +49,19 @@ bool item_diet_test(const itemst &item, item_dietst diet, int32_t hunger) {
         if (hunger == -1)
             return true;
         return hunger >= (game_mode == 0 ? item_diet_colony_hunger : item_diet_other_hunger);
-    case item_type_egg: return item_diet_egg_material_flag(item, item_diet_flag_edible_raw);
+    case item_type_egg:
+        return item_diet_egg_material_flag(item, material_flag_edible_raw);
     case item_type_plant: return diet == item_dietst::plain && item.is_edible_plant_material();
     case item_type_plant_growth:
     case item_type_seeds:
         switch (diet) {
-        case item_dietst::plain: return item_diet_own_material_flag(item, item_diet_flag_edible_raw);
-        case item_dietst::carnivore: return item_diet_own_material_flag(item, item_diet_flag_meat);
+        case item_dietst::plain:
+            return item_diet_own_material_flag(item, material_flag_edible_raw);
+        case item_dietst::carnivore:
+            return item_diet_own_material_flag(item, material_flag_meat);
         case item_dietst::bone_eater:
-            return item_diet_own_material_flag(item, item_diet_flag_meat) ||
-                   item_diet_own_material_flag(item, item_diet_flag_bone);
+            return item_diet_own_material_flag(item, material_flag_meat) ||
+                   item_diet_own_material_flag(item, material_flag_bone);
         }
         return false;
     case item_type_meat:
@@ -85,7 +84,7 @@ bool item_diet_test(const itemst &item, item_dietst diet, int32_t hunger) {
 } // namespace
 
 bool itemst::is_edible_plant_material() const {
-    return get_type() == item_type_plant && item_diet_own_material_flag(*this, item_diet_flag_edible_raw);
+    return get_type() == item_type_plant && item_diet_own_material_flag(*this, material_flag_edible_raw);
 }
 
 bool itemst::is_food_for_plain_eater(int32_t hunger) const {
@@ -111,10 +110,12 @@ bool itemst::is_edible_vermin() const {
     case item_type_corpse:
     case item_type_corpsepiece:
     case item_type_remains: return !(flags & item_flag_bit13);
-    case item_type_egg: return item_diet_egg_material_flag(*this, item_diet_flag_edible_vermin);
+    case item_type_egg:
+        return item_diet_egg_material_flag(*this, material_flag_edible_vermin);
     case item_type_plant:
     case item_type_plant_growth:
-    case item_type_powder_misc: return item_diet_own_material_flag(*this, item_diet_flag_edible_vermin);
+    case item_type_powder_misc:
+        return item_diet_own_material_flag(*this, material_flag_edible_vermin);
     default: return false;
     }
 }

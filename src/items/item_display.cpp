@@ -27,16 +27,6 @@ constexpr std::array<uint8_t, item_type_count> item_display_fixed_tiles{
     124, 155, 35,  9,   9,   159, 194, 232, 159, 145, 239, 248, 8,   245, 92,
 };
 constexpr uint8_t item_display_unknown_tile = 63;
-constexpr int32_t item_display_flag_bone = 0;
-constexpr int32_t item_display_flag_thread_plant = 24;
-constexpr int32_t item_display_flag_tooth = 25;
-constexpr int32_t item_display_flag_horn = 26;
-constexpr int32_t item_display_flag_pearl = 27;
-constexpr int32_t item_display_flag_leather = 29;
-constexpr int32_t item_display_flag_silk = 30;
-constexpr int32_t item_display_flag_is_metal = 47;
-constexpr int32_t item_display_flag_is_gem = 48;
-constexpr int32_t item_display_flag_yarn = 62;
 constexpr int16_t item_display_coral = 2;
 constexpr int32_t item_display_glaze_bit = 1;
 constexpr int32_t item_display_ref_contains_item = 10;
@@ -50,8 +40,8 @@ bool item_display_has(const materialst *material, int32_t flag) {
 }
 
 bool item_display_hard_organic(const materialst *material) {
-    return item_display_has(material, item_display_flag_tooth) || item_display_has(material, item_display_flag_horn) ||
-           item_display_has(material, item_display_flag_bone);
+    return item_display_has(material, material_flag_tooth) || item_display_has(material, material_flag_horn) ||
+           item_display_has(material, material_flag_bone);
 }
 
 const plant_rawst *item_display_plant(int32_t index) {
@@ -64,12 +54,12 @@ const plant_rawst *item_display_plant(int32_t index) {
 uint8_t item_display_door_tile(int16_t mat_type, const materialst *material) {
     if (item_display_hard_organic(material))
         return 186;
-    if (item_display_has(material, item_display_flag_pearl))
+    if (item_display_has(material, material_flag_pearl))
         return 79;
     if (mat_type == 0) {
-        if (item_display_has(material, item_display_flag_is_gem))
+        if (item_display_has(material, material_flag_is_gem))
             return 15;
-        return item_display_has(material, item_display_flag_is_metal) ? 240 : 197;
+        return item_display_has(material, material_flag_is_metal) ? 240 : 197;
     }
     if (mat_type == item_display_coral || item_display_plant_material(mat_type))
         return 186;
@@ -81,11 +71,11 @@ uint8_t item_display_door_tile(int16_t mat_type, const materialst *material) {
 uint8_t item_display_floodgate_tile(int16_t mat_type, const materialst *material) {
     if (item_display_hard_organic(material))
         return 215;
-    if (item_display_has(material, item_display_flag_pearl))
+    if (item_display_has(material, material_flag_pearl))
         return 42;
     if (item_display_plant_material(mat_type))
         return 215;
-    if (mat_type == 0 && item_display_has(material, item_display_flag_is_gem))
+    if (mat_type == 0 && item_display_has(material, material_flag_is_gem))
         return 42;
     return 88;
 }
@@ -185,10 +175,9 @@ uint8_t item_type_display_tile(int16_t item_type, int16_t subtype, int16_t mat_t
     case item_type_floodgate: return item_display_floodgate_tile(mat_type, world.get_material(mat_type, mat_index));
     case item_type_box:
         material = world.get_material(mat_type, mat_index);
-        return item_display_has(material, item_display_flag_leather) ||
-                       item_display_has(material, item_display_flag_silk) ||
-                       item_display_has(material, item_display_flag_yarn) ||
-                       item_display_has(material, item_display_flag_thread_plant)
+        return item_display_has(material, material_flag_leather) || item_display_has(material, material_flag_silk) ||
+                       item_display_has(material, material_flag_yarn) ||
+                       item_display_has(material, material_flag_thread_plant)
                    ? 11
                    : 146;
     case item_type_plant:

@@ -14,16 +14,6 @@
 #include "world/world.h"
 
 namespace {
-constexpr int32_t item_equipment_flag_items_metal = 6;
-constexpr int32_t item_equipment_flag_items_barred = 7;
-constexpr int32_t item_equipment_flag_items_scaled = 8;
-constexpr int32_t item_equipment_flag_items_leather = 9;
-constexpr int32_t item_equipment_flag_items_soft = 10;
-constexpr int32_t item_equipment_flag_items_hard = 11;
-constexpr int32_t item_equipment_flag_thread_plant = 24;
-constexpr int32_t item_equipment_flag_silk = 30;
-constexpr int32_t item_equipment_flag_is_metal = 47;
-constexpr int32_t item_equipment_flag_yarn = 62;
 constexpr int32_t item_equipment_fit_none = 1000;
 
 int32_t item_equipment_clamp_step(int32_t step) {
@@ -107,9 +97,9 @@ const materialst *item_equipment_material(const itemst &item) {
 }
 
 bool item_equipment_woven_material(const materialst *material) {
-    return item_equipment_material_flag(material, item_equipment_flag_thread_plant) ||
-           item_equipment_material_flag(material, item_equipment_flag_silk) ||
-           item_equipment_material_flag(material, item_equipment_flag_yarn);
+    return item_equipment_material_flag(material, material_flag_thread_plant) ||
+           item_equipment_material_flag(material, material_flag_silk) ||
+           item_equipment_material_flag(material, material_flag_yarn);
 }
 
 int32_t item_equipment_entity_list_kind(int16_t type) {
@@ -210,19 +200,18 @@ void item_equipment_pick_for_entity(itemst &item, int32_t entity_id) {
     const materialst *material = item_equipment_material(item);
     switch (item_equipment_rule(type)) {
     case item_equipment_rulest::armor_tiers: {
-        const bool soft = item_equipment_material_flag(material, item_equipment_flag_items_soft);
+        const bool soft = item_equipment_material_flag(material, material_flag_items_soft);
         struct tierst {
             int32_t material_flag;
             uint32_t def_flags;
         };
         const tierst tiers[] = {
-            {item_equipment_flag_items_metal,
-             armor_property_metal | (soft ? armor_property_soft | armor_property_hard : 0u)},
-            {item_equipment_flag_items_barred, armor_property_barred},
-            {item_equipment_flag_items_scaled, armor_property_scaled},
-            {item_equipment_flag_items_leather, armor_property_leather},
-            {item_equipment_flag_items_soft, armor_property_soft},
-            {item_equipment_flag_items_hard, armor_property_hard},
+            {material_flag_items_metal, armor_property_metal | (soft ? armor_property_soft | armor_property_hard : 0u)},
+            {material_flag_items_barred, armor_property_barred},
+            {material_flag_items_scaled, armor_property_scaled},
+            {material_flag_items_leather, armor_property_leather},
+            {material_flag_items_soft, armor_property_soft},
+            {material_flag_items_hard, armor_property_hard},
         };
         for (const tierst &tier : tiers) {
             if (!item_equipment_material_flag(material, tier.material_flag))
@@ -238,7 +227,7 @@ void item_equipment_pick_for_entity(itemst &item, int32_t entity_id) {
         break;
     }
     case item_equipment_rulest::hard_mat:
-        if (item_equipment_material_flag(material, item_equipment_flag_items_hard)) {
+        if (item_equipment_material_flag(material, material_flag_items_hard)) {
             std::vector<int16_t> kept = item_equipment_filter(defs, candidates, [&](const itemdefst *def) {
                 return def != nullptr && item_equipment_def_hard_mat(type, def);
             });
@@ -333,7 +322,7 @@ bool itemst::is_flexible() const {
     if (flags_of_def & armor_property_elasticity_chain_all)
         return true;
     const materialst *material = item_equipment_material(*this);
-    if (item_equipment_material_flag(material, item_equipment_flag_is_metal) &&
+    if (item_equipment_material_flag(material, material_flag_is_metal) &&
         (flags_of_def & armor_property_elasticity_chain_metal))
         return true;
     return item_equipment_woven_material(material) && (flags_of_def & armor_property_elasticity_woven_thread);

@@ -26,10 +26,6 @@ constexpr int32_t item_factory_ref_contains_unit = 9;
 constexpr int32_t item_factory_ref_contains_item = 10;
 constexpr int32_t item_factory_ref_projectile = 12;
 constexpr int32_t item_factory_ref_rider = 57;
-constexpr int32_t item_factory_material_flag_thread_plant = 24;
-constexpr int32_t item_factory_material_flag_leather = 29;
-constexpr int32_t item_factory_material_flag_silk = 30;
-constexpr int32_t item_factory_material_flag_yarn = 62;
 
 bool item_factory_is_decorating_job(int16_t job_type) {
     return job_type == 87 || job_type == 88 || job_type == 104 || job_type == 132;
@@ -330,10 +326,10 @@ bool can_take_sewn_image(const itemst &item) {
             return false;
     const int16_t mat_type = item.get_material_type();
     const int32_t mat_index = item.get_material_index();
-    return item_factory_material_has(mat_type, mat_index, item_factory_material_flag_thread_plant) ||
-           item_factory_material_has(mat_type, mat_index, item_factory_material_flag_silk) ||
-           item_factory_material_has(mat_type, mat_index, item_factory_material_flag_yarn) ||
-           item_factory_material_has(mat_type, mat_index, item_factory_material_flag_leather);
+    return item_factory_material_has(mat_type, mat_index, material_flag_thread_plant) ||
+           item_factory_material_has(mat_type, mat_index, material_flag_silk) ||
+           item_factory_material_has(mat_type, mat_index, material_flag_yarn) ||
+           item_factory_material_has(mat_type, mat_index, material_flag_leather);
 }
 
 // ---- Weight

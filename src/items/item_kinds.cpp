@@ -17,10 +17,6 @@ constexpr int16_t item_kinds_skill_misc_weapon = 106;
 constexpr int16_t item_kinds_tool_use_food_storage = 11;
 constexpr int16_t item_kinds_tool_use_track_cart = 15;
 constexpr int16_t item_kinds_tool_use_heavy_hauling = 16;
-constexpr int32_t item_kinds_material_flag_thread_plant = 24;
-constexpr int32_t item_kinds_material_flag_leather = 29;
-constexpr int32_t item_kinds_material_flag_silk = 30;
-constexpr int32_t item_kinds_material_flag_yarn = 62;
 
 // ---- The class table: one row per type code, checked against its position.
 
@@ -646,8 +642,7 @@ bool itemst::has_barrel_extract() const {
 bool itemst::is_bag() const {
     if (get_type() != item_type_box)
         return false;
-    return item_kinds_material_flag(*this, item_kinds_material_flag_thread_plant) ||
-           item_kinds_material_flag(*this, item_kinds_material_flag_silk) ||
-           item_kinds_material_flag(*this, item_kinds_material_flag_yarn) ||
-           item_kinds_material_flag(*this, item_kinds_material_flag_leather);
+    return item_kinds_material_flag(*this, material_flag_thread_plant) ||
+           item_kinds_material_flag(*this, material_flag_silk) || item_kinds_material_flag(*this, material_flag_yarn) ||
+           item_kinds_material_flag(*this, material_flag_leather);
 }

@@ -12,9 +12,6 @@
 #include "world/world.h"
 
 namespace {
-constexpr int32_t item_lists_material_flag_edible_cooked = 4;
-constexpr int32_t item_lists_material_flag_do_not_clean_glob = 66;
-constexpr int32_t item_lists_material_flag_evaporates = 72;
 constexpr int32_t item_lists_ref_contains_item = 10;
 constexpr int32_t item_lists_ref_contained_in_item = 11;
 
@@ -335,7 +332,7 @@ void item_lists_kind_lists(const itemst &item, item_list_setst &out) {
         break;
     case item_type_liquid_misc:
         out.add(item_list_cookable);
-        if (!item_lists_material_flag(item, item_lists_material_flag_evaporates))
+        if (!item_lists_material_flag(item, material_flag_evaporates))
             out.add(item_list_liquid_and_powder);
         break;
     case item_type_powder_misc:
@@ -344,9 +341,9 @@ void item_lists_kind_lists(const itemst &item, item_list_setst &out) {
         break;
     case item_type_glob:
         out.add(item_list_organic);
-        if (item_lists_material_flag(item, item_lists_material_flag_edible_cooked)) {
+        if (item_lists_material_flag(item, material_flag_edible_cooked)) {
             out.add(item_list_cookable);
-        } else if (!item_lists_material_flag(item, item_lists_material_flag_do_not_clean_glob)) {
+        } else if (!item_lists_material_flag(item, material_flag_do_not_clean_glob)) {
             out.add(item_list_liquid_and_powder);
             out.add(item_list_refuse);
         }

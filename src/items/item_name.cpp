@@ -40,7 +40,6 @@ constexpr int32_t item_name_ref_contains_item = 10;
 constexpr int32_t item_name_ref_zone_assigned = 31;
 constexpr int16_t item_name_improvement_pages = 9;
 constexpr int16_t item_name_improvement_writing = 12;
-constexpr int32_t item_name_mat_flag_is_glass = 49;
 
 bool item_name_colony_mode() {
     return game_mode == 0;
@@ -373,7 +372,7 @@ void item_name_cage(const itemst &cage, std::string &out) {
     }
     const materialst *m = item_name_material(cage.get_material_type(), cage.get_material_index());
     const char *noun = "cage";
-    if (m != nullptr && flagarray_is_set(m->flags, item_name_mat_flag_is_glass))
+    if (m != nullptr && flagarray_is_set(m->flags, material_flag_is_glass))
         noun = aquatic ? "aquarium" : "terrarium";
     out += words + " " + noun;
     item_name_material_brackets(out, cage, "");

@@ -40,7 +40,6 @@ constexpr int32_t item_rot_ref_projectile = 12;
 constexpr int32_t item_rot_ref_activity_event = 61;
 constexpr int32_t item_rot_job_role_vehicle = 6;
 constexpr int32_t item_rot_job_lost_item = 0x40;
-constexpr int32_t item_rot_material_flag_rots = 32;
 constexpr int32_t item_rot_part_missing = 0x2;
 constexpr int32_t item_rot_layer_gone = 0x1;
 constexpr int32_t item_rot_incident_known = 0x2;
@@ -196,7 +195,7 @@ bool item_rot_strip_body(item_body_componentst &body) {
             const materialst *material = world.get_material(t.mat_type, t.mat_index);
             if (material == nullptr)
                 continue;
-            if (flagarray_is_set(material->flags, item_rot_material_flag_rots)) {
+            if (flagarray_is_set(material->flags, material_flag_rots)) {
                 body.layer_states[size_t(global)] |= item_rot_layer_gone;
                 rotted = true;
             } else {

@@ -14,12 +14,6 @@
 
 namespace {
 
-// Material flag numbers the organic bonus reads.
-constexpr int32_t small_routines_flag_wood = 23;
-constexpr int32_t small_routines_flag_thread_plant = 24;
-constexpr int32_t small_routines_flag_leather = 29;
-constexpr int32_t small_routines_flag_silk = 30;
-constexpr int32_t small_routines_flag_yarn = 62;
 constexpr int16_t small_routines_type_amber = 1;
 constexpr int16_t small_routines_type_coral = 2;
 // Body part flags counted by the animation recount.
@@ -72,12 +66,12 @@ int32_t material_organic_bonus(int16_t mat_type, int32_t mat_index) {
     const materialst *material = world.get_material(mat_type, mat_index);
     if (!material)
         return 0;
-    if (flagarray_is_set(material->flags, small_routines_flag_wood) ||
-        flagarray_is_set(material->flags, small_routines_flag_leather))
+    if (flagarray_is_set(material->flags, material_flag_wood) ||
+        flagarray_is_set(material->flags, material_flag_leather))
         return 5;
-    if (flagarray_is_set(material->flags, small_routines_flag_silk) ||
-        flagarray_is_set(material->flags, small_routines_flag_yarn) ||
-        flagarray_is_set(material->flags, small_routines_flag_thread_plant))
+    if (flagarray_is_set(material->flags, material_flag_silk) ||
+        flagarray_is_set(material->flags, material_flag_yarn) ||
+        flagarray_is_set(material->flags, material_flag_thread_plant))
         return 10;
     return 0;
 }

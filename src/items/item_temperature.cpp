@@ -33,7 +33,6 @@ constexpr int32_t item_temperature_ref_contains_item = 10;
 constexpr int32_t item_temperature_ref_unit_holder = 18;
 constexpr int16_t item_temperature_water = 6;
 constexpr int32_t item_temperature_dry = 3;
-constexpr int32_t item_temperature_material_alcohol = 5;
 constexpr int32_t item_temperature_default_dimension = 150;
 // Containers nested deeper than this are a loop in the file, not a real stack.
 constexpr int32_t item_temperature_max_depth = 64;
@@ -180,8 +179,7 @@ bool item_temperature_melt(item_actualst &item) {
     }
     if (!on_body) {
         const materialst *material = world.get_material(mat_type, mat_index);
-        const bool alcohol =
-            material != nullptr && flagarray_is_set(material->flags, item_temperature_material_alcohol);
+        const bool alcohol = material != nullptr && flagarray_is_set(material->flags, material_flag_alcohol);
         itemst *liquid = alcohol ? static_cast<itemst *>(item_alloc<item_drinkst>())
                                  : static_cast<itemst *>(item_alloc<item_liquid_miscst>());
         if (liquid != nullptr) {

@@ -22,9 +22,6 @@
 #include "world/world.h"
 
 namespace {
-
-constexpr int32_t item_tests_mat_implies_animal_kill = 12;
-constexpr int32_t item_tests_mat_rots = 32;
 constexpr int32_t item_tests_caste_rotting_tissue = 56;
 constexpr int32_t item_tests_body_rots = 1 << 11;
 constexpr int32_t item_tests_ref_contains_item = 10;
@@ -40,7 +37,7 @@ bool item_tests_material_flag(int16_t type, int32_t index, int32_t flag) {
 }
 
 bool item_tests_own_rots(const itemst &item) {
-    return item_tests_material_flag(item.get_material_type(), item.get_material_index(), item_tests_mat_rots);
+    return item_tests_material_flag(item.get_material_type(), item.get_material_index(), material_flag_rots);
 }
 
 void item_tests_mark(itemst &item, int32_t depth) {
@@ -102,7 +99,7 @@ bool item_implies_animal_kill(int16_t item_type, int16_t mat_type, int32_t mat_i
     const int32_t by_type = item_type_implies_animal_kill(item_type);
     if (by_type >= 0)
         return by_type == 1;
-    return item_tests_material_flag(mat_type, mat_index, item_tests_mat_implies_animal_kill);
+    return item_tests_material_flag(mat_type, mat_index, material_flag_implies_animal_kill);
 }
 
 bool itemst::implies_animal_kill() const {
@@ -134,7 +131,7 @@ bool itemst::can_rot() const {
     case item_type_egg: {
         const auto &egg = static_cast<const item_eggst &>(*this);
         for (size_t i = 0; i < egg.egg_mat_types.size() && i < egg.egg_mat_indices.size(); ++i)
-            if (item_tests_material_flag(egg.egg_mat_types[i], egg.egg_mat_indices[i], item_tests_mat_rots))
+            if (item_tests_material_flag(egg.egg_mat_types[i], egg.egg_mat_indices[i], material_flag_rots))
                 return true;
         return false;
     }

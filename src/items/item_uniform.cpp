@@ -15,18 +15,6 @@
 namespace {
 
 // Material flag bits the classes test.
-constexpr int32_t uniform_mat_bone = 0;
-constexpr int32_t uniform_mat_wood = 23;
-constexpr int32_t uniform_mat_thread_plant = 24;
-constexpr int32_t uniform_mat_tooth = 25;
-constexpr int32_t uniform_mat_horn = 26;
-constexpr int32_t uniform_mat_pearl = 27;
-constexpr int32_t uniform_mat_shell = 28;
-constexpr int32_t uniform_mat_leather = 29;
-constexpr int32_t uniform_mat_silk = 30;
-constexpr int32_t uniform_mat_is_metal = 47;
-constexpr int32_t uniform_mat_is_stone = 60;
-constexpr int32_t uniform_mat_yarn = 62;
 
 constexpr int16_t uniform_skill_mining = 0;
 constexpr int32_t uniform_all_met_bonus = 100000000;
@@ -137,34 +125,34 @@ bool uniform_material_class_matches(int16_t material_class, const materialst *ma
     auto has = [&](int32_t bit) { return flagarray_is_set(material->flags, bit); };
     switch (material_class) {
     case uniform_material_class_leather:
-        return has(uniform_mat_leather);
+        return has(material_flag_leather);
     case uniform_material_class_cloth:
-        return has(uniform_mat_thread_plant) || has(uniform_mat_silk) || has(uniform_mat_yarn);
+        return has(material_flag_thread_plant) || has(material_flag_silk) || has(material_flag_yarn);
     case uniform_material_class_wood:
-        return has(uniform_mat_wood);
+        return has(material_flag_wood);
     case uniform_material_class_stone:
-        return has(uniform_mat_is_stone);
+        return has(material_flag_is_stone);
     case uniform_material_class_metal:
     case uniform_material_class_metal2:
-        return has(uniform_mat_is_metal);
+        return has(material_flag_is_metal);
     case uniform_material_class_gem:
         return has(material_flag_is_gem);
     case uniform_material_class_bone:
-        return has(uniform_mat_bone);
+        return has(material_flag_bone);
     case uniform_material_class_shell:
-        return has(uniform_mat_shell);
+        return has(material_flag_shell);
     case uniform_material_class_pearl:
-        return has(uniform_mat_pearl);
+        return has(material_flag_pearl);
     case uniform_material_class_tooth:
-        return has(uniform_mat_tooth);
+        return has(material_flag_tooth);
     case uniform_material_class_horn:
-        return has(uniform_mat_horn);
+        return has(material_flag_horn);
     case uniform_material_class_plant_fiber:
-        return has(uniform_mat_thread_plant);
+        return has(material_flag_thread_plant);
     case uniform_material_class_silk:
-        return has(uniform_mat_silk);
+        return has(material_flag_silk);
     case uniform_material_class_yarn:
-        return has(uniform_mat_yarn);
+        return has(material_flag_yarn);
     default:
         return true;
     }

@@ -38,19 +38,6 @@ std::vector<uint8_t> colony_economic_stone_standin;
 namespace {
 
 // Material flag bits as the material token parser numbers them.
-constexpr int32_t use_tests_mat_bone = 0;
-constexpr int32_t use_tests_mat_edible_vermin = 2;
-constexpr int32_t use_tests_mat_edible_cooked = 4;
-constexpr int32_t use_tests_mat_wood = 23;
-constexpr int32_t use_tests_mat_thread_plant = 24;
-constexpr int32_t use_tests_mat_tooth = 25;
-constexpr int32_t use_tests_mat_horn = 26;
-constexpr int32_t use_tests_mat_leather = 29;
-constexpr int32_t use_tests_mat_silk = 30;
-constexpr int32_t use_tests_mat_structural_plant = 36;
-constexpr int32_t use_tests_mat_is_metal = 47;
-constexpr int32_t use_tests_mat_crystal_glassable = 50;
-constexpr int32_t use_tests_mat_yarn = 62;
 
 // Some caste of the creature can learn (set by the creature finaliser).
 constexpr int32_t use_tests_creature_some_can_learn = 71;
@@ -84,8 +71,8 @@ bool use_tests_mat_has(const materialst *material, int32_t flag) {
 }
 
 bool use_tests_is_cloth_material(const materialst *material) {
-    return use_tests_mat_has(material, use_tests_mat_thread_plant) || use_tests_mat_has(material, use_tests_mat_silk) ||
-           use_tests_mat_has(material, use_tests_mat_yarn);
+    return use_tests_mat_has(material, material_flag_thread_plant) || use_tests_mat_has(material, material_flag_silk) ||
+           use_tests_mat_has(material, material_flag_yarn);
 }
 
 const inorganic_rawst *use_tests_inorganic(int16_t mat_type, int32_t mat_index) {
@@ -223,7 +210,7 @@ bool use_tests_organic_material(int16_t mat_type, int32_t mat_index) {
     if (!use_tests_is_plant_material_type(mat_type))
         return false;
     const materialst *m = use_tests_material(mat_type, mat_index);
-    return use_tests_mat_has(m, use_tests_mat_wood) || use_tests_mat_has(m, use_tests_mat_structural_plant);
+    return use_tests_mat_has(m, material_flag_wood) || use_tests_mat_has(m, material_flag_structural_plant_mat);
 }
 
 } // namespace
@@ -291,7 +278,8 @@ bool itemst::is_sharp_stone() const {
 }
 
 bool itemst::is_crystal_glassable() const {
-    return get_type() == item_type_rough && use_tests_mat_has(use_tests_material_of(*this), use_tests_mat_crystal_glassable);
+    return get_type() == item_type_rough &&
+           use_tests_mat_has(use_tests_material_of(*this), material_flag_crystal_glassable);
 }
 
 bool itemst::is_ore_of(int32_t metal_index) const {
@@ -431,14 +419,15 @@ bool itemst::can_be_decorated() const {
     if (made == nullptr)
         return false;
     const materialst *m = use_tests_material_of(*this);
-    if (!use_tests_is_cloth_material(m) && !use_tests_mat_has(m, use_tests_mat_leather))
+    if (!use_tests_is_cloth_material(m) && !use_tests_mat_has(m, material_flag_leather))
         return false;
     for (const auto &imp : made->improvements) {
         if (!imp)
             continue;
         if (imp->get_type() == 8)
             return false;
-        if (imp->get_type() == 0 && use_tests_mat_has(use_tests_material(imp->mat_type, imp->mat_index), use_tests_mat_leather))
+        if (imp->get_type() == 0 &&
+            use_tests_mat_has(use_tests_material(imp->mat_type, imp->mat_index), material_flag_leather))
             return false;
     }
     return true;
@@ -604,7 +593,7 @@ bool item_is_refuse_to_dump(const itemst &item) {
         if (item.get_wear() != 3 || !item_type_uses_plain_material(item.get_type()))
             return true;
         // Worn-out metal goes to the dump; worn-out wood and stone rot where they lie.
-        return use_tests_mat_has(use_tests_material_of(item), use_tests_mat_is_metal);
+        return use_tests_mat_has(use_tests_material_of(item), material_flag_is_metal);
     }
     if (use_tests_body_flag(*body, 0))
         return orders.dump_corpses;
@@ -631,8 +620,8 @@ bool item_is_available(const itemst &item) {
     const int16_t mat_type = item.get_material_type();
     const int32_t mat_index = item.get_material_index();
     const materialst *m = use_tests_material(mat_type, mat_index);
-    if (use_tests_mat_has(m, use_tests_mat_leather) || use_tests_mat_has(m, use_tests_mat_bone) ||
-        use_tests_mat_has(m, use_tests_mat_horn) || use_tests_mat_has(m, use_tests_mat_tooth)) {
+    if (use_tests_mat_has(m, material_flag_leather) || use_tests_mat_has(m, material_flag_bone) ||
+        use_tests_mat_has(m, material_flag_horn) || use_tests_mat_has(m, material_flag_tooth)) {
         const int32_t race = material_type_to_creature(world.raws.creatures, mat_type, mat_index);
         if (race >= 0 && race <= INT16_MAX &&
             creature_raw_has_flag(world.raws.creatures, static_cast<int16_t>(race), use_tests_creature_some_can_learn) &&
@@ -805,11 +794,11 @@ bool item_is_cookable(const itemst &item, bool look_inside, bool check_kitchen, 
     case item_type_glob:
         if (item.flags & (item_flag_bit7 | item_flag_rotten))
             return false;
-        return use_tests_mat_has(use_tests_material_of(item), use_tests_mat_edible_cooked);
+        return use_tests_mat_has(use_tests_material_of(item), material_flag_edible_cooked);
     case item_type_egg:
         if (item.flags & (item_flag_bit7 | item_flag_rotten))
             return false;
-        return use_tests_egg_material_has(item, use_tests_mat_edible_cooked);
+        return use_tests_egg_material_has(item, material_flag_edible_cooked);
     default: return false;
     }
 }
@@ -848,7 +837,7 @@ bool item_is_meltable(const itemst &item) {
     if ((item.flags & excluded) || !item_type_uses_plain_material(item.get_type()))
         return false;
     return item.get_material_type() == use_tests_builtin_inorganic &&
-           use_tests_mat_has(use_tests_material_of(item), use_tests_mat_is_metal);
+           use_tests_mat_has(use_tests_material_of(item), material_flag_is_metal);
 }
 
 bool item_has_organic_origin_material(const itemst &item) {
@@ -871,7 +860,7 @@ bool item_has_organic_origin_material(const itemst &item) {
             if (imp && use_tests_organic_material(imp->mat_type, imp->mat_index))
                 return true;
     if (type == item_type_weapon && mat_type == use_tests_builtin_inorganic &&
-        !use_tests_mat_has(use_tests_material(mat_type, mat_index), use_tests_mat_is_metal))
+        !use_tests_mat_has(use_tests_material(mat_type, mat_index), material_flag_is_metal))
         return true;
     return use_tests_organic_material(mat_type, mat_index);
 }

@@ -207,7 +207,10 @@ bool item_value_material_test(const itemst &item, int32_t test) {
     if (m == nullptr)
         return false;
     // Bits 2-12 and the material flag each asks for.
-    constexpr std::array<int32_t, 11> flag_of_bit{24, 30, 29, 0, 28, 23, 31, 25, 26, 27, 62};
+    constexpr std::array<int32_t, 11> flag_of_bit{
+        material_flag_thread_plant, material_flag_silk,  material_flag_leather, material_flag_bone,
+        material_flag_shell,        material_flag_wood,  material_flag_soap,    material_flag_tooth,
+        material_flag_horn,         material_flag_pearl, material_flag_yarn};
     for (int32_t bit = 2; bit <= 12; ++bit)
         if ((test & (1 << bit)) && !flagarray_is_set(m->flags, flag_of_bit[static_cast<size_t>(bit - 2)]))
             return false;

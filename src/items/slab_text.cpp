@@ -34,8 +34,6 @@ std::function<int32_t(const historical_figurest &)> slab_figure_renown;
 namespace {
 
 constexpr int32_t slab_creature_flag_slayer_title = 71;
-constexpr int32_t slab_mat_flag_wood = 23;
-constexpr int32_t slab_mat_flag_thread_plant = 24;
 constexpr int32_t slab_link_position = 10;
 constexpr int32_t slab_link_former_position = 11;
 
@@ -408,9 +406,9 @@ void slab_like(std::string &text, const historical_figurest &figure, const units
         text += std::string(" / ") + lead + words;
         if (t >= 419 && t <= 618)
             if (const materialst *m = world.get_material(t, pref->mat_index)) {
-                if (flagarray_is_set(m->flags, slab_mat_flag_wood))
+                if (flagarray_is_set(m->flags, material_flag_wood))
                     text += " wood";
-                else if (flagarray_is_set(m->flags, slab_mat_flag_thread_plant))
+                else if (flagarray_is_set(m->flags, material_flag_thread_plant))
                     text += " fabric";
             }
         return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/item_type_queries.h"
 #include "core/random.h"
 #include "core/sorted_vector.h"
 #include "core/text_context.h"
@@ -15,6 +16,7 @@
 #include "map/map_allocate.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"
+#include "map/map_life_cycle.h"
 #include "map/map_object.h"
 #include "map/square_crush.h"
 #include "map/square_placement.h"
@@ -24,17 +26,15 @@
 #include "map/tile_values.h"
 #include "map/vermin_group.h"
 #include "platform/screen_stack.h"
-#include "core/item_type_queries.h"
+#include "raws/inorganic_raw.h"
 #include "units/unit.h"
 #include "world/world.h"
 #include "world/world_lookups.h"
-#include "map/map_life_cycle.h"
 
 namespace {
 
 constexpr uint32_t liquid_occupancy_items = 0x20;
 constexpr uint32_t liquid_item_on_ground = 0x1;
-constexpr int32_t liquid_inorganic_soil_flag = 11;
 constexpr int32_t liquid_caste_fireimmune = 22;
 constexpr int32_t liquid_caste_fireimmune_super = 23;
 
@@ -104,7 +104,7 @@ uint16_t liquid_resting_temperature_target(const local_blockst &b, int16_t x, in
     const int32_t k = map_tile_index(x, y);
     if ((b.designation[k] & designation_subterranean) != 0) {
         const bool soil = inorganic_raws_has_flag(world.raws.inorganics, local_blockst_layer_material_at(b, x, y),
-                                                  liquid_inorganic_soil_flag);
+                                                  inorganic_flag_soil_any);
         return soil && local_blockst_biome_at(b, x, y) == 1 ? 9990 : 10015;
     }
     const int16_t mx = static_cast<int16_t>(b.x + (x & 15)), my = static_cast<int16_t>(b.y + (y & 15));

@@ -21,7 +21,6 @@ constexpr int16_t plant_tile_dead_shrub = 389;
 constexpr int16_t plant_tile_sapling = 227;
 constexpr int16_t plant_tile_dead_sapling = 388;
 constexpr int16_t plant_water_type = 6;
-constexpr int32_t plant_water_evaporates_flag = 72;
 constexpr int32_t plant_rain_amount = 1000;
 constexpr int16_t plant_job_fell_tree = 9;
 constexpr int16_t plant_job_gather_plants = 10;
@@ -279,9 +278,8 @@ void plantst::rain_on(uint16_t temperature) {
         fresh->temperature = 10050;
         fresh->size = 0;
         const materialst *water = world.get_material(plant_water_type, -1);
-        fresh->flags = water && flagarray_is_set(water->flags, plant_water_evaporates_flag)
-                           ? contaminant_flag_evaporates
-                           : uint16_t{0};
+        fresh->flags = water && flagarray_is_set(water->flags, material_flag_evaporates) ? contaminant_flag_evaporates
+                                                                                         : uint16_t{0};
         spatters.push_back(std::move(fresh));
         rain = spatters.back().get();
     }

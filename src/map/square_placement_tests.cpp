@@ -9,12 +9,12 @@
 #include "map/tile_class.h"
 #include "map/tile_lookups.h"
 #include "map/tile_values.h"
+#include "raws/inorganic_raw.h"
 #include "world/world.h"
 #include "world/world_square_biome.h"
 
 namespace {
 
-constexpr int32_t placement_inorganic_soil_flag = 11;
 constexpr int32_t placement_plant_never_farmed_a = 78;
 constexpr int32_t placement_plant_never_farmed_b = 79;
 
@@ -88,7 +88,7 @@ int16_t worldst::check_ground_square(int16_t x, int16_t y, int16_t z, bool needs
         return placement_ok;
     if (!tiletype_is_grass(t) && !tiletype_is_shrub(t) && !tiletype_is_sapling(t))
         return placement_needs_soil;
-    if (!inorganic_raws_has_flag(raws.inorganics, get_tile_layer_material(x, y, z), placement_inorganic_soil_flag))
+    if (!inorganic_raws_has_flag(raws.inorganics, get_tile_layer_material(x, y, z), inorganic_flag_soil_any))
         return placement_needs_soil;
     return placement_ok;
 }

@@ -44,8 +44,6 @@ void square_tests_describe_tile_material(int16_t, int16_t, int16_t, int16_t &typ
     index = -1;
 }
 
-constexpr int32_t square_tests_material_undiggable = 61;
-
 // Caste flags and misc value read by the occupancy test.
 constexpr int32_t square_tests_caste_amphibious = 0;
 constexpr int32_t square_tests_caste_aquatic = 1;
@@ -85,7 +83,7 @@ bool worldst::square_is_diggable(int16_t x, int16_t y, int16_t z, bool hidden_ok
     if (type == -1)
         return true;
     const materialst *material = get_material(type, index);
-    return material == nullptr || !flagarray_is_set(material->flags, square_tests_material_undiggable);
+    return material == nullptr || !flagarray_is_set(material->flags, material_flag_undiggable);
 }
 
 void worldst::shift_edge_position(int16_t *x, int16_t *y, int16_t *z) const {

@@ -12,13 +12,14 @@
 #include "items/item.h"
 #include "items/item_body_pieces.h"
 #include "items/item_lists.h"
-#include "map/cave_in_standins.h"
-#include "map/square_support.h"
-#include "map/engraving_deface.h"
 #include "map/block_events.h"
+#include "map/cave_in_standins.h"
+#include "map/engraving_deface.h"
 #include "map/map_block.h"
+#include "map/map_life_cycle.h"
 #include "map/map_object.h"
 #include "map/plant.h"
+#include "map/square_support.h"
 #include "map/square_update.h"
 #include "map/tile_lookups.h"
 #include "map/tile_values.h"
@@ -26,10 +27,10 @@
 #include "map/tree_shape.h"
 #include "map/vermin_group.h"
 #include "platform/screen_stack.h"
+#include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
 #include "world/world.h"
 #include "world/world_square_biome.h"
-#include "map/map_life_cycle.h"
 
 vegetation_hooksst vegetation_hooks;
 
@@ -42,9 +43,6 @@ constexpr uint32_t vegetation_smoothing_marks = 0x180;
 constexpr uint32_t vegetation_dig_marks = 0x70;
 constexpr uint32_t vegetation_dig_plain = 16;
 constexpr uint32_t vegetation_block_has_spatter = 0x300;
-constexpr int32_t vegetation_flag_evaporates = 72;
-constexpr int32_t vegetation_inorganic_soil = 11;
-constexpr int32_t vegetation_inorganic_soil_sand = 13;
 constexpr int16_t vegetation_tile_sapling = 227;
 constexpr int16_t vegetation_tile_shrub = 34;
 constexpr int16_t vegetation_tile_dead_sapling = 388;
@@ -94,7 +92,7 @@ bool vegetation_grass_ready(int16_t t) {
 
 bool vegetation_material_evaporates(int16_t mat_type, int32_t mat_index) {
     const materialst *m = world.get_material(mat_type, mat_index);
-    return m != nullptr && flagarray_is_set(m->flags, vegetation_flag_evaporates);
+    return m != nullptr && flagarray_is_set(m->flags, material_flag_evaporates);
 }
 
 bool vegetation_soil_layer(int16_t x, int16_t y, int16_t z, int32_t flag) {
@@ -260,7 +258,7 @@ int16_t vegetation_floor_over(int16_t below, int16_t x, int16_t y, int16_t z) {
         return random_rock_floor_d();
     if (tiletype_is_ice(below))
         return 255;
-    if (vegetation_soil_layer(x, y, z, vegetation_inorganic_soil))
+    if (vegetation_soil_layer(x, y, z, inorganic_flag_soil_any))
         return random_soil_floor_tile();
     return random_tile_type_pick();
 }
@@ -366,16 +364,16 @@ void vegetation_remake_ground(local_blockst &b, int16_t x, int16_t y, int16_t z)
         else if (tiletype_is_material_group_d(t))
             b.tiletype[k] = 59;
         else
-            b.tiletype[k] = vegetation_soil_layer(x, y, z, vegetation_inorganic_soil) ? 40 : 56;
+            b.tiletype[k] = vegetation_soil_layer(x, y, z, inorganic_flag_soil_any) ? 40 : 56;
     } else if (!tiletype_is_down_stair(t)) {
         if (tiletype_is_ramp(t)) {
             const auto above = static_cast<int16_t>(z + 1);
             if (get_tiletype_at(x, y, above) == 1)
                 set_tiletype_at(x, y, above, 32);
         }
-        if (vegetation_soil_layer(x, y, z, vegetation_inorganic_soil))
+        if (vegetation_soil_layer(x, y, z, inorganic_flag_soil_any))
             b.tiletype[k] = vegetation_tile_furrowed;
-        else if (vegetation_soil_layer(x, y, z, vegetation_inorganic_soil_sand))
+        else if (vegetation_soil_layer(x, y, z, inorganic_flag_soil_sand))
             b.tiletype[k] = random_soil_floor_tile();
         else
             b.tiletype[k] = random_tile_type_pick();

@@ -56,9 +56,9 @@ constexpr int32_t bodyfin_appearance_length = 2;
 constexpr uint16_t bodyfin_none = temperature_none;
 
 // Material flags read here.
-constexpr int32_t bodyfin_mat_flag_special_butcher = 32;
-constexpr int32_t bodyfin_mat_flag_meat = 1;
-constexpr std::array<int32_t, 7> bodyfin_product_kind_flags{1, 29, 0, 28, 27, 26, 25};
+constexpr std::array<int32_t, 7> bodyfin_product_kind_flags{
+    material_flag_meat,  material_flag_leather, material_flag_bone, material_flag_shell,
+    material_flag_pearl, material_flag_horn,    material_flag_tooth};
 
 bool bodyfin_part_has(const body_part_rawst &part, int32_t flag) {
     return flagarray_is_set(part.flags, flag);
@@ -694,10 +694,10 @@ void caste_finalize_butchering(const creature_rawst &creature, caste_rawst &cast
             const materialst *material = world.get_material(tissue->mat_type, tissue->mat_index);
             if (!material)
                 continue;
-            if (flagarray_is_set(material->flags, bodyfin_mat_flag_special_butcher))
+            if (flagarray_is_set(material->flags, material_flag_rots))
                 flagarray_set(caste.flags, bodyfin_caste_has_special_butcher_mat);
             if (flagarray_is_set(caste.flags, caste_flag_fishitem) &&
-                flagarray_is_set(material->flags, bodyfin_mat_flag_meat))
+                flagarray_is_set(material->flags, material_flag_meat))
                 continue;
             const int32_t thickness =
                 tissue_layer_scaled_thickness(world.raws.creatures, race, caste_index, layer.thickness, strength, 50000,
@@ -718,7 +718,7 @@ void caste_finalize_butchering(const creature_rawst &creature, caste_rawst &cast
                 small = !flagarray_is_set(layer.layer_flags, bodyfin_layer_connects);
             if (bodyfin_part_has(part, bodyfin_part_vermin_butcher_item))
                 small = false;
-            if (flagarray_is_set(material->flags, bodyfin_mat_flag_meat) && volume > largest) {
+            if (flagarray_is_set(material->flags, material_flag_meat) && volume > largest) {
                 largest = volume;
                 caste.largest_product_mat = {tissue->mat_type, tissue->mat_index};
             }

@@ -11,7 +11,6 @@
 #include "raws/materials/material.h"
 
 namespace {
-constexpr int32_t caste_butcher_meat_flag = 1;
 constexpr int32_t caste_butcher_age_slot = 5; // the lowest MAXAGE
 constexpr int32_t caste_butcher_median_point = 3;
 constexpr int32_t caste_butcher_piece_amount = 50000;
@@ -35,7 +34,7 @@ void caste_make_butcher_pieces(const creature_raw_listst &list, int16_t race, in
     const size_t mats = std::min(c.butcher_mat_types.size(), c.butcher_mat_indices.size());
     for (size_t m = mats; m-- > 0;) {
         const materialst *material = caste_body_material_lookup(list, c.butcher_mat_types[m], c.butcher_mat_indices[m]);
-        if (!material || !flagarray_is_set(material->flags, caste_butcher_meat_flag))
+        if (!material || !flagarray_is_set(material->flags, material_flag_meat))
             continue;
         auto meat = std::make_unique<item_meatst>();
         meat->mat_type = c.butcher_mat_types[m];

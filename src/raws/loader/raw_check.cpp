@@ -403,7 +403,6 @@ void raw_check_inorganic_roles(raw_check_runst &run) {
     const auto flag = [](const inorganic_rawst &inorganic, int32_t bit) {
         return flagarray_is_set(inorganic.flags, bit);
     };
-    constexpr int32_t is_metal = 47, is_stone = 60, items_hard = 11, items_weapon = 51;
     struct rolest {
         const char *what;
         std::function<bool(const inorganic_rawst &, const materialst &)> test;
@@ -423,12 +422,13 @@ void raw_check_inorganic_roles(raw_check_runst &run) {
          [&](const inorganic_rawst &, const materialst &m) { return raw_check_has_text(m.reaction_class, "FLUX"); }},
         {"a DEEP_SPECIAL stone with IS_STONE",
          [&](const inorganic_rawst &i, const materialst &m) {
-             return flag(i, inorganic_flag_deep_special) && raw_check_material_has(m, is_stone);
+             return flag(i, inorganic_flag_deep_special) && raw_check_material_has(m, material_flag_is_stone);
          }},
         {"a DEEP_SPECIAL or DEEP_SURFACE metal with ITEMS_WEAPON",
          [&](const inorganic_rawst &i, const materialst &m) {
              return (flag(i, inorganic_flag_deep_special) || flag(i, inorganic_flag_deep_surface)) &&
-                    !raw_check_material_has(m, is_stone) && raw_check_material_has(m, items_weapon);
+                    !raw_check_material_has(m, material_flag_is_stone) &&
+                    raw_check_material_has(m, material_flag_items_weapon);
          }},
         {"a DEEP_SURFACE material",
          [&](const inorganic_rawst &i, const materialst &) { return flag(i, inorganic_flag_deep_surface); }},
@@ -436,13 +436,14 @@ void raw_check_inorganic_roles(raw_check_runst &run) {
          [&](const inorganic_rawst &i, const materialst &) { return flag(i, inorganic_flag_has_metal_ore); }},
         {"a metal that is not SPECIAL with ITEMS_WEAPON",
          [&](const inorganic_rawst &i, const materialst &m) {
-             return !flag(i, inorganic_flag_special) && raw_check_material_has(m, is_metal) &&
-                    raw_check_material_has(m, items_weapon);
+             return !flag(i, inorganic_flag_special) && raw_check_material_has(m, material_flag_is_metal) &&
+                    raw_check_material_has(m, material_flag_items_weapon);
          }},
         {"a stone that is not SPECIAL nor a gem with IS_STONE and ITEMS_HARD",
          [&](const inorganic_rawst &i, const materialst &m) {
              return !flag(i, inorganic_flag_special) && !raw_check_material_has(m, material_flag_is_gem) &&
-                    raw_check_material_has(m, is_stone) && raw_check_material_has(m, items_hard);
+                    raw_check_material_has(m, material_flag_is_stone) &&
+                    raw_check_material_has(m, material_flag_items_hard);
          }},
         {"a gem with IS_GEM",
          [&](const inorganic_rawst &, const materialst &m) { return raw_check_material_has(m, material_flag_is_gem); }},
@@ -456,7 +457,7 @@ void raw_check_inorganic_roles(raw_check_runst &run) {
     for (const auto &use : metal_uses) {
         const int32_t bit = use.second;
         if (!any([&](const inorganic_rawst &, const materialst &m) {
-                return raw_check_material_has(m, is_metal) && raw_check_material_has(m, bit);
+                return raw_check_material_has(m, material_flag_is_metal) && raw_check_material_has(m, bit);
             }))
             run.add({raw_check_group_files(run, "inorganic_"), 0},
                     std::string("no inorganic is a metal with IS_METAL and ") + use.first);
@@ -466,12 +467,12 @@ void raw_check_inorganic_roles(raw_check_runst &run) {
 // Every stone and metal states its own name, value, melting point and edge;
 // the template's numbers are those of no particular substance.
 void raw_check_inorganic_facts(raw_check_runst &run) {
-    constexpr int32_t is_metal = 47, is_stone = 60;
     static const char *const facts[] = {"STONE_NAME", "MATERIAL_VALUE", "MELTING_POINT", "MAX_EDGE"};
     for (const auto &inorganic : world.raws.inorganics) {
         const materialst &material = inorganic->material;
         if (flagarray_is_set(inorganic->flags, inorganic_flag_generated) ||
-            (!raw_check_material_has(material, is_stone) && !raw_check_material_has(material, is_metal)))
+            (!raw_check_material_has(material, material_flag_is_stone) &&
+             !raw_check_material_has(material, material_flag_is_metal)))
             continue;
         for (const char *fact : facts) {
             const std::string start = std::string("[") + fact + ":";

@@ -137,8 +137,6 @@ constexpr builtin_glass_mechanicst builtin_glass_mechanics[] = {
     {material_shear, 33000, 33000, 113},       {material_bending, 33000, 33000, 47},
 };
 
-constexpr int32_t builtin_flag_items_hard = 11;
-constexpr int32_t builtin_flag_is_glass = 49;
 constexpr int32_t builtin_glass_max_edge = 15000;
 constexpr int32_t builtin_slot_ash = 9;
 
@@ -171,8 +169,8 @@ void builtin_material_fill(materialst &m, const builtin_material_rowst &row) {
         flagarray_set(m.flags, row.flag);
     m.temp_diet_info = row.temp_diet_info;
     if (row.glass) {
-        flagarray_set(m.flags, builtin_flag_items_hard);
-        flagarray_set(m.flags, builtin_flag_is_glass);
+        flagarray_set(m.flags, material_flag_items_hard);
+        flagarray_set(m.flags, material_flag_is_glass);
         m.max_edge = builtin_glass_max_edge;
         for (const auto &g : builtin_glass_mechanics) {
             const auto kind = static_cast<size_t>(g.kind);

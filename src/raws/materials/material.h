@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/save_helpers.h"
+#include "raws/materials/material_flag_bits.h"
 #include "raws/vocabulary/material_references.h"
 
 struct syndromest;
@@ -41,12 +42,6 @@ constexpr int32_t material_torsion = 2;
 constexpr int32_t material_impact = 3;
 constexpr int32_t material_tensile = 4;
 constexpr int32_t material_compressive = 5;
-
-// Flag bits without a token of their own, and the one the parser sets.
-constexpr int32_t material_flag_powder_dye = 33; // a powder dye colour resolved
-constexpr int32_t material_flag_is_gem = 48;
-constexpr int32_t material_flag_organic = 73; // set by the creature, plant and entity finalisers
-constexpr int32_t material_flag_bytes = 10;   // bits 0-79
 
 constexpr int32_t material_category_count = 39;
 

@@ -14,8 +14,6 @@ namespace {
 constexpr int16_t plant_item_type_seeds = 52;
 constexpr int16_t plant_item_type_plant_growth = 55;
 
-constexpr int32_t plant_material_flag_edible_raw = 3;
-constexpr int32_t plant_material_flag_edible_cooked = 4;
 constexpr int32_t plant_flag_bits = plant_flag_bytes * 8;
 
 struct plant_kind_listst {
@@ -133,8 +131,8 @@ void plant_finalize_growths(plant_rawst &plant) {
         const materialst *material = world.get_material(growth.material_type, growth.material_index);
         if (!material)
             continue;
-        const bool raw = flagarray_is_set(material->flags, plant_material_flag_edible_raw);
-        const bool cooked = flagarray_is_set(material->flags, plant_material_flag_edible_cooked);
+        const bool raw = flagarray_is_set(material->flags, material_flag_edible_raw);
+        const bool cooked = flagarray_is_set(material->flags, material_flag_edible_cooked);
         if (!raw && !cooked)
             continue;
         flagarray_set(plant.flags, plant_flag_has_edible_growth);

@@ -23,15 +23,6 @@ constexpr int16_t token_refs_creature_mat_base = 19;
 constexpr int16_t token_refs_plant_mat_base = 419;
 constexpr int16_t token_refs_plant_mat_last = 618;
 
-// Material flag bits the goods categories test.
-constexpr int32_t token_refs_flag_leather = 29;
-constexpr int32_t token_refs_flag_silk = 30;
-constexpr int32_t token_refs_flag_is_metal = 47;
-constexpr int32_t token_refs_flag_is_glass = 49;
-constexpr int32_t token_refs_flag_yarn = 62;
-constexpr int32_t token_refs_inorganic_soil = 11;
-constexpr int32_t token_refs_inorganic_soil_sand = 13;
-
 // "INDEX" + three characters gives a position; each character that is not
 // '0' adds its code less 48 at its place, so odd characters can give numbers
 // out of range, which the caller tests. -1 for any other token.
@@ -278,13 +269,13 @@ bool item_matches_goods_category(int16_t category, int16_t item_type, int16_t it
     case 1:
         return is(57) && plant_mat;
     case 2:
-        return is(57) && flag(token_refs_flag_silk);
+        return is(57) && flag(material_flag_silk);
     case 3:
         return is(35) || is(36) || is(37) || is(39) || is(40) || is(41) || is(42) || is(58);
     case 4:
         return is(5);
     case 5:
-        return is(0) && flag(token_refs_flag_is_metal);
+        return is(0) && flag(material_flag_is_metal);
     case 6:
         return is(1);
     case 7:
@@ -356,19 +347,19 @@ bool item_matches_goods_category(int16_t category, int16_t item_type, int16_t it
     case 37:
         return is(16);
     case 38:
-        return is(30) && flag(token_refs_flag_leather);
+        return is(30) && flag(material_flag_leather);
     case 39:
         return is(30) && plant_mat;
     case 40:
-        return is(30) && flag(token_refs_flag_silk);
+        return is(30) && flag(material_flag_silk);
     case 41:
         return is(56) && plant_mat;
     case 42:
-        return is(56) && flag(token_refs_flag_silk);
+        return is(56) && flag(material_flag_silk);
     case 43:
         return is(10) && plant_mat;
     case 44:
-        return is(10) && flag(token_refs_flag_silk);
+        return is(10) && flag(material_flag_silk);
     case 45:
         return is(17);
     case 46:
@@ -379,9 +370,9 @@ bool item_matches_goods_category(int16_t category, int16_t item_type, int16_t it
         return is(60);
     case 49:
         return is(69) && mat_type == 0 &&
-               inorganic_raws_has_flag(world.raws.inorganics, mat_index, token_refs_inorganic_soil_sand);
+               inorganic_raws_has_flag(world.raws.inorganics, mat_index, inorganic_flag_soil_sand);
     case 50:
-        return is(3) && flag(token_refs_flag_is_glass);
+        return is(3) && flag(material_flag_is_glass);
     case 51:
         return (is(72) && mat_type == 11) || (is(0) && (mat_type == 7 || mat_type == 8 || mat_type == 10));
     case 52:
@@ -393,18 +384,18 @@ bool item_matches_goods_category(int16_t category, int16_t item_type, int16_t it
     case 55:
         return is(87);
     case 56:
-        return is(30) && flag(token_refs_flag_yarn);
+        return is(30) && flag(material_flag_yarn);
     case 57:
-        return is(10) && flag(token_refs_flag_yarn);
+        return is(10) && flag(material_flag_yarn);
     case 58:
-        return is(57) && flag(token_refs_flag_yarn);
+        return is(57) && flag(material_flag_yarn);
     case 59:
-        return is(56) && flag(token_refs_flag_yarn);
+        return is(56) && flag(material_flag_yarn);
     case 60:
         return is(85);
     case 61:
         return is(4) && mat_type == 0 &&
-               inorganic_raws_has_flag(world.raws.inorganics, mat_index, token_refs_inorganic_soil) &&
+               inorganic_raws_has_flag(world.raws.inorganics, mat_index, inorganic_flag_soil_any) &&
                material_has_reaction_product("FIRED_MAT", mat_type, mat_index);
     case 62:
         return is(89);

@@ -1,0 +1,83 @@
+#pragma once
+// The material flag bits, one name per bit. The token table in material_flags.cpp
+// maps tokens onto these; code tests a material's flags by these names.
+
+#include <cstdint>
+
+inline constexpr int32_t material_flag_bone = 0;
+inline constexpr int32_t material_flag_meat = 1;
+inline constexpr int32_t material_flag_edible_vermin = 2;
+inline constexpr int32_t material_flag_edible_raw = 3;
+inline constexpr int32_t material_flag_edible_cooked = 4;
+inline constexpr int32_t material_flag_alcohol = 5;
+inline constexpr int32_t material_flag_items_metal = 6;
+inline constexpr int32_t material_flag_items_barred = 7;
+inline constexpr int32_t material_flag_items_scaled = 8;
+inline constexpr int32_t material_flag_items_leather = 9;
+inline constexpr int32_t material_flag_items_soft = 10;
+inline constexpr int32_t material_flag_items_hard = 11;
+inline constexpr int32_t material_flag_implies_animal_kill = 12;
+inline constexpr int32_t material_flag_alcohol_plant = 13;
+inline constexpr int32_t material_flag_alcohol_creature = 14;
+inline constexpr int32_t material_flag_cheese_plant = 15;
+inline constexpr int32_t material_flag_cheese_creature = 16;
+inline constexpr int32_t material_flag_powder_misc_plant = 17;
+inline constexpr int32_t material_flag_powder_misc_creature = 18;
+inline constexpr int32_t material_flag_stockpile_glob = 19; // STOCKPILE_GLOB and STOCKPILE_GLOB_SOLID
+inline constexpr int32_t material_flag_liquid_misc_plant = 20;
+inline constexpr int32_t material_flag_liquid_misc_creature = 21;
+inline constexpr int32_t material_flag_liquid_misc_other = 22;
+inline constexpr int32_t material_flag_wood = 23;
+inline constexpr int32_t material_flag_thread_plant = 24;
+inline constexpr int32_t material_flag_tooth = 25;
+inline constexpr int32_t material_flag_horn = 26;
+inline constexpr int32_t material_flag_pearl = 27;
+inline constexpr int32_t material_flag_shell = 28;
+inline constexpr int32_t material_flag_leather = 29;
+inline constexpr int32_t material_flag_silk = 30;
+inline constexpr int32_t material_flag_soap = 31;
+inline constexpr int32_t material_flag_rots = 32;
+inline constexpr int32_t material_flag_powder_dye = 33; // a powder dye colour resolved (no token)
+inline constexpr int32_t material_flag_powder_misc = 34;
+inline constexpr int32_t material_flag_liquid_misc = 35;
+inline constexpr int32_t material_flag_structural_plant_mat = 36;
+inline constexpr int32_t material_flag_seed_mat = 37;
+inline constexpr int32_t material_flag_stockpile_plant_growth = 38;
+inline constexpr int32_t material_flag_cheese = 39;
+inline constexpr int32_t material_flag_enters_blood = 40;
+inline constexpr int32_t material_flag_blood_map_descriptor = 41;
+inline constexpr int32_t material_flag_ichor_map_descriptor = 42;
+inline constexpr int32_t material_flag_goo_map_descriptor = 43;
+inline constexpr int32_t material_flag_slime_map_descriptor = 44;
+inline constexpr int32_t material_flag_pus_map_descriptor = 45;
+inline constexpr int32_t material_flag_generates_miasma = 46;
+inline constexpr int32_t material_flag_is_metal = 47;
+inline constexpr int32_t material_flag_is_gem = 48; // IS_GEM takes arguments: the token parser sets it
+inline constexpr int32_t material_flag_is_glass = 49;
+inline constexpr int32_t material_flag_crystal_glassable = 50;
+inline constexpr int32_t material_flag_items_weapon = 51;
+inline constexpr int32_t material_flag_items_weapon_ranged = 52;
+inline constexpr int32_t material_flag_items_anvil = 53;
+inline constexpr int32_t material_flag_items_ammo = 54;
+inline constexpr int32_t material_flag_items_digger = 55;
+inline constexpr int32_t material_flag_items_armor = 56;
+inline constexpr int32_t material_flag_items_delicate = 57;
+inline constexpr int32_t material_flag_items_siege_engine = 58;
+inline constexpr int32_t material_flag_items_quern = 59;
+inline constexpr int32_t material_flag_is_stone = 60;
+inline constexpr int32_t material_flag_undiggable = 61;
+inline constexpr int32_t material_flag_yarn = 62;
+inline constexpr int32_t material_flag_stockpile_glob_paste = 63;
+inline constexpr int32_t material_flag_stockpile_glob_pressed = 64;
+inline constexpr int32_t material_flag_display_unglazed = 65;
+inline constexpr int32_t material_flag_do_not_clean_glob = 66;
+inline constexpr int32_t material_flag_no_stone_stockpile = 67;
+inline constexpr int32_t material_flag_stockpile_thread_metal = 68;
+inline constexpr int32_t material_flag_sweat_map_descriptor = 69;
+inline constexpr int32_t material_flag_tears_map_descriptor = 70;
+inline constexpr int32_t material_flag_spit_map_descriptor = 71;
+inline constexpr int32_t material_flag_evaporates = 72;
+inline constexpr int32_t material_flag_organic = 73; // set by the creature, plant and entity finalisers (no token)
+inline constexpr int32_t material_flag_is_ceramic = 74;
+
+inline constexpr int32_t material_flag_bytes = 10; // bits 0-79
