@@ -166,6 +166,8 @@ TEST_F(TiletypeDisplayTest, OnlyTracksHaveAnInvertedFlag) {
         f = 1;
     for (uint8_t &f : dinit_options.track_ramp_tile_invert)
         f = 1;
+    tiletype_display_options_changed(); // written directly, past the readers
+    expect_look({515, -1, 0, 7, 0});
     for (int32_t type = -5; type < 760; ++type)
         EXPECT_EQ(tiletype_track_inverted(type), type >= 515 && type <= 694 ? 1 : 0) << type;
 }
