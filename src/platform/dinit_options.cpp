@@ -1,6 +1,7 @@
 #include "platform/dinit_options.h"
 
 #include "core/logs.h"
+#include "raws/vocabulary/tiletype_display.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,12 @@
 dinit_optionsst dinit_options;
 
 namespace {
+
+// The tile display copies the display characters of the game's instance.
+void dinit_display_written(const dinit_optionsst &o) {
+    if (&o == &dinit_options)
+        tiletype_display_options_changed();
+}
 
 template <size_t N> bool flag_is_set(const uint8_t (&bytes)[N], int32_t n) {
     return n >= 0 && static_cast<size_t>(n / 8) < N && (bytes[n / 8] & (1u << (n % 8))) != 0;
@@ -156,6 +163,12 @@ dinit_optionsst::dinit_optionsst() {
     dinit_limits_init(*this);
 }
 
+dinit_optionsst &dinit_optionsst::operator=(const dinit_optionsst &other) {
+    dinit_option_valuesst::operator=(other);
+    dinit_display_written(*this);
+    return *this;
+}
+
 bool dinit_optionsst::has_display_flag(int32_t flag) const {
     return flag_is_set(display_flags, flag);
 }
@@ -188,6 +201,7 @@ void dinit_set_defaults(dinit_optionsst &o) {
         o.track_ramp_tile_invert[d] = 1;
     }
     o.show_embark_tunnel = 0;
+    dinit_display_written(o);
 }
 
 void dinit_limits_init(dinit_optionsst &o) {
@@ -349,15 +363,19 @@ void dinit_apply_line(dinit_optionsst &o, const std::string &line) {
     } else if (key == "SKY") {
         dinit_parse_tile_char(v, o.sky_tile);
         read_colour_triple(values, 1, o.sky_colour);
+        dinit_display_written(o);
     } else if (key == "CHASM") {
         dinit_parse_tile_char(v, o.chasm_tile);
         read_colour_triple(values, 1, o.chasm_colour);
     } else if (key == "PILLAR_TILE") {
         dinit_parse_tile_char(v, o.pillar_tile);
+        dinit_display_written(o);
     } else if ((tree = dinit_tree_tile_index(key)) >= 0) {
         o.tree_tiles[tree] = 0;
         dinit_parse_tile_char(v, o.tree_tiles[tree]);
+        dinit_display_written(o);
     } else if (apply_track_key(o, key, v)) {
+        dinit_display_written(o);
     } else if (key == "WOUND_COLOR_NONE" || key == "WOUND_COLOR_MINOR" || key == "WOUND_COLOR_INHIBITED" ||
                key == "WOUND_COLOR_FUNCTION_LOSS" || key == "WOUND_COLOR_BROKEN" || key == "WOUND_COLOR_MISSING") {
         static const char *const states[DINIT_WOUND_STATE_COUNT] = {

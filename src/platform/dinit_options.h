@@ -87,9 +87,11 @@ enum dinit_wound_state : int32_t {
 constexpr int32_t DINIT_TREE_TILE_COUNT = 104;
 constexpr int32_t DINIT_NICKNAME_MODE_COUNT = 9;
 
-struct dinit_optionsst {
+// The option values. dinit_optionsst adds their start values and keeps the
+// tile display in step with the game's instance.
+struct dinit_option_valuesst {
     // The display part and the caps-and-limits part get their start values from
-    // dinit_set_defaults and dinit_limits_init, which the constructor calls.
+    // dinit_set_defaults and dinit_limits_init, which dinit_optionsst's constructor calls.
 
     // display (dinit_set_defaults)
     uint8_t display_flags[1] = {0};
@@ -139,8 +141,16 @@ struct dinit_optionsst {
 
     uint8_t game_flags[3] = {0, 0, 0};
     int32_t post_prepare_embark_confirmation = 1; // 0 always, 1 if points remain, 2 never
+};
 
+// The tile display keeps its own table of the sky, pillar, tree and track
+// characters of dinit_options (tiletype_display.h): the writers below and
+// assignment to dinit_options rewrite it. Code that writes those fields of
+// dinit_options directly must call tiletype_display_options_changed after.
+struct dinit_optionsst : dinit_option_valuesst {
     dinit_optionsst();
+    dinit_optionsst(const dinit_optionsst &) = default;
+    dinit_optionsst &operator=(const dinit_optionsst &other);
 
     bool has_display_flag(int32_t flag) const;
     bool has_game_flag(int32_t flag) const;

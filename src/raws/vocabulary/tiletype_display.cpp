@@ -190,74 +190,83 @@ constexpr tiletype_display_table tiletype_display_build() {
     return t;
 }
 
-// Every byte value, so a fixed character is read through a pointer like the
-// configurable ones.
-constexpr std::array<uint8_t, 256> tiletype_display_bytes = [] {
-    std::array<uint8_t, 256> b{};
-    for (size_t i = 0; i < b.size(); ++i)
-        b[i] = static_cast<uint8_t>(i);
-    return b;
-}();
+constexpr tiletype_display_table tiletype_display_entries = tiletype_display_build();
+
+// The looks of every tile type with the display options `o`.
+constexpr void tiletype_display_fill(tiletype_display_looks_table &out, const dinit_option_valuesst &o) {
+    for (size_t i = 0; i < tiletype_display_entries.size(); ++i) {
+        const tiletype_display_entryst &e = tiletype_display_entries[i];
+        tiletype_display_lookst look{e.value, e.foreground, e.background, e.brightness};
+        uint8_t invert = 0;
+        switch (e.char_source) {
+        case TILETYPE_DISPLAY_CHAR_SKY:
+            look = {o.sky_tile, static_cast<uint8_t>(o.sky_colour[0]), static_cast<uint8_t>(o.sky_colour[1]),
+                    static_cast<uint8_t>(o.sky_colour[2])};
+            break;
+        case TILETYPE_DISPLAY_CHAR_PILLAR:
+            look.character = o.pillar_tile;
+            break;
+        case TILETYPE_DISPLAY_CHAR_TREE:
+            look.character = o.tree_tiles[e.value];
+            break;
+        case TILETYPE_DISPLAY_CHAR_GROUND:
+            look.character = 46;
+            break;
+        case TILETYPE_DISPLAY_CHAR_TRACK:
+            look.character = o.track_tiles[e.value];
+            invert = o.track_tile_invert[e.value];
+            break;
+        case TILETYPE_DISPLAY_CHAR_RAMP:
+            look.character = o.track_ramp_tiles[e.value];
+            invert = o.track_ramp_tile_invert[e.value];
+            break;
+        default:
+            break;
+        }
+        if (invert & 1u) {
+            look.foreground = 0;
+            look.background = e.inverted_background;
+            look.brightness = 0;
+        }
+        out[0][i] = look;
+        if (e.char_source == TILETYPE_DISPLAY_CHAR_GROUND)
+            look.character = e.value;
+        out[1][i] = look;
+    }
+}
+
+constexpr tiletype_display_looks_table tiletype_display_looks_unset() {
+    tiletype_display_looks_table out{};
+    tiletype_display_fill(out, dinit_option_valuesst{});
+    return out;
+}
 
 constexpr uint8_t tiletype_display_zero = 0;
 
-struct tiletype_display_tablesst {
-    std::array<std::array<const uint8_t *, tiletype_display_count>, 2> character;
-    std::array<const uint8_t *, tiletype_display_count> invert;
-    std::array<std::array<uint8_t, 4>, 2 * tiletype_display_count> colours;
-};
-
-// What the lookups read: where each tile's character comes from and its two
-// colour choices, chosen by its track direction's inverted flag.
-constexpr tiletype_display_tablesst tiletype_display_tables_build() {
-    constexpr tiletype_display_table t = tiletype_display_build();
-    tiletype_display_tablesst out{};
-    for (size_t i = 0; i < t.size(); ++i) {
-        const tiletype_display_entryst &e = t[i];
-        const uint8_t *&character = out.character[0][i];
-        out.invert[i] = &tiletype_display_zero;
-        switch (e.char_source) {
-        case TILETYPE_DISPLAY_CHAR_SKY:
-            character = &dinit_options.sky_tile;
-            break;
-        case TILETYPE_DISPLAY_CHAR_PILLAR:
-            character = &dinit_options.pillar_tile;
-            break;
-        case TILETYPE_DISPLAY_CHAR_TREE:
-            character = &dinit_options.tree_tiles[e.value];
-            break;
-        case TILETYPE_DISPLAY_CHAR_GROUND:
-            character = &tiletype_display_bytes[46];
-            break;
-        case TILETYPE_DISPLAY_CHAR_TRACK:
-            character = &dinit_options.track_tiles[e.value];
-            out.invert[i] = &dinit_options.track_tile_invert[e.value];
-            break;
-        case TILETYPE_DISPLAY_CHAR_RAMP:
-            character = &dinit_options.track_ramp_tiles[e.value];
-            out.invert[i] = &dinit_options.track_ramp_tile_invert[e.value];
-            break;
-        default:
-            character = &tiletype_display_bytes[e.value];
-            break;
-        }
-        out.character[1][i] =
-            e.char_source == TILETYPE_DISPLAY_CHAR_GROUND ? &tiletype_display_bytes[e.value] : character;
-        out.colours[2 * i] = {e.foreground, e.background, e.brightness, 0};
-        // Only a track's flag byte can be non-zero.
-        const bool track = e.char_source == TILETYPE_DISPLAY_CHAR_TRACK || e.char_source == TILETYPE_DISPLAY_CHAR_RAMP;
-        out.colours[2 * i + 1] = track ? std::array<uint8_t, 4>{0, e.inverted_background, 0, 0} : out.colours[2 * i];
+// Only a track's flag byte can be non-zero.
+constexpr std::array<const uint8_t *, tiletype_display_count> tiletype_display_inverts_build() {
+    std::array<const uint8_t *, tiletype_display_count> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const tiletype_display_entryst &e = tiletype_display_entries[i];
+        if (e.char_source == TILETYPE_DISPLAY_CHAR_TRACK)
+            out[i] = &dinit_options.track_tile_invert[e.value];
+        else if (e.char_source == TILETYPE_DISPLAY_CHAR_RAMP)
+            out[i] = &dinit_options.track_ramp_tile_invert[e.value];
+        else
+            out[i] = &tiletype_display_zero;
     }
     return out;
 }
 
-constexpr tiletype_display_tablesst tiletype_display_tables = tiletype_display_tables_build();
-
 } // namespace
 
-constinit const std::array<std::array<const uint8_t *, tiletype_display_count>, 2> tiletype_display_characters =
-    tiletype_display_tables.character;
+// Constant-initialised, so that dinit_options' constructor may fill it in
+// whatever order the globals are constructed.
+constinit tiletype_display_looks_table tiletype_display_looks = tiletype_display_looks_unset();
+
 constinit const std::array<const uint8_t *, tiletype_display_count> tiletype_display_inverts =
-    tiletype_display_tables.invert;
-constinit const std::array<std::array<uint8_t, 4>, 2 *tiletype_display_count> tiletype_display_colour_rows =
-    tiletype_display_tables.colours;
+    tiletype_display_inverts_build();
+
+void tiletype_display_options_changed() {
+    tiletype_display_fill(tiletype_display_looks, dinit_options);
+}

@@ -1,9 +1,11 @@
 #include "raws/vocabulary/tiletype_display.h"
 
 #include "platform/dinit_options.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,8 +166,110 @@ TEST_F(TiletypeDisplayTest, OnlyTracksHaveAnInvertedFlag) {
         f = 1;
     for (uint8_t &f : dinit_options.track_ramp_tile_invert)
         f = 1;
+    tiletype_display_options_changed(); // written directly, past the readers
+    expect_look({515, -1, 0, 7, 0});
     for (int32_t type = -5; type < 760; ++type)
         EXPECT_EQ(tiletype_track_inverted(type), type >= 515 && type <= 694 ? 1 : 0) << type;
+}
+
+// The display keeps its own copy of the option characters, so every way of
+// writing the game's options must show in the very next lookup.
+TEST_F(TiletypeDisplayTest, EveryOptionWriterShowsAtOnce) {
+    const struct {
+        const char *name;
+        std::function<void()> write;
+        std::vector<TileLook> looks;
+    } cases[] = {
+        {"sky line", [] { set("[SKY:'s:1:2:1]"); }, {{32, 's', 1, 2, 1}}},
+        {"pillar line", [] { set("[PILLAR_TILE:'p]"); }, {{79, 'p', 7, 0, 0}, {83, 'p', 3, 0, 1}, {491, 'p', 7, 0, 0}}},
+        {"tree line", [] { set("[TREE_SMOOTH_BRANCHES_DEAD:'t]"); }, {{110, 't', 6, 0, 0}}},
+        {"track line", [] { set("[TRACK_NSEW:'k]"); }, {{529, 'k', 7, 0, 0}, {589, 'k', 3, 0, 1}}},
+        {"ramp line", [] { set("[TRACK_RAMP_S:'rI]"); }, {{606, 'r', 0, 7, 0}, {666, 'r', 0, 3, 0}}},
+        {"defaults",
+         [] {
+             set("[SKY:'s:1:2:1]");
+             set("[TRACK_N:'k]");
+             dinit_set_defaults(dinit_options);
+         },
+         {{32, 178, 3, 0, 0}, {515, 208, 0, 7, 0}, {79, 'O', 7, 0, 0}}},
+        {"file",
+         [] {
+             ScopedWorkDir dir;
+             dir.write("d_init.txt", "[SKY:'f:5:0:0]\n[TRACK_E:'g]\n");
+             ASSERT_TRUE(dinit_read_file(dinit_options, "d_init.txt"));
+         },
+         {{32, 'f', 5, 0, 0}, {517, 'g', 7, 0, 0}}},
+        {"assignment",
+         [] {
+             dinit_optionsst other;
+             dinit_apply_line(other, "[SKY:'a:2:3:1]");
+             dinit_apply_line(other, "[PILLAR_TILE:'b]");
+             dinit_apply_line(other, "[TREE_ROOTS:'c]");
+             dinit_apply_line(other, "[TRACK_W:'d]");
+             dinit_options = other;
+         },
+         {{32, 'a', 2, 3, 1}, {80, 'b', 7, 0, 0}, {92, 'c', 6, 0, 0}, {518, 'd', 7, 0, 0}}},
+        {"move assignment",
+         [] {
+             dinit_optionsst other;
+             dinit_apply_line(other, "[SKY:'m:4:4:0]");
+             dinit_options = std::move(other);
+         },
+         {{32, 'm', 4, 4, 0}}},
+        // Another instance is not what the map shows.
+        {"other instance",
+         [] {
+             dinit_optionsst other;
+             dinit_apply_line(other, "[SKY:'o:1:1:1]");
+             dinit_apply_line(other, "[TRACK_N:'o]");
+             dinit_set_defaults(other);
+             dinit_optionsst copy = other;
+             dinit_apply_line(copy, "[PILLAR_TILE:'o]");
+         },
+         {{32, 178, 3, 0, 0}, {515, 208, 0, 7, 0}, {79, 'O', 7, 0, 0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dinit_set_defaults(dinit_options);
+        c.write();
+        for (const TileLook &look : c.looks)
+            expect_look(look);
+    }
+}
+
+// Every configurable tile follows its own option through an assignment, the
+// way a whole set of options is put back.
+TEST_F(TiletypeDisplayTest, AssignedOptionsReachEveryConfigurableTile) {
+    dinit_optionsst o;
+    o.sky_tile = 1;
+    o.pillar_tile = 2;
+    for (int32_t i = 0; i < DINIT_TREE_TILE_COUNT; ++i)
+        o.tree_tiles[i] = static_cast<uint8_t>(10 + i);
+    for (int32_t d = 0; d < DINIT_TRACK_DIRECTION_COUNT; ++d) {
+        o.track_tiles[d] = static_cast<uint8_t>(120 + d);
+        o.track_ramp_tiles[d] = static_cast<uint8_t>(140 + d);
+        o.track_tile_invert[d] = static_cast<uint8_t>(d % 2);
+        o.track_ramp_tile_invert[d] = static_cast<uint8_t>(1 - d % 2);
+    }
+    dinit_options = o;
+    EXPECT_EQ(tiletype_display_char(32), 1);
+    for (int32_t type : {79, 80, 81, 82, 83, 491})
+        EXPECT_EQ(tiletype_display_char(type), 2) << type;
+    for (const auto &[type, key] : tiletype_tree_keys())
+        EXPECT_EQ(tiletype_display_char(type), 10 + dinit_tree_tile_index(key)) << key;
+    for (int32_t type = 515; type < 695; ++type) {
+        SCOPED_TRACE(type);
+        const bool ramp = type >= 605;
+        const int32_t d = (type - (ramp ? 605 : 515)) % DINIT_TRACK_DIRECTION_COUNT;
+        const bool fifth = (type >= 575 && type <= 589) || (type >= 665 && type <= 679);
+        const bool inverted = ramp ? d % 2 == 0 : d % 2 == 1;
+        EXPECT_EQ(tiletype_track_inverted(type), inverted ? 1 : 0);
+        const int colour = fifth ? 3 : 7;
+        if (inverted)
+            expect_look({type, (ramp ? 140 : 120) + d, 0, colour, 0});
+        else
+            expect_look({type, (ramp ? 140 : 120) + d, colour, 0, fifth ? 1 : 0});
+    }
 }
 
 } // namespace
