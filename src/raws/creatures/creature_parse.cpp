@@ -305,29 +305,30 @@ struct creature_token_routest {
 };
 
 // The routes of the names seen, found by open addressing on a cheap hash
-// (names are short words); each token's name is looked up here, so the
-// table stays small: an index per slot, the records side by side.
+// (names are short words). Each token's name is looked up here, so the slots
+// stay dense: a slot holds the name's hash beside its entry, the table grows
+// from a few hundred slots at half load, and a probe reads one small array
+// before the single entry whose hash matches.
 class creature_token_route_tablet {
 public:
     static constexpr size_t bound = 4096;
 
     creature_token_routest *find(const std::string &name, uint64_t hash) {
-        for (size_t s = hash & slot_mask;; s = (s + 1) & slot_mask) {
-            const int32_t e = slots_[s];
-            if (e < 0)
+        for (size_t s = hash & slot_mask_;; s = (s + 1) & slot_mask_) {
+            const slotst &slot = slots_[s];
+            if (!slot.entry)
                 return nullptr;
-            entryst &entry = entries_[static_cast<size_t>(e)];
-            if (entry.hash == hash && entry.name == name)
-                return &entry.route;
+            if (slot.hash == hash && slot.entry->name.size() == name.size() &&
+                std::memcmp(slot.entry->name.data(), name.data(), name.size()) == 0)
+                return &slot.entry->route;
         }
     }
-    // The table holds at most `bound` names, half its slots.
+    // The table holds at most `bound` names, at most half its slots.
     creature_token_routest &add(const std::string &name, uint64_t hash, const creature_token_routest &route) {
-        size_t s = hash & slot_mask;
-        while (slots_[s] >= 0)
-            s = (s + 1) & slot_mask;
-        slots_[s] = static_cast<int32_t>(entries_.size());
-        entries_.push_back({name, hash, route});
+        if (2 * (entries_.size() + 1) > slots_.size())
+            grow();
+        entries_.push_back({name, route});
+        place(hash, &entries_.back());
         return entries_.back().route;
     }
     size_t size() const { return entries_.size(); }
@@ -352,13 +353,32 @@ public:
     }
 
 private:
-    static constexpr size_t slot_mask = 2 * bound - 1;
     struct entryst {
         std::string name;
-        uint64_t hash;
         creature_token_routest route;
     };
-    std::vector<int32_t> slots_ = std::vector<int32_t>(2 * bound, -1);
+    struct slotst {
+        uint64_t hash = 0;
+        entryst *entry = nullptr;
+    };
+
+    void place(uint64_t hash, entryst *entry) {
+        size_t s = hash & slot_mask_;
+        while (slots_[s].entry)
+            s = (s + 1) & slot_mask_;
+        slots_[s] = {hash, entry};
+    }
+    void grow() {
+        std::vector<slotst> old(slots_.size() * 2);
+        old.swap(slots_);
+        slot_mask_ = slots_.size() - 1;
+        for (const slotst &slot : old)
+            if (slot.entry)
+                place(slot.hash, slot.entry);
+    }
+
+    std::vector<slotst> slots_ = std::vector<slotst>(256);
+    size_t slot_mask_ = 255;
     std::deque<entryst> entries_; // stable addresses: routes are handed out by reference
 };
 
@@ -867,7 +887,11 @@ void creature_parse_tokens(creature_parse_contextst &context, bool generated) {
     if (!creature)
         return;
     std::string name;
+    // The token texts lie scattered on the heap: fetch a few ahead of the one read.
+    constexpr size_t fetch_ahead = 8;
     for (size_t r = 0; r < creature->raws.size(); ++r) {
+        if (r + fetch_ahead < creature->raws.size())
+            __builtin_prefetch(creature->raws[r + fetch_ahead].data());
         // Unknown source line (a list edited without its indices): no suffix.
         context.current_line_index = r < creature->raw_line_indices.size() ? creature->raw_line_indices[r] : SIZE_MAX;
         const std::string &line = creature->raws[r];

@@ -58,9 +58,10 @@ void material_parse_add_product(material_propertiesst &material, const std::stri
         products.material_token[w].push_back(words[w]);
 }
 
-// The state list of a state token, or empty after its log line.
-std::vector<int16_t> material_parse_states(const std::string &token) {
-    std::vector<int16_t> states;
+// The state list of a state token, or empty after its log line. One list
+// serves every call: the caller reads it before asking again.
+const std::vector<int16_t> &material_parse_states(const std::string &token) {
+    static thread_local std::vector<int16_t> states;
     token_to_material_state_list(token, states);
     return states;
 }
