@@ -18,6 +18,7 @@
 #include "raws/loader/raw_lookups.h"
 #include "raws/materials/material.h"
 #include "raws/materials/material_template.h"
+#include "raws/token_fields.h"
 #include "raws/vocabulary/biome_tokens.h"
 #include "raws/vocabulary/culture_words.h"
 #include "raws/vocabulary/work_words.h"
@@ -435,7 +436,7 @@ void creature_parse_remove_last_with_id(std::vector<std::unique_ptr<T>> &list, c
 }
 
 bool creature_parse_read_two(std::string &first, std::string &second, const std::string &line, int32_t &position) {
-    return token_read_next_field(first, line, position, ':') && token_read_next_field(second, line, position, ':');
+    return raw_token_next_field(first, line, position, ':') && raw_token_next_field(second, line, position, ':');
 }
 
 void creature_parse_material_token(creature_parse_contextst &context, creature_tokent kind, int32_t &position,
@@ -448,7 +449,7 @@ void creature_parse_material_token(creature_parse_contextst &context, creature_t
         creature_parse_clear_materials(context);
     switch (kind) {
     case creature_tokent::material:
-        if (token_read_next_field(id, line, position, ':')) {
+        if (raw_token_next_field(id, line, position, ':')) {
             auto material = std::make_unique<materialst>();
             material->id = id;
             creature.materials.push_back(std::move(material));
@@ -482,7 +483,7 @@ void creature_parse_material_token(creature_parse_contextst &context, creature_t
         break;
     case creature_tokent::select_material:
     case creature_tokent::plus_material:
-        if (token_read_next_field(id, line, position, ':')) {
+        if (raw_token_next_field(id, line, position, ':')) {
             const bool all = id == "ALL";
             for (size_t m = creature.materials.size(); m-- > 0;)
                 if (all || creature.materials[m]->id == id)
@@ -490,7 +491,7 @@ void creature_parse_material_token(creature_parse_contextst &context, creature_t
         }
         break;
     case creature_tokent::remove_material:
-        if (token_read_next_field(id, line, position, ':'))
+        if (raw_token_next_field(id, line, position, ':'))
             creature_parse_remove_last_with_id(creature.materials, id);
         break;
     default:
@@ -509,7 +510,7 @@ void creature_parse_tissue_token(creature_parse_contextst &context, creature_tok
     switch (kind) {
     case creature_tokent::tissue:
         context.selected_tissue_layers.clear();
-        if (token_read_next_field(id, line, position, ':')) {
+        if (raw_token_next_field(id, line, position, ':')) {
             auto tissue = std::make_unique<tissue_rawst>();
             tissue->id = id;
             add_tissue(std::move(tissue));
@@ -540,14 +541,14 @@ void creature_parse_tissue_token(creature_parse_contextst &context, creature_tok
         }
         break;
     case creature_tokent::select_tissue:
-        if (token_read_next_field(id, line, position, ':'))
+        if (raw_token_next_field(id, line, position, ':'))
             if (tissue_rawst *tissue = creature_parse_last_with_id(creature.tissues, id))
                 context.current_tissue = tissue;
         break;
     case creature_tokent::remove_tissue:
         // Nothing may point at the tissue removed.
         context.current_tissue = nullptr;
-        if (token_read_next_field(id, line, position, ':'))
+        if (raw_token_next_field(id, line, position, ':'))
             creature_parse_remove_last_with_id(creature.tissues, id);
         break;
     default:
@@ -569,7 +570,7 @@ void creature_parse_caste_selection_token(creature_parse_contextst &context, cre
         selection.clear();
         const caste_rawst *copied = nullptr;
         if (kind == creature_tokent::caste) {
-            if (token_read_next_field(id, line, position, ':'))
+            if (raw_token_next_field(id, line, position, ':'))
                 copied = &context.default_caste;
         } else if (creature_parse_read_two(id, source, line, position)) {
             for (size_t c = creature.caste.size(); c-- > 0 && !copied;)
@@ -586,7 +587,7 @@ void creature_parse_caste_selection_token(creature_parse_contextst &context, cre
     }
     if (kind == creature_tokent::select_caste)
         selection.clear();
-    if (!token_read_next_field(id, line, position, ':'))
+    if (!raw_token_next_field(id, line, position, ':'))
         return;
     if (id == "DEFAULT") {
         creature_parse_add_caste(selection, &context.default_caste);
@@ -624,7 +625,7 @@ void creature_parse_set_biomes(creature_parse_contextst &context, const std::str
 template <size_t N>
 void creature_parse_read_names(std::array<std::string, N> &names, const std::string &line, int32_t &position) {
     for (std::string &name : names)
-        if (!token_read_next_field(name, line, position, ':'))
+        if (!raw_token_next_field(name, line, position, ':'))
             return;
 }
 
@@ -640,7 +641,7 @@ bool creature_parse_read_pair(int32_t &a, int32_t &b, const std::string &line, i
 void creature_parse_read_color(std::array<int16_t, 3> &color, const std::string &line, int32_t &position) {
     std::string fields[3];
     for (std::string &field : fields)
-        if (!token_read_next_field(field, line, position, ':'))
+        if (!raw_token_next_field(field, line, position, ':'))
             return;
     for (size_t k = 0; k < 3; ++k)
         color[k] = static_cast<int16_t>(string_to_int(fields[k]));
@@ -654,7 +655,7 @@ int16_t creature_parse_frequency(int64_t value) {
 // name may stay inside it.
 void creature_parse_speech(creature_parse_contextst &context, uint8_t sex, const std::string &line, int32_t &position) {
     std::string file;
-    if (!token_read_next_field(file, line, position, ':'))
+    if (!raw_token_next_field(file, line, position, ':'))
         return;
     if (!is_plain_name(file)) {
         creature_parse_log_creature(context, "Speech file refused, not a plain file name: " + file);
@@ -701,7 +702,7 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
     case creature_tokent::biome:
         if (name.size() > 5) // BIOME_ and the biome, an empty one for "BIOME_" alone
             creature_parse_set_biomes(context, name.substr(6));
-        else if (token_read_next_field(field, line, position, ':'))
+        else if (raw_token_next_field(field, line, position, ':'))
             creature_parse_set_biomes(context, field);
         break;
     case creature_tokent::name:
@@ -714,11 +715,11 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
         creature_parse_read_names(creature.general_child_name, line, position);
         break;
     case creature_tokent::frequency:
-        if (token_read_next_field(field, line, position, ':'))
+        if (raw_token_next_field(field, line, position, ':'))
             creature.frequency = creature_parse_frequency(string_to_int(field));
         break;
     case creature_tokent::change_frequency_perc:
-        if (token_read_next_field(field, line, position, ':'))
+        if (raw_token_next_field(field, line, position, ':'))
             creature.frequency = creature_parse_frequency(int64_t(string_to_int(field)) * creature.frequency / 100);
         break;
     case creature_tokent::population_number:
@@ -751,7 +752,7 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
     case creature_tokent::alttile:
     case creature_tokent::soldier_alttile:
     case creature_tokent::glowtile:
-        if (token_read_next_field(field, line, position, ':'))
+        if (raw_token_next_field(field, line, position, ':'))
             token_tile_value(*creature_parse_tile_of(creature, token.kind), field);
         break;
     case creature_tokent::color:
@@ -761,14 +762,14 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
         creature_parse_read_color(creature.glowcolor, line, position);
         break;
     case creature_tokent::sphere:
-        if (token_read_next_field(field, line, position, ':')) {
+        if (raw_token_next_field(field, line, position, ':')) {
             const int32_t sphere = token_to_sphere(field);
             if (sphere != -1)
                 creature.sphere.push_back(static_cast<int16_t>(sphere));
         }
         break;
     case creature_tokent::prefstring:
-        if (token_read_next_field(field, line, position, ':'))
+        if (raw_token_next_field(field, line, position, ':'))
             creature.prefstring.push_back(field);
         break;
     case creature_tokent::speech:
@@ -782,7 +783,7 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
         break;
     case creature_tokent::profession_name: {
         std::string singular, plural;
-        if (token_read_next_field(field, line, position, ':') &&
+        if (raw_token_next_field(field, line, position, ':') &&
             creature_parse_read_two(singular, plural, line, position)) {
             const int32_t profession = profession_from_token(field);
             if (profession >= 0 && profession < raw_profession_count) {
@@ -819,7 +820,7 @@ void creature_parse_generated_token(creature_parse_contextst &context, creature_
     std::string field;
     if (kind == creature_tokent::generated)
         flagarray_set(creature.flags, creature_flag_generated);
-    else if (token_read_next_field(field, line, position, ':'))
+    else if (raw_token_next_field(field, line, position, ':'))
         (kind == creature_tokent::source_hfid ? creature.source_hfid : creature.source_enid) = string_to_int(field);
 }
 
@@ -903,7 +904,7 @@ void creature_parse_tokens(creature_parse_contextst &context, bool generated) {
                 continue;
             }
             int32_t position = i;
-            if (token_read_next_field(name, line, position, ':'))
+            if (raw_token_next_field(name, line, position, ':'))
                 creature_parse_apply_token(context, name, position, line, generated);
             i = std::max(position, i) + 1;
         }
