@@ -334,22 +334,27 @@ public:
     }
     size_t size() const { return entries_.size(); }
 
+    // The length and the first and last few bytes (overlapping loads of a
+    // fixed size): enough to part token names, and no loop over the text.
     static uint64_t hash_of(const std::string &name) {
         const char *p = name.data();
-        size_t n = name.size();
-        uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
-        const auto mix = [&h](uint64_t word) {
-            h = (h ^ word) * 0xff51afd7ed558ccdull;
-            h ^= h >> 32;
-        };
-        for (; n >= 8; n -= 8, p += 8) {
-            uint64_t word;
-            std::memcpy(&word, p, 8);
-            mix(word);
+        const size_t n = name.size();
+        uint64_t head = 0, tail = 0;
+        if (n >= 8) {
+            std::memcpy(&head, p, 8);
+            std::memcpy(&tail, p + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            head = a;
+            tail = b;
+        } else if (n > 0) {
+            head = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
         }
-        uint64_t tail = 0;
-        std::memcpy(&tail, p, n);
-        mix(tail);
+        uint64_t h = (head ^ 0x9e3779b97f4a7c15ull) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+        h = (h ^ tail ^ n) * 0xc4ceb9fe1a85ec53ull;
         return h ^ (h >> 29);
     }
 
