@@ -7,6 +7,7 @@
 #include "core/vector_helpers.h"
 #include "raws/creatures/creature_flags.h"
 #include "raws/loader/raw_lint.h"
+#include "raws/token_fields.h"
 #include "raws/vocabulary/body_tokens.h"
 #include "raws/vocabulary/work_words.h"
 
@@ -97,7 +98,7 @@ bool caste_parse_group_token(creature_parse_contextst &context, const std::strin
 }
 
 bool caste_read_field(std::string &out, const std::string &line, int32_t &position) {
-    return token_read_own_field(out, line, position);
+    return raw_token_own_field(out, line, position);
 }
 
 bool caste_read_material_ref(material_ref_textst &out, const std::string &line, int32_t &position) {

@@ -18,6 +18,7 @@
 #include "raws/loader/raw_lookups.h"
 #include "raws/materials/material.h"
 #include "raws/materials/material_template.h"
+#include "raws/token_fields.h"
 #include "raws/vocabulary/biome_tokens.h"
 #include "raws/vocabulary/culture_words.h"
 #include "raws/vocabulary/work_words.h"
@@ -305,60 +306,85 @@ struct creature_token_routest {
 };
 
 // The routes of the names seen, found by open addressing on a cheap hash
-// (names are short words); each token's name is looked up here, so the
-// table stays small: an index per slot, the records side by side.
+// (names are short words). Each token's name is looked up here, so the slots
+// stay dense: a slot holds the name's hash beside its entry, the table grows
+// from a few hundred slots at half load, and a probe reads one small array
+// before the single entry whose hash matches.
 class creature_token_route_tablet {
 public:
     static constexpr size_t bound = 4096;
 
     creature_token_routest *find(const std::string &name, uint64_t hash) {
-        for (size_t s = hash & slot_mask;; s = (s + 1) & slot_mask) {
-            const int32_t e = slots_[s];
-            if (e < 0)
+        for (size_t s = hash & slot_mask_;; s = (s + 1) & slot_mask_) {
+            const slotst &slot = slots_[s];
+            if (!slot.entry)
                 return nullptr;
-            entryst &entry = entries_[static_cast<size_t>(e)];
-            if (entry.hash == hash && entry.name == name)
-                return &entry.route;
+            if (slot.hash == hash && slot.entry->name.size() == name.size() &&
+                std::memcmp(slot.entry->name.data(), name.data(), name.size()) == 0)
+                return &slot.entry->route;
         }
     }
-    // The table holds at most `bound` names, half its slots.
+    // The table holds at most `bound` names, at most half its slots.
     creature_token_routest &add(const std::string &name, uint64_t hash, const creature_token_routest &route) {
-        size_t s = hash & slot_mask;
-        while (slots_[s] >= 0)
-            s = (s + 1) & slot_mask;
-        slots_[s] = static_cast<int32_t>(entries_.size());
-        entries_.push_back({name, hash, route});
+        if (2 * (entries_.size() + 1) > slots_.size())
+            grow();
+        entries_.push_back({name, route});
+        place(hash, &entries_.back());
         return entries_.back().route;
     }
     size_t size() const { return entries_.size(); }
 
+    // The length and the first and last few bytes (overlapping loads of a
+    // fixed size): enough to part token names, and no loop over the text.
     static uint64_t hash_of(const std::string &name) {
         const char *p = name.data();
-        size_t n = name.size();
-        uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
-        const auto mix = [&h](uint64_t word) {
-            h = (h ^ word) * 0xff51afd7ed558ccdull;
-            h ^= h >> 32;
-        };
-        for (; n >= 8; n -= 8, p += 8) {
-            uint64_t word;
-            std::memcpy(&word, p, 8);
-            mix(word);
+        const size_t n = name.size();
+        uint64_t head = 0, tail = 0;
+        if (n >= 8) {
+            std::memcpy(&head, p, 8);
+            std::memcpy(&tail, p + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            head = a;
+            tail = b;
+        } else if (n > 0) {
+            head = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
         }
-        uint64_t tail = 0;
-        std::memcpy(&tail, p, n);
-        mix(tail);
+        uint64_t h = (head ^ 0x9e3779b97f4a7c15ull) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+        h = (h ^ tail ^ n) * 0xc4ceb9fe1a85ec53ull;
         return h ^ (h >> 29);
     }
 
 private:
-    static constexpr size_t slot_mask = 2 * bound - 1;
     struct entryst {
         std::string name;
-        uint64_t hash;
         creature_token_routest route;
     };
-    std::vector<int32_t> slots_ = std::vector<int32_t>(2 * bound, -1);
+    struct slotst {
+        uint64_t hash = 0;
+        entryst *entry = nullptr;
+    };
+
+    void place(uint64_t hash, entryst *entry) {
+        size_t s = hash & slot_mask_;
+        while (slots_[s].entry)
+            s = (s + 1) & slot_mask_;
+        slots_[s] = {hash, entry};
+    }
+    void grow() {
+        std::vector<slotst> old(slots_.size() * 2);
+        old.swap(slots_);
+        slot_mask_ = slots_.size() - 1;
+        for (const slotst &slot : old)
+            if (slot.entry)
+                place(slot.hash, slot.entry);
+    }
+
+    std::vector<slotst> slots_ = std::vector<slotst>(256);
+    size_t slot_mask_ = 255;
     std::deque<entryst> entries_; // stable addresses: routes are handed out by reference
 };
 
@@ -415,7 +441,7 @@ void creature_parse_remove_last_with_id(std::vector<std::unique_ptr<T>> &list, c
 }
 
 bool creature_parse_read_two(std::string &first, std::string &second, const std::string &line, int32_t &position) {
-    return token_read_next_field(first, line, position, ':') && token_read_next_field(second, line, position, ':');
+    return raw_token_next_field(first, line, position, ':') && raw_token_next_field(second, line, position, ':');
 }
 
 void creature_parse_material_token(creature_parse_contextst &context, creature_tokent kind, int32_t &position,
@@ -428,7 +454,7 @@ void creature_parse_material_token(creature_parse_contextst &context, creature_t
         creature_parse_clear_materials(context);
     switch (kind) {
     case creature_tokent::material:
-        if (token_read_next_field(id, line, position, ':')) {
+        if (raw_token_next_field(id, line, position, ':')) {
             auto material = std::make_unique<materialst>();
             material->id = id;
             creature.materials.push_back(std::move(material));
@@ -462,7 +488,7 @@ void creature_parse_material_token(creature_parse_contextst &context, creature_t
         break;
     case creature_tokent::select_material:
     case creature_tokent::plus_material:
-        if (token_read_next_field(id, line, position, ':')) {
+        if (raw_token_next_field(id, line, position, ':')) {
             const bool all = id == "ALL";
             for (size_t m = creature.materials.size(); m-- > 0;)
                 if (all || creature.materials[m]->id == id)
@@ -470,7 +496,7 @@ void creature_parse_material_token(creature_parse_contextst &context, creature_t
         }
         break;
     case creature_tokent::remove_material:
-        if (token_read_next_field(id, line, position, ':'))
+        if (raw_token_next_field(id, line, position, ':'))
             creature_parse_remove_last_with_id(creature.materials, id);
         break;
     default:
@@ -489,7 +515,7 @@ void creature_parse_tissue_token(creature_parse_contextst &context, creature_tok
     switch (kind) {
     case creature_tokent::tissue:
         context.selected_tissue_layers.clear();
-        if (token_read_next_field(id, line, position, ':')) {
+        if (raw_token_next_field(id, line, position, ':')) {
             auto tissue = std::make_unique<tissue_rawst>();
             tissue->id = id;
             add_tissue(std::move(tissue));
@@ -520,14 +546,14 @@ void creature_parse_tissue_token(creature_parse_contextst &context, creature_tok
         }
         break;
     case creature_tokent::select_tissue:
-        if (token_read_next_field(id, line, position, ':'))
+        if (raw_token_next_field(id, line, position, ':'))
             if (tissue_rawst *tissue = creature_parse_last_with_id(creature.tissues, id))
                 context.current_tissue = tissue;
         break;
     case creature_tokent::remove_tissue:
         // Nothing may point at the tissue removed.
         context.current_tissue = nullptr;
-        if (token_read_next_field(id, line, position, ':'))
+        if (raw_token_next_field(id, line, position, ':'))
             creature_parse_remove_last_with_id(creature.tissues, id);
         break;
     default:
@@ -549,7 +575,7 @@ void creature_parse_caste_selection_token(creature_parse_contextst &context, cre
         selection.clear();
         const caste_rawst *copied = nullptr;
         if (kind == creature_tokent::caste) {
-            if (token_read_next_field(id, line, position, ':'))
+            if (raw_token_next_field(id, line, position, ':'))
                 copied = &context.default_caste;
         } else if (creature_parse_read_two(id, source, line, position)) {
             for (size_t c = creature.caste.size(); c-- > 0 && !copied;)
@@ -566,7 +592,7 @@ void creature_parse_caste_selection_token(creature_parse_contextst &context, cre
     }
     if (kind == creature_tokent::select_caste)
         selection.clear();
-    if (!token_read_next_field(id, line, position, ':'))
+    if (!raw_token_next_field(id, line, position, ':'))
         return;
     if (id == "DEFAULT") {
         creature_parse_add_caste(selection, &context.default_caste);
@@ -604,7 +630,7 @@ void creature_parse_set_biomes(creature_parse_contextst &context, const std::str
 template <size_t N>
 void creature_parse_read_names(std::array<std::string, N> &names, const std::string &line, int32_t &position) {
     for (std::string &name : names)
-        if (!token_read_next_field(name, line, position, ':'))
+        if (!raw_token_next_field(name, line, position, ':'))
             return;
 }
 
@@ -620,7 +646,7 @@ bool creature_parse_read_pair(int32_t &a, int32_t &b, const std::string &line, i
 void creature_parse_read_color(std::array<int16_t, 3> &color, const std::string &line, int32_t &position) {
     std::string fields[3];
     for (std::string &field : fields)
-        if (!token_read_next_field(field, line, position, ':'))
+        if (!raw_token_next_field(field, line, position, ':'))
             return;
     for (size_t k = 0; k < 3; ++k)
         color[k] = static_cast<int16_t>(string_to_int(fields[k]));
@@ -634,7 +660,7 @@ int16_t creature_parse_frequency(int64_t value) {
 // name may stay inside it.
 void creature_parse_speech(creature_parse_contextst &context, uint8_t sex, const std::string &line, int32_t &position) {
     std::string file;
-    if (!token_read_next_field(file, line, position, ':'))
+    if (!raw_token_next_field(file, line, position, ':'))
         return;
     if (!is_plain_name(file)) {
         creature_parse_log_creature(context, "Speech file refused, not a plain file name: " + file);
@@ -681,7 +707,7 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
     case creature_tokent::biome:
         if (name.size() > 5) // BIOME_ and the biome, an empty one for "BIOME_" alone
             creature_parse_set_biomes(context, name.substr(6));
-        else if (token_read_next_field(field, line, position, ':'))
+        else if (raw_token_next_field(field, line, position, ':'))
             creature_parse_set_biomes(context, field);
         break;
     case creature_tokent::name:
@@ -694,11 +720,11 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
         creature_parse_read_names(creature.general_child_name, line, position);
         break;
     case creature_tokent::frequency:
-        if (token_read_next_field(field, line, position, ':'))
+        if (raw_token_next_field(field, line, position, ':'))
             creature.frequency = creature_parse_frequency(string_to_int(field));
         break;
     case creature_tokent::change_frequency_perc:
-        if (token_read_next_field(field, line, position, ':'))
+        if (raw_token_next_field(field, line, position, ':'))
             creature.frequency = creature_parse_frequency(int64_t(string_to_int(field)) * creature.frequency / 100);
         break;
     case creature_tokent::population_number:
@@ -731,7 +757,7 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
     case creature_tokent::alttile:
     case creature_tokent::soldier_alttile:
     case creature_tokent::glowtile:
-        if (token_read_next_field(field, line, position, ':'))
+        if (raw_token_next_field(field, line, position, ':'))
             token_tile_value(*creature_parse_tile_of(creature, token.kind), field);
         break;
     case creature_tokent::color:
@@ -741,14 +767,14 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
         creature_parse_read_color(creature.glowcolor, line, position);
         break;
     case creature_tokent::sphere:
-        if (token_read_next_field(field, line, position, ':')) {
+        if (raw_token_next_field(field, line, position, ':')) {
             const int32_t sphere = token_to_sphere(field);
             if (sphere != -1)
                 creature.sphere.push_back(static_cast<int16_t>(sphere));
         }
         break;
     case creature_tokent::prefstring:
-        if (token_read_next_field(field, line, position, ':'))
+        if (raw_token_next_field(field, line, position, ':'))
             creature.prefstring.push_back(field);
         break;
     case creature_tokent::speech:
@@ -762,7 +788,7 @@ void creature_parse_value_token(creature_parse_contextst &context, const creatur
         break;
     case creature_tokent::profession_name: {
         std::string singular, plural;
-        if (token_read_next_field(field, line, position, ':') &&
+        if (raw_token_next_field(field, line, position, ':') &&
             creature_parse_read_two(singular, plural, line, position)) {
             const int32_t profession = profession_from_token(field);
             if (profession >= 0 && profession < raw_profession_count) {
@@ -799,7 +825,7 @@ void creature_parse_generated_token(creature_parse_contextst &context, creature_
     std::string field;
     if (kind == creature_tokent::generated)
         flagarray_set(creature.flags, creature_flag_generated);
-    else if (token_read_next_field(field, line, position, ':'))
+    else if (raw_token_next_field(field, line, position, ':'))
         (kind == creature_tokent::source_hfid ? creature.source_hfid : creature.source_enid) = string_to_int(field);
 }
 
@@ -867,7 +893,11 @@ void creature_parse_tokens(creature_parse_contextst &context, bool generated) {
     if (!creature)
         return;
     std::string name;
+    // The token texts lie scattered on the heap: fetch a few ahead of the one read.
+    constexpr size_t fetch_ahead = 8;
     for (size_t r = 0; r < creature->raws.size(); ++r) {
+        if (r + fetch_ahead < creature->raws.size())
+            __builtin_prefetch(creature->raws[r + fetch_ahead].data());
         // Unknown source line (a list edited without its indices): no suffix.
         context.current_line_index = r < creature->raw_line_indices.size() ? creature->raw_line_indices[r] : SIZE_MAX;
         const std::string &line = creature->raws[r];
@@ -879,7 +909,7 @@ void creature_parse_tokens(creature_parse_contextst &context, bool generated) {
                 continue;
             }
             int32_t position = i;
-            if (token_read_next_field(name, line, position, ':'))
+            if (raw_token_next_field(name, line, position, ':'))
                 creature_parse_apply_token(context, name, position, line, generated);
             i = std::max(position, i) + 1;
         }

@@ -240,8 +240,21 @@ void caste_rawst::copy_from(const caste_rawst &source) {
         return;
     clear();
 
-    for (int32_t n = 0; n < caste_name_string_count; ++n)
-        *name_string(n) = *source.name_string(n);
+    // The 35 name strings, member by member (name_string's slots).
+    static_assert(4 + std::tuple_size_v<decltype(caste_name)> + std::tuple_size_v<decltype(baby_name)> +
+                      std::tuple_size_v<decltype(child_name)> + std::tuple_size_v<decltype(itemcorpse)> +
+                      std::tuple_size_v<decltype(remains_name)> + std::tuple_size_v<decltype(mannerisms)> ==
+                  caste_name_string_count);
+    caste_id = source.caste_id;
+    caste_name = source.caste_name;
+    vermin_bite_verb = source.vermin_bite_verb;
+    gnawer_verb = source.gnawer_verb;
+    baby_name = source.baby_name;
+    child_name = source.child_name;
+    itemcorpse = source.itemcorpse;
+    remains_name = source.remains_name;
+    description = source.description;
+    mannerisms = source.mannerisms;
     caste_tile = source.caste_tile;
     soldier_tile = source.soldier_tile;
     alt_tile = source.alt_tile;

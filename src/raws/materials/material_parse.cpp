@@ -10,6 +10,7 @@
 #include "raws/materials/material.h"
 #include "raws/materials/syndrome.h"
 #include "raws/raw_reference_lookups.h"
+#include "raws/token_fields.h"
 #include "raws/vocabulary/culture_words.h"
 #include "raws/vocabulary/material_references.h"
 #include "raws/vocabulary/work_words.h"
@@ -37,14 +38,14 @@ bool material_parse_words(std::array<std::string, 3> &words, const std::string &
                           bool second_always) {
     for (std::string &word : words)
         word.clear();
-    if (!token_read_own_field(words[0], line, position))
+    if (!raw_token_own_field(words[0], line, position))
         return false;
     if (!second_always && token_is_builtin_material(words[0]))
         return true;
-    if (!token_read_own_field(words[1], line, position))
+    if (!raw_token_own_field(words[1], line, position))
         return false;
     if (words[0] == "CREATURE_MAT" || words[0] == "PLANT_MAT")
-        return token_read_own_field(words[2], line, position);
+        return raw_token_own_field(words[2], line, position);
     return true;
 }
 
@@ -58,9 +59,10 @@ void material_parse_add_product(material_propertiesst &material, const std::stri
         products.material_token[w].push_back(words[w]);
 }
 
-// The state list of a state token, or empty after its log line.
-std::vector<int16_t> material_parse_states(const std::string &token) {
-    std::vector<int16_t> states;
+// The state list of a state token, or empty after its log line. One list
+// serves every call: the caller reads it before asking again.
+const std::vector<int16_t> &material_parse_states(const std::string &token) {
+    static thread_local std::vector<int16_t> states;
     token_to_material_state_list(token, states);
     return states;
 }
@@ -90,7 +92,7 @@ bool material_parse_mechanical(const std::string &token, int32_t &position, cons
         if (field < 0)
             return false;
         std::string value;
-        if (!token_read_own_field(value, line, position))
+        if (!raw_token_own_field(value, line, position))
             return true;
         const int32_t number = field == 2 ? material_strain_value(value) : material_stress_value(value);
         const size_t k = static_cast<size_t>(kind);
@@ -141,7 +143,7 @@ bool material_parse_temperature_token(const std::string &token, int32_t &positio
     if (std::find(names.begin(), names.end(), name) == names.end())
         return false;
     std::string value;
-    if (!token_read_own_field(value, line, position))
+    if (!raw_token_own_field(value, line, position))
         return true;
     const uint16_t temperature = material_parse_temperature(value);
     for (material_propertiesst *m : targets) {
@@ -160,7 +162,7 @@ bool material_parse_state_token(const std::string &token, int32_t &position, con
     if (!color && !name && !adj)
         return false;
     std::string state, text;
-    if (!token_read_own_field(state, line, position) || !token_read_own_field(text, line, position))
+    if (!raw_token_own_field(state, line, position) || !raw_token_own_field(text, line, position))
         return true;
     for (int16_t s : material_parse_states(state)) {
         const size_t i = static_cast<size_t>(s);
@@ -184,7 +186,7 @@ bool material_parse_color_token(const std::string &token, int32_t &position, con
     std::array<std::string, 3> f;
     const size_t count = basic ? 2 : 3;
     for (size_t i = 0; i < count; ++i)
-        if (!token_read_own_field(f[i], line, position))
+        if (!raw_token_own_field(f[i], line, position))
             return true;
     const int16_t a = material_parse_int16(f[0]);
     const int16_t b = material_parse_int16(f[1]);
@@ -223,7 +225,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     std::string a, b, c;
 
     if (caste_token_is(token, "STONE_NAME")) {
-        const bool read = token_read_own_field(a, line, position);
+        const bool read = raw_token_own_field(a, line, position);
         if (read || in_template)
             for (material_propertiesst *m : targets)
                 m->stone_name = a;
@@ -233,19 +235,19 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         if (in_template) {
             for (material_propertiesst *m : targets)
                 flagarray_set(m->flags, material_flag_is_gem);
-            const bool singular = token_read_own_field(a, line, position);
+            const bool singular = raw_token_own_field(a, line, position);
             for (material_propertiesst *m : targets)
                 m->gem_name_singular = a;
             if (!singular)
                 return true;
-            const bool plural = token_read_own_field(b, line, position);
+            const bool plural = raw_token_own_field(b, line, position);
             for (material_propertiesst *m : targets)
                 m->gem_name_plural = b;
             if (!plural)
                 return true;
-            token_read_own_field(c, line, position);
-        } else if (!token_read_own_field(a, line, position) || !token_read_own_field(b, line, position) ||
-                   !token_read_own_field(c, line, position)) {
+            raw_token_own_field(c, line, position);
+        } else if (!raw_token_own_field(a, line, position) || !raw_token_own_field(b, line, position) ||
+                   !raw_token_own_field(c, line, position)) {
             return true;
         }
         for (material_propertiesst *m : targets) {
@@ -263,7 +265,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "TEMP_DIET_INFO")) {
-        if (token_read_own_field(a, line, position)) {
+        if (raw_token_own_field(a, line, position)) {
             const int32_t kind = material_parse_diet_kind(a);
             if (kind >= 0)
                 for (material_propertiesst *m : targets)
@@ -272,14 +274,14 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "POWDER_DYE")) {
-        if (token_read_own_field(a, line, position))
+        if (raw_token_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->powder_dye_token = a;
         return true;
     }
     if (caste_token_is(token, "TILE") || caste_token_is(token, "ITEM_SYMBOL")) {
         uint8_t symbol = 0;
-        if (token_read_own_field(a, line, position) && token_tile_value(symbol, a))
+        if (raw_token_own_field(a, line, position) && token_tile_value(symbol, a))
             for (material_propertiesst *m : targets)
                 (caste_token_is(token, "TILE") ? m->tile : m->item_symbol) = symbol;
         return true;
@@ -289,7 +291,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     if (material_parse_state_token(token, position, line, targets))
         return true;
     if (caste_token_is(token, "ABSORPTION") || caste_token_is(token, "MAX_EDGE")) {
-        if (token_read_own_field(a, line, position)) {
+        if (raw_token_own_field(a, line, position)) {
             const int32_t value = material_parse_number_or_none(a, material_property_none);
             for (material_propertiesst *m : targets)
                 (caste_token_is(token, "ABSORPTION") ? m->absorption : m->max_edge) = value;
@@ -299,13 +301,13 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     if (material_parse_mechanical(token, position, line, targets))
         return true;
     if (caste_token_is(token, "MATERIAL_VALUE")) {
-        if (token_read_own_field(a, line, position))
+        if (raw_token_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->material_value = string_to_int(a);
         return true;
     }
     if (caste_token_is(token, "MULTIPLY_VALUE") && !in_template) {
-        if (token_read_own_field(a, line, position)) {
+        if (raw_token_own_field(a, line, position)) {
             const int64_t factor = string_to_int(a);
             for (material_propertiesst *m : targets) {
                 // Held to the int32 range: a large factor must not wrap a value negative.
@@ -320,7 +322,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     if (material_parse_temperature_token(token, position, line, targets))
         return true;
     if (caste_token_is(token, "SOLID_DENSITY") || caste_token_is(token, "LIQUID_DENSITY") || caste_token_is(token, "MOLAR_MASS")) {
-        if (token_read_own_field(a, line, position)) {
+        if (raw_token_own_field(a, line, position)) {
             int32_t value = material_parse_number_or_none(a, material_property_none);
             if (token != std::string_view("MOLAR_MASS") && a != "NONE")
                 value = std::clamp(value, 0, 200000);
@@ -332,7 +334,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "EXTRACT_STORAGE")) {
-        if (token_read_own_field(a, line, position)) {
+        if (raw_token_own_field(a, line, position)) {
             const int16_t type = static_cast<int16_t>(token_to_item_type(a, "EXTRACT_STORAGE"));
             for (material_propertiesst *m : targets)
                 m->extract_storage = type;
@@ -340,7 +342,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "BUTCHER_SPECIAL")) {
-        if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position)) {
+        if (raw_token_own_field(a, line, position) && raw_token_own_field(b, line, position)) {
             const int16_t type = static_cast<int16_t>(token_to_item_type(a, "BUTCHER_SPECIAL"));
             const int16_t subtype = itemdef_subtype_from_token(b);
             for (material_propertiesst *m : targets) {
@@ -351,8 +353,8 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "MEAT_NAME")) {
-        if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position) &&
-            token_read_own_field(c, line, position)) {
+        if (raw_token_own_field(a, line, position) && raw_token_own_field(b, line, position) &&
+            raw_token_own_field(c, line, position)) {
             for (material_propertiesst *m : targets) {
                 if (a != "NONE")
                     m->meat_name_first = a;
@@ -367,7 +369,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "BLOCK_NAME")) {
-        if (token_read_own_field(a, line, position) && token_read_own_field(b, line, position)) {
+        if (raw_token_own_field(a, line, position) && raw_token_own_field(b, line, position)) {
             for (material_propertiesst *m : targets) {
                 if (a != "NONE")
                     m->block_name_singular = a;
@@ -382,9 +384,9 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
     if (caste_token_is(token, "MATERIAL_REACTION_PRODUCT") || caste_token_is(token, "ITEM_REACTION_PRODUCT")) {
         const bool item = caste_token_is(token, "ITEM_REACTION_PRODUCT");
         std::array<std::string, 3> words;
-        if (!token_read_own_field(a, line, position))
+        if (!raw_token_own_field(a, line, position))
             return true;
-        if (item && (!token_read_own_field(b, line, position) || !token_read_own_field(c, line, position)))
+        if (item && (!raw_token_own_field(b, line, position) || !raw_token_own_field(c, line, position)))
             return true;
         if (!material_parse_words(words, line, position, false))
             return true;
@@ -393,7 +395,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "REACTION_CLASS")) {
-        if (token_read_own_field(a, line, position))
+        if (raw_token_own_field(a, line, position))
             for (material_propertiesst *m : targets)
                 m->reaction_class.push_back(a);
         return true;
@@ -406,7 +408,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "SOAP_LEVEL")) {
-        if (token_read_own_field(a, line, position)) {
+        if (raw_token_own_field(a, line, position)) {
             int32_t level = string_to_int(a);
             if (in_template)
                 level = std::clamp(level, 1, 3);
@@ -416,7 +418,7 @@ bool material_parse_property_token(const std::string &token, int32_t &position, 
         return true;
     }
     if (caste_token_is(token, "SPHERE")) {
-        if (token_read_own_field(a, line, position)) {
+        if (raw_token_own_field(a, line, position)) {
             const int32_t sphere = token_to_sphere(a);
             if (sphere != -1)
                 for (material_propertiesst *m : targets)
@@ -435,7 +437,7 @@ bool material_parse_token(const std::string &token, int32_t &position, const std
                           std::vector<creature_interactionst *> &interaction_uses) {
     if (caste_token_is(token, "PREFIX")) {
         std::string text;
-        if (token_read_own_field(text, line, position))
+        if (raw_token_own_field(text, line, position))
             for (materialst *m : materials)
                 m->prefix = text == "NONE" ? std::string() : text;
         return true;

@@ -132,6 +132,10 @@ bool syndrome_parse_token(const std::string &token, int32_t &position, const std
                           std::vector<syndromest *> &current_syndromes,
                           std::vector<creature_interaction_effectst *> &current_effects,
                           std::vector<creature_interactionst *> &current_interaction_data) {
+    // Every syndrome token begins "SYN" or "C" (CE, CE_..., CDI): most material
+    // tokens pass through here, and leave at once.
+    if (!token.starts_with("SYN") && !token.starts_with('C'))
+        return false;
     const size_t targets = syndrome_target_count(syndrome_lists, current_syndromes, current_effects);
     auto each_syndrome = [&](auto &&apply) {
         for (size_t i = 0; i < targets; ++i)

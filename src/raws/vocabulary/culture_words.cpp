@@ -1,5 +1,10 @@
 #include "raws/vocabulary/culture_words.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
+
 #include "raws/vocabulary/token_table.h"
 
 namespace {
@@ -149,7 +154,26 @@ int32_t token_to_season(const std::string &token) {
 }
 
 int32_t token_to_sphere(const std::string &token) {
-    return vocab_parse({culture_sphere_tokens, "Sphere"}, token);
+    // The sphere words in byte order, searched instead of compared one by one;
+    // the stable sort keeps the table's first of equal words first, as its
+    // in-order scan finds it.
+    static const auto by_word = [] {
+        std::array<const vocab_tokenst *, std::size(culture_sphere_tokens)> sorted{};
+        for (size_t i = 0; i < sorted.size(); ++i)
+            sorted[i] = &culture_sphere_tokens[i];
+        std::stable_sort(sorted.begin(), sorted.end(), [](const vocab_tokenst *a, const vocab_tokenst *b) {
+            return std::string_view(a->token) < std::string_view(b->token);
+        });
+        return sorted;
+    }();
+    const std::string_view wanted(token);
+    const auto found =
+        std::lower_bound(by_word.begin(), by_word.end(), wanted, [](const vocab_tokenst *entry, std::string_view word) {
+            return std::string_view(entry->token) < word;
+        });
+    if (found != by_word.end() && std::string_view((*found)->token) == wanted)
+        return (*found)->value;
+    return vocab_parse({culture_sphere_tokens, "Sphere"}, token); // writes the unrecognised line
 }
 
 void sphere_token(int16_t sphere, std::string &out) {

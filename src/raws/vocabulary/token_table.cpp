@@ -3,8 +3,10 @@
 #include "core/logs.h"
 
 const vocab_tokenst *vocab_entry(const vocab_tablest &table, const std::string &token) {
+    // The first bytes settle nearly every comparison without a length count.
+    const char first = token.c_str()[0];
     for (const vocab_tokenst &entry : table.tokens)
-        if (token == entry.token)
+        if (entry.token[0] == first && token == entry.token)
             return &entry;
     return nullptr;
 }

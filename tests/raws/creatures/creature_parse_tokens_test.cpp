@@ -480,3 +480,29 @@ TEST_F(CreatureTokens, TokenNamesFollowTheSelectionsWhateverCameBefore) {
                                "TOAD:Unrecognized Creature Token: RELATIVE_THICKNESS\n");
     }
 }
+
+// Many names seen (the route table grows), names alike at both ends and in
+// length: each keeps its own route, and the known ones still work after.
+TEST_F(CreatureTokens, ManyNamesKeepTheirOwnRoutes) {
+    token_list raws;
+    std::string wanted_log;
+    for (int k = 0; k < 700; ++k) {
+        const std::string name = "ODD_" + std::to_string(k) + "_NAME";
+        raws.push_back("[" + name + "]");
+        wanted_log += "TOAD:Unrecognized Creature Token: " + name + "\n";
+    }
+    for (const char *name : {"SPHERE_X", "SPHERE", "SPHEREX", "XSPHERE", "A", "B", "AB"}) {
+        raws.push_back(std::string("[") + name + ":WATER]");
+        if (std::string(name) != "SPHERE")
+            wanted_log += std::string("TOAD:Unrecognized Creature Token: ") + name + "\n";
+    }
+    raws.push_back("[FREQUENCY:40]");
+    raws.push_back("[FLIER]");
+    DirectParse parse;
+    parse.run(raws);
+    EXPECT_EQ(parse.creature.frequency, 40);
+    EXPECT_EQ(parse.creature.sphere.size(), 1u);
+    ASSERT_EQ(parse.creature.caste.size(), 1u);
+    EXPECT_TRUE(flagarray_is_set(parse.creature.caste[0]->flags, caste_flag_flier));
+    EXPECT_EQ(parse.log, wanted_log);
+}

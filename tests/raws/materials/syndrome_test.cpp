@@ -117,6 +117,18 @@ TEST(Syndrome, TokensBeforeAnySyndromeAreConsumedAndChangeNothing) {
     EXPECT_TRUE(raw_test_log_lines(dir).empty());
 }
 
+TEST(Syndrome, OnlyItsOwnWordsAreTaken) {
+    ScopedWorkDir dir;
+    syndrome_test_targets targets(1);
+    const auto refused = targets.parse("[SYNDROME][SOLID_DENSITY:5][SY][C][CEX][SYNDROMES][CDI_X][MATERIAL_VALUE:3]"
+                                       "[CE_PAIN:SEV:3][SYN_INHALED]");
+    EXPECT_EQ(refused, (std::vector<std::string>{"SOLID_DENSITY", "SY", "C", "CEX", "SYNDROMES", "CDI_X",
+                                                 "MATERIAL_VALUE"}));
+    ASSERT_EQ(targets.lists[0].size(), 1u);
+    EXPECT_EQ(targets.syndrome(0).effects.size(), 1u);
+    EXPECT_NE(targets.syndrome(0).flags & syndrome_inhaled, 0u);
+}
+
 TEST(Syndrome, LineTagBeforeAnyEffectIsSilent) {
     ScopedWorkDir dir;
     syndrome_test_targets targets(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "support/temp_dir.h"
 
@@ -13,6 +14,9 @@ constexpr vocab_tokenst form_test_tokens[] = {
 };
 constexpr vocab_tablest form_test_table{form_test_tokens, "Test Kind"};
 constexpr vocab_tablest form_test_silent{form_test_tokens};
+// Words sharing first letters, and an empty word.
+constexpr vocab_tokenst form_test_near_tokens[] = {{"LATER", 1}, {"LATE", 2}, {"", 3}, {"L", 4}};
+constexpr vocab_tablest form_test_near{form_test_near_tokens};
 
 } // namespace
 
@@ -44,4 +48,13 @@ TEST(TokenTable, LookupMessagesAndWriters) {
         vocab_write_or_none(form_test_table, gap, out);
         EXPECT_EQ(out, "NONE") << gap;
     }
+}
+
+TEST(TokenTable, WholeWordsOnlyWhateverTheFirstLetters) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"LATE", 2}, {"LATER", 1}, {"L", 4}, {"", 3}, {"LAT", -1}, {"LATEST", -1}, {"l", -1}, {std::string("L\0", 2), -1},
+    };
+    for (const auto &[token, want] : cases)
+        EXPECT_EQ(vocab_find(form_test_near, token), want) << token;
+    EXPECT_EQ(vocab_find(form_test_table, ""), -1);
 }
