@@ -1,8 +1,9 @@
 // A loaded site's people and animals brought onto the map as units: resident
-// figures, armies standing at the site (adventure mode), anonymous inhabitant
-// groups (who get figures now) and animal populations. Units without a home
-// of their own are spread by the depth labels of the dungeon flood, later
-// arrivals deeper.
+// figures, armies standing at the site (adventure mode; their named members
+// join the placement, their troops stand on the surface at once and the army
+// is dismissed), anonymous inhabitant groups (who get figures now) and animal
+// populations. Units without a home of their own are spread by the depth
+// labels of the dungeon flood, later arrivals deeper.
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,12 @@
 #include "core/text_context.h"
 #include "history/entity.h"
 #include "history/historical_figure.h"
+#include "items/defs/itemdef_classes.h"
 #include "items/item.h"
+#include "items/item_containment.h"
+#include "items/item_kinds.h"
+#include "items/item_lists.h"
+#include "items/item_physics_standins.h"
 #include "map/dungeon_flood.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"
@@ -40,6 +46,7 @@
 #include "units/unit.h"
 #include "units/unit_food.h"
 #include "units/unit_helpers.h"
+#include "world/figure_services_standin.h"
 #include "world/figure_unit.h"
 #include "world/nemesis.h"
 #include "world/population_key.h"
@@ -73,6 +80,14 @@ constexpr int16_t profession_standard_value = 102;
 constexpr int16_t counter_cannot_learn = 54;
 constexpr int32_t counter_cannot_learn_value = 100800;
 constexpr int16_t link_slot_leader = 5;
+constexpr int16_t counter_blood_thirst = 50;
+constexpr int16_t caste_draw_arms = 7; // the mind takes up a weapon it finds
+constexpr int32_t limb_usable_grasp = 3;
+constexpr uint32_t item_flag_on_ground = 0x1;
+constexpr uint32_t item_flags_not_loose = 0x200 | 0x10;
+constexpr int32_t training_level_tame = 7;
+constexpr int32_t army_flag_unplaceable_a = 0; // the adventurer's own party
+constexpr int32_t army_flag_unplaceable_b = 1;
 
 struct placementst {
     nemesisst *nemesis = nullptr;
@@ -358,6 +373,149 @@ nemesisst *make_group_person(const site_inhabitant_groupst &group, entityst &civ
     return nemesis;
 }
 
+// A free square on the surface of a random column of the rectangle; after
+// 10,000 columns a scan of them all, then any free square by depth, so that a
+// site without room ends the search. False when the site has no free square.
+bool find_troop_square(const depth_placerst &depth, bool underground, squarest &out) {
+    const site_areast &area = depth.area;
+    if (area.x2 < area.x1 || area.y2 < area.y1)
+        return false;
+    auto surface_square = [&](int32_t x, int32_t y) {
+        const int16_t z = world.find_surface_level(static_cast<int16_t>(x), static_cast<int16_t>(y), 0, 0);
+        if (z == -30000 || !square_is_free(static_cast<int16_t>(x), static_cast<int16_t>(y), z))
+            return false;
+        out = squarest{static_cast<int16_t>(x), static_cast<int16_t>(y), z};
+        return true;
+    };
+    for (int32_t tries = tries_plain; tries > 0; --tries) {
+        const int32_t x = area.x1 + static_cast<int32_t>(random_below(static_cast<uint32_t>(area.x2 - area.x1 + 1)));
+        const int32_t y = area.y1 + static_cast<int32_t>(random_below(static_cast<uint32_t>(area.y2 - area.y1 + 1)));
+        if (surface_square(x, y))
+            return true;
+    }
+    const int32_t x1 = std::max(area.x1, 0), x2 = std::min(area.x2, loaded_map.map_size[0] - 1);
+    const int32_t y1 = std::max(area.y1, 0), y2 = std::min(area.y2, loaded_map.map_size[1] - 1);
+    for (int32_t x = x1; x <= x2; ++x)
+        for (int32_t y = y1; y <= y2; ++y)
+            if (surface_square(x, y))
+                return true;
+    return depth.find(0, 1, underground, 0, out);
+}
+
+struct army_at_sitest {
+    armyst &army;
+    army_controllerst *controller;
+    bool controller_switch;
+};
+
+// One creature of an army's troop, made and put on the surface at once; false
+// (and nothing made) when the site has no free square for it.
+bool make_troop_unit(const army_at_sitest &at, const creation_templatest &creature, const depth_placerst &depth) {
+    unitst *unit = unit_new();
+    if (unit == nullptr)
+        return false;
+    unit->set_race_caste(creature.race(), -1, 0);
+    unit->create_mind();
+    entityst *civ = nullptr;
+    if (at.controller != nullptr) {
+        unit->army_controller = at.controller;
+        unit->civ_id = at.controller->entity_id;
+        civ = world.entities.find(at.controller->entity_id);
+    }
+    unit->set_pending_plan_from_army(at.army);
+    unit->entity_population_id = creature.entity_population_id();
+    unit->aux8 = creature.origin_word();
+    unit->cultural_identity_id = creature.cultural_identity_id();
+    unit->init_body_and_appearance();
+    std::vector<int16_t> professions;
+    if (civ != nullptr)
+        entity_list_soldier_professions(*civ, professions);
+    unit_choose_profession(*unit, creature.assignment_entity_id(), at.controller_switch, professions);
+    unit->init_mind();
+    unit->enter_active_list();
+    unit->job = nullptr;
+    if (creature.assignment_entity_id() != -1)
+        unit_join_assignment_squad(*unit, creature.assignment_entity_id(), creature.assignment_id());
+    unit->flags2 |= flag2_site_loaded;
+    unit->departure_countdown = -1;
+
+    squarest square;
+    if (!find_troop_square(depth, underground_dweller(*unit), square)) {
+        unit_delete(unit);
+        return false;
+    }
+    take_square(*unit, square);
+    int16_t square_x = 0, square_y = 0;
+    get_tile_region_coords(square_x, square_y, square.x, square.y, square.z);
+    const int32_t temperature = world_get_latitude_temperature(square_x, square_y);
+    if (unit->hist_figure_id == -1 && unit_can_learn(*unit) && civ != nullptr)
+        entity_produce_items(*civ, *unit, 0, 1, temperature);
+    mark_square(*unit);
+    unit_set_temperature_standin(*unit, static_cast<uint16_t>(std::clamp(temperature, 0, 65535)));
+    unit->extinguish_body_parts();
+    apply_interaction_effect(*unit, creature.interaction_index(), creature.interaction_effect(), nullptr);
+    if (unit->hist_figure_id == -1 && unit_speaks_civ_language(*unit, civ))
+        unit_generate_name(*unit);
+    unit->recompute_syndrome_effects();
+    unit_ready_or_stow_weapons(*unit);
+    return true;
+}
+
+// Every troop of the army becomes units on the site's surface; true when all
+// of them found room (the army is then dismissed). A troop that ran out of
+// room keeps the rest of its count, and the army stays.
+bool place_army_troops(const army_at_sitest &at, const depth_placerst &depth) {
+    bool all_placed = true, any = false;
+    auto &troops = at.army.troops;
+    for (size_t t = 0; t < troops.size();) {
+        army_troopst *troop = troops[t].get();
+        if (troop == nullptr || troop->count <= 0) {
+            ++t;
+            continue;
+        }
+        any = true;
+        while (troop->count > 0 && make_troop_unit(at, troop->creature, depth))
+            --troop->count;
+        if (troop->count > 0) {
+            all_placed = false;
+            ++t;
+            continue;
+        }
+        troops.erase(troops.begin() + static_cast<std::ptrdiff_t>(t));
+    }
+    return any && all_placed;
+}
+
+// The first loose melee weapon on the ground inside the site (not a
+// training weapon); null none.
+itemst *ground_weapon_in(const site_areast &area) {
+    for (itemst *item : world.item_lists[item_list_in_play]) {
+        if (item == nullptr || item->get_type() != item_type_weapon || (item->flags & item_flag_on_ground) == 0 ||
+            (item->flags & item_flags_not_loose) != 0 || item->x < area.x1 || item->x > area.x2 || item->y < area.y1 ||
+            item->y > area.y2 || item->get_ranged_skill() != -1)
+            continue;
+        const auto *weapon = dynamic_cast<const item_weaponst *>(item);
+        if (weapon != nullptr && weapon->itemdef != nullptr && (weapon->itemdef->flags & itemdef_weapon_flag_training))
+            continue;
+        return item;
+    }
+    return nullptr;
+}
+
+// A unit of an arming caste who holds no weapon picks one up from the ground.
+void arm_from_ground(unitst &unit, const site_areast &area) {
+    if (!caste_has_flag(world.raws.creatures, static_cast<int16_t>(unit.race), unit.caste, caste_flag_equips) ||
+        !unit_mind_has_caste_draw(unit, caste_draw_arms) || unit_get_wielded_weapon(unit) != nullptr)
+        return;
+    unit.recompute_body_part_flags();
+    if (unit.limb_counts[limb_usable_grasp] <= 0)
+        return;
+    if (itemst *weapon = ground_weapon_in(area)) {
+        remove_from_map_tile(*weapon, true, true);
+        unit.add_inventory_item(*weapon, 1);
+    }
+}
+
 const world_site_unit_recordst *find_home(const world_sitest &site, int32_t unit_id) {
     auto it = std::lower_bound(site.unit_records.begin(), site.unit_records.end(), unit_id,
                                [](const auto &record, int32_t id) { return record->unit_id < id; });
@@ -423,6 +581,7 @@ void unit_choose_profession(unitst &unit, int32_t assignment_entity_id, bool con
         unit.flags1 |= flag1_cannot_learn;
         unit.profession = profession_standard_value;
         unit.profession2 = profession_standard_value;
+        unit.training_level = training_level_tame;
         unit.set_counter(counter_cannot_learn, counter_cannot_learn_value);
         return;
     }
@@ -461,12 +620,15 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
             to_wake.push_back(nemesis);
     }
 
-    // Armies standing at the site, adventure mode only.
+    // Armies standing at the site, adventure mode only. Those whose troops all
+    // came onto the map are dismissed after the placement.
+    std::vector<armyst *> to_dismiss;
     if (game_mode == 1)
         for (size_t a = armies.size(); a-- > 0;) {
             armyst *army = armies[a].get();
-            if (army == nullptr || army->pos_x / 3 < site->x1 || army->pos_x / 3 > site->x2 ||
-                army->pos_y / 3 < site->y1 || army->pos_y / 3 > site->y2)
+            if (army == nullptr || flagarray_is_set(army->flags, army_flag_unplaceable_a) ||
+                flagarray_is_set(army->flags, army_flag_unplaceable_b) || army->pos_x / 3 < site->x1 ||
+                army->pos_x / 3 > site->x2 || army->pos_y / 3 < site->y1 || army->pos_y / 3 > site->y2)
                 continue;
             army_controllerst *controller =
                 army->controller != nullptr ? army->controller : army_controllers.find(army->controller_id);
@@ -485,6 +647,8 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
                 army->members.erase(army->members.begin() + static_cast<std::ptrdiff_t>(m));
                 placements.push_back(std::move(entry));
             }
+            if (place_army_troops(army_at_sitest{*army, controller, controller_switch}, placer.depth))
+                to_dismiss.push_back(army);
         }
 
     // Anonymous inhabitant groups: each person gets a figure now.
@@ -539,10 +703,15 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
         if (nemesis.leader_nemesis_id != -1)
             if (nemesisst *leader = nemeses.find(nemesis.leader_nemesis_id); leader && leader->unit)
                 unit->relation_ids[link_slot_leader] = leader->unit->id;
+        if (entry.army != nullptr)
+            unit->set_pending_plan_from_army(*entry.army);
         if (entry.member) {
             unit->hunger = entry.member->counters[0];
             unit->thirst = entry.member->counters[1];
             unit->sleepiness = entry.member->counters[2];
+            unit->fat_store = entry.member->counters[3];
+            if (entry.member->blood_thirst > 0)
+                unit->set_counter(counter_blood_thirst, entry.member->blood_thirst);
         }
         reset_timed_record(*unit, game_mode != 1);
         if (game_mode == 1)
@@ -569,9 +738,14 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
         unit->flags2 &= ~flag2_speaking_resident;
         unit->flags2 |= flag2_site_loaded;
         unit->departure_countdown = -1;
+        arm_from_ground(*unit, placer.depth.area);
         if (!ghost)
             unit->init_temperature();
+        unit->extinguish_body_parts();
     }
+
+    for (armyst *army : to_dismiss)
+        army->destroy();
 
     // The dead who wait at the site: loaded and active, but not moved.
     for (nemesisst *nemesis : to_wake) {
@@ -650,6 +824,7 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
                 ++record->count;
                 break;
             }
+            unit->aux8 = record->values[0];
             unit->set_race_caste(record->object_index, -1, 0);
             unit->create_mind();
             unit->population = record->population_key;
@@ -670,6 +845,7 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
             unit->enter_active_list();
             unit->job = nullptr;
             unit->init_temperature();
+            unit->extinguish_body_parts();
             unit->flags2 |= flag2_site_loaded;
             unit->departure_countdown = -1;
             take_square(*unit, square);

@@ -64,6 +64,19 @@ bool unit_speaks_civ_language(const unitst &unit, const entityst *civ) {
 
 void unit_ready_or_stow_weapons(unitst &) {}
 
+bool unit_mind_has_caste_draw(const unitst &unit, int16_t value) {
+    if (site_inhabitants_standin_hooks.mind_caste_draw)
+        return site_inhabitants_standin_hooks.mind_caste_draw(unit, value);
+    return false;
+}
+
+itemst *unit_get_wielded_weapon(const unitst &unit) {
+    for (const auto &entry : unit.inventory)
+        if (entry && entry->mode == 1 && entry->item != nullptr && entry->item->get_type() == item_type_weapon)
+            return entry->item;
+    return nullptr;
+}
+
 void unit_join_assignment_squad(unitst &unit, int32_t entity_id, int32_t assignment_id) {
     unit.assignment_entity_id = entity_id;
     unit.assignment_id = assignment_id;

@@ -30,6 +30,7 @@ struct site_inhabitants_standin_hooksst {
     std::function<int32_t *(int32_t unit_id)> colony_unit_timer;
     std::function<void(const entityst &, std::vector<int16_t> &)> soldier_professions;
     std::function<void(unitst &)> generate_name;
+    std::function<bool(const unitst &, int16_t)> mind_caste_draw;
 };
 extern site_inhabitants_standin_hooksst site_inhabitants_standin_hooks;
 
@@ -61,3 +62,10 @@ void unit_join_assignment_squad(unitst &unit, int32_t entity_id, int32_t assignm
 // Into the cage (or container) at the item's square: the trap code's cage seam
 // when set, else the caged bit (first flag word 0x2000000).
 void unit_put_into_cage(unitst &unit, itemst &cage);
+// Whether the unit's mind drew the value from its caste's list when it was
+// made. Stand-in: the personality keeps no caste-drawn list yet; the
+// personality code's list replaces this; empty: false.
+bool unit_mind_has_caste_draw(const unitst &unit, int16_t value);
+// The weapon the unit wields, null none. Stand-in: the first weapon carried
+// in a weapon (mode 1) entry; the unit code's grip test replaces this.
+itemst *unit_get_wielded_weapon(const unitst &unit);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/screen_stack.h"
+#include "simulation/army.h"
 #include "world/next_ids.h"
 #include "world/world.h"
 
@@ -70,6 +71,15 @@ void unitst::set_counter(int16_t key, int32_t value) {
     entry->key = key;
     entry->value = value;
     counters.push_back(std::move(entry));
+}
+
+void unitst::set_pending_plan_from_army(const armyst &army) {
+    if (!plan)
+        plan = std::make_unique<unit_planst>();
+    plan->lists[0] = army.path_x;
+    plan->lists[1] = army.path_y;
+    plan->lists[2] = army.route_x;
+    plan->lists[3] = army.route_y;
 }
 
 bool unitst::is_free_of_urgent_needs() const {

@@ -27,6 +27,7 @@
 struct occupationst;
 struct syndromest;
 struct army_controllerst;
+struct armyst;
 struct entityst;
 struct historical_figurest;
 struct identityst;
@@ -485,6 +486,9 @@ struct unitst {
     // Stand-in: equipping; each reports to unit_equip_standin_hook (figure_unit.h).
     void equip_from_figure(int32_t temperature);
     void equip_from_civilisation(entityst &entity, int32_t temperature);
+    // The army's path and route become the unit's pending plan (made when it
+    // has none).
+    void set_pending_plan_from_army(const armyst &army);
     // Stand-in: carrying an item; the inventory code replaces it.
     void add_inventory_item(itemst &item, int32_t mode);
     // Holds law enforcement in the entity, or its squad's leader does.

@@ -293,6 +293,10 @@ struct worldst {
                                  bool special_pass, bool grates_pass, bool use_building_list, uint8_t flags) const;
     void clear_flood_marks();
     bool is_square_passable(int16_t x, int16_t y, int16_t z, bool check, uint32_t mask) const;
+    // The lowest level of the column where the square is passable for the mask
+    // and lit and open to the sky; -30000 when there is none
+    // (simulation/surface_level.cpp).
+    int16_t find_surface_level(int16_t x, int16_t y, uint32_t mask, uint32_t flags) const;
     uint8_t get_square_liquid_flags(int16_t x, int16_t y, int16_t z) const;
     bool is_open_space_beside_standable(int16_t x, int16_t y, int16_t z) const;
     bool can_move_between_squares(int16_t from_x, int16_t from_y, int16_t from_z, int16_t to_x, int16_t to_y,

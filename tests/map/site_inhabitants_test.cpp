@@ -13,6 +13,9 @@
 #include "core/save_helpers.h"
 #include "history/entity.h"
 #include "history/historical_figure.h"
+#include "items/defs/itemdef_classes.h"
+#include "items/item_kinds.h"
+#include "items/item_lists.h"
 #include "liquid_fixture.h"
 #include "map/dungeon_flood.h"
 #include "map/map_connectivity.h"
@@ -22,6 +25,7 @@
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
 #include "simulation/calendar.h"
+#include "units/unit.h"
 #include "units/unit_records.h"
 #include "world/nemesis.h"
 #include "world/population_key.h"
@@ -550,7 +554,314 @@ TEST_F(SiteInhabitants, ArmyMembersJoinInAdventureMode) {
     EXPECT_EQ(u.hunger, 11);
     EXPECT_EQ(u.thirst, 12);
     EXPECT_EQ(u.sleepiness, 13);
+    EXPECT_EQ(u.fat_store, 14);
     EXPECT_TRUE(u.flags1 & 0x40000);
+}
+
+// An army standing at the site (adventure mode), under a controller acting for
+// entity 30, with a path and a route; the map's squares lie under the open sky.
+class SiteArmies : public SiteInhabitants {
+protected:
+    void SetUp() override {
+        SiteInhabitants::SetUp();
+        game_mode = 1;
+        for (int16_t x = 0; x < 16; ++x)
+            for (int16_t y = 0; y < 16; ++y)
+                map->designation(x, y, 0) |= 0x4000 | 0x10000;
+        creature_rawst &person = test_add_creature(world.raws.creatures, "PERSON");
+        flagarray_set(person.caste[0]->flags, caste_flag_can_learn);
+        test_add_creature(world.raws.creatures, "BEAST");
+        civ = &entity(30, 0);
+        auto made_controller = army_controller_new();
+        made_controller->entity_id = civ->id;
+        made_controller->set_type(1); // switch on
+        controller = made_controller.get();
+        world.army_controllers.insert(std::move(made_controller));
+        army = at_site();
+    }
+    armyst *at_site() {
+        std::unique_ptr<armyst> made = army_new();
+        armyst *a = made.get();
+        a->pos_x = 2;
+        a->pos_y = 1;
+        a->controller = controller;
+        a->controller_id = controller->id;
+        a->path_x = {1, 2};
+        a->path_y = {3, 4};
+        a->route_x = {5};
+        a->route_y = {6};
+        world.armies.insert(std::move(made));
+        civ->armies.push_back(a);
+        return a;
+    }
+    army_troopst &troop(armyst &a, int32_t count, int16_t race) {
+        auto t = std::make_unique<army_troopst>();
+        t->count = count;
+        t->creature.words[0] = race;
+        t->creature.words[1] = 40; // entity population
+        t->creature.words[3] = 41;
+        t->creature.words[4] = 42; // cultural identity
+        army_troopst &out = *t;
+        a.troops.push_back(std::move(t));
+        return out;
+    }
+    bool in_world(const armyst *a) const {
+        return std::any_of(world.armies.begin(), world.armies.end(), [a](const auto &p) { return p.get() == a; });
+    }
+
+    entityst *civ = nullptr;
+    army_controllerst *controller = nullptr;
+    armyst *army = nullptr;
+};
+
+TEST_F(SiteArmies, ATroopBecomesUnitsOfTheArmyAndTheArmyIsDismissed) {
+    troop(*army, 3, 1); // beasts: cannot learn
+    const int32_t army_id = army->id;
+    world.place_site_inhabitants(&site, *depth);
+
+    std::vector<unitst *> made = units_of_race(1);
+    ASSERT_EQ(made.size(), 3u);
+    for (size_t i = 0; i < made.size(); ++i) {
+        unitst &u = *made[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(u.army_controller, controller);
+        EXPECT_EQ(u.civ_id, 30);
+        ASSERT_TRUE(u.plan);
+        EXPECT_EQ(u.plan->lists[0], (std::vector<int32_t>{1, 2}));
+        EXPECT_EQ(u.plan->lists[1], (std::vector<int32_t>{3, 4}));
+        EXPECT_EQ(u.plan->lists[2], std::vector<int32_t>{5});
+        EXPECT_EQ(u.plan->lists[3], std::vector<int32_t>{6});
+        EXPECT_EQ(u.entity_population_id, 40);
+        EXPECT_EQ(u.aux8, 41);
+        EXPECT_EQ(u.cultural_identity_id, 42);
+        // Cannot learn: a plain, tame creature.
+        EXPECT_TRUE(u.flags1 & 0x4000000);
+        EXPECT_EQ(u.profession, 102);
+        EXPECT_EQ(u.profession2, 102);
+        EXPECT_EQ(u.training_level, 7);
+        ASSERT_NE(u.find_counter(54), nullptr);
+        EXPECT_EQ(*u.find_counter(54), 100800);
+        EXPECT_TRUE(u.flags2 & 0x80000);
+        EXPECT_EQ(u.departure_countdown, -1);
+        EXPECT_EQ(std::count(world.active_units.begin(), world.active_units.end(), &u), 1);
+        ASSERT_GE(u.pos_x, 0);
+        ASSERT_LT(u.pos_x, 16);
+        EXPECT_EQ(u.pos_z, 0);
+        EXPECT_EQ(u.path_dest.x, -30000);
+        EXPECT_TRUE(occupancy_at(u.pos_x, u.pos_y) & 0x8);
+        for (size_t m = 0; m < i; ++m)
+            EXPECT_FALSE(u.pos_x == made[m]->pos_x && u.pos_y == made[m]->pos_y);
+    }
+    EXPECT_EQ(world.armies.find(army_id), nullptr);
+    EXPECT_TRUE(civ->armies.empty());
+    EXPECT_NE(world.army_controllers.find(controller->id), nullptr); // the controller stays
+}
+
+// Soldier professions are asked of the controller's entity, once per unit;
+// a troop serving a position assignment joins it.
+TEST_F(SiteArmies, TroopsAskTheControllersEntityAndJoinTheirAssignment) {
+    std::vector<int32_t> asked;
+    site_inhabitants_standin_hooks.soldier_professions = [&](const entityst &e, std::vector<int16_t> &out) {
+        asked.push_back(e.id);
+        out.push_back(83);
+    };
+    army_troopst &t = troop(*army, 2, 0);
+    t.creature.words[7] = 30;
+    t.creature.words[8] = 6;
+    world.place_site_inhabitants(&site, *depth);
+    EXPECT_EQ(asked, (std::vector<int32_t>{30, 30}));
+    std::vector<unitst *> made = units_of_race(0);
+    ASSERT_EQ(made.size(), 2u);
+    for (unitst *u : made) {
+        EXPECT_EQ(u->assignment_entity_id, 30);
+        EXPECT_EQ(u->assignment_id, 6);
+    }
+}
+
+// Armies left alone: any game but adventure mode, the adventurer's own party
+// (flag bit 0), flag bit 1, and an army away from the site.
+TEST_F(SiteArmies, ArmiesThatStayOnTheWorldMap) {
+    struct wanted {
+        const char *what;
+        int32_t mode;
+        int32_t flag;
+        int16_t pos_x;
+    };
+    const wanted cases[] = {
+        {"colony mode", 0, -1, 2},
+        {"other screens", 3, -1, 2},
+        {"flag bit 0", 1, 0, 2},
+        {"flag bit 1", 1, 1, 2},
+        {"away from the site", 1, -1, 3},
+    };
+    for (const wanted &c : cases) {
+        SCOPED_TRACE(c.what);
+        game_mode = c.mode;
+        armyst *a = at_site();
+        a->pos_x = c.pos_x;
+        if (c.flag >= 0)
+            flagarray_set(a->flags, c.flag);
+        troop(*a, 3, 1);
+        world.place_site_inhabitants(&site, *depth);
+        EXPECT_TRUE(in_world(a));
+        EXPECT_EQ(std::count(civ->armies.begin(), civ->armies.end(), a), 1);
+        ASSERT_EQ(a->troops.size(), 1u);
+        EXPECT_EQ(a->troops[0]->count, 3);
+        EXPECT_TRUE(units_of_race(1).empty());
+        std::erase(civ->armies, a);
+        world.armies.erase_id(a->id);
+    }
+}
+
+// With no free square on the site the troop keeps its count and the army
+// stays; nobody is made to stand nowhere.
+TEST_F(SiteArmies, ATroopWithoutRoomStaysInItsArmy) {
+    for (int16_t x = 0; x < 16; ++x)
+        for (int16_t y = 0; y < 16; ++y)
+            map->occupancy(x, y, 0) |= 0x8;
+    troop(*army, 2, 1);
+    const size_t units_before = world.units.size();
+    world.place_site_inhabitants(&site, *depth);
+    EXPECT_TRUE(in_world(army));
+    ASSERT_EQ(army->troops.size(), 1u);
+    EXPECT_EQ(army->troops[0]->count, 2);
+    EXPECT_EQ(world.units.size(), units_before);
+    EXPECT_TRUE(world.active_units.empty());
+}
+
+// Without open sky the troop takes a free square by depth.
+TEST_F(SiteArmies, ATroopUnderARoofStandsByDepth) {
+    for (int16_t x = 0; x < 16; ++x)
+        for (int16_t y = 0; y < 16; ++y)
+            map->designation(x, y, 0) &= ~0x10000u;
+    troop(*army, 1, 1);
+    world.place_site_inhabitants(&site, *depth);
+    std::vector<unitst *> made = units_of_race(1);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_GE(made[0]->pos_x, 0);
+    EXPECT_FALSE(in_world(army));
+}
+
+// A member's saved counters come back with it, counter 50 only when above 0,
+// and it takes the army's plan.
+TEST_F(SiteArmies, MembersGetTheirCountersAndTheArmysPlanBack) {
+    struct wanted {
+        int32_t blood_thirst;
+        bool counter_50;
+    };
+    for (const wanted c : {wanted{9, true}, wanted{0, false}, wanted{-4, false}}) {
+        SCOPED_TRACE(c.blood_thirst);
+        nemesisst &soldier = resident(static_cast<int32_t>(world.historical_figures.size()) + 100);
+        site.nemesis_ids.clear();
+        auto member = std::make_unique<army_memberst>();
+        member->nemesis_id = soldier.id;
+        member->counters = {21, 22, 23, 24};
+        member->blood_thirst = c.blood_thirst;
+        army->members.push_back(std::move(member));
+        world.place_site_inhabitants(&site, *depth);
+        unitst &u = *soldier.unit;
+        EXPECT_EQ(u.hunger, 21);
+        EXPECT_EQ(u.thirst, 22);
+        EXPECT_EQ(u.sleepiness, 23);
+        EXPECT_EQ(u.fat_store, 24);
+        EXPECT_EQ(u.find_counter(50) != nullptr, c.counter_50);
+        if (c.counter_50) {
+            EXPECT_EQ(*u.find_counter(50), c.blood_thirst);
+        }
+        ASSERT_TRUE(u.plan);
+        EXPECT_EQ(u.plan->lists[2], std::vector<int32_t>{5});
+        EXPECT_TRUE(in_world(army)); // no troops: it stays
+    }
+}
+
+// A resident of an arming caste whose mind drew 7 and who holds no weapon
+// takes the first loose melee weapon on the site's ground.
+TEST_F(SiteInhabitants, ArmingResidentsPickUpAGroundWeapon) {
+    creature_rawst &race = test_add_creature(world.raws.creatures, "PERSON");
+    flagarray_set(race.caste[0]->flags, caste_flag_equips);
+    test_add_creature(world.raws.creatures, "BEAST");
+    site_inhabitants_standin_hooks.mind_caste_draw = [](const unitst &, int16_t value) { return value == 7; };
+    itemdef_weaponst training, bow, sword;
+    training.flags = itemdef_weapon_flag_training;
+    bow.skill_ranged = 40;
+    auto weapon = [&](itemdef_weaponst *def, int16_t x, uint32_t flags) {
+        auto *w = item_alloc<item_weaponst>();
+        w->itemdef = def;
+        w->x = x;
+        w->y = 1;
+        w->z = 0;
+        w->flags = flags;
+        world.item_lists[item_list_in_play].push_back(w);
+        return w;
+    };
+    weapon(&training, 1, 0x1);
+    weapon(&bow, 2, 0x1);
+    weapon(&sword, 3, 0x1 | 0x200);
+    weapon(&sword, 4, 0x1 | 0x10);
+    weapon(&sword, 5, 0);       // not on the ground
+    weapon(&sword, 50, 0x1);    // outside the site
+    item_weaponst *loose = weapon(&sword, 6, 0x1);
+
+    struct wanted {
+        const char *what;
+        int32_t race;
+        bool draws;
+        bool wields;
+        int16_t grasp;
+        bool takes;
+    };
+    const wanted cases[] = {
+        {"arming", 0, true, false, 2, true},
+        {"caste without EQUIPS", 1, true, false, 2, false},
+        {"mind without the draw", 0, false, false, 2, false},
+        {"wields one already", 0, true, true, 2, false},
+        {"no usable grasp", 0, true, false, 0, false},
+    };
+    for (const wanted &c : cases) {
+        SCOPED_TRACE(c.what);
+        loose->flags = 0x1;
+        site.nemesis_ids.clear();
+        nemesisst &n = resident(static_cast<int32_t>(world.historical_figures.size()) + 10);
+        unitst &u = *n.unit;
+        u.race = c.race;
+        u.caste = 0;
+        u.limb_counts[3] = c.grasp;
+        if (c.wields)
+            u.add_inventory_item(*item_alloc<item_weaponst>(), 1);
+        if (!c.draws)
+            site_inhabitants_standin_hooks.mind_caste_draw = nullptr;
+        world.place_site_inhabitants(&site, *depth);
+        site_inhabitants_standin_hooks.mind_caste_draw = [](const unitst &, int16_t value) { return value == 7; };
+        const bool took = std::any_of(u.inventory.begin(), u.inventory.end(),
+                                      [&](const auto &e) { return e->item == loose && e->mode == 1; });
+        EXPECT_EQ(took, c.takes);
+        EXPECT_EQ((loose->flags & 0x1) == 0, c.takes);
+        if (took)
+            std::erase_if(u.inventory, [&](const auto &e) { return e->item == loose; });
+    }
+    for (const auto &item : world.items) // the definitions go before the items
+        if (auto *w = dynamic_cast<item_weaponst *>(item.get()))
+            w->itemdef = nullptr;
+}
+
+TEST_F(SiteInhabitants, SurfaceLevelIsTheLowestLitOpenPassableSquare) {
+    map.reset();
+    map = std::make_unique<test_map>(test_map::levels_t{std::vector<std::string>(16, std::string(16, '.')),
+                                                         std::vector<std::string>(16, std::string(16, '.')),
+                                                         std::vector<std::string>(16, "#...............")});
+    for (int16_t z = 1; z < 3; ++z)
+        for (int16_t x = 0; x < 16; ++x)
+            for (int16_t y = 0; y < 16; ++y)
+                map->designation(x, y, z) |= 0x4000 | 0x10000;
+    map->designation(3, 3, 1) &= ~0x4000u; // not lit: the level above
+    map->designation(4, 4, 1) &= ~0x10000u;
+    EXPECT_EQ(world.find_surface_level(5, 5, 0, 0), 1);
+    EXPECT_EQ(world.find_surface_level(3, 3, 0, 0), 2);
+    EXPECT_EQ(world.find_surface_level(4, 4, 0, 0), 2);
+    map->designation(0, 6, 1) &= ~0x4000u;
+    EXPECT_EQ(world.find_surface_level(0, 6, 0, 0), -30000); // a wall above
+    EXPECT_EQ(world.find_surface_level(-1, 0, 0, 0), -30000);
+    EXPECT_EQ(world.find_surface_level(16, 0, 0, 0), -30000);
 }
 
 } // namespace
