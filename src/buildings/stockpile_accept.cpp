@@ -158,7 +158,7 @@ struct stockpile_type_factsst {
     bool holds_creatures = false;
 };
 
-constexpr int32_t stockpile_flag_implies_animal_kill = 12;
+constexpr int32_t stockpile_accept_flag_animal_kill = 12;
 
 const stockpile_type_factsst &stockpile_type_facts(int16_t type) {
     // The last entry answers for every type outside the list.
@@ -181,7 +181,7 @@ const stockpile_type_factsst &stockpile_type_facts(int16_t type) {
 
 // Bodies, meat and the like by type; the rest by the material's flag.
 bool stockpile_is_organic(const stockpile_type_factsst &facts, const stockpile_item_matst &mat) {
-    if (facts.animal_kill > 0 || (facts.animal_kill < 0 && mat.has(stockpile_flag_implies_animal_kill)))
+    if (facts.animal_kill > 0 || (facts.animal_kill < 0 && mat.has(stockpile_accept_flag_animal_kill)))
         return true;
     return mat.has(material_flag_organic);
 }
