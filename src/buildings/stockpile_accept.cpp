@@ -1,6 +1,7 @@
 // Whether a stockpile's settings take an item, and where on the pile it goes.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "items/item_body_pieces.h"
 #include "items/item_capacity.h"
 #include "items/item_containment.h"
+#include "items/item_tests.h"
+#include "items/items_fwd.h"
 #include "jobs/job.h"
 #include "map/map_block.h"
 #include "map/map_connectivity.h"
@@ -116,7 +119,8 @@ bool stockpile_flag_of(const materialst *material, int32_t flag) {
 }
 
 // The item's type and material, read once per test: each read is a virtual
-// call, and the items a pile sorts are of every kind.
+// call, and the items a pile sorts are of every kind. The material as
+// stockpile_item_material finds it, with the table lookup inline.
 struct stockpile_item_matst {
     int16_t item_type = -1;
     int16_t type = -1;
@@ -124,8 +128,8 @@ struct stockpile_item_matst {
     const materialst *material = nullptr;
 
     explicit stockpile_item_matst(const itemst &item)
-        : item_type(item.get_type()), type(item.get_material_type()), index(item.get_material_index()),
-          material(stockpile_item_material(type, index)) {}
+        : item_type(item.get_type_fast()), type(item.get_material_type()), index(item.get_material_index()),
+          material(type < 0 ? nullptr : world.get_material(type, index)) {}
     bool inorganic() const { return type == 0; }
     bool has(int32_t flag) const { return stockpile_flag_of(material, flag); }
     bool matches(const stockpile_other_matst &entry) const {
@@ -140,6 +144,42 @@ struct stockpile_item_matst {
         return false;
     }
 };
+
+// What acceptance asks of an item's type alone, gathered once from the item
+// queries: one lookup per item instead of a call per question.
+struct stockpile_type_factsst {
+    int8_t storage = -1;     // item_storage_category
+    int8_t animal_kill = 0;  // item_type_implies_animal_kill: 1, 0, or -1 when the material decides
+    bool food_kind = false;  // item_type_is_food_kind
+    bool furniture = false;  // item_is_furniture_kind
+    bool holds_creatures = false;
+};
+
+const stockpile_type_factsst &stockpile_type_facts(int16_t type) {
+    // The last entry answers for every type outside the list.
+    static const std::array<stockpile_type_factsst, item_type_count + 1> table = [] {
+        std::array<stockpile_type_factsst, item_type_count + 1> t{};
+        for (int32_t i = 0; i <= item_type_count; ++i) {
+            const int16_t code = static_cast<int16_t>(i < item_type_count ? i : -1);
+            stockpile_type_factsst &f = t[static_cast<size_t>(i)];
+            f.storage = static_cast<int8_t>(item_storage_category(code));
+            f.animal_kill = static_cast<int8_t>(item_type_implies_animal_kill(code));
+            f.food_kind = item_type_is_food_kind(code);
+            f.furniture = item_is_furniture_kind(code);
+            f.holds_creatures = item_holds_creatures(code);
+        }
+        return t;
+    }();
+    const auto slot = static_cast<uint16_t>(type);
+    return table[slot < item_type_count ? slot : item_type_count];
+}
+
+// Bodies, meat and the like by type; the rest by the material's flag.
+bool stockpile_is_organic(const stockpile_type_factsst &facts, const stockpile_item_matst &mat) {
+    if (facts.animal_kill > 0 || (facts.animal_kill < 0 && mat.has(material_flag_implies_animal_kill)))
+        return true;
+    return mat.has(material_flag_organic);
+}
 
 template <size_t N>
 bool stockpile_other_allowed(const stockpile_flag_list &list, const stockpile_other_matst (&table)[N],
@@ -184,12 +224,24 @@ bool stockpile_is_creature_mat(int16_t type) {
     return type >= stockpile_creature_mat_first && type <= stockpile_creature_mat_last;
 }
 
-// The food list of a food-material kind.
+// The food list of each food-material kind: the first one stockpile_food_kinds
+// gives it, worked out here once rather than searched for every item.
+constexpr int32_t stockpile_food_kind_limit = 64;
+static_assert(std::ranges::all_of(stockpile_food_kinds, [](int16_t k) { return k >= 0 && k < stockpile_food_kind_limit; }));
+constexpr std::array<int8_t, stockpile_food_kind_limit> stockpile_food_list_by_kind = [] {
+    std::array<int8_t, stockpile_food_kind_limit> t{};
+    t.fill(-1);
+    for (size_t i = stockpile_food_kinds.size(); i-- > 0;)
+        t[static_cast<size_t>(stockpile_food_kinds[i])] = static_cast<int8_t>(i);
+    return t;
+}();
+
+// The food list of a food-material kind; the first list for a kind without one.
 const stockpile_flag_list &stockpile_food_list_of(const stockpile_foodst &food, int16_t kind) {
-    for (size_t i = 0; i < stockpile_food_kinds.size(); ++i)
-        if (stockpile_food_kinds[i] == kind)
-            return food.lists[i];
-    return food.lists[0];
+    const int8_t list = kind >= 0 && kind < stockpile_food_kind_limit
+                            ? stockpile_food_list_by_kind[static_cast<size_t>(kind)]
+                            : int8_t{-1};
+    return food.lists[list >= 0 ? static_cast<size_t>(list) : 0];
 }
 
 bool stockpile_test_food(const stockpile_foodst &food, itemst &item, const stockpile_item_matst &mat);
@@ -348,17 +400,16 @@ int32_t stockpile_furniture_type_of(const itemst &item, int16_t type) {
 }
 
 bool stockpile_test_furniture(const stockpile_goodsst &f, itemst &item, const stockpile_item_matst &mat) {
-    if (!stockpile_quality_ok(f.quality, item))
-        return false;
     const bool holds_sand = !stockpile_each_content(item, [](itemst &inner) { return !item_is_sand(inner); });
     if (holds_sand)
-        return stockpile_allows(f.type, 32);
+        return stockpile_allows(f.type, 32) && stockpile_quality_ok(f.quality, item);
+    // Type and material first: they turn most items away, and the quality is two more calls.
     if (!stockpile_allows(f.type, stockpile_furniture_type_of(item, mat.item_type)))
         return false;
-    if (mat.inorganic())
-        return (mat.has(material_flag_is_metal) || mat.has(material_flag_is_stone)) &&
-               stockpile_allows(f.mats, mat.index);
-    return stockpile_other_allowed(f.other_mats, stockpile_furniture_others, mat);
+    const bool material_ok = mat.inorganic() ? (mat.has(material_flag_is_metal) || mat.has(material_flag_is_stone)) &&
+                                                   stockpile_allows(f.mats, mat.index)
+                                             : stockpile_other_allowed(f.other_mats, stockpile_furniture_others, mat);
+    return material_ok && stockpile_quality_ok(f.quality, item);
 }
 
 bool stockpile_test_ammo(const stockpile_goodsst &a, const itemst &item, const stockpile_item_matst &mat) {
@@ -384,8 +435,8 @@ bool stockpile_test_bars_blocks(const stockpile_bars_blocksst &b, const itemst &
     return true;
 }
 
-bool stockpile_test_gems(const stockpile_gemsst &g, const itemst &item, const stockpile_item_matst &mat) {
-    const int16_t type = item.get_type();
+bool stockpile_test_gems(const stockpile_gemsst &g, const stockpile_item_matst &mat) {
+    const int16_t type = mat.item_type;
     if (type != item_type_smallgem && type != item_type_rough)
         return true;
     const bool cut = type == item_type_smallgem;
@@ -395,7 +446,7 @@ bool stockpile_test_gems(const stockpile_gemsst &g, const itemst &item, const st
 }
 
 bool stockpile_test_finished_goods(const stockpile_goodsst &f, const itemst &item, const stockpile_item_matst &mat) {
-    if (!stockpile_quality_ok(f.quality, item) || !stockpile_allows(f.type, item.get_type()))
+    if (!stockpile_quality_ok(f.quality, item) || !stockpile_allows(f.type, mat.item_type))
         return false;
     if (mat.inorganic())
         return (mat.has(material_flag_is_metal) || mat.has(material_flag_is_stone) || mat.has(material_flag_is_gem)) &&
@@ -433,9 +484,9 @@ bool stockpile_usable_ok(uint8_t usable, uint8_t unusable, const itemst &item) {
 bool stockpile_test_weapons(const stockpile_weaponsst &w, const itemst &item, const stockpile_item_matst &mat) {
     if (!stockpile_quality_ok(w.quality, item) || !stockpile_usable_ok(w.usable, w.unusable, item))
         return false;
-    if (item.get_type() == item_type_weapon && !stockpile_allows(w.weapon_type, item.get_subtype()))
+    if (mat.item_type == item_type_weapon && !stockpile_allows(w.weapon_type, item.get_subtype()))
         return false;
-    if (item.get_type() == item_type_trapcomp && !stockpile_allows(w.trapcomp_type, item.get_subtype()))
+    if (mat.item_type == item_type_trapcomp && !stockpile_allows(w.trapcomp_type, item.get_subtype()))
         return false;
     if (mat.inorganic() && (mat.has(material_flag_is_metal) || mat.has(material_flag_is_stone)))
         return stockpile_allows(w.mats, mat.index);
@@ -446,7 +497,7 @@ bool stockpile_test_armor(const stockpile_armorst &a, const itemst &item, const 
     if (!stockpile_quality_ok(a.quality, item) || !stockpile_usable_ok(a.usable, a.unusable, item))
         return false;
     const stockpile_flag_list *types = nullptr;
-    switch (item.get_type()) {
+    switch (mat.item_type) {
     case item_type_armor: types = &a.body; break;
     case item_type_helm: types = &a.head; break;
     case item_type_shoes: types = &a.feet; break;
@@ -536,14 +587,13 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
     // Type and material are read once for the origin switch and every test.
     const stockpile_item_matst mat(*item);
     const int16_t type = mat.item_type;
-    const bool organic =
-        item_is_animal_origin(type, mat.material) || stockpile_flag_of(mat.material, material_flag_organic);
-    if (!(organic ? allow_organic : allow_inorganic))
+    const stockpile_type_factsst &facts = stockpile_type_facts(type);
+    if (!(stockpile_is_organic(facts, mat) ? allow_organic : allow_inorganic))
         return 0;
     auto on = [this](stockpile_category c) { return (category_word & (1 << c)) != 0; };
     const colony_standing_orderst &orders = colony_standing_orders;
 
-    const int32_t storage = item_storage_category(type);
+    const int32_t storage = facts.storage;
     if (storage >= 0 && storage < stockpile_category_count && on(static_cast<stockpile_category>(storage))) {
         bool ok = false;
         switch (storage) {
@@ -552,7 +602,7 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
         case stockpile_category_ammo: ok = stockpile_test_ammo(ammo, *item, mat); break;
         case stockpile_category_coins: ok = mat.inorganic() && stockpile_allows(coins, mat.index); break;
         case stockpile_category_bars_blocks: ok = stockpile_test_bars_blocks(bars_blocks, *item, mat); break;
-        case stockpile_category_gems: ok = stockpile_test_gems(gems, *item, mat); break;
+        case stockpile_category_gems: ok = stockpile_test_gems(gems, mat); break;
         case stockpile_category_finished_goods: ok = stockpile_test_finished_goods(finished_goods, *item, mat); break;
         case stockpile_category_leather:
             ok = stockpile_allows(leather,
@@ -570,22 +620,14 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
     if (type == item_type_boulder && on(stockpile_category_stone) && orders.gather_minerals &&
         stockpile_allows(stone, mat.index))
         return accept;
-    // The pile's own switches first: they are cheaper than asking the item.
-    if (on(stockpile_category_refuse) && orders.gather_refuse && item_counts_as_refuse(*item, type)) {
-        bool allowed = true;
-        if (!stockpile_item_lies_inside(*item))
-            allowed = orders.gather_refuse_outside && (type != item_type_remains || orders.gather_vermin_remains);
-        if (allowed && stockpile_test_refuse(refuse, *item))
-            return accept;
-    }
     if ((item->flags & item_flag_bit7) && on(stockpile_category_corpses) && orders.gather_bodies)
         return accept;
-    if (item_holds_creatures(type) && on(stockpile_category_animals) && orders.gather_animals &&
+    if (facts.holds_creatures && on(stockpile_category_animals) && orders.gather_animals &&
         stockpile_test_animals(animals, *item))
         return accept;
     if (on(stockpile_category_food) && orders.gather_food) {
         const bool food_like =
-            item_counts_as_food(*item, type, mat.type, mat.index) || type == item_type_drink ||
+            (facts.food_kind && item_counts_as_food(*item, type, mat.type, mat.index)) || type == item_type_drink ||
             type == item_type_liquid_misc ||
             ((type == item_type_bucket || type == item_type_tool) && stockpile_holds_something(*item));
         if (food_like && stockpile_test_food(food, *item, mat))
@@ -593,10 +635,20 @@ uint8_t stockpile_settingst::accepts(itemst *item, int32_t &category_result, boo
     }
     if (on(stockpile_category_furniture) && orders.gather_furniture) {
         const bool furniture_like =
-            item_is_furniture_kind(type) || (type == item_type_barrel && item_is_empty(*item)) ||
-            (type == item_type_tool && item_is_empty(*item) && item_storage_category(type) < 0) ||
+            facts.furniture || (type == item_type_barrel && item_is_empty(*item)) ||
+            (type == item_type_tool && item_is_empty(*item) && facts.storage < 0) ||
             type == item_type_siegeammo || type == item_type_ballistaarrowhead;
         if (furniture_like && stockpile_test_furniture(furniture, *item, mat))
+            return accept;
+    }
+    // Refuse last: any category that takes the item gives the same answer, and
+    // this one reads the item's wear whatever its type. The pile's own
+    // switches first: they are cheaper than asking the item.
+    if (on(stockpile_category_refuse) && orders.gather_refuse && item_counts_as_refuse(*item, type)) {
+        bool allowed = true;
+        if (!stockpile_item_lies_inside(*item))
+            allowed = orders.gather_refuse_outside && (type != item_type_remains || orders.gather_vermin_remains);
+        if (allowed && stockpile_test_refuse(refuse, *item))
             return accept;
     }
     category_result = -1;

@@ -117,13 +117,14 @@ bool item_counts_as_refuse(const itemst &item) {
 }
 
 bool item_counts_as_refuse(const itemst &item, int16_t item_type) {
-    if (item.get_wear() == 3)
-        return true;
+    // The flag tests read the item's first bytes; the wear sits further in.
     switch (item_type) {
     case item_type_corpse:
     case item_type_corpsepiece:
     case item_type_remains:
-        return (item.flags & item_flag_bit7) == 0;
+        if ((item.flags & item_flag_bit7) == 0)
+            return true;
+        break;
     case item_type_meat:
     case item_type_fish:
     case item_type_fish_raw:
@@ -133,10 +134,13 @@ bool item_counts_as_refuse(const itemst &item, int16_t item_type) {
     case item_type_cheese:
     case item_type_food:
     case item_type_egg:
-        return stockpile_query_rotten(item);
+        if (stockpile_query_rotten(item))
+            return true;
+        break;
     default:
-        return false;
+        break;
     }
+    return item.get_wear() == 3;
 }
 
 bool item_counts_as_food(const itemst &item) {
@@ -144,6 +148,11 @@ bool item_counts_as_food(const itemst &item) {
 }
 
 bool item_counts_as_food(const itemst &item, int16_t item_type, int16_t mat_type, int32_t mat_index) {
+    return item_type_is_food_kind(item_type) && !stockpile_query_rotten(item) &&
+           !item_is_sand(item_type, mat_type, mat_index);
+}
+
+bool item_type_is_food_kind(int16_t item_type) {
     switch (item_type) {
     case item_type_meat:
     case item_type_fish:
@@ -156,7 +165,7 @@ bool item_counts_as_food(const itemst &item, int16_t item_type, int16_t mat_type
     case item_type_food:
     case item_type_glob:
     case item_type_powder_misc:
-        return !stockpile_query_rotten(item) && !item_is_sand(item_type, mat_type, mat_index);
+        return true;
     default:
         return false;
     }

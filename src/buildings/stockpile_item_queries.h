@@ -31,6 +31,8 @@ bool item_counts_as_refuse(const itemst &item, int16_t item_type);
 bool item_counts_as_food(const itemst &item);
 // With the item's type and material reference already read.
 bool item_counts_as_food(const itemst &item, int16_t item_type, int16_t mat_type, int32_t mat_index);
+// The kinds of that list, whatever their state.
+bool item_type_is_food_kind(int16_t item_type);
 // Stand-in: the item classes' furniture test replaces this: the furniture
 // item types (beds, doors, containers, mechanisms ...).
 bool item_is_furniture_kind(const itemst &item);

@@ -73,6 +73,9 @@ struct itemst {
     int16_t x = coord_unset;
     int16_t y = coord_unset;
     int16_t z = coord_unset;
+    // The kind's type code, stored by the kind's constructor so hot loops read
+    // it without a virtual call; -1 in classes that only answer get_type.
+    int16_t type_code = -1;
     uint32_t flags = 0;
     uint32_t flags2 = 0;
     int32_t age = 0;
@@ -105,6 +108,8 @@ struct itemst {
 
     // Item type code; -1 for the base classes, which are never made on their own.
     virtual int16_t get_type() const { return -1; }
+    // The same answer, from type_code when the kind stored it.
+    int16_t get_type_fast() const { return type_code >= 0 ? type_code : get_type(); }
     virtual int16_t get_subtype() const { return -1; }
     // Kinds made from a definition point at it; see item_equipment.cpp.
     virtual void set_subtype(int16_t) {}

@@ -294,6 +294,7 @@ template <int16_t Code, class Base, class Fields = item_no_fieldsst> struct item
     using fields_type = Fields;
 
     explicit item_kindt(bool loading = false) : Base(loading) {
+        this->type_code = Code;
         if constexpr (requires { Fields::plant_material; }) {
             this->mat_type = 419;
             this->mat_index = 0;
