@@ -302,7 +302,7 @@ bool item_update_contaminants(itemst &item) {
         }
         if (state == material_state_gas && c.mat_state != material_state_gas) {
             if (c.unit_flags & contaminant_layer_on_surface) {
-                // Asked only here: the walk to the holder is the dearest part of a quiet record's step.
+                // The place is asked for only when a coating boils away.
                 int16_t x = 0, y = 0, z = 0;
                 item_get_position(item, x, y, z);
                 if (x != coord_unset)

@@ -50,8 +50,7 @@ void item_temperature_fill_cache(itemst &item) {
 // temperature_move_toward, inline for the per-item paths: an item at its
 // target returns before any call.
 [[gnu::always_inline]] inline bool item_temperature_move_toward(uint16_t &temperature, uint16_t &fraction,
-                                                                uint16_t target, uint16_t specific_heat,
-                                                                int32_t rate) {
+                                                                uint16_t target, uint16_t specific_heat, int32_t rate) {
     const int32_t difference = int32_t{target} - int32_t{temperature};
     if (difference >= -1 && difference <= 1)
         return false;
@@ -327,9 +326,9 @@ namespace {
 // temperature is simulated. Inline so that the block step, whose arguments
 // are constants, keeps the common item (no contents, nothing to do) free of
 // calls.
-[[gnu::always_inline]] inline bool item_temperature_update_inline(itemst &item, item_actualst &actual,
-                                                                  uint16_t target, bool self, bool contents,
-                                                                  bool once_per_tick, int32_t rate) {
+[[gnu::always_inline]] inline bool item_temperature_update_inline(itemst &item, item_actualst &actual, uint16_t target,
+                                                                  bool self, bool contents, bool once_per_tick,
+                                                                  int32_t rate) {
     // As a depth guard held throughout; the count itself only matters to
     // the calls made under it, so it is raised around those alone.
     if (item_temperature_depth >= item_temperature_max_depth) [[unlikely]]
@@ -463,8 +462,7 @@ namespace {
 // block of its own square (null off the map). The common item (loose, dry,
 // clean, at its square's temperature) makes no call.
 [[gnu::always_inline]] inline bool item_temperature_step_in_block(itemst &item, item_actualst &actual,
-                                                                  const local_blockst *square_block,
-                                                                  bool simulated) {
+                                                                  const local_blockst *square_block, bool simulated) {
     // One look at the item's own square serves the rain test and, for a
     // loose item, the square's temperature.
     const int32_t tile = map_tile_index(item.x, item.y);
@@ -620,7 +618,8 @@ bool item_temperature_block_pass(local_blockst &block) {
                 : map_block_at_tile(item->x, item->y, item->z);
         // A loose, clean item on a dry square, holding nothing: of the whole
         // step only the temperature part has anything to do.
-        constexpr uint32_t not_plain = item_flag_in_inventory | item_flag_garbage | item_flag_container | item_flag_removed;
+        constexpr uint32_t not_plain =
+            item_flag_in_inventory | item_flag_garbage | item_flag_container | item_flag_removed;
         if (simulated && !(item->flags & not_plain) && !actual->contaminants && square_block != nullptr) [[likely]] {
             const int32_t tile = map_tile_index(item->x, item->y);
             if (!(square_block->designation[tile] & designation_outside)) [[likely]] {

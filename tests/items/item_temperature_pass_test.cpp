@@ -71,14 +71,14 @@ protected:
             const int32_t waxy = stone({.spec_heat = 100, .melting = 10040});
             const int32_t grime = stone({.spec_heat = 500});
 
-            bar(plain, 10050, 0, 0);                // cools through its fractions
-            bar(plain, 9990, 1, 0);                 // already at its square's temperature
-            bar(fixed, 10050, 2, 0);                // never moves
+            bar(plain, 10050, 0, 0); // cools through its fractions
+            bar(plain, 9990, 1, 0);  // already at its square's temperature
+            bar(fixed, 10050, 2, 0); // never moves
             item_barst &dirty = bar(plain, 10050, 3, 0);
             item_add_contaminant(dirty, 0, grime, 0, 10200, 300, -1, 0);
-            bar(waxy, 10100, 4, 0);                 // melts, its liquid freezes later
+            bar(waxy, 10100, 4, 0); // melts, its liquid freezes later
             const int32_t gone = bar(plain, 10050, 5, 0).id;
-            bar(plain, 10050, 6, 1);                // on a square open to the sky
+            bar(plain, 10050, 6, 1); // on a square open to the sky
             bar(plain, 10050, 7, 0).flags |= item_flag_thermal_cache_valid;
             bar(plain, 11000, 8, 0);
             item_barst &elsewhere = bar(plain, 10050, 20, 0);
@@ -88,7 +88,7 @@ protected:
             local_blockst &right = *map.block(16, 0, 0);
             left.designation[map_tile_index(6, 1)] |= designation_outside;
             right.temperature[map_tile_index(20, 0)] = 10400;
-            world.items.erase_id(gone);      // its id stays in the list
+            world.items.erase_id(gone);                 // its id stays in the list
             item_block_list_insert(left, elsewhere.id); // a stale entry
             left.item_ids.insert(left.item_ids.begin(), -1);
 
@@ -106,8 +106,8 @@ protected:
                                    " tick " + std::to_string(a->temperature_tick);
                 if (a->contaminants)
                     for (const auto &c : *a->contaminants)
-                        line += " c " + std::to_string(c->temperature) + "." +
-                                std::to_string(c->temperature_fraction) + "x" + std::to_string(c->size);
+                        line += " c " + std::to_string(c->temperature) + "." + std::to_string(c->temperature_fraction) +
+                                "x" + std::to_string(c->size);
                 out.items.push_back(line);
             }
             out.lists = {left.item_ids, right.item_ids};
