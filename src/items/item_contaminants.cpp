@@ -246,8 +246,6 @@ bool item_update_contaminants(itemst &item) {
     item_actualst *actual = item.as_actual();
     if (actual == nullptr || !actual->contaminants)
         return false;
-    int16_t x = 0, y = 0, z = 0;
-    item_get_position(item, x, y, z);
     contaminant_listst &list = *actual->contaminants;
     bool changed = false;
     for (size_t i = list.size(); i-- > 0;) {
@@ -302,6 +300,9 @@ bool item_update_contaminants(itemst &item) {
         }
         if (state == material_state_gas && c.mat_state != material_state_gas) {
             if (c.unit_flags & contaminant_layer_on_surface) {
+                // The place is asked for only when a coating boils away.
+                int16_t x = 0, y = 0, z = 0;
+                item_get_position(item, x, y, z);
                 if (x != coord_unset)
                     add_material_vapor_at_standin(c.mat_type, c.mat_index, x, y, z, c.size);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));

@@ -46,6 +46,20 @@ void item_temperature_fill_cache(itemst &item) {
         (void)item.get_specific_heat();
 }
 
+// temperature_move_toward, inline for the per-item paths: an item at its
+// target returns before any call.
+[[gnu::always_inline]] inline bool item_temperature_move_toward(uint16_t &temperature, uint16_t &fraction,
+                                                                uint16_t target, uint16_t specific_heat, int32_t rate) {
+    const int32_t difference = int32_t{target} - int32_t{temperature};
+    if (difference >= -1 && difference <= 1)
+        return false;
+    const int64_t heat = std::clamp<int64_t>(int64_t{difference} * rate, INT32_MIN, INT32_MAX);
+    if (heat == 0)
+        return false;
+    heat_change(temperature, fraction, static_cast<int32_t>(heat), specific_heat);
+    return true;
+}
+
 // The item's square: a loose item's own place, else the holder walk.
 void item_temperature_position(const itemst &item, int16_t &x, int16_t &y, int16_t &z) {
     if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) {
@@ -61,7 +75,7 @@ void item_temperature_position(const itemst &item, int16_t &x, int16_t &y, int16
 // wear due, and the temperature clear of every point that would act. Most
 // items answer true on most ticks; the full effects give the same answer for
 // them (false, nothing changed).
-bool item_temperature_effects_idle(itemst &item, const item_actualst &actual) {
+inline bool item_temperature_effects_idle(itemst &item, const item_actualst &actual) {
     if (item.flags & item_flag_on_fire)
         return false;
     if (!(item.flags & item_flag_artifact) && (actual.wear_timer < 0 || actual.wear_timer > item_wear_period))
@@ -83,6 +97,7 @@ bool item_temperature_effects_idle(itemst &item, const item_actualst &actual) {
 
 bool item_temperature_update(itemst &item, item_actualst *actual, uint16_t target, bool self, bool contents,
                              bool once_per_tick, int32_t rate);
+bool item_temperature_update_contents(itemst &item, uint16_t target, bool once_per_tick, int32_t rate);
 
 // Counts the nesting of the recursive operations; past the limit they stop.
 struct item_temperature_depth_guard {
@@ -229,14 +244,7 @@ void temperature_add_heat(uint16_t &temperature, uint16_t &fraction, int32_t hea
 
 bool temperature_move_toward(uint16_t &temperature, uint16_t &fraction, uint16_t target, uint16_t specific_heat,
                              int32_t rate) {
-    const int32_t difference = int32_t{target} - int32_t{temperature};
-    if (difference >= -1 && difference <= 1)
-        return false;
-    const int64_t heat = std::clamp<int64_t>(int64_t{difference} * rate, INT32_MIN, INT32_MAX);
-    if (heat == 0)
-        return false;
-    temperature_add_heat(temperature, fraction, static_cast<int32_t>(heat), specific_heat);
-    return true;
+    return item_temperature_move_toward(temperature, fraction, target, specific_heat, rate);
 }
 
 bool item_adjust_temperature(itemst &item, uint16_t target, int32_t rate) {
@@ -313,55 +321,75 @@ bool item_update_temperature(itemst &item, uint16_t target, bool self, bool cont
 
 namespace {
 // item_update_temperature for an item known to have the actual layer while
-// temperature is simulated.
-bool item_temperature_update(itemst &item, item_actualst *actual, uint16_t target, bool self, bool contents,
-                             bool once_per_tick, int32_t rate) {
-    const item_temperature_depth_guard guard;
-    if (!guard.ok)
+// temperature is simulated. Inline so that the block step, whose arguments
+// are constants, keeps the common item (no contents, nothing to do) free of
+// calls.
+[[gnu::always_inline]] inline bool item_temperature_update_inline(itemst &item, item_actualst &actual, uint16_t target,
+                                                                  bool self, bool contents, bool once_per_tick,
+                                                                  int32_t rate) {
+    // As a depth guard held throughout; the count itself only matters to
+    // the calls made under it, so it is raised around those alone.
+    if (item_temperature_depth >= item_temperature_max_depth) [[unlikely]]
         return false;
     bool changed = false;
-    if (contents && (item.flags & item_flag_container)) {
-        auto &refs = item.general_refs;
-        int64_t sum = 0;
-        int32_t count = 0;
-        // A content that melts or boils leaves the list on the way.
-        for (size_t i = refs.size(); i-- > 0;) {
-            if (i >= refs.size() || !refs[i] || refs[i]->get_type() != item_temperature_ref_contains_item)
-                continue;
-            itemst *inside = refs[i]->get_item();
-            if (inside == nullptr)
-                continue;
-            if (once_per_tick) {
-                const uint16_t t = inside->get_temperature();
-                if (t != item_temperature_none) {
-                    sum += t;
-                    ++count;
-                }
-            }
-            changed |= item_update_temperature(*inside, target, true, true, once_per_tick, rate);
-        }
-        if (once_per_tick && count > 0) {
-            const auto average = static_cast<uint16_t>(sum / count);
-            for (size_t i = 0; i < refs.size(); ++i)
-                if (refs[i] && refs[i]->get_type() == item_temperature_ref_contains_item)
-                    if (itemst *inside = refs[i]->get_item())
-                        changed |= item_adjust_temperature(*inside, average, rate);
-            changed |= item_adjust_temperature(item, average, rate);
-        }
+    if (contents && (item.flags & item_flag_container)) [[unlikely]] {
+        const item_temperature_depth_guard guard;
+        changed = item_temperature_update_contents(item, target, once_per_tick, rate);
     }
     if (!self)
         return changed;
     if (once_per_tick) {
-        if (actual->temperature_tick >= world_frame_counter)
+        if (actual.temperature_tick >= world_frame_counter)
             return changed;
-        actual->temperature_tick = world_frame_counter;
+        actual.temperature_tick = world_frame_counter;
     }
     item_temperature_fill_cache(item);
     if (item.cached_fixed_temperature == item_temperature_none)
-        changed |= temperature_move_toward(actual->temperature, actual->temperature_fraction, target,
-                                           item.cached_spec_heat, rate);
-    if (once_per_tick && !item_temperature_effects_idle(item, *actual))
+        changed |= item_temperature_move_toward(actual.temperature, actual.temperature_fraction, target,
+                                                item.cached_spec_heat, rate);
+    if (once_per_tick && !item_temperature_effects_idle(item, actual)) [[unlikely]] {
+        const item_temperature_depth_guard guard;
         changed |= item_update_heat_effects(item);
+    }
+    return changed;
+}
+
+bool item_temperature_update(itemst &item, item_actualst *actual, uint16_t target, bool self, bool contents,
+                             bool once_per_tick, int32_t rate) {
+    return item_temperature_update_inline(item, *actual, target, self, contents, once_per_tick, rate);
+}
+
+// The contents of a container toward the target and, once per tick, toward
+// their average.
+bool item_temperature_update_contents(itemst &item, uint16_t target, bool once_per_tick, int32_t rate) {
+    bool changed = false;
+    auto &refs = item.general_refs;
+    int64_t sum = 0;
+    int32_t count = 0;
+    // A content that melts or boils leaves the list on the way.
+    for (size_t i = refs.size(); i-- > 0;) {
+        if (i >= refs.size() || !refs[i] || refs[i]->get_type() != item_temperature_ref_contains_item)
+            continue;
+        itemst *inside = refs[i]->get_item();
+        if (inside == nullptr)
+            continue;
+        if (once_per_tick) {
+            const uint16_t t = inside->get_temperature();
+            if (t != item_temperature_none) {
+                sum += t;
+                ++count;
+            }
+        }
+        changed |= item_update_temperature(*inside, target, true, true, once_per_tick, rate);
+    }
+    if (once_per_tick && count > 0) {
+        const auto average = static_cast<uint16_t>(sum / count);
+        for (size_t i = 0; i < refs.size(); ++i)
+            if (refs[i] && refs[i]->get_type() == item_temperature_ref_contains_item)
+                if (itemst *inside = refs[i]->get_item())
+                    changed |= item_adjust_temperature(*inside, average, rate);
+        changed |= item_adjust_temperature(item, average, rate);
+    }
     return changed;
 }
 } // namespace
@@ -427,33 +455,193 @@ bool item_update_melting_and_boiling(itemst &item) {
     return item_temperature_melt(*actual);
 }
 
-bool item_temperature_block_step(itemst &item) {
-    // None of the three steps touches an item without the actual layer.
-    item_actualst *actual = item.as_actual();
-    if (actual == nullptr)
-        return false;
+namespace {
+// The block step of an item with the actual layer; square_block is the map
+// block of its own square (null off the map). The common item (loose, dry,
+// clean, at its square's temperature) makes no call.
+[[gnu::always_inline]] inline bool item_temperature_step_in_block(itemst &item, item_actualst &actual,
+                                                                  const local_blockst *square_block, bool simulated) {
     // One look at the item's own square serves the rain test and, for a
     // loose item, the square's temperature.
-    const local_blockst *block = map_block_at_tile(item.x, item.y, item.z);
+    const int32_t tile = map_tile_index(item.x, item.y);
     bool changed = false;
-    if (block != nullptr && (block->designation[map_tile_index(item.x, item.y)] & designation_outside)) {
+    if (square_block != nullptr && (square_block->designation[tile] & designation_outside)) [[unlikely]] {
         changed = item_update_weather_exposure(item);
         if (item.flags & item_flag_removed)
             return changed;
     }
-    if (actual->contaminants)
+    if (actual.contaminants) [[unlikely]]
         changed |= item_update_contaminants(item);
-    if ((item.flags & item_flag_removed) || !item_temperature_simulated())
+    if ((item.flags & item_flag_removed) || !simulated)
         return changed;
     uint16_t target = item_temperature_outside;
-    if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) {
+    if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) [[likely]] {
         // As get_tile_ambient_temperature, with the block already in hand.
-        if (block != nullptr)
-            target = block->temperature[map_tile_index(item.x, item.y)];
+        if (square_block != nullptr)
+            target = square_block->temperature[tile];
     } else {
         int16_t x = 0, y = 0, z = 0;
         item_get_position(item, x, y, z);
         target = get_tile_ambient_temperature(x, y, z);
     }
-    return item_temperature_update(item, actual, target, true, true, true, 1) || changed;
+    return item_temperature_update_inline(item, actual, target, true, true, true, 1) || changed;
+}
+
+// Items this far ahead in the block list are fetched while the current one
+// steps.
+constexpr size_t item_temperature_fetch_ahead = 8;
+
+void item_temperature_prefetch_item(const itemst *item) {
+    const char *at = reinterpret_cast<const char *>(item);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
+    __builtin_prefetch(at + sizeof(item_actualst) - 1);
+}
+} // namespace
+
+itemst *item_block_id_walkst::find(int32_t id) {
+    const auto &items = world.items;
+    const auto count = static_cast<int64_t>(items.size());
+    if (id == -1 || count == 0)
+        return nullptr;
+    // Keys rise by at least 1 a slot. So the id lies no higher than its
+    // distance from the first id, and no lower than the last item found less
+    // its distance from that one's id; either bound is exact while no item
+    // in between has left.
+    int64_t hi = std::min<int64_t>(int64_t{id} - items.front()->id, count - 1);
+    int64_t lo = 0;
+    bool from_below = false;
+    if (at >= 0 && at < count) {
+        const int32_t last = items[static_cast<size_t>(at)]->id;
+        if (last == id)
+            return items[static_cast<size_t>(at)].get();
+        if (last > id) {
+            hi = std::min(hi, at - 1);
+            lo = std::max<int64_t>(0, at - (int64_t{last} - id));
+            from_below = true;
+        } else {
+            lo = at + 1; // a list out of order
+        }
+    }
+    // A few probes at the exact end narrow the range; each step of a binary
+    // search would be a miss in the cache.
+    for (int32_t probe = 0; probe < 3 && lo <= hi; ++probe) {
+        const int64_t slot = from_below ? lo : hi;
+        const int32_t got = items[static_cast<size_t>(slot)]->id;
+        if (got == id) {
+            at = slot;
+            return items[static_cast<size_t>(slot)].get();
+        }
+        if (from_below) {
+            if (got > id)
+                return nullptr;
+            hi = std::min(hi, slot + (int64_t{id} - got));
+            ++lo;
+        } else {
+            if (got < id)
+                return nullptr;
+            lo = std::max(lo, slot - (int64_t{got} - id));
+            --hi;
+        }
+    }
+    if (lo > hi)
+        return nullptr;
+    const int32_t slot = sorted_vector_detail::search(items, lo, hi, id, record_id_key{});
+    if (slot < 0)
+        return nullptr;
+    at = slot;
+    return items[static_cast<size_t>(slot)].get();
+}
+
+bool item_temperature_block_step(itemst &item) {
+    // None of the three steps touches an item without the actual layer.
+    item_actualst *actual = item.as_actual();
+    if (actual == nullptr)
+        return false;
+    return item_temperature_step_in_block(item, *actual, map_block_at_tile(item.x, item.y, item.z),
+                                          item_temperature_simulated());
+}
+
+bool item_temperature_block_pass(local_blockst &block) {
+    const bool simulated = item_temperature_simulated();
+    const int32_t frame = world_frame_counter;
+    // The map block of the grid cell at this block's place serves every item
+    // whose square lies in the cell (all of them, unless the list is stale);
+    // a cell cut by the map's edge asks the grid for each item.
+    const int32_t cell_x = block.x, cell_y = block.y, cell_z = block.z;
+    const local_blockst *cell_block = map_block_at_tile(cell_x, cell_y, cell_z);
+    const bool cell_whole = cell_x >= 0 && cell_y >= 0 && (cell_x & 15) == 0 && (cell_y & 15) == 0 &&
+                            cell_x + 16 <= loaded_map.map_size[0] && cell_y + 16 <= loaded_map.map_size[1];
+
+    const auto &ids = block.item_ids;
+    // The item list as of the last step that could change it; the plain
+    // steps leave it alone.
+    const std::unique_ptr<itemst> *slots = world.items.data();
+    size_t count = world.items.size();
+    item_block_id_walkst walk;
+    int32_t last_id = 0; // the id of the item at walk.at
+    bool changed = false;
+    // Steps may add and remove items of the block: the list is read by index
+    // and every bound again each time.
+    for (size_t i = ids.size(); i-- > 0;) {
+        if (i >= ids.size())
+            continue;
+        const int32_t id = ids[i];
+        // The slot below the last item found by the difference of the ids
+        // holds this one while nothing in between has left; any slot that
+        // holds the id will do.
+        const auto guess = static_cast<uint64_t>(walk.at - (int64_t{last_id} - id));
+        itemst *item = nullptr;
+        if (guess < count && slots[guess]->id == id) [[likely]] {
+            item = slots[guess].get();
+            walk.at = static_cast<int64_t>(guess);
+        } else {
+            item = walk.find(id);
+            if (item == nullptr)
+                continue;
+        }
+        last_id = id;
+        if (i >= item_temperature_fetch_ahead) {
+            const auto ahead = static_cast<uint64_t>(walk.at - (int64_t{id} - ids[i - item_temperature_fetch_ahead]));
+            if (ahead < count)
+                item_temperature_prefetch_item(slots[ahead].get());
+        }
+        item_actualst *actual = item->as_actual();
+        if (actual == nullptr)
+            continue;
+        const local_blockst *square_block =
+            cell_whole && (((item->x ^ cell_x) | (item->y ^ cell_y)) & ~15) == 0 && item->z == cell_z
+                ? cell_block
+                : map_block_at_tile(item->x, item->y, item->z);
+        // A loose, clean item on a dry square, holding nothing: of the whole
+        // step only the temperature part has anything to do.
+        constexpr uint32_t not_plain =
+            item_flag_in_inventory | item_flag_garbage | item_flag_container | item_flag_removed;
+        if (simulated && !(item->flags & not_plain) && !actual->contaminants && square_block != nullptr) [[likely]] {
+            const int32_t tile = map_tile_index(item->x, item->y);
+            if (!(square_block->designation[tile] & designation_outside)) [[likely]] {
+                // item_temperature_update_inline for such an item.
+                if (item_temperature_depth >= item_temperature_max_depth || actual->temperature_tick >= frame)
+                    continue;
+                actual->temperature_tick = frame;
+                item_temperature_fill_cache(*item);
+                if (item->cached_fixed_temperature == item_temperature_none &&
+                    item_temperature_move_toward(actual->temperature, actual->temperature_fraction,
+                                                 square_block->temperature[tile], item->cached_spec_heat, 1))
+                    changed = true;
+                if (!item_temperature_effects_idle(*item, *actual)) [[unlikely]] {
+                    const item_temperature_depth_guard guard;
+                    changed |= item_update_heat_effects(*item);
+                    slots = world.items.data();
+                    count = world.items.size();
+                }
+                continue;
+            }
+        }
+        changed |= item_temperature_step_in_block(*item, *actual, square_block, simulated);
+        slots = world.items.data();
+        count = world.items.size();
+    }
+    return changed;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct itemst;
+struct local_blockst;
 
 // Whether temperature is simulated (the TEMPERATURE option of d_init).
 bool item_temperature_simulated();
@@ -58,3 +59,14 @@ bool item_update_melting_and_boiling(itemst &item);
 // contaminants, then temperature toward the square (once per tick, rate 1).
 // True when anything changed, so the block stays active.
 bool item_temperature_block_step(itemst &item);
+// item_temperature_block_step for every item of the block's list, last to
+// first; true when any of them changed.
+bool item_temperature_block_pass(local_blockst &block);
+
+// Finds the items of a block's id list walked last to first. The list is
+// sorted, so each id lies a little below the one found before it in
+// worldst::items; the walk starts there. Any id order gives the right answer.
+struct item_block_id_walkst {
+    int64_t at = -1; // the slot in worldst::items of the item found last, or -1
+    itemst *find(int32_t id);
+};

@@ -8,6 +8,7 @@
 #include "core/announcements.h"
 #include "core/natural_floor.h"
 #include "items/item.h"
+#include "items/item_temperature.h"
 #include "map/block_events.h"
 #include "map/cave_in.h"
 #include "map/cave_in_standins.h"
@@ -55,34 +56,6 @@ void temperature_start_fire(int16_t x, int16_t y, int16_t z, int16_t ignition, i
     fire->temperature[1] = 10000;
     fire->temperature[2] = heat;
     fire->temperature[3] = heat;
-}
-
-// The item of the id, as worldst::items finds it. Ids are handed out in
-// increasing order and few items leave, so an id sits at or a little below
-// (id - first id) in the sorted list: probing there first spares a large
-// list the binary search, whose every step is a miss in the cache.
-itemst *temperature_find_item(int32_t id) {
-    const auto &items = world.items;
-    if (id == -1 || items.empty())
-        return nullptr;
-    int64_t hi = std::min<int64_t>(int64_t{id} - items.front()->id, static_cast<int64_t>(items.size()) - 1);
-    if (hi < 0)
-        return nullptr;
-    // Keys rise by at least 1 a slot: the id lies no lower than the probe's
-    // slot less the probe's excess over it.
-    int64_t lo = 0;
-    for (int32_t probe = 0; probe < 3 && lo <= hi; ++probe) {
-        const int32_t at = items[static_cast<size_t>(hi)]->id;
-        if (at == id)
-            return items[static_cast<size_t>(hi)].get();
-        if (at < id)
-            return nullptr;
-        lo = std::max(lo, hi - (int64_t{at} - id));
-        --hi;
-    }
-    if (lo > hi)
-        return nullptr;
-    return sorted_find_in_range(items, static_cast<int32_t>(lo), static_cast<int32_t>(hi), id);
 }
 
 void temperature_prefetch_layers(const local_blockst &block) {
@@ -200,11 +173,16 @@ void local_blockst_update_temperatures(local_blockst &block) {
 bool local_blockst_update_item_temperatures(local_blockst &block) {
     if (!item_temperature_step_seam)
         return false;
+    // The item code's own step takes the block whole, so that what is the
+    // same for all its items is looked up once.
+    if (item_temperature_step_seam == item_temperature_block_step)
+        return item_temperature_block_pass(block);
     bool changed = false;
+    item_block_id_walkst walk;
     for (size_t i = block.item_ids.size(); i-- > 0;) {
         if (i >= block.item_ids.size())
             continue;
-        itemst *item = temperature_find_item(block.item_ids[i]);
+        itemst *item = walk.find(block.item_ids[i]);
         if (item != nullptr && item_temperature_step_seam(*item))
             changed = true;
     }
