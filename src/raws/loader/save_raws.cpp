@@ -147,6 +147,11 @@ void save_raws_collect_tokens(const raw_listt<T> &list, std::vector<std::string>
         out.push_back(token);
     }
 }
+template <typename T, typename Generated>
+void save_raws_collect_tokens(const material_owner_listst<T> &list, std::vector<std::string> &out, raw_kind kind,
+                              Generated generated) {
+    save_raws_collect_tokens(list.items(), out, kind, generated);
+}
 
 template <typename T> bool save_raws_never_generated(const T &) {
     return false;
@@ -293,6 +298,11 @@ bool save_raws_rebuild_list(raw_listt<T> &list, const std::vector<std::string> &
         kept.push_back(std::move(list[i]));
     list = std::move(kept);
     return true;
+}
+template <typename T>
+bool save_raws_rebuild_list(material_owner_listst<T> &list, const std::vector<std::string> &tokens, bool from_back,
+                            std::string &missing) {
+    return list.edit([&](raw_listt<T> &items) { return save_raws_rebuild_list(items, tokens, from_back, missing); });
 }
 
 // The box text of a missing definition and whether it ends with the token.
