@@ -490,7 +490,11 @@ inline materialst *worldst::get_material(int16_t material_type, int32_t material
         return material_lookup_off_table(raws, material_type, material_index);
     const uint32_t index = static_cast<uint32_t>(material_index);
     materialst *const answer = row.column[index < row.size ? index : row.size];
+#if !defined(NDEBUG) && !defined(__OPTIMIZE__)
+    // Unoptimised builds walk the raws on every lookup to check the table
+    // (optimised ones keep asserts, but not this cost).
     assert(material_lookup_agrees(raws, material_type, material_index, answer));
+#endif
     return answer;
 }
 

@@ -376,8 +376,6 @@ void save_raws_fatal(const std::string &log_line, const std::string &box_text) {
 // One of stages 1 to 15; false when it stopped fatally.
 bool save_raws_rebuild_stage(int32_t stage, save_raw_tablest &table) {
     raw_storest &raws = world.raws;
-    // Definitions move and go; lookups walk until the materials are finished again.
-    material_lookup_forget();
     for (raw_kind kind : save_raws_stage_kinds(stage)) {
         const std::vector<std::string> &tokens = table.tokens(kind);
         const bool from_back = raw_kind_found_from_back(kind);
@@ -485,8 +483,6 @@ template <typename Parse> void save_raws_parse_layers(const std::vector<raw_laye
 
 void save_raws_parse_stage(int32_t stage, const save_raw_tablest &table) {
     raw_storest &raws = world.raws;
-    // A saved definition may replace one in place; the generated batches build the table again.
-    material_lookup_forget();
     switch (stage) {
     case 31:
         save_raws_parse_layers(table.language_layers,

@@ -86,8 +86,8 @@ struct world_material_tablesst {
 // world_materials_finish and every change to a material list that should
 // keep lookups fast call it.
 void material_lookup_build();
-// Empties the table: lookups walk the raws until the next build. Called
-// wherever a material, or the raw owning one, is deleted or replaced.
+// Empties the table: lookups walk the raws until the next build. Every
+// change to a material_owner_listst calls it.
 void material_lookup_forget();
 // A lookup the table cannot answer (see material_lookup_tablest).
 materialst *material_lookup_off_table(const raw_storest &raws, int16_t material_type, int32_t material_index);
