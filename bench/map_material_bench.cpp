@@ -34,8 +34,8 @@ void map_material_bench_world() {
     world.historical_figures.clear();
     world.raws.material_tables.builtin_materials.resize(659);
     for (size_t slot = 0; slot <= 19; ++slot)
-        world.raws.material_tables.builtin_materials[slot] = std::make_unique<materialst>();
-    world.raws.material_tables.builtin_materials[419] = std::make_unique<materialst>();
+        world.raws.material_tables.builtin_materials.replace(slot, std::make_unique<materialst>());
+    world.raws.material_tables.builtin_materials.replace(419, std::make_unique<materialst>());
     for (int i = 0; i < 200; ++i)
         world.raws.inorganics.push_back(std::make_unique<inorganic_rawst>());
     for (int i = 0; i < 50; ++i) {

@@ -42,9 +42,9 @@ template <typename T> void save_raws_bench_set_token(T &record, const std::strin
     record.id = token;
 }
 
-template <typename T>
-void save_raws_bench_fill(std::vector<std::unique_ptr<T>> &list, std::vector<std::string> &tokens, int32_t n,
-                          const char *prefix) {
+template <typename List>
+void save_raws_bench_fill(List &list, std::vector<std::string> &tokens, int32_t n, const char *prefix) {
+    using T = typename List::value_type::element_type;
     list.clear();
     tokens.clear();
     for (int32_t i = 0; i < n; ++i) {

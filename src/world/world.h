@@ -5,6 +5,7 @@
 // rebuilt after loading.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -489,11 +490,15 @@ inline materialst *worldst::get_material(int16_t material_type, int32_t material
     const uint32_t entry = static_cast<uint32_t>(int32_t{material_type} + 1);
     const material_lookup_tablest::rowst &row =
         table.rows[entry < material_lookup_row_count ? entry : material_lookup_row_count - 1];
-    if (row.column == nullptr || table.inorganics_end != raws.inorganics.data() + raws.inorganics.size() ||
-        table.plants_end != raws.plants.data() + raws.plants.size() ||
-        table.creatures_end != raws.creatures.all.data() + raws.creatures.all.size()) [[unlikely]]
+    if (row.column == nullptr) [[unlikely]]
         return material_lookup_off_table(raws, material_type, material_index);
     const uint32_t index = static_cast<uint32_t>(material_index);
-    return row.column[index < row.size ? index : row.size];
+    materialst *const answer = row.column[index < row.size ? index : row.size];
+#if !defined(NDEBUG) && !defined(__OPTIMIZE__)
+    // Unoptimised builds walk the raws on every lookup to check the table
+    // (optimised ones keep asserts, but not this cost).
+    assert(material_lookup_agrees(raws, material_type, material_index, answer));
+#endif
+    return answer;
 }
 

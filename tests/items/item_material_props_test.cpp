@@ -22,7 +22,7 @@ protected:
     static int16_t creature_with_materials(std::vector<std::unique_ptr<materialst>> materials) {
         const int16_t race = creature(0);
         auto &raw = *world.raws.creatures.all[size_t(race)];
-        raw.materials = std::move(materials);
+        raw.materials.edit([&](auto &items) { items = std::move(materials); });
         return race;
     }
     static std::unique_ptr<materialst> material(std::initializer_list<int32_t> flags, int32_t absorption = 0) {

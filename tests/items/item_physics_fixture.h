@@ -62,7 +62,7 @@ protected:
         auto &table = world.raws.material_tables.builtin_materials;
         if (table.size() <= static_cast<size_t>(slot))
             table.resize(static_cast<size_t>(slot) + 1);
-        table[static_cast<size_t>(slot)] = std::make_unique<materialst>();
+        table.replace(static_cast<size_t>(slot), std::make_unique<materialst>());
         set_thermal(*table[static_cast<size_t>(slot)], t);
         return *table[static_cast<size_t>(slot)];
     }

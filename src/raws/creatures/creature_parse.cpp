@@ -38,7 +38,7 @@ creature_rawst *creature_parse_add_to_store(creature_raw_listst &store, std::uni
     raw_errorlog("Duplicate Object: creature " + creature->creature_id, line_index);
     creature_rawst *replaced = store.all[static_cast<size_t>(earlier)].get();
     std::replace(store.alphabetical.begin(), store.alphabetical.end(), replaced, creature.get());
-    store.all[static_cast<size_t>(earlier)] = std::move(creature);
+    store.all.replace(static_cast<size_t>(earlier), std::move(creature));
     return store.all[static_cast<size_t>(earlier)].get();
 }
 
@@ -431,8 +431,7 @@ T *creature_parse_last_with_id(const std::vector<std::unique_ptr<T>> &list, cons
     return nullptr;
 }
 
-template <typename T>
-void creature_parse_remove_last_with_id(std::vector<std::unique_ptr<T>> &list, const std::string &id) {
+template <typename List> void creature_parse_remove_last_with_id(List &list, const std::string &id) {
     for (size_t i = list.size(); i-- > 0;)
         if (list[i]->id == id) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -463,7 +462,7 @@ void creature_parse_material_token(creature_parse_contextst &context, creature_t
         break;
     case creature_tokent::use_material:
         if (creature_parse_read_two(id, source, line, position)) {
-            if (const materialst *existing = creature_parse_last_with_id(creature.materials, source)) {
+            if (const materialst *existing = creature_parse_last_with_id(creature.materials.items(), source)) {
                 auto material = std::make_unique<materialst>();
                 material->id = id;
                 material_copy_from_material(*material, *existing);

@@ -292,7 +292,7 @@ struct creature_rawst {
     std::vector<uint8_t> speech_file_sex; // 255 any, 1 male, 0 female
     std::vector<int32_t> speech_file_ids;
     std::vector<std::string> speech_files;
-    std::vector<std::unique_ptr<materialst>> materials; // material type 19 + position
+    material_owner_listst<materialst> materials; // material type 19 + position
     std::vector<std::unique_ptr<tissue_rawst>> tissues;
     profession_name_tablet profession_name;
     profession_name_tablet profession_name_plural;

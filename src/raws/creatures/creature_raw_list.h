@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "raws/materials/material_owner_list.h"
+
 struct creature_rawst;
 
 // The index in `all` is the race number.
 struct creature_raw_listst {
     std::vector<creature_rawst *> alphabetical; // not owning
-    std::vector<std::unique_ptr<creature_rawst>> all;
+    material_owner_listst<creature_rawst> all;
     int32_t caste_count = 0;
     std::vector<int32_t> caste_race;  // by global caste number
     std::vector<int32_t> caste_index; // by global caste number

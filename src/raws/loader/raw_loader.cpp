@@ -49,8 +49,6 @@ std::string raw_loader_quote(const std::string &text) {
 // Hands the lines to the parser of kind; false for a kind no parser reads.
 bool raw_loader_call_parser(const std::vector<std::string> &lines, const std::string &kind, const std::string &root) {
     raw_storest &raws = world.raws;
-    // A parser may replace a definition in place; lookups walk until the raws are finished again.
-    material_lookup_forget();
     if (kind == "LANGUAGE")
         language_parse_object(lines, false);
     else if (kind == "INORGANIC")

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "raws/materials/material_owner_list.h"
+
 template <typename T> using raw_listt = std::vector<std::unique_ptr<T>>;
 
 struct creature_rawst;
@@ -41,6 +43,16 @@ template <typename T> int32_t raw_list_index_from_front(const raw_listt<T> &list
         }
     }
     return -1;
+}
+
+// The lists that own materials read as plain lists.
+template <typename T>
+int32_t raw_list_index_from_back(const material_owner_listst<T> &list, const std::string &token) {
+    return raw_list_index_from_back(list.items(), token);
+}
+template <typename T>
+int32_t raw_list_index_from_front(const material_owner_listst<T> &list, const std::string &token) {
+    return raw_list_index_from_front(list.items(), token);
 }
 
 // The last record of the group's first list with this token, or null.
@@ -76,6 +88,7 @@ template <typename T> struct raw_single_groupt {
     const raw_listt<T> &first() const { return list; }
 };
 template <typename T> raw_single_groupt<T> raw_group_of(const raw_listt<T> &list) { return {list}; }
+template <typename T> raw_single_groupt<T> raw_group_of(const material_owner_listst<T> &list) { return {list.items()}; }
 
 void raw_errorlog(const std::string &message, size_t line_index);
 
@@ -96,6 +109,13 @@ T *raw_store_add_replacing(raw_listt<T> &list, std::unique_ptr<T> record, const 
     raw_errorlog(std::string("Duplicate Object: ") + kind_name + " " + raw_token(*record), line_index);
     list[i] = std::move(record);
     return list[i].get();
+}
+template <typename T>
+T *raw_store_add_replacing(material_owner_listst<T> &list, std::unique_ptr<T> record, const char *kind_name,
+                           size_t line_index) {
+    return list.edit([&](raw_listt<T> &items) {
+        return raw_store_add_replacing(items, std::move(record), kind_name, line_index);
+    });
 }
 
 // Kinds whose lookup searches from the front (the first definition wins): a

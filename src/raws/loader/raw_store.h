@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "raws/creatures/creature_raw_list.h"
+#include "raws/materials/material_owner_list.h"
 #include "raws/materials/world_material_tables.h"
 #include "raws/raws_fwd.h"
 
@@ -99,9 +100,9 @@ struct raw_storest {
     raw_storest &operator=(const raw_storest &) = delete;
 
     std::vector<std::unique_ptr<material_templatest>> material_templates;
-    std::vector<std::unique_ptr<inorganic_rawst>> inorganics;
+    material_owner_listst<inorganic_rawst> inorganics;
     std::vector<inorganic_rawst *> low_value_inorganic_raws; // borrowed
-    std::vector<std::unique_ptr<plant_rawst>> plants;
+    material_owner_listst<plant_rawst> plants;
     // Borrowed: the plants by kind, with their indices in plants.
     std::vector<plant_rawst *> shrub_raws;
     std::vector<int32_t> shrub_raw_indices;

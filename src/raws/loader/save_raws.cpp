@@ -147,6 +147,11 @@ void save_raws_collect_tokens(const raw_listt<T> &list, std::vector<std::string>
         out.push_back(token);
     }
 }
+template <typename T, typename Generated>
+void save_raws_collect_tokens(const material_owner_listst<T> &list, std::vector<std::string> &out, raw_kind kind,
+                              Generated generated) {
+    save_raws_collect_tokens(list.items(), out, kind, generated);
+}
 
 template <typename T> bool save_raws_never_generated(const T &) {
     return false;
@@ -294,6 +299,11 @@ bool save_raws_rebuild_list(raw_listt<T> &list, const std::vector<std::string> &
     list = std::move(kept);
     return true;
 }
+template <typename T>
+bool save_raws_rebuild_list(material_owner_listst<T> &list, const std::vector<std::string> &tokens, bool from_back,
+                            std::string &missing) {
+    return list.edit([&](raw_listt<T> &items) { return save_raws_rebuild_list(items, tokens, from_back, missing); });
+}
 
 // The box text of a missing definition and whether it ends with the token.
 struct save_raws_missing_textst {
@@ -366,8 +376,6 @@ void save_raws_fatal(const std::string &log_line, const std::string &box_text) {
 // One of stages 1 to 15; false when it stopped fatally.
 bool save_raws_rebuild_stage(int32_t stage, save_raw_tablest &table) {
     raw_storest &raws = world.raws;
-    // Definitions move and go; lookups walk until the materials are finished again.
-    material_lookup_forget();
     for (raw_kind kind : save_raws_stage_kinds(stage)) {
         const std::vector<std::string> &tokens = table.tokens(kind);
         const bool from_back = raw_kind_found_from_back(kind);
@@ -475,8 +483,6 @@ template <typename Parse> void save_raws_parse_layers(const std::vector<raw_laye
 
 void save_raws_parse_stage(int32_t stage, const save_raw_tablest &table) {
     raw_storest &raws = world.raws;
-    // A saved definition may replace one in place; the generated batches build the table again.
-    material_lookup_forget();
     switch (stage) {
     case 31:
         save_raws_parse_layers(table.language_layers,

@@ -202,9 +202,9 @@ void builtin_material_add_ash_glaze(materialst &ash) {
 } // namespace
 
 void builtin_materials_delete() {
-    material_lookup_forget();
-    for (auto &slot : world.raws.material_tables.builtin_materials)
-        slot.reset();
+    auto &table = world.raws.material_tables.builtin_materials;
+    for (size_t slot = 0; slot < table.size(); ++slot)
+        table.replace(slot, nullptr);
 }
 
 void builtin_materials_create() {
@@ -216,6 +216,6 @@ void builtin_materials_create() {
         builtin_material_fill(*material, row);
         if (row.slot == builtin_slot_ash)
             builtin_material_add_ash_glaze(*material);
-        table[static_cast<size_t>(row.slot)] = std::move(material);
+        table.replace(static_cast<size_t>(row.slot), std::move(material));
     }
 }

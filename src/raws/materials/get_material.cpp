@@ -7,8 +7,8 @@
 // families mixed, so a family switch would mispredict on most calls. Once the
 // raws are finished every answer but a figure's race is read from the lookup
 // table (material_lookup_tablest), filled by asking the walk below for each
-// reference; before that, and whenever a list has changed under the table,
-// the walk answers itself.
+// reference; before that, and after any change to a list owning materials
+// has forgotten the table, the walk answers itself.
 
 #include <algorithm>
 #include <array>
@@ -118,17 +118,6 @@ materialst *get_material_walk(const raw_storest &raws, int16_t material_type, in
     }
 }
 
-template <class T> const void *get_material_list_end(const std::vector<T> &list) {
-    return list.data() + list.size();
-}
-
-// Built, and built from lists that still end where they did.
-bool get_material_table_current(const raw_storest &raws, const material_lookup_tablest &table) {
-    return !table.cells.empty() && table.inorganics_end == get_material_list_end(raws.inorganics) &&
-           table.plants_end == get_material_list_end(raws.plants) &&
-           table.creatures_end == get_material_list_end(raws.creatures.all);
-}
-
 // How many indices of a type have answers of their own; every other index
 // gives what index -1 gives.
 uint32_t get_material_row_size(const raw_storest &raws, int32_t type, size_t creature_numbers, size_t plant_numbers) {
@@ -149,9 +138,12 @@ uint32_t get_material_row_size(const raw_storest &raws, int32_t type, size_t cre
 
 void material_lookup_forget() {
     material_lookup_tablest &table = world.raws.material_tables.lookup;
+    // Every change to a material list lands here, most while the table is
+    // not built (raw parsing); a built table always has cells.
+    if (table.cells.empty())
+        return;
     table.rows.fill({});
     table.cells.clear();
-    table.inorganics_end = table.plants_end = table.creatures_end = nullptr;
 }
 
 void material_lookup_build() {
@@ -193,19 +185,20 @@ void material_lookup_build() {
     for (size_t entry = 0; entry < material_lookup_row_count; ++entry)
         if (entry == material_lookup_row_count - 1 || get_material_families[entry] != get_material_figure)
             table.rows[entry].column = column.data() + firsts[entry];
-
-    table.inorganics_end = get_material_list_end(raws.inorganics);
-    table.plants_end = get_material_list_end(raws.plants);
-    table.creatures_end = get_material_list_end(raws.creatures.all);
 }
 
 materialst *material_lookup_off_table(const raw_storest &raws, int16_t material_type, int32_t material_index) {
     const material_lookup_tablest &table = raws.material_tables.lookup;
     // A figure's material is its race's, from the creature row of the same number.
-    if (material_type >= 219 && material_type <= 418 && get_material_table_current(raws, table)) {
+    if (material_type >= 219 && material_type <= 418 && !table.cells.empty()) {
         const material_lookup_tablest::rowst &row = table.rows[static_cast<size_t>(material_type - 200 + 1)];
         const uint32_t race = static_cast<uint32_t>(get_material_figure_race(material_index));
         return row.column[std::min(race, row.size)];
     }
     return get_material_walk(raws, material_type, material_index);
+}
+
+bool material_lookup_agrees(const raw_storest &raws, int16_t material_type, int32_t material_index,
+                            const materialst *answer) {
+    return answer == get_material_walk(raws, material_type, material_index);
 }

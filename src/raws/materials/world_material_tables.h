@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "raws/materials/material_owner_list.h"
+
 struct creature_raw_listst;
 struct raw_storest;
 struct materialst;
@@ -56,13 +58,10 @@ struct material_lookup_tablest {
         uint32_t size = 0;
     };
     std::array<rowst, material_lookup_row_count> rows{};
-    std::vector<materialst *> cells; // the columns, one after another
-    // The ends of the lists the cells were read from. A list that grew, shrank
-    // or moved since sends lookups back to the walk over the raws; removals
-    // and replacements in place forget the table outright.
-    const void *inorganics_end = nullptr;
-    const void *plants_end = nullptr;
-    const void *creatures_end = nullptr;
+    // The columns, one after another. Every list that owns a material the
+    // cells point at is a material_owner_listst, whose changes forget the
+    // table, so a built table always answers as the walk over the raws would.
+    std::vector<materialst *> cells;
 };
 
 struct world_material_tablesst {
@@ -78,7 +77,7 @@ struct world_material_tablesst {
     std::array<std::vector<int32_t>, organic_category_count> category_marks;
     // Built-in materials by material type, 659 slots once filled (most stay
     // empty); empty until the built-in materials are made.
-    std::vector<std::unique_ptr<materialst>> builtin_materials;
+    material_owner_listst<materialst> builtin_materials;
     world_syndrome_tablest syndrome_table;
     material_lookup_tablest lookup;
 };
@@ -87,11 +86,15 @@ struct world_material_tablesst {
 // world_materials_finish and every change to a material list that should
 // keep lookups fast call it.
 void material_lookup_build();
-// Empties the table: lookups walk the raws until the next build. Called
-// wherever a material, or the raw owning one, is deleted or replaced.
+// Empties the table: lookups walk the raws until the next build. Every
+// change to a material_owner_listst calls it.
 void material_lookup_forget();
 // A lookup the table cannot answer (see material_lookup_tablest).
 materialst *material_lookup_off_table(const raw_storest &raws, int16_t material_type, int32_t material_index);
+// Whether a table answer is what the walk over the raws gives (for debug
+// builds' assertion in worldst::get_material).
+bool material_lookup_agrees(const raw_storest &raws, int16_t material_type, int32_t material_index,
+                            const materialst *answer);
 
 // Enters one material: numbers its syndromes and effects, then appends it to
 // every category its flags and reaction classes select, keeping its position

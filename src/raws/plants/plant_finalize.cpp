@@ -211,8 +211,6 @@ void plant_raws_remove_generated() {
     }
     if (!removed)
         return;
-    // The removed plants' materials are gone with them.
-    material_lookup_forget();
     // Plants after a removed one move up: their indices follow.
     for (size_t i = 0; i < plants.size(); ++i)
         if (plants[i]->index >= 0)

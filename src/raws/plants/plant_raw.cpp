@@ -729,7 +729,7 @@ void plant_parse_token(plant_parse_contextst &context, bool generated) {
 
 void plant_parse_object(const std::vector<std::string> &lines, bool generated) {
     plant_parse_contextst context;
-    raw_listt<plant_rawst> &store = world.raws.plants;
+    auto &store = world.raws.plants;
     raw_lines_for_each_token(lines, [&](size_t line_index, const raw_line_tokenst &token) {
         if (token.name != "PLANT") {
             if (context.plant)

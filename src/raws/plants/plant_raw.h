@@ -15,6 +15,7 @@
 #include "core/save_helpers.h"
 #include "raws/loader/raw_layer.h"
 #include "raws/materials/material.h"
+#include "raws/materials/material_owner_list.h"
 
 struct creature_interaction_effectst;
 struct creature_interactionst;
@@ -165,7 +166,7 @@ struct plant_rawst {
     int16_t frequency = 50;
     int16_t cluster_size = 5;
     std::vector<std::string> pref_strings;
-    std::vector<std::unique_ptr<materialst>> materials; // material i: type 419 + i, index = index
+    material_owner_listst<materialst> materials; // material i: type 419 + i, index = index
     std::array<int16_t, plant_slot_count> material_slot_types{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<int32_t, plant_slot_count> material_slot_indices{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<std::array<std::string, 3>, plant_slot_count> material_slot_tokens;

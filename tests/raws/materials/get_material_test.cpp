@@ -14,6 +14,7 @@
 #include "raws/creatures/creature_raw.h"
 #include "raws/inorganic_raw.h"
 #include "raws/loader/raw_finalizers.h"
+#include "raws/loader/raw_lookups.h"
 #include "raws/materials/builtin_materials.h"
 #include "raws/materials/material.h"
 #include "raws/materials/world_material_tables.h"
@@ -145,6 +146,46 @@ TEST_F(GetMaterialTable, ChangesUnderTheTableAreNeverAnsweredFromIt) {
              plant_raws_remove_generated();
          }},
         {"figure's race changed", [] { world.historical_figures.find(3)->race = 4; }},
+        // Changes inside an owner: its own material list.
+        {"creature material added",
+         [] { world.raws.creatures.all[0]->materials.push_back(get_material_test_material("EXTRA")); }},
+        {"creature material replaced",
+         [] { world.raws.creatures.all[4]->materials.replace(7, get_material_test_material("OTHER")); }},
+        {"creature hole filled",
+         [] { world.raws.creatures.all[2]->materials.replace(1, get_material_test_material("FILLED")); }},
+        {"creature material removed",
+         [] {
+             auto &materials = world.raws.creatures.all[4]->materials;
+             materials.erase(materials.begin() + 3);
+         }},
+        {"plant materials cleared", [] { world.raws.plants[2]->materials.clear(); }},
+        {"plant materials moved out", [] { auto taken = std::move(world.raws.plants[1]->materials); }},
+        // Owners replaced, moved or dropped in place.
+        {"creature replaced", [] { world.raws.creatures.all.replace(1, std::make_unique<creature_rawst>()); }},
+        {"stone replaced by a duplicate token",
+         [] {
+             auto stone = std::make_unique<inorganic_rawst>();
+             stone->id = world.raws.inorganics[2]->id;
+             raw_store_add_replacing(world.raws.inorganics, std::move(stone), "inorganic", 0);
+         }},
+        {"stones cleared", [] { world.raws.inorganics.clear(); }},
+        {"creatures cut short", [] { world.raws.creatures.all.resize(2); }},
+        {"last plant dropped", [] { world.raws.plants.pop_back(); }},
+        {"creatures without materials removed",
+         [] { world.raws.creatures.all.erase_if([](const auto &c) { return !c || c->materials.size() < 6; }); }},
+        {"creature list swapped for another",
+         [] {
+             material_owner_listst<creature_rawst> other;
+             other.push_back(std::make_unique<creature_rawst>());
+             world.raws.creatures.all.swap(other);
+         }},
+        {"creature list edited in place",
+         [] {
+             world.raws.creatures.all.edit(
+                 [](std::vector<std::unique_ptr<creature_rawst>> &all) { std::swap(all[0], all[4]); });
+         }},
+        {"built-in slot replaced", [] { world.raws.material_tables.builtin_materials.replace(419, nullptr); }},
+        {"built-ins deleted", [] { builtin_materials_delete(); }},
     };
     for (const auto &c : changes) {
         get_material_test_world();

@@ -113,13 +113,13 @@ protected:
         saved_resolver = material_figure_race_resolver;
         auto &builtin = world.raws.material_tables.builtin_materials;
         builtin.resize(659);
-        builtin[0] = material_test_named("INORGANIC");
-        builtin[7] = material_test_named("COAL");
+        builtin.replace(0, material_test_named("INORGANIC"));
+        builtin.replace(7, material_test_named("COAL"));
         for (int32_t slot = 1; slot <= 18; ++slot)
             if (!builtin[static_cast<size_t>(slot)])
-                builtin[static_cast<size_t>(slot)] = material_test_named("BUILTIN");
-        builtin[19] = material_test_named("CREATURE_1");
-        builtin[419] = material_test_named("PLANT_1");
+                builtin.replace(static_cast<size_t>(slot), material_test_named("BUILTIN"));
+        builtin.replace(19, material_test_named("CREATURE_1"));
+        builtin.replace(419, material_test_named("PLANT_1"));
         auto inorganic = std::make_unique<inorganic_rawst>();
         inorganic->id = "GRANITE";
         inorganic->material.id = "GRANITE_MAT";

@@ -71,14 +71,14 @@ protected:
     plant_rawst &add_plant(std::vector<std::unique_ptr<materialst>> materials) {
         auto plant = std::make_unique<plant_rawst>();
         plant->index = static_cast<int32_t>(raws().plants.size());
-        plant->materials = std::move(materials);
+        plant->materials.edit([&](auto &items) { items = std::move(materials); });
         raws().plants.push_back(std::move(plant));
         return *raws().plants.back();
     }
     creature_rawst &add_creature(std::vector<std::unique_ptr<materialst>> materials,
                                  std::vector<int32_t> creature_flags = {}, std::vector<int32_t> caste_flags = {}) {
         auto creature = std::make_unique<creature_rawst>();
-        creature->materials = std::move(materials);
+        creature->materials.edit([&](auto &items) { items = std::move(materials); });
         for (int32_t f : creature_flags)
             flagarray_set(creature->flags, f);
         auto caste = std::make_unique<caste_rawst>();

@@ -24,7 +24,7 @@ void resource_choice_test_stone(int32_t index, int32_t value) {
     auto &stones = world.raws.inorganics;
     if (stones.size() <= static_cast<size_t>(index))
         stones.resize(static_cast<size_t>(index) + 1);
-    stones[static_cast<size_t>(index)] = std::make_unique<inorganic_rawst>();
+    stones.replace(static_cast<size_t>(index), std::make_unique<inorganic_rawst>());
     stones[static_cast<size_t>(index)]->material.material_value = value;
 }
 
