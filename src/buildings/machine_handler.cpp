@@ -22,8 +22,9 @@ buildingst *machine_member_building(int32_t building_id) {
 
 // The last component, other than skip, whose building is this one; -1 none.
 int32_t machine_last_component_of(const machinest &m, int32_t building_id, int32_t skip) {
-    for (int32_t i = static_cast<int32_t>(m.components.size()) - 1; i >= 0; --i)
-        if (i != skip && m.components[static_cast<size_t>(i)]->building_id == building_id)
+    const std::vector<int32_t> &ids = m.components.building_ids();
+    for (int32_t i = static_cast<int32_t>(ids.size()) - 1; i >= 0; --i)
+        if (i != skip && ids[static_cast<size_t>(i)] == building_id)
             return i;
     return -1;
 }
@@ -67,41 +68,74 @@ void machinest::shift_position(int32_t dx, int32_t dy, int32_t dz) {
     z += dz;
 }
 
+int32_t machine_component_listst::add(int32_t building_id) {
+    building_ids_.push_back(building_id);
+    first_edge_.push_back(first_edge_.back());
+    return static_cast<int32_t>(building_ids_.size()) - 1;
+}
+
+void machine_component_listst::add_connection(int32_t from, int32_t to) {
+    if (from < 0 || static_cast<size_t>(from) >= building_ids_.size())
+        return;
+    // Later members' edges move up by one: members gain edges when parts are
+    // placed, far less often than networks are walked.
+    const auto at = static_cast<size_t>(from) + 1;
+    edges_.insert(edges_.begin() + first_edge_[at], to);
+    for (size_t k = at; k < first_edge_.size(); ++k)
+        ++first_edge_[k];
+}
+
+void machine_component_listst::append_shifted(const machine_component_listst &other) {
+    if (&other == this)
+        return;
+    const auto offset = static_cast<int32_t>(building_ids_.size());
+    const int32_t base = first_edge_.back();
+    building_ids_.insert(building_ids_.end(), other.building_ids_.begin(), other.building_ids_.end());
+    for (size_t k = 1; k < other.first_edge_.size(); ++k)
+        first_edge_.push_back(base + other.first_edge_[k]);
+    edges_.reserve(edges_.size() + other.edges_.size());
+    for (int32_t t : other.edges_)
+        edges_.push_back(t + offset);
+}
+
+void machine_component_listst::clear() {
+    building_ids_.clear();
+    first_edge_.assign(1, 0);
+    edges_.clear();
+}
+
 int32_t machinest::add_component(buildingst &building) {
     if (machine_info *info = building.get_machine_info())
         info->machine_id = id;
-    auto c = std::make_unique<machine_componentst>();
-    c->building_id = building.id;
-    components.push_back(std::move(c));
+    const int32_t index = components.add(building.id);
     auto [given, taken] = building.get_power_info();
     produced += given;
     consumed += taken;
-    return static_cast<int32_t>(components.size()) - 1;
+    return index;
 }
 
 void machinest::absorb(machinest &other) {
     if (&other == this)
         return;
-    const auto offset = static_cast<int32_t>(components.size());
-    for (auto &c : other.components)
-        for (int32_t &t : c->connections)
-            t += offset;
-    for (auto &c : other.components) {
-        if (buildingst *b = machine_member_building(c->building_id)) {
+    for (int32_t member : other.components.building_ids()) {
+        if (buildingst *b = machine_member_building(member)) {
             if (machine_info *info = b->get_machine_info())
                 info->machine_id = id;
             auto [given, taken] = b->get_power_info();
             produced += given;
             consumed += taken;
         }
-        components.push_back(std::move(c));
     }
+    components.append_shifted(other.components);
     other.components.clear();
 }
 
 void machinest::split_network(int32_t building_id) {
-    // 1. The member leaves.
-    int32_t r = machine_last_component_of(*this, building_id, -1);
+    std::vector<int32_t> &ids = components.building_ids_;
+    std::vector<int32_t> &first = components.first_edge_;
+    std::vector<int32_t> &edges = components.edges_;
+    // 1. The member leaves (its edges go with the mending below).
+    const int32_t r = machine_last_component_of(*this, building_id, -1);
     if (r >= 0) {
         if (buildingst *b = machine_member_building(building_id)) {
             auto [given, taken] = b->get_power_info();
@@ -110,51 +144,55 @@ void machinest::split_network(int32_t building_id) {
             if (machine_info *info = b->get_machine_info())
                 info->machine_id = -1;
         }
-        components.erase(components.begin() + r);
+        ids.erase(ids.begin() + r);
     }
     // 2. Nothing left: the network ends.
-    if (components.empty()) {
+    if (ids.empty()) {
         world.machines->delete_machine(this);
         return;
     }
     // 3. A new first member gives the position.
     if (r == 0)
-        if (buildingst *b = machine_member_building(components[0]->building_id))
+        if (buildingst *b = machine_member_building(ids[0]))
             machine_place_at_member(*this, *b);
-    // 4. Every member's edges are mended once, in index order: edges to the
-    // removed member go, later indices close up, and edges out of bounds are
-    // dropped. The mended edges are also copied into one flat block, so that
-    // the labelling below reads no member record: walked in index order their
-    // scattered loads do not wait on each other, walked breadth first they would.
-    const auto count = static_cast<int32_t>(components.size());
-    std::vector<int32_t> scratch(4 * static_cast<size_t>(count) + 1, 0);
+    // 4. Every member's edges are mended once, in index order and in place
+    // (nothing is written past what was read): the removed member's block
+    // goes, edges to it go, later indices close up, edges out of bounds are dropped.
+    const auto count = static_cast<int32_t>(ids.size());
+    {
+        const int32_t old_count = r >= 0 ? count + 1 : count;
+        int32_t out = 0, i = 0, begin = first[0];
+        for (int32_t j = 0; j < old_count; ++j) {
+            const int32_t end = first[static_cast<size_t>(j) + 1];
+            if (j != r) {
+                first[static_cast<size_t>(i++)] = out;
+                for (int32_t e = begin; e < end; ++e) {
+                    int32_t t = edges[static_cast<size_t>(e)];
+                    if (r >= 0) {
+                        if (t == r)
+                            continue;
+                        if (t > r)
+                            --t;
+                    }
+                    if (t < 0 || t >= count) {
+                        errorlog("Machine node out of bounds on split");
+                        continue;
+                    }
+                    edges[static_cast<size_t>(out++)] = t;
+                }
+            }
+            begin = end;
+        }
+        first[static_cast<size_t>(count)] = out;
+        first.resize(static_cast<size_t>(count) + 1);
+        edges.resize(static_cast<size_t>(out));
+    }
+    const int32_t *const edge = edges.data();
+    const int32_t *const first_edge = first.data();
+    std::vector<int32_t> scratch(3 * static_cast<size_t>(count), 0);
     int32_t *const label = scratch.data();
     int32_t *const queue = label + count;
     int32_t *const new_index = queue + count;
-    int32_t *const first_edge = new_index + count; // count + 1 entries
-    std::vector<int32_t> edges;
-    edges.reserve(2 * static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        first_edge[i] = static_cast<int32_t>(edges.size());
-        auto &conns = components[static_cast<size_t>(i)]->connections;
-        size_t out = 0;
-        for (int32_t t : conns) {
-            if (r >= 0) {
-                if (t == r)
-                    continue;
-                if (t > r)
-                    --t;
-            }
-            if (t < 0 || t >= count) {
-                errorlog("Machine node out of bounds on split");
-                continue;
-            }
-            conns[out++] = t;
-            edges.push_back(t);
-        }
-        conns.resize(out);
-    }
-    first_edge[count] = static_cast<int32_t>(edges.size());
     // Label the connected pieces, breadth first from member 0, then from the
     // first member still unlabelled; each member enters the queue once.
     int32_t head = 0, tail = 0;
@@ -166,7 +204,7 @@ void machinest::split_network(int32_t building_id) {
         while (head < tail) {
             const int32_t node = queue[head++];
             for (int32_t e = first_edge[node], end = first_edge[node + 1]; e < end; ++e) {
-                const int32_t t = edges[static_cast<size_t>(e)];
+                const int32_t t = edge[e];
                 if (label[t] == 0) {
                     label[t] = current;
                     queue[tail++] = t;
@@ -190,21 +228,29 @@ void machinest::split_network(int32_t building_id) {
     struct piecest {
         machinest *machine = nullptr;
         int32_t size = 0;
+        int32_t edges = 0;
         bool placed = false;
     };
     std::vector<piecest> pieces(static_cast<size_t>(current) + 1);
     for (int32_t i = 0; i < count; ++i) {
         const int32_t l = label[i];
-        if (l > 0)
-            new_index[i] = pieces[static_cast<size_t>(l)].size++;
-        else
+        if (l > 0) {
+            piecest &piece = pieces[static_cast<size_t>(l)];
+            new_index[i] = piece.size++;
+            piece.edges += first_edge[i + 1] - first_edge[i];
+        } else {
             new_index[i] = -1;
+        }
     }
-    for (int32_t piece = 2; piece <= current; ++piece) {
-        machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
-        if (m != nullptr)
-            m->components.reserve(static_cast<size_t>(pieces[static_cast<size_t>(piece)].size));
-        pieces[static_cast<size_t>(piece)].machine = m;
+    for (int32_t l = 2; l <= current; ++l) {
+        piecest &piece = pieces[static_cast<size_t>(l)];
+        piece.machine = world.machines->add_machine(std::make_unique<machine_standardst>());
+        if (piece.machine != nullptr) {
+            machine_component_listst &to = piece.machine->components;
+            to.building_ids_.reserve(static_cast<size_t>(piece.size));
+            to.first_edge_.reserve(static_cast<size_t>(piece.size) + 1);
+            to.edges_.reserve(static_cast<size_t>(piece.edges));
+        }
     }
     // When the first piece is the leading run of members, its members keep
     // their indices and their edges (a piece is closed under its edges).
@@ -213,57 +259,60 @@ void machinest::split_network(int32_t building_id) {
     for (int32_t i = 0; i < first_size && first_leads; ++i)
         first_leads = label[i] == 1;
     // 6. Members move to their networks in index order, keeping only edges
-    // inside their own piece; the first piece stays and unreached members are dropped.
+    // inside their own piece; the first piece closes up in place (nothing is
+    // written past what was read) and unreached members are dropped.
     machine_member_lookupst buildings;
-    size_t kept = first_leads ? static_cast<size_t>(first_size) : 0;
-    for (int32_t i = first_leads ? first_size : 0; i < count; ++i) {
+    int32_t kept = first_leads ? first_size : 0;
+    int32_t out = first_edge[kept];
+    int32_t begin = out;
+    for (int32_t i = kept; i < count; ++i) {
+        const int32_t end = first_edge[i + 1];
         const int32_t l = label[i];
+        const int32_t member = ids[static_cast<size_t>(i)];
         if (l == 0) {
             errorlog("Unreachable machine node on split");
-            continue;
-        }
-        piecest &piece = pieces[static_cast<size_t>(l)];
-        machinest *m = l == 1 ? this : piece.machine;
-        if (m == nullptr)
-            continue;
-        auto &c = components[static_cast<size_t>(i)];
-        auto &conns = c->connections;
-        size_t out = 0;
-        for (int32_t t : conns)
-            if (label[t] == l)
-                conns[out++] = new_index[t];
-        conns.resize(out);
-        if (l == 1) {
-            if (kept != static_cast<size_t>(i))
-                components[kept] = std::move(c);
-            ++kept;
-            continue;
-        }
-        if (buildingst *b = buildings.find(c->building_id)) {
-            // The first member with a building gives the new network's position.
-            if (!piece.placed) {
-                machine_place_at_member(*m, *b);
-                piece.placed = true;
+        } else if (l == 1) {
+            ids[static_cast<size_t>(kept)] = member;
+            first[static_cast<size_t>(kept++)] = out;
+            for (int32_t e = begin; e < end; ++e)
+                if (const int32_t t = edge[e]; label[t] == 1)
+                    edges[static_cast<size_t>(out++)] = new_index[t];
+        } else if (piecest &piece = pieces[static_cast<size_t>(l)]; machinest *m = piece.machine) {
+            machine_component_listst &to = m->components;
+            to.building_ids_.push_back(member);
+            for (int32_t e = begin; e < end; ++e)
+                if (const int32_t t = edge[e]; label[t] == l)
+                    to.edges_.push_back(new_index[t]);
+            to.first_edge_.push_back(static_cast<int32_t>(to.edges_.size()));
+            if (buildingst *b = buildings.find(member)) {
+                // The first member with a building gives the new network's position.
+                if (!piece.placed) {
+                    machine_place_at_member(*m, *b);
+                    piece.placed = true;
+                }
+                if (machine_info *info = b->get_machine_info())
+                    info->machine_id = m->id;
+                auto [given, taken] = b->get_power_info();
+                produced -= given;
+                consumed -= taken;
+                m->produced += given;
+                m->consumed += taken;
             }
-            if (machine_info *info = b->get_machine_info())
-                info->machine_id = m->id;
-            auto [given, taken] = b->get_power_info();
-            produced -= given;
-            consumed -= taken;
-            m->produced += given;
-            m->consumed += taken;
         }
-        m->components.push_back(std::move(c));
+        begin = end;
     }
-    components.resize(kept);
+    ids.resize(static_cast<size_t>(kept));
+    first[static_cast<size_t>(kept)] = out;
+    first.resize(static_cast<size_t>(kept) + 1);
+    edges.resize(static_cast<size_t>(out));
 }
 
 void machinest::update_tick() {
     if (flags & machine_flag::recheck) {
         if (flags & machine_flag::jammed) {
             flags &= ~machine_flag::jammed;
-            for (const auto &c : components) {
-                buildingst *b = machine_member_building(c->building_id);
+            for (int32_t member : components.building_ids()) {
+                buildingst *b = machine_member_building(member);
                 machine_info *info = b ? b->get_machine_info() : nullptr;
                 if (info && (info->machine_flags & 0x1)) {
                     flags |= machine_flag::jammed;
@@ -288,12 +337,11 @@ void machinest::update_tick() {
 bool machinest::write_save(compressed_filest &file) const {
     bool ok = file.write_int32(id) && file.write_int32(x) && file.write_int32(y) && file.write_int32(z) &&
               file.write_int32(static_cast<int32_t>(components.size()));
-    for (const auto &c : components) {
-        if (!ok)
-            break;
-        ok = file.write_int32(c->building_id) && file.write_int32(static_cast<int32_t>(c->connections.size()));
-        for (size_t k = 0; ok && k < c->connections.size(); ++k)
-            ok = file.write_int32(c->connections[k]);
+    for (size_t i = 0; ok && i < components.size(); ++i) {
+        const std::span<const int32_t> conns = components.connections(i);
+        ok = file.write_int32(components.building_ids()[i]) && file.write_int32(static_cast<int32_t>(conns.size()));
+        for (size_t k = 0; ok && k < conns.size(); ++k)
+            ok = file.write_int32(conns[k]);
     }
     return ok && file.write_int32(produced) && file.write_int32(consumed) && file.write_int8(phase) &&
            file.write_int16(phase_ticks) && file.write_int32(flags);
@@ -307,19 +355,27 @@ bool machinest::read_save(compressed_filest &file) {
     if (n < 0 || n > file.remaining_bound() / 8)
         return file.report_damage();
     components.clear();
-    components.reserve(static_cast<size_t>(n));
+    std::vector<int32_t> &ids = components.building_ids_;
+    std::vector<int32_t> &first = components.first_edge_;
+    std::vector<int32_t> &edges = components.edges_;
+    ids.reserve(static_cast<size_t>(n));
+    first.reserve(static_cast<size_t>(n) + 1);
     for (int32_t i = 0; i < n; ++i) {
-        auto c = std::make_unique<machine_componentst>();
-        int32_t links = 0;
-        if (!file.read_int32(c->building_id) || !file.read_int32(links))
+        int32_t member = -1, links = 0;
+        if (!file.read_int32(member) || !file.read_int32(links))
             return false;
         if (links < 0 || links > file.remaining_bound() / 4)
             return file.report_damage();
-        c->connections.resize(static_cast<size_t>(links));
-        for (int32_t &t : c->connections)
-            if (!file.read_int32(t))
+        // A member is kept only when all its edges were read.
+        const size_t from = edges.size();
+        edges.resize(from + static_cast<size_t>(links));
+        for (size_t k = from; k < edges.size(); ++k)
+            if (!file.read_int32(edges[k])) {
+                edges.resize(from);
                 return false;
-        components.push_back(std::move(c));
+            }
+        ids.push_back(member);
+        first.push_back(static_cast<int32_t>(edges.size()));
     }
     return file.read_int32(produced) && file.read_int32(consumed) && file.read_int8(phase) &&
            file.read_int16(phase_ticks) && file.read_int32(flags);
@@ -363,10 +419,8 @@ void machine_handlerst::attach_building(buildingst *building) {
                 delete_machine(m);
             }
             int32_t theirs = machine_last_component_of(*joined, candidate->id, mine);
-            if (theirs >= 0) {
-                joined->components[static_cast<size_t>(mine)]->connections.push_back(theirs);
-                joined->components[static_cast<size_t>(theirs)]->connections.push_back(mine);
-            }
+            if (theirs >= 0)
+                joined->components.link(mine, theirs);
         }
     }
     if (joined == nullptr) {

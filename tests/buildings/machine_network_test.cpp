@@ -18,6 +18,10 @@
 
 namespace {
 
+std::vector<int32_t> edges_of(const machine_componentst &c) {
+    return {c.connections.begin(), c.connections.end()};
+}
+
 class MachineNetwork : public FreshWorld {
 protected:
     // A building of class T over the rectangle, in the world's lists.
@@ -63,9 +67,9 @@ TEST_F(MachineNetwork, ALineOfAxlesIsOneNetworkWithEdgesAtBothEnds) {
     EXPECT_EQ(m->x, 1);
     EXPECT_EQ(m->consumed, 4);
     ASSERT_EQ(m->components.size(), 4u);
-    EXPECT_EQ(m->components[0]->connections, std::vector<int32_t>{1});
-    EXPECT_EQ(m->components[1]->connections, (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(m->components[3]->connections, std::vector<int32_t>{2});
+    EXPECT_EQ(edges_of(m->components[0]), std::vector<int32_t>{1});
+    EXPECT_EQ(edges_of(m->components[1]), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(edges_of(m->components[3]), std::vector<int32_t>{2});
     for (auto *a : line)
         EXPECT_EQ(net(a), m->id);
 }
@@ -84,8 +88,8 @@ TEST_F(MachineNetwork, APartTouchingTwoNetworksMergesIntoTheOneFoundFirst) {
     EXPECT_EQ(m->consumed, 3);
     // Joining order: east, middle, then west merged in; both edges kept at both ends.
     ASSERT_EQ(m->components.size(), 3u);
-    EXPECT_EQ(m->components[1]->connections, (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(m->components[2]->connections, std::vector<int32_t>{1});
+    EXPECT_EQ(edges_of(m->components[1]), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(edges_of(m->components[2]), std::vector<int32_t>{1});
 }
 
 TEST_F(MachineNetwork, RemovingAMiddleAxleGivesTwoNetworks) {
@@ -106,9 +110,9 @@ TEST_F(MachineNetwork, RemovingAMiddleAxleGivesTwoNetworks) {
     EXPECT_EQ(rest->x, 4);
     EXPECT_EQ(rest->consumed, 2);
     EXPECT_EQ(m->consumed, 2);
-    EXPECT_EQ(rest->components[0]->connections, std::vector<int32_t>{1});
-    EXPECT_EQ(rest->components[1]->connections, std::vector<int32_t>{0});
-    EXPECT_EQ(m->components[1]->connections, std::vector<int32_t>{0});
+    EXPECT_EQ(edges_of(rest->components[0]), std::vector<int32_t>{1});
+    EXPECT_EQ(edges_of(rest->components[1]), std::vector<int32_t>{0});
+    EXPECT_EQ(edges_of(m->components[1]), std::vector<int32_t>{0});
 }
 
 TEST_F(MachineNetwork, RemovingComponentZeroMovesThePositionAndTheLastMemberEndsIt) {
@@ -119,7 +123,7 @@ TEST_F(MachineNetwork, RemovingComponentZeroMovesThePositionAndTheLastMemberEnds
     m->split_network(a->id);
     ASSERT_EQ(machine_find_by_id(id), m);
     EXPECT_EQ(m->x, 2);
-    EXPECT_TRUE(m->components[0]->connections.empty());
+    EXPECT_TRUE(edges_of(m->components[0]).empty());
     m->split_network(9999); // not a member: nothing leaves
     EXPECT_EQ(m->components.size(), 1u);
     m->split_network(b->id);
@@ -134,7 +138,7 @@ TEST_F(MachineNetwork, BrokenEdgesAreRepairedAndLogged) {
     auto *c = place<building_axle_verticalst>(8, 8, 8, 8, 0);
     machinest *m = machine_of(a);
     m->add_component(*c); // no edge: nothing reaches it
-    m->components[0]->connections.push_back(42);
+    m->components.add_connection(0, 42);
     m->split_network(-5);
     EXPECT_EQ(m->components.size(), 2u);
     EXPECT_EQ(net(b), m->id);
@@ -155,10 +159,10 @@ TEST_F(MachineNetwork, ASplitIntoThreePiecesRenumbersEachAndDropsEdgesBetweenPie
     for (auto *p : parts)
         m->add_component(*p);
     for (int32_t i : {0, 1, 2, 3, 5}) {
-        m->components[static_cast<size_t>(i)]->connections.push_back(i + 1);
-        m->components[static_cast<size_t>(i + 1)]->connections.push_back(i);
+        m->components.add_connection(i, i + 1);
+        m->components.add_connection(i + 1, i);
     }
-    m->components[6]->connections.push_back(0);
+    m->components.add_connection(6, 0);
     m->split_network(parts[2]->id);
     ASSERT_EQ(world.machines->all.size(), 3u);
     machinest *second = machine_of(parts[3]), *third = machine_of(parts[5]);
@@ -172,8 +176,8 @@ TEST_F(MachineNetwork, ASplitIntoThreePiecesRenumbersEachAndDropsEdgesBetweenPie
         ASSERT_EQ(e.machine->components.size(), 2u);
         EXPECT_EQ(e.machine->x, e.x);
         EXPECT_EQ(e.machine->consumed, e.consumed);
-        EXPECT_EQ(e.machine->components[0]->connections, std::vector<int32_t>{1});
-        EXPECT_EQ(e.machine->components[1]->connections, std::vector<int32_t>{0});
+        EXPECT_EQ(edges_of(e.machine->components[0]), std::vector<int32_t>{1});
+        EXPECT_EQ(edges_of(e.machine->components[1]), std::vector<int32_t>{0});
     }
     EXPECT_EQ(net(parts[4]), second->id);
     EXPECT_EQ(net(parts[6]), third->id);
@@ -191,8 +195,8 @@ TEST_F(MachineNetwork, AFirstPieceWithGapsInItsIndicesIsRenumberedToo) {
     for (auto *p : parts)
         m->add_component(*p);
     for (auto [a, b] : {std::pair{0, 2}, {1, 3}, {2, 4}, {3, 4}}) {
-        m->components[static_cast<size_t>(a)]->connections.push_back(b);
-        m->components[static_cast<size_t>(b)]->connections.push_back(a);
+        m->components.add_connection(a, b);
+        m->components.add_connection(b, a);
     }
     m->split_network(parts[4]->id);
     ASSERT_EQ(world.machines->all.size(), 2u);
@@ -203,12 +207,12 @@ TEST_F(MachineNetwork, AFirstPieceWithGapsInItsIndicesIsRenumberedToo) {
     for (machinest *piece : {m, second}) {
         ASSERT_EQ(piece->components.size(), 2u);
         EXPECT_EQ(piece->consumed, 2);
-        EXPECT_EQ(piece->components[0]->connections, std::vector<int32_t>{1});
-        EXPECT_EQ(piece->components[1]->connections, std::vector<int32_t>{0});
+        EXPECT_EQ(edges_of(piece->components[0]), std::vector<int32_t>{1});
+        EXPECT_EQ(edges_of(piece->components[1]), std::vector<int32_t>{0});
     }
-    EXPECT_EQ(m->components[1]->building_id, parts[2]->id);
-    EXPECT_EQ(second->components[0]->building_id, parts[1]->id);
-    EXPECT_EQ(second->components[1]->building_id, parts[3]->id);
+    EXPECT_EQ(m->components[1].building_id, parts[2]->id);
+    EXPECT_EQ(second->components[0].building_id, parts[1]->id);
+    EXPECT_EQ(second->components[1].building_id, parts[3]->id);
     EXPECT_EQ(second->x, 2);
 }
 
@@ -333,8 +337,8 @@ TEST_F(MachineNetwork, SaveRecordRoundTrips) {
     EXPECT_EQ(back.flags, 5);
     ASSERT_EQ(back.components.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(back.components[i]->building_id, m.components[i]->building_id);
-        EXPECT_EQ(back.components[i]->connections, m.components[i]->connections);
+        EXPECT_EQ(back.components[i].building_id, m.components[i].building_id);
+        EXPECT_EQ(edges_of(back.components[i]), edges_of(m.components[i]));
     }
 }
 
