@@ -134,7 +134,8 @@ void machinest::split_network(int32_t building_id) {
     std::vector<int32_t> &ids = components.building_ids_;
     std::vector<int32_t> &first = components.first_edge_;
     std::vector<int32_t> &edges = components.edges_;
-    // 1. The member leaves (its edges go with the mending below).
+    const auto old_count = static_cast<int32_t>(ids.size());
+    // 1. The member leaves; its entries go when the members close up (step 6).
     const int32_t r = machine_last_component_of(*this, building_id, -1);
     if (r >= 0) {
         if (buildingst *b = machine_member_building(building_id)) {
@@ -144,67 +145,46 @@ void machinest::split_network(int32_t building_id) {
             if (machine_info *info = b->get_machine_info())
                 info->machine_id = -1;
         }
-        ids.erase(ids.begin() + r);
     }
+    const int32_t count = r >= 0 ? old_count - 1 : old_count;
     // 2. Nothing left: the network ends.
-    if (ids.empty()) {
+    if (count == 0) {
         world.machines->delete_machine(this);
         return;
     }
     // 3. A new first member gives the position.
     if (r == 0)
-        if (buildingst *b = machine_member_building(ids[0]))
+        if (buildingst *b = machine_member_building(ids[1]))
             machine_place_at_member(*this, *b);
-    // 4. Every member's edges are mended once, in index order and in place
-    // (nothing is written past what was read): the removed member's block
-    // goes, edges to it go, later indices close up, edges out of bounds are dropped.
-    const auto count = static_cast<int32_t>(ids.size());
-    {
-        const int32_t old_count = r >= 0 ? count + 1 : count;
-        int32_t out = 0, i = 0, begin = first[0];
-        for (int32_t j = 0; j < old_count; ++j) {
-            const int32_t end = first[static_cast<size_t>(j) + 1];
-            if (j != r) {
-                first[static_cast<size_t>(i++)] = out;
-                for (int32_t e = begin; e < end; ++e) {
-                    int32_t t = edges[static_cast<size_t>(e)];
-                    if (r >= 0) {
-                        if (t == r)
-                            continue;
-                        if (t > r)
-                            --t;
-                    }
-                    if (t < 0 || t >= count) {
-                        errorlog("Machine node out of bounds on split");
-                        continue;
-                    }
-                    edges[static_cast<size_t>(out++)] = t;
-                }
-            }
-            begin = end;
-        }
-        first[static_cast<size_t>(count)] = out;
-        first.resize(static_cast<size_t>(count) + 1);
-        edges.resize(static_cast<size_t>(out));
-    }
+    // 4. Label the connected pieces over the members as they stand, breadth
+    // first from the first member that stays, then from the first member still
+    // unlabelled; each member enters the queue once. The leaving member is
+    // marked gone, so edges to it are passed over; edges out of bounds are
+    // logged here and dropped when the members close up.
+    const auto bound = static_cast<uint32_t>(old_count);
     const int32_t *const edge = edges.data();
     const int32_t *const first_edge = first.data();
-    std::vector<int32_t> scratch(3 * static_cast<size_t>(count), 0);
+    std::vector<int32_t> scratch(3 * static_cast<size_t>(old_count), 0);
     int32_t *const label = scratch.data();
-    int32_t *const queue = label + count;
-    int32_t *const new_index = queue + count;
-    // Label the connected pieces, breadth first from member 0, then from the
-    // first member still unlabelled; each member enters the queue once.
+    int32_t *const queue = label + old_count;
+    int32_t *const new_index = queue + old_count;
+    if (r >= 0)
+        label[r] = -1;
+    const int32_t start = r == 0 ? 1 : 0;
     int32_t head = 0, tail = 0;
-    queue[tail++] = 0;
+    queue[tail++] = start;
     int32_t current = 1;
-    label[0] = 1;
-    int32_t unlabelled_from = 1; // every member before it is labelled
+    label[start] = 1;
+    int32_t unlabelled_from = start + 1; // every member before it is labelled or gone
     while (true) {
         while (head < tail) {
             const int32_t node = queue[head++];
             for (int32_t e = first_edge[node], end = first_edge[node + 1]; e < end; ++e) {
                 const int32_t t = edge[e];
+                if (static_cast<uint32_t>(t) >= bound) {
+                    errorlog("Machine node out of bounds on split");
+                    continue;
+                }
                 if (label[t] == 0) {
                     label[t] = current;
                     queue[tail++] = t;
@@ -213,9 +193,9 @@ void machinest::split_network(int32_t building_id) {
         }
         if (tail == count)
             break;
-        while (unlabelled_from < count && label[unlabelled_from] != 0)
+        while (unlabelled_from < old_count && label[unlabelled_from] != 0)
             ++unlabelled_from;
-        if (unlabelled_from >= count) {
+        if (unlabelled_from >= old_count) {
             errorlog("Failed to find machine node frontier on split");
             break;
         }
@@ -229,17 +209,13 @@ void machinest::split_network(int32_t building_id) {
         machinest *machine = nullptr;
         int32_t size = 0;
         int32_t edges = 0;
-        bool placed = false;
     };
     std::vector<piecest> pieces(static_cast<size_t>(current) + 1);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t l = label[i];
-        if (l > 0) {
+    for (int32_t i = 0; i < old_count; ++i) {
+        if (const int32_t l = label[i]; l > 0) {
             piecest &piece = pieces[static_cast<size_t>(l)];
             new_index[i] = piece.size++;
             piece.edges += first_edge[i + 1] - first_edge[i];
-        } else {
-            new_index[i] = -1;
         }
     }
     for (int32_t l = 2; l <= current; ++l) {
@@ -252,51 +228,46 @@ void machinest::split_network(int32_t building_id) {
             to.edges_.reserve(static_cast<size_t>(piece.edges));
         }
     }
-    // When the first piece is the leading run of members, its members keep
-    // their indices and their edges (a piece is closed under its edges).
-    const int32_t first_size = pieces[1].size;
-    bool first_leads = true;
-    for (int32_t i = 0; i < first_size && first_leads; ++i)
-        first_leads = label[i] == 1;
     // 6. Members move to their networks in index order, keeping only edges
     // inside their own piece; the first piece closes up in place (nothing is
-    // written past what was read) and unreached members are dropped.
-    machine_member_lookupst buildings;
-    int32_t kept = first_leads ? first_size : 0;
-    int32_t out = first_edge[kept];
-    int32_t begin = out;
-    for (int32_t i = kept; i < count; ++i) {
+    // written past what was read), the leaving member and unreached members are dropped.
+    // When the first piece is the leading run of members, its members keep
+    // their indices, and its edges point inside it, at the leaving member or out of bounds.
+    const int32_t first_size = pieces[1].size;
+    bool first_leads = r < 0 || r >= first_size;
+    for (int32_t i = 0; i < first_size && first_leads; ++i)
+        first_leads = label[i] == 1;
+    int32_t kept = 0, out = 0, begin = 0;
+    if (first_leads) {
+        const auto inside = static_cast<uint32_t>(first_size);
+        for (; kept < first_size; ++kept) {
+            const int32_t end = first_edge[kept + 1];
+            first[static_cast<size_t>(kept)] = out;
+            for (int32_t e = begin; e < end; ++e)
+                if (const int32_t t = edge[e]; static_cast<uint32_t>(t) < inside)
+                    edges[static_cast<size_t>(out++)] = t;
+            begin = end;
+        }
+    }
+    for (int32_t i = kept; i < old_count; ++i) {
         const int32_t end = first_edge[i + 1];
         const int32_t l = label[i];
-        const int32_t member = ids[static_cast<size_t>(i)];
         if (l == 0) {
             errorlog("Unreachable machine node on split");
         } else if (l == 1) {
-            ids[static_cast<size_t>(kept)] = member;
+            ids[static_cast<size_t>(kept)] = ids[static_cast<size_t>(i)];
             first[static_cast<size_t>(kept++)] = out;
             for (int32_t e = begin; e < end; ++e)
-                if (const int32_t t = edge[e]; label[t] == 1)
+                if (const int32_t t = edge[e]; static_cast<uint32_t>(t) < bound && label[t] == 1)
                     edges[static_cast<size_t>(out++)] = new_index[t];
-        } else if (piecest &piece = pieces[static_cast<size_t>(l)]; machinest *m = piece.machine) {
-            machine_component_listst &to = m->components;
-            to.building_ids_.push_back(member);
-            for (int32_t e = begin; e < end; ++e)
-                if (const int32_t t = edge[e]; label[t] == l)
-                    to.edges_.push_back(new_index[t]);
-            to.first_edge_.push_back(static_cast<int32_t>(to.edges_.size()));
-            if (buildingst *b = buildings.find(member)) {
-                // The first member with a building gives the new network's position.
-                if (!piece.placed) {
-                    machine_place_at_member(*m, *b);
-                    piece.placed = true;
-                }
-                if (machine_info *info = b->get_machine_info())
-                    info->machine_id = m->id;
-                auto [given, taken] = b->get_power_info();
-                produced -= given;
-                consumed -= taken;
-                m->produced += given;
-                m->consumed += taken;
+        } else if (l > 1) {
+            if (machinest *m = pieces[static_cast<size_t>(l)].machine) {
+                machine_component_listst &to = m->components;
+                to.building_ids_.push_back(ids[static_cast<size_t>(i)]);
+                for (int32_t e = begin; e < end; ++e)
+                    if (const int32_t t = edge[e]; static_cast<uint32_t>(t) < bound && label[t] == l)
+                        to.edges_.push_back(new_index[t]);
+                to.first_edge_.push_back(static_cast<int32_t>(to.edges_.size()));
             }
         }
         begin = end;
@@ -305,6 +276,31 @@ void machinest::split_network(int32_t building_id) {
     first[static_cast<size_t>(kept)] = out;
     first.resize(static_cast<size_t>(kept) + 1);
     edges.resize(static_cast<size_t>(out));
+    // 7. The moved members' buildings take their new network: the first one
+    // found gives its position, and its power moves over.
+    machine_member_lookupst buildings;
+    for (int32_t l = 2; l <= current; ++l) {
+        machinest *m = pieces[static_cast<size_t>(l)].machine;
+        if (m == nullptr)
+            continue;
+        bool placed = false;
+        for (int32_t member : m->components.building_ids_) {
+            buildingst *b = buildings.find(member);
+            if (b == nullptr)
+                continue;
+            if (!placed) {
+                machine_place_at_member(*m, *b);
+                placed = true;
+            }
+            if (machine_info *info = b->get_machine_info())
+                info->machine_id = m->id;
+            auto [given, taken] = b->get_power_info();
+            produced -= given;
+            consumed -= taken;
+            m->produced += given;
+            m->consumed += taken;
+        }
+    }
 }
 
 void machinest::update_tick() {

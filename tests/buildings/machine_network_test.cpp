@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,120 @@ TEST_F(MachineNetwork, AFirstPieceWithGapsInItsIndicesIsRenumberedToo) {
     EXPECT_EQ(second->components[0].building_id, parts[1]->id);
     EXPECT_EQ(second->components[1].building_id, parts[3]->id);
     EXPECT_EQ(second->x, 2);
+}
+
+// A network as plain lists: members' building ids and each member's edges.
+struct machine_graph {
+    std::vector<int32_t> ids;
+    std::vector<std::vector<int32_t>> edges;
+    bool operator==(const machine_graph &) const = default;
+};
+
+machine_graph machine_graph_of(const machinest &m) {
+    machine_graph g;
+    for (size_t i = 0; i < m.components.size(); ++i) {
+        g.ids.push_back(m.components[i].building_id);
+        g.edges.push_back(edges_of(m.components[i]));
+    }
+    return g;
+}
+
+// The pieces a split should leave, worked out on plain lists one step at a
+// time: the member leaves, bad edges go (counted), pieces are labelled breadth
+// first and renumbered, edges into another piece go.
+std::vector<machine_graph> machine_split_plainly(machine_graph g, int32_t leaving, int &bad) {
+    for (auto i = static_cast<int32_t>(g.ids.size()) - 1; i >= 0; --i) {
+        if (g.ids[static_cast<size_t>(i)] != leaving)
+            continue;
+        g.ids.erase(g.ids.begin() + i);
+        g.edges.erase(g.edges.begin() + i);
+        for (auto &list : g.edges) {
+            std::erase(list, i);
+            for (int32_t &t : list)
+                t -= t > i ? 1 : 0;
+        }
+        break;
+    }
+    const auto n = static_cast<int32_t>(g.ids.size());
+    for (auto &list : g.edges)
+        bad += static_cast<int>(std::erase_if(list, [n](int32_t t) { return t < 0 || t >= n; }));
+    std::vector<int32_t> label(g.ids.size(), 0);
+    int32_t pieces = 0;
+    for (int32_t from = 0; from < n; ++from) {
+        if (label[static_cast<size_t>(from)] != 0)
+            continue;
+        label[static_cast<size_t>(from)] = ++pieces;
+        std::vector<int32_t> frontier{from};
+        while (!frontier.empty()) {
+            std::vector<int32_t> next;
+            for (int32_t node : frontier)
+                for (int32_t t : g.edges[static_cast<size_t>(node)])
+                    if (label[static_cast<size_t>(t)] == 0) {
+                        label[static_cast<size_t>(t)] = pieces;
+                        next.push_back(t);
+                    }
+            frontier.swap(next);
+        }
+    }
+    std::vector<machine_graph> out(static_cast<size_t>(pieces));
+    std::vector<int32_t> index(g.ids.size());
+    for (size_t i = 0; i < g.ids.size(); ++i) {
+        machine_graph &piece = out[static_cast<size_t>(label[i] - 1)];
+        index[i] = static_cast<int32_t>(piece.ids.size());
+        piece.ids.push_back(g.ids[i]);
+    }
+    for (size_t i = 0; i < g.ids.size(); ++i) {
+        std::vector<int32_t> kept;
+        for (int32_t t : g.edges[i])
+            if (label[static_cast<size_t>(t)] == label[i])
+                kept.push_back(index[static_cast<size_t>(t)]);
+        out[static_cast<size_t>(label[i] - 1)].edges.push_back(kept);
+    }
+    return out;
+}
+
+TEST_F(MachineNetwork, SplitsMatchAPlainStepByStepSplitOnManyShapes) {
+    // Trees, forests and damaged edges (one-way, out of bounds) of up to a
+    // dozen members, losing the first, a middle, the last or no member.
+    ScopedWorkDir dir;
+    std::mt19937 draw(7);
+    int bad = 0;
+    for (int round = 0; round < 600; ++round) {
+        world.machines->clear();
+        const auto n = static_cast<int32_t>(1 + draw() % 12);
+        machine_graph g;
+        g.edges.resize(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            g.ids.push_back(1000 + i); // no such buildings: only the arrays change
+            if (i > 0 && draw() % 4 != 0) {
+                const auto j = static_cast<int32_t>(draw() % static_cast<uint32_t>(i));
+                g.edges[static_cast<size_t>(i)].push_back(j);
+                g.edges[static_cast<size_t>(j)].push_back(i);
+            }
+        }
+        if (draw() % 6 == 0)
+            g.edges[draw() % g.edges.size()].push_back(static_cast<int32_t>(draw() % static_cast<uint32_t>(n)));
+        if (draw() % 8 == 0)
+            g.edges[draw() % g.edges.size()].push_back(draw() % 2 ? -1 : n + static_cast<int32_t>(draw() % 3));
+        const int32_t leaving = draw() % 8 == 0 ? 999 : g.ids[draw() % g.ids.size()];
+        machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
+        for (int32_t id : g.ids)
+            m->components.add(id);
+        for (int32_t i = 0; i < n; ++i)
+            for (int32_t t : g.edges[static_cast<size_t>(i)])
+                m->components.add_connection(i, t);
+        ASSERT_EQ(machine_graph_of(*m), g);
+        const std::vector<machine_graph> wanted = machine_split_plainly(g, leaving, bad);
+        m->split_network(leaving);
+        std::vector<machine_graph> got;
+        for (const auto &piece : world.machines->all)
+            got.push_back(machine_graph_of(*piece));
+        ASSERT_EQ(got, wanted) << "round " << round;
+    }
+    const std::vector<std::string> lines = raw_test_log_lines(dir);
+    EXPECT_GT(bad, 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Machine node out of bounds on split"), bad);
+    EXPECT_EQ(lines.size(), static_cast<size_t>(bad));
 }
 
 TEST_F(MachineNetwork, WindmillGivesPowerOnlyDownward) {
