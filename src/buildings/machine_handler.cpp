@@ -160,14 +160,16 @@ void machinest::split_network(int32_t building_id) {
     // first from the first member that stays, then from the first member still
     // unlabelled; each member enters the queue once. The leaving member is
     // marked gone, so edges to it are passed over; edges out of bounds are
-    // logged here and dropped when the members close up.
+    // counted here (logged after, keeping the walk free of calls) and dropped
+    // when the members close up.
     const auto bound = static_cast<uint32_t>(old_count);
     const int32_t *const edge = edges.data();
     const int32_t *const first_edge = first.data();
-    std::vector<int32_t> scratch(3 * static_cast<size_t>(old_count), 0);
-    int32_t *const label = scratch.data();
+    const auto scratch = std::make_unique_for_overwrite<int32_t[]>(3 * static_cast<size_t>(old_count));
+    int32_t *const label = scratch.get();
     int32_t *const queue = label + old_count;
     int32_t *const new_index = queue + old_count;
+    std::fill(label, label + old_count, 0);
     if (r >= 0)
         label[r] = -1;
     const int32_t start = r == 0 ? 1 : 0;
@@ -176,13 +178,15 @@ void machinest::split_network(int32_t building_id) {
     int32_t current = 1;
     label[start] = 1;
     int32_t unlabelled_from = start + 1; // every member before it is labelled or gone
+    int32_t out_of_bounds = 0;
+    int32_t first_size = -1; // members of the first piece
     while (true) {
         while (head < tail) {
             const int32_t node = queue[head++];
             for (int32_t e = first_edge[node], end = first_edge[node + 1]; e < end; ++e) {
                 const int32_t t = edge[e];
                 if (static_cast<uint32_t>(t) >= bound) {
-                    errorlog("Machine node out of bounds on split");
+                    ++out_of_bounds;
                     continue;
                 }
                 if (label[t] == 0) {
@@ -191,8 +195,12 @@ void machinest::split_network(int32_t building_id) {
                 }
             }
         }
+        if (first_size < 0)
+            first_size = tail;
         if (tail == count)
             break;
+        for (; out_of_bounds > 0; --out_of_bounds)
+            errorlog("Machine node out of bounds on split");
         while (unlabelled_from < old_count && label[unlabelled_from] != 0)
             ++unlabelled_from;
         if (unlabelled_from >= old_count) {
@@ -203,15 +211,31 @@ void machinest::split_network(int32_t building_id) {
         label[unlabelled_from] = current;
         queue[tail++] = unlabelled_from;
     }
+    for (; out_of_bounds > 0; --out_of_bounds)
+        errorlog("Machine node out of bounds on split");
     // 5. Every piece beyond the first becomes a network of its own, made in
     // piece order; a member's new index is its place among its piece's members.
     struct piecest {
         machinest *machine = nullptr;
         int32_t size = 0;
-        int32_t edges = 0;
+        int32_t edges = 0;   // before those between pieces are dropped
+        int32_t *ids = nullptr; // where the next member and its edges go
+        int32_t *first = nullptr;
+        int32_t *edge = nullptr;
     };
+    // When the first piece is the leading run of members, its members keep
+    // their indices, and its edges point inside it, at the leaving member or out of bounds.
+    bool first_leads = r < 0 || r >= first_size;
+    if (first_leads) {
+        int32_t other = 0;
+        for (int32_t i = 0; i < first_size; ++i)
+            other |= label[i] ^ 1;
+        first_leads = other == 0;
+    }
     std::vector<piecest> pieces(static_cast<size_t>(current) + 1);
-    for (int32_t i = 0; i < old_count; ++i) {
+    if (first_leads)
+        pieces[1].size = first_size;
+    for (int32_t i = first_leads ? first_size : 0; i < old_count; ++i) {
         if (const int32_t l = label[i]; l > 0) {
             piecest &piece = pieces[static_cast<size_t>(l)];
             new_index[i] = piece.size++;
@@ -223,23 +247,29 @@ void machinest::split_network(int32_t building_id) {
         piece.machine = world.machines->add_machine(std::make_unique<machine_standardst>());
         if (piece.machine != nullptr) {
             machine_component_listst &to = piece.machine->components;
-            to.building_ids_.reserve(static_cast<size_t>(piece.size));
-            to.first_edge_.reserve(static_cast<size_t>(piece.size) + 1);
-            to.edges_.reserve(static_cast<size_t>(piece.edges));
+            to.building_ids_.resize(static_cast<size_t>(piece.size));
+            to.first_edge_.resize(static_cast<size_t>(piece.size) + 1);
+            to.edges_.resize(static_cast<size_t>(piece.edges));
+            piece.ids = to.building_ids_.data();
+            piece.first = to.first_edge_.data() + 1;
+            piece.edge = to.edges_.data();
         }
     }
     // 6. Members move to their networks in index order, keeping only edges
     // inside their own piece; the first piece closes up in place (nothing is
     // written past what was read), the leaving member and unreached members are dropped.
-    // When the first piece is the leading run of members, its members keep
-    // their indices, and its edges point inside it, at the leaving member or out of bounds.
-    const int32_t first_size = pieces[1].size;
-    bool first_leads = r < 0 || r >= first_size;
-    for (int32_t i = 0; i < first_size && first_leads; ++i)
-        first_leads = label[i] == 1;
     int32_t kept = 0, out = 0, begin = 0;
     if (first_leads) {
+        // Members before the first edge that goes are left as they are.
         const auto inside = static_cast<uint32_t>(first_size);
+        const int32_t piece_edges = first_edge[first_size];
+        int32_t e0 = 0;
+        while (e0 < piece_edges && static_cast<uint32_t>(edge[e0]) < inside)
+            ++e0;
+        kept = e0 == piece_edges
+                   ? first_size
+                   : static_cast<int32_t>(std::upper_bound(first_edge, first_edge + first_size + 1, e0) - first_edge) - 1;
+        out = begin = first_edge[kept];
         for (; kept < first_size; ++kept) {
             const int32_t end = first_edge[kept + 1];
             first[static_cast<size_t>(kept)] = out;
@@ -249,11 +279,12 @@ void machinest::split_network(int32_t building_id) {
             begin = end;
         }
     }
+    int32_t unreached = 0;
     for (int32_t i = kept; i < old_count; ++i) {
         const int32_t end = first_edge[i + 1];
         const int32_t l = label[i];
         if (l == 0) {
-            errorlog("Unreachable machine node on split");
+            ++unreached;
         } else if (l == 1) {
             ids[static_cast<size_t>(kept)] = ids[static_cast<size_t>(i)];
             first[static_cast<size_t>(kept++)] = out;
@@ -261,17 +292,24 @@ void machinest::split_network(int32_t building_id) {
                 if (const int32_t t = edge[e]; static_cast<uint32_t>(t) < bound && label[t] == 1)
                     edges[static_cast<size_t>(out++)] = new_index[t];
         } else if (l > 1) {
-            if (machinest *m = pieces[static_cast<size_t>(l)].machine) {
-                machine_component_listst &to = m->components;
-                to.building_ids_.push_back(ids[static_cast<size_t>(i)]);
+            if (piecest &piece = pieces[static_cast<size_t>(l)]; piece.machine != nullptr) {
+                *piece.ids++ = ids[static_cast<size_t>(i)];
+                int32_t *to = piece.edge;
                 for (int32_t e = begin; e < end; ++e)
                     if (const int32_t t = edge[e]; static_cast<uint32_t>(t) < bound && label[t] == l)
-                        to.edges_.push_back(new_index[t]);
-                to.first_edge_.push_back(static_cast<int32_t>(to.edges_.size()));
+                        *to++ = new_index[t];
+                *piece.first = piece.first[-1] + static_cast<int32_t>(to - piece.edge);
+                ++piece.first;
+                piece.edge = to;
             }
         }
         begin = end;
     }
+    for (; unreached > 0; --unreached)
+        errorlog("Unreachable machine node on split");
+    for (int32_t l = 2; l <= current; ++l)
+        if (machinest *m = pieces[static_cast<size_t>(l)].machine)
+            m->components.edges_.resize(static_cast<size_t>(m->components.first_edge_.back()));
     ids.resize(static_cast<size_t>(kept));
     first[static_cast<size_t>(kept)] = out;
     first.resize(static_cast<size_t>(kept) + 1);
