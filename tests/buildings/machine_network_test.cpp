@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -224,6 +225,14 @@ struct machine_graph {
     std::vector<std::vector<int32_t>> edges;
     bool operator==(const machine_graph &) const = default;
 };
+
+void PrintTo(const machine_graph &g, std::ostream *os) {
+    for (size_t i = 0; i < g.ids.size(); ++i) {
+        *os << (i ? " " : "") << g.ids[i] << ":";
+        for (size_t k = 0; k < g.edges[i].size(); ++k)
+            *os << (k ? "," : "") << g.edges[i][k];
+    }
+}
 
 machine_graph machine_graph_of(const machinest &m) {
     machine_graph g;
