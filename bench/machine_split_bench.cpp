@@ -35,10 +35,8 @@ machinest *machine_bench_line(const std::vector<buildingst *> &axles) {
     machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
     for (size_t i = 0; i < axles.size(); ++i) {
         m->add_component(*axles[i]);
-        if (i > 0) {
-            m->components[i]->connections.push_back(static_cast<int32_t>(i - 1));
-            m->components[i - 1]->connections.push_back(static_cast<int32_t>(i));
-        }
+        if (i > 0)
+            m->components.link(static_cast<int32_t>(i), static_cast<int32_t>(i - 1));
     }
     return m;
 }

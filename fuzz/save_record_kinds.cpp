@@ -622,14 +622,13 @@ bool save_kind_building_read(compressed_filest &f, int32_t version) {
 bool save_kind_machine_write(compressed_filest &f) {
     machine_standardst machine(true);
     machine.id = 4;
+    for (int32_t i = 0; i < 3; ++i)
+        machine.components.add(10 + i);
     for (int32_t i = 0; i < 3; ++i) {
-        auto c = std::make_unique<machine_componentst>();
-        c->building_id = 10 + i;
         if (i > 0)
-            c->connections.push_back(i - 1);
+            machine.components.add_connection(i, i - 1);
         if (i < 2)
-            c->connections.push_back(i + 1);
-        machine.components.push_back(std::move(c));
+            machine.components.add_connection(i, i + 1);
     }
     machine.produced = 20;
     machine.consumed = 3;

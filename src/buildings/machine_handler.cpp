@@ -22,8 +22,9 @@ buildingst *machine_member_building(int32_t building_id) {
 
 // The last component, other than skip, whose building is this one; -1 none.
 int32_t machine_last_component_of(const machinest &m, int32_t building_id, int32_t skip) {
-    for (int32_t i = static_cast<int32_t>(m.components.size()) - 1; i >= 0; --i)
-        if (i != skip && m.components[static_cast<size_t>(i)]->building_id == building_id)
+    const std::vector<int32_t> &ids = m.components.building_ids();
+    for (int32_t i = static_cast<int32_t>(ids.size()) - 1; i >= 0; --i)
+        if (i != skip && ids[static_cast<size_t>(i)] == building_id)
             return i;
     return -1;
 }
@@ -67,41 +68,75 @@ void machinest::shift_position(int32_t dx, int32_t dy, int32_t dz) {
     z += dz;
 }
 
+int32_t machine_component_listst::add(int32_t building_id) {
+    building_ids_.push_back(building_id);
+    first_edge_.push_back(first_edge_.back());
+    return static_cast<int32_t>(building_ids_.size()) - 1;
+}
+
+void machine_component_listst::add_connection(int32_t from, int32_t to) {
+    if (from < 0 || static_cast<size_t>(from) >= building_ids_.size())
+        return;
+    // Later members' edges move up by one: members gain edges when parts are
+    // placed, far less often than networks are walked.
+    const auto at = static_cast<size_t>(from) + 1;
+    edges_.insert(edges_.begin() + first_edge_[at], to);
+    for (size_t k = at; k < first_edge_.size(); ++k)
+        ++first_edge_[k];
+}
+
+void machine_component_listst::append_shifted(const machine_component_listst &other) {
+    if (&other == this)
+        return;
+    const auto offset = static_cast<int32_t>(building_ids_.size());
+    const int32_t base = first_edge_.back();
+    building_ids_.insert(building_ids_.end(), other.building_ids_.begin(), other.building_ids_.end());
+    for (size_t k = 1; k < other.first_edge_.size(); ++k)
+        first_edge_.push_back(base + other.first_edge_[k]);
+    edges_.reserve(edges_.size() + other.edges_.size());
+    for (int32_t t : other.edges_)
+        edges_.push_back(t + offset);
+}
+
+void machine_component_listst::clear() {
+    building_ids_.clear();
+    first_edge_.assign(1, 0);
+    edges_.clear();
+}
+
 int32_t machinest::add_component(buildingst &building) {
     if (machine_info *info = building.get_machine_info())
         info->machine_id = id;
-    auto c = std::make_unique<machine_componentst>();
-    c->building_id = building.id;
-    components.push_back(std::move(c));
+    const int32_t index = components.add(building.id);
     auto [given, taken] = building.get_power_info();
     produced += given;
     consumed += taken;
-    return static_cast<int32_t>(components.size()) - 1;
+    return index;
 }
 
 void machinest::absorb(machinest &other) {
     if (&other == this)
         return;
-    const auto offset = static_cast<int32_t>(components.size());
-    for (auto &c : other.components)
-        for (int32_t &t : c->connections)
-            t += offset;
-    for (auto &c : other.components) {
-        if (buildingst *b = machine_member_building(c->building_id)) {
+    for (int32_t member : other.components.building_ids()) {
+        if (buildingst *b = machine_member_building(member)) {
             if (machine_info *info = b->get_machine_info())
                 info->machine_id = id;
             auto [given, taken] = b->get_power_info();
             produced += given;
             consumed += taken;
         }
-        components.push_back(std::move(c));
     }
+    components.append_shifted(other.components);
     other.components.clear();
 }
 
 void machinest::split_network(int32_t building_id) {
-    // 1. The member leaves.
-    int32_t r = machine_last_component_of(*this, building_id, -1);
+    std::vector<int32_t> &ids = components.building_ids_;
+    std::vector<int32_t> &first = components.first_edge_;
+    std::vector<int32_t> &edges = components.edges_;
+    const auto old_count = static_cast<int32_t>(ids.size());
+    // 1. The member leaves; its entries go when the members close up (step 6).
+    const int32_t r = machine_last_component_of(*this, building_id, -1);
     if (r >= 0) {
         if (buildingst *b = machine_member_building(building_id)) {
             auto [given, taken] = b->get_power_info();
@@ -110,74 +145,65 @@ void machinest::split_network(int32_t building_id) {
             if (machine_info *info = b->get_machine_info())
                 info->machine_id = -1;
         }
-        components.erase(components.begin() + r);
     }
+    const int32_t count = r >= 0 ? old_count - 1 : old_count;
     // 2. Nothing left: the network ends.
-    if (components.empty()) {
+    if (count == 0) {
         world.machines->delete_machine(this);
         return;
     }
     // 3. A new first member gives the position.
     if (r == 0)
-        if (buildingst *b = machine_member_building(components[0]->building_id))
+        if (buildingst *b = machine_member_building(ids[1]))
             machine_place_at_member(*this, *b);
-    // 4. Every member's edges are mended once, in index order: edges to the
-    // removed member go, later indices close up, and edges out of bounds are
-    // dropped. The mended edges are also copied into one flat block, so that
-    // the labelling below reads no member record: walked in index order their
-    // scattered loads do not wait on each other, walked breadth first they would.
-    const auto count = static_cast<int32_t>(components.size());
-    std::vector<int32_t> scratch(4 * static_cast<size_t>(count) + 1, 0);
-    int32_t *const label = scratch.data();
-    int32_t *const queue = label + count;
-    int32_t *const new_index = queue + count;
-    int32_t *const first_edge = new_index + count; // count + 1 entries
-    std::vector<int32_t> edges;
-    edges.reserve(2 * static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        first_edge[i] = static_cast<int32_t>(edges.size());
-        auto &conns = components[static_cast<size_t>(i)]->connections;
-        size_t out = 0;
-        for (int32_t t : conns) {
-            if (r >= 0) {
-                if (t == r)
-                    continue;
-                if (t > r)
-                    --t;
-            }
-            if (t < 0 || t >= count) {
-                errorlog("Machine node out of bounds on split");
-                continue;
-            }
-            conns[out++] = t;
-            edges.push_back(t);
-        }
-        conns.resize(out);
-    }
-    first_edge[count] = static_cast<int32_t>(edges.size());
-    // Label the connected pieces, breadth first from member 0, then from the
-    // first member still unlabelled; each member enters the queue once.
+    // 4. Label the connected pieces over the members as they stand, breadth
+    // first from the first member that stays, then from the first member still
+    // unlabelled; each member enters the queue once. The leaving member is
+    // marked gone, so edges to it are passed over; edges out of bounds are
+    // counted here (logged after, keeping the walk free of calls) and dropped
+    // when the members close up.
+    const auto bound = static_cast<uint32_t>(old_count);
+    const int32_t *const edge = edges.data();
+    const int32_t *const first_edge = first.data();
+    const auto scratch = std::make_unique_for_overwrite<int32_t[]>(3 * static_cast<size_t>(old_count));
+    int32_t *const label = scratch.get();
+    int32_t *const queue = label + old_count;
+    int32_t *const new_index = queue + old_count;
+    std::fill(label, label + old_count, 0);
+    if (r >= 0)
+        label[r] = -1;
+    const int32_t start = r == 0 ? 1 : 0;
     int32_t head = 0, tail = 0;
-    queue[tail++] = 0;
+    queue[tail++] = start;
     int32_t current = 1;
-    label[0] = 1;
-    int32_t unlabelled_from = 1; // every member before it is labelled
+    label[start] = 1;
+    int32_t unlabelled_from = start + 1; // every member before it is labelled or gone
+    int32_t out_of_bounds = 0;
+    int32_t first_size = -1; // members of the first piece
     while (true) {
         while (head < tail) {
             const int32_t node = queue[head++];
             for (int32_t e = first_edge[node], end = first_edge[node + 1]; e < end; ++e) {
-                const int32_t t = edges[static_cast<size_t>(e)];
+                const int32_t t = edge[e];
+                if (static_cast<uint32_t>(t) >= bound) {
+                    ++out_of_bounds;
+                    continue;
+                }
                 if (label[t] == 0) {
                     label[t] = current;
                     queue[tail++] = t;
                 }
             }
         }
+        if (first_size < 0)
+            first_size = tail;
         if (tail == count)
             break;
-        while (unlabelled_from < count && label[unlabelled_from] != 0)
+        for (; out_of_bounds > 0; --out_of_bounds)
+            errorlog("Machine node out of bounds on split");
+        while (unlabelled_from < old_count && label[unlabelled_from] != 0)
             ++unlabelled_from;
-        if (unlabelled_from >= count) {
+        if (unlabelled_from >= old_count) {
             errorlog("Failed to find machine node frontier on split");
             break;
         }
@@ -185,65 +211,124 @@ void machinest::split_network(int32_t building_id) {
         label[unlabelled_from] = current;
         queue[tail++] = unlabelled_from;
     }
+    for (; out_of_bounds > 0; --out_of_bounds)
+        errorlog("Machine node out of bounds on split");
     // 5. Every piece beyond the first becomes a network of its own, made in
     // piece order; a member's new index is its place among its piece's members.
     struct piecest {
         machinest *machine = nullptr;
         int32_t size = 0;
-        bool placed = false;
+        int32_t edges = 0;   // before those between pieces are dropped
+        int32_t *ids = nullptr; // where the next member and its edges go
+        int32_t *first = nullptr;
+        int32_t *edge = nullptr;
     };
-    std::vector<piecest> pieces(static_cast<size_t>(current) + 1);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t l = label[i];
-        if (l > 0)
-            new_index[i] = pieces[static_cast<size_t>(l)].size++;
-        else
-            new_index[i] = -1;
-    }
-    for (int32_t piece = 2; piece <= current; ++piece) {
-        machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
-        if (m != nullptr)
-            m->components.reserve(static_cast<size_t>(pieces[static_cast<size_t>(piece)].size));
-        pieces[static_cast<size_t>(piece)].machine = m;
-    }
     // When the first piece is the leading run of members, its members keep
-    // their indices and their edges (a piece is closed under its edges).
-    const int32_t first_size = pieces[1].size;
-    bool first_leads = true;
-    for (int32_t i = 0; i < first_size && first_leads; ++i)
-        first_leads = label[i] == 1;
+    // their indices, and its edges point inside it, at the leaving member or out of bounds.
+    bool first_leads = r < 0 || r >= first_size;
+    if (first_leads) {
+        int32_t other = 0;
+        for (int32_t i = 0; i < first_size; ++i)
+            other |= label[i] ^ 1;
+        first_leads = other == 0;
+    }
+    std::vector<piecest> pieces(static_cast<size_t>(current) + 1);
+    if (first_leads)
+        pieces[1].size = first_size;
+    for (int32_t i = first_leads ? first_size : 0; i < old_count; ++i) {
+        if (const int32_t l = label[i]; l > 0) {
+            piecest &piece = pieces[static_cast<size_t>(l)];
+            new_index[i] = piece.size++;
+            piece.edges += first_edge[i + 1] - first_edge[i];
+        }
+    }
+    for (int32_t l = 2; l <= current; ++l) {
+        piecest &piece = pieces[static_cast<size_t>(l)];
+        piece.machine = world.machines->add_machine(std::make_unique<machine_standardst>());
+        if (piece.machine != nullptr) {
+            machine_component_listst &to = piece.machine->components;
+            to.building_ids_.resize(static_cast<size_t>(piece.size));
+            to.first_edge_.resize(static_cast<size_t>(piece.size) + 1);
+            to.edges_.resize(static_cast<size_t>(piece.edges));
+            piece.ids = to.building_ids_.data();
+            piece.first = to.first_edge_.data() + 1;
+            piece.edge = to.edges_.data();
+        }
+    }
     // 6. Members move to their networks in index order, keeping only edges
-    // inside their own piece; the first piece stays and unreached members are dropped.
-    machine_member_lookupst buildings;
-    size_t kept = first_leads ? static_cast<size_t>(first_size) : 0;
-    for (int32_t i = first_leads ? first_size : 0; i < count; ++i) {
+    // inside their own piece; the first piece closes up in place (nothing is
+    // written past what was read), the leaving member and unreached members are dropped.
+    int32_t kept = 0, out = 0, begin = 0;
+    if (first_leads) {
+        // Members before the first edge that goes are left as they are.
+        const auto inside = static_cast<uint32_t>(first_size);
+        const int32_t piece_edges = first_edge[first_size];
+        int32_t e0 = 0;
+        while (e0 < piece_edges && static_cast<uint32_t>(edge[e0]) < inside)
+            ++e0;
+        kept = e0 == piece_edges
+                   ? first_size
+                   : static_cast<int32_t>(std::upper_bound(first_edge, first_edge + first_size + 1, e0) - first_edge) - 1;
+        out = begin = first_edge[kept];
+        for (; kept < first_size; ++kept) {
+            const int32_t end = first_edge[kept + 1];
+            first[static_cast<size_t>(kept)] = out;
+            for (int32_t e = begin; e < end; ++e)
+                if (const int32_t t = edge[e]; static_cast<uint32_t>(t) < inside)
+                    edges[static_cast<size_t>(out++)] = t;
+            begin = end;
+        }
+    }
+    int32_t unreached = 0;
+    for (int32_t i = kept; i < old_count; ++i) {
+        const int32_t end = first_edge[i + 1];
         const int32_t l = label[i];
         if (l == 0) {
-            errorlog("Unreachable machine node on split");
-            continue;
+            ++unreached;
+        } else if (l == 1) {
+            ids[static_cast<size_t>(kept)] = ids[static_cast<size_t>(i)];
+            first[static_cast<size_t>(kept++)] = out;
+            for (int32_t e = begin; e < end; ++e)
+                if (const int32_t t = edge[e]; static_cast<uint32_t>(t) < bound && label[t] == 1)
+                    edges[static_cast<size_t>(out++)] = new_index[t];
+        } else if (l > 1) {
+            if (piecest &piece = pieces[static_cast<size_t>(l)]; piece.machine != nullptr) {
+                *piece.ids++ = ids[static_cast<size_t>(i)];
+                int32_t *to = piece.edge;
+                for (int32_t e = begin; e < end; ++e)
+                    if (const int32_t t = edge[e]; static_cast<uint32_t>(t) < bound && label[t] == l)
+                        *to++ = new_index[t];
+                *piece.first = piece.first[-1] + static_cast<int32_t>(to - piece.edge);
+                ++piece.first;
+                piece.edge = to;
+            }
         }
-        piecest &piece = pieces[static_cast<size_t>(l)];
-        machinest *m = l == 1 ? this : piece.machine;
+        begin = end;
+    }
+    for (; unreached > 0; --unreached)
+        errorlog("Unreachable machine node on split");
+    for (int32_t l = 2; l <= current; ++l)
+        if (machinest *m = pieces[static_cast<size_t>(l)].machine)
+            m->components.edges_.resize(static_cast<size_t>(m->components.first_edge_.back()));
+    ids.resize(static_cast<size_t>(kept));
+    first[static_cast<size_t>(kept)] = out;
+    first.resize(static_cast<size_t>(kept) + 1);
+    edges.resize(static_cast<size_t>(out));
+    // 7. The moved members' buildings take their new network: the first one
+    // found gives its position, and its power moves over.
+    machine_member_lookupst buildings;
+    for (int32_t l = 2; l <= current; ++l) {
+        machinest *m = pieces[static_cast<size_t>(l)].machine;
         if (m == nullptr)
             continue;
-        auto &c = components[static_cast<size_t>(i)];
-        auto &conns = c->connections;
-        size_t out = 0;
-        for (int32_t t : conns)
-            if (label[t] == l)
-                conns[out++] = new_index[t];
-        conns.resize(out);
-        if (l == 1) {
-            if (kept != static_cast<size_t>(i))
-                components[kept] = std::move(c);
-            ++kept;
-            continue;
-        }
-        if (buildingst *b = buildings.find(c->building_id)) {
-            // The first member with a building gives the new network's position.
-            if (!piece.placed) {
+        bool placed = false;
+        for (int32_t member : m->components.building_ids_) {
+            buildingst *b = buildings.find(member);
+            if (b == nullptr)
+                continue;
+            if (!placed) {
                 machine_place_at_member(*m, *b);
-                piece.placed = true;
+                placed = true;
             }
             if (machine_info *info = b->get_machine_info())
                 info->machine_id = m->id;
@@ -253,17 +338,15 @@ void machinest::split_network(int32_t building_id) {
             m->produced += given;
             m->consumed += taken;
         }
-        m->components.push_back(std::move(c));
     }
-    components.resize(kept);
 }
 
 void machinest::update_tick() {
     if (flags & machine_flag::recheck) {
         if (flags & machine_flag::jammed) {
             flags &= ~machine_flag::jammed;
-            for (const auto &c : components) {
-                buildingst *b = machine_member_building(c->building_id);
+            for (int32_t member : components.building_ids()) {
+                buildingst *b = machine_member_building(member);
                 machine_info *info = b ? b->get_machine_info() : nullptr;
                 if (info && (info->machine_flags & 0x1)) {
                     flags |= machine_flag::jammed;
@@ -288,12 +371,11 @@ void machinest::update_tick() {
 bool machinest::write_save(compressed_filest &file) const {
     bool ok = file.write_int32(id) && file.write_int32(x) && file.write_int32(y) && file.write_int32(z) &&
               file.write_int32(static_cast<int32_t>(components.size()));
-    for (const auto &c : components) {
-        if (!ok)
-            break;
-        ok = file.write_int32(c->building_id) && file.write_int32(static_cast<int32_t>(c->connections.size()));
-        for (size_t k = 0; ok && k < c->connections.size(); ++k)
-            ok = file.write_int32(c->connections[k]);
+    for (size_t i = 0; ok && i < components.size(); ++i) {
+        const std::span<const int32_t> conns = components.connections(i);
+        ok = file.write_int32(components.building_ids()[i]) && file.write_int32(static_cast<int32_t>(conns.size()));
+        for (size_t k = 0; ok && k < conns.size(); ++k)
+            ok = file.write_int32(conns[k]);
     }
     return ok && file.write_int32(produced) && file.write_int32(consumed) && file.write_int8(phase) &&
            file.write_int16(phase_ticks) && file.write_int32(flags);
@@ -307,19 +389,27 @@ bool machinest::read_save(compressed_filest &file) {
     if (n < 0 || n > file.remaining_bound() / 8)
         return file.report_damage();
     components.clear();
-    components.reserve(static_cast<size_t>(n));
+    std::vector<int32_t> &ids = components.building_ids_;
+    std::vector<int32_t> &first = components.first_edge_;
+    std::vector<int32_t> &edges = components.edges_;
+    ids.reserve(static_cast<size_t>(n));
+    first.reserve(static_cast<size_t>(n) + 1);
     for (int32_t i = 0; i < n; ++i) {
-        auto c = std::make_unique<machine_componentst>();
-        int32_t links = 0;
-        if (!file.read_int32(c->building_id) || !file.read_int32(links))
+        int32_t member = -1, links = 0;
+        if (!file.read_int32(member) || !file.read_int32(links))
             return false;
         if (links < 0 || links > file.remaining_bound() / 4)
             return file.report_damage();
-        c->connections.resize(static_cast<size_t>(links));
-        for (int32_t &t : c->connections)
-            if (!file.read_int32(t))
+        // A member is kept only when all its edges were read.
+        const size_t from = edges.size();
+        edges.resize(from + static_cast<size_t>(links));
+        for (size_t k = from; k < edges.size(); ++k)
+            if (!file.read_int32(edges[k])) {
+                edges.resize(from);
                 return false;
-        components.push_back(std::move(c));
+            }
+        ids.push_back(member);
+        first.push_back(static_cast<int32_t>(edges.size()));
     }
     return file.read_int32(produced) && file.read_int32(consumed) && file.read_int8(phase) &&
            file.read_int16(phase_ticks) && file.read_int32(flags);
@@ -363,10 +453,8 @@ void machine_handlerst::attach_building(buildingst *building) {
                 delete_machine(m);
             }
             int32_t theirs = machine_last_component_of(*joined, candidate->id, mine);
-            if (theirs >= 0) {
-                joined->components[static_cast<size_t>(mine)]->connections.push_back(theirs);
-                joined->components[static_cast<size_t>(theirs)]->connections.push_back(mine);
-            }
+            if (theirs >= 0)
+                joined->components.link(mine, theirs);
         }
     }
     if (joined == nullptr) {

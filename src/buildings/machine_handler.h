@@ -3,16 +3,54 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class compressed_filest;
 struct buildingst;
 
-// One member of a network: its building and the members it touches, as
-// indices into the same network's components (each edge kept at both ends).
+// One member of a network as its storage shows it: the member's building and
+// the members it touches, as indices into the same network's components.
 struct machine_componentst {
     int32_t building_id = -1;
-    std::vector<int32_t> connections;
+    std::span<const int32_t> connections;
+};
+
+// The members of a network in joining order, each edge kept at both ends.
+// Flat, so that a walk over a network reads arrays only: member i is
+// building_ids()[i] and its edges are edges()[first_edges()[i]] up to
+// edges()[first_edges()[i + 1]], in the order they were added (the saved order).
+class machine_component_listst {
+public:
+    size_t size() const { return building_ids_.size(); }
+    bool empty() const { return building_ids_.empty(); }
+    machine_componentst operator[](size_t i) const { return {building_ids_[i], connections(i)}; }
+    std::span<const int32_t> connections(size_t i) const {
+        return {edges_.data() + first_edge_[i], edges_.data() + first_edge_[i + 1]};
+    }
+    const std::vector<int32_t> &building_ids() const { return building_ids_; }
+    const std::vector<int32_t> &first_edges() const { return first_edge_; }
+    const std::vector<int32_t> &edges() const { return edges_; }
+
+    // Appends a member without edges; returns its index.
+    int32_t add(int32_t building_id);
+    // Appends `to` to the edges of member `from` (one end of an edge); an
+    // unknown `from` changes nothing.
+    void add_connection(int32_t from, int32_t to);
+    // Both ends: `b` among a's edges, then `a` among b's.
+    void link(int32_t a, int32_t b) {
+        add_connection(a, b);
+        add_connection(b, a);
+    }
+    // Appends every member of other, its edges moved up by the members already here.
+    void append_shifted(const machine_component_listst &other);
+    void clear();
+
+private:
+    friend struct machinest; // splitting and loading rewrite the arrays in place
+    std::vector<int32_t> building_ids_;
+    std::vector<int32_t> first_edge_{0}; // size() + 1 entries
+    std::vector<int32_t> edges_;
 };
 
 namespace machine_flag {
@@ -43,7 +81,7 @@ struct machinest {
     // The parts joined to the network, each by building id
     // (the support check after a map change).
     std::vector<int32_t> component_building_ids;
-    std::vector<std::unique_ptr<machine_componentst>> components; // in joining order
+    machine_component_listst components; // in joining order
     int32_t produced = 0;
     int32_t consumed = 0;
     int8_t phase = 0;        // animation phase 0-5

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,10 @@
 #include "world/world.h"
 
 namespace {
+
+std::vector<int32_t> edges_of(const machine_componentst &c) {
+    return {c.connections.begin(), c.connections.end()};
+}
 
 class MachineNetwork : public FreshWorld {
 protected:
@@ -63,9 +70,9 @@ TEST_F(MachineNetwork, ALineOfAxlesIsOneNetworkWithEdgesAtBothEnds) {
     EXPECT_EQ(m->x, 1);
     EXPECT_EQ(m->consumed, 4);
     ASSERT_EQ(m->components.size(), 4u);
-    EXPECT_EQ(m->components[0]->connections, std::vector<int32_t>{1});
-    EXPECT_EQ(m->components[1]->connections, (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(m->components[3]->connections, std::vector<int32_t>{2});
+    EXPECT_EQ(edges_of(m->components[0]), std::vector<int32_t>{1});
+    EXPECT_EQ(edges_of(m->components[1]), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(edges_of(m->components[3]), std::vector<int32_t>{2});
     for (auto *a : line)
         EXPECT_EQ(net(a), m->id);
 }
@@ -84,8 +91,8 @@ TEST_F(MachineNetwork, APartTouchingTwoNetworksMergesIntoTheOneFoundFirst) {
     EXPECT_EQ(m->consumed, 3);
     // Joining order: east, middle, then west merged in; both edges kept at both ends.
     ASSERT_EQ(m->components.size(), 3u);
-    EXPECT_EQ(m->components[1]->connections, (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(m->components[2]->connections, std::vector<int32_t>{1});
+    EXPECT_EQ(edges_of(m->components[1]), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(edges_of(m->components[2]), std::vector<int32_t>{1});
 }
 
 TEST_F(MachineNetwork, RemovingAMiddleAxleGivesTwoNetworks) {
@@ -106,9 +113,9 @@ TEST_F(MachineNetwork, RemovingAMiddleAxleGivesTwoNetworks) {
     EXPECT_EQ(rest->x, 4);
     EXPECT_EQ(rest->consumed, 2);
     EXPECT_EQ(m->consumed, 2);
-    EXPECT_EQ(rest->components[0]->connections, std::vector<int32_t>{1});
-    EXPECT_EQ(rest->components[1]->connections, std::vector<int32_t>{0});
-    EXPECT_EQ(m->components[1]->connections, std::vector<int32_t>{0});
+    EXPECT_EQ(edges_of(rest->components[0]), std::vector<int32_t>{1});
+    EXPECT_EQ(edges_of(rest->components[1]), std::vector<int32_t>{0});
+    EXPECT_EQ(edges_of(m->components[1]), std::vector<int32_t>{0});
 }
 
 TEST_F(MachineNetwork, RemovingComponentZeroMovesThePositionAndTheLastMemberEndsIt) {
@@ -119,7 +126,7 @@ TEST_F(MachineNetwork, RemovingComponentZeroMovesThePositionAndTheLastMemberEnds
     m->split_network(a->id);
     ASSERT_EQ(machine_find_by_id(id), m);
     EXPECT_EQ(m->x, 2);
-    EXPECT_TRUE(m->components[0]->connections.empty());
+    EXPECT_TRUE(edges_of(m->components[0]).empty());
     m->split_network(9999); // not a member: nothing leaves
     EXPECT_EQ(m->components.size(), 1u);
     m->split_network(b->id);
@@ -134,7 +141,7 @@ TEST_F(MachineNetwork, BrokenEdgesAreRepairedAndLogged) {
     auto *c = place<building_axle_verticalst>(8, 8, 8, 8, 0);
     machinest *m = machine_of(a);
     m->add_component(*c); // no edge: nothing reaches it
-    m->components[0]->connections.push_back(42);
+    m->components.add_connection(0, 42);
     m->split_network(-5);
     EXPECT_EQ(m->components.size(), 2u);
     EXPECT_EQ(net(b), m->id);
@@ -155,10 +162,10 @@ TEST_F(MachineNetwork, ASplitIntoThreePiecesRenumbersEachAndDropsEdgesBetweenPie
     for (auto *p : parts)
         m->add_component(*p);
     for (int32_t i : {0, 1, 2, 3, 5}) {
-        m->components[static_cast<size_t>(i)]->connections.push_back(i + 1);
-        m->components[static_cast<size_t>(i + 1)]->connections.push_back(i);
+        m->components.add_connection(i, i + 1);
+        m->components.add_connection(i + 1, i);
     }
-    m->components[6]->connections.push_back(0);
+    m->components.add_connection(6, 0);
     m->split_network(parts[2]->id);
     ASSERT_EQ(world.machines->all.size(), 3u);
     machinest *second = machine_of(parts[3]), *third = machine_of(parts[5]);
@@ -172,8 +179,8 @@ TEST_F(MachineNetwork, ASplitIntoThreePiecesRenumbersEachAndDropsEdgesBetweenPie
         ASSERT_EQ(e.machine->components.size(), 2u);
         EXPECT_EQ(e.machine->x, e.x);
         EXPECT_EQ(e.machine->consumed, e.consumed);
-        EXPECT_EQ(e.machine->components[0]->connections, std::vector<int32_t>{1});
-        EXPECT_EQ(e.machine->components[1]->connections, std::vector<int32_t>{0});
+        EXPECT_EQ(edges_of(e.machine->components[0]), std::vector<int32_t>{1});
+        EXPECT_EQ(edges_of(e.machine->components[1]), std::vector<int32_t>{0});
     }
     EXPECT_EQ(net(parts[4]), second->id);
     EXPECT_EQ(net(parts[6]), third->id);
@@ -191,8 +198,8 @@ TEST_F(MachineNetwork, AFirstPieceWithGapsInItsIndicesIsRenumberedToo) {
     for (auto *p : parts)
         m->add_component(*p);
     for (auto [a, b] : {std::pair{0, 2}, {1, 3}, {2, 4}, {3, 4}}) {
-        m->components[static_cast<size_t>(a)]->connections.push_back(b);
-        m->components[static_cast<size_t>(b)]->connections.push_back(a);
+        m->components.add_connection(a, b);
+        m->components.add_connection(b, a);
     }
     m->split_network(parts[4]->id);
     ASSERT_EQ(world.machines->all.size(), 2u);
@@ -203,13 +210,135 @@ TEST_F(MachineNetwork, AFirstPieceWithGapsInItsIndicesIsRenumberedToo) {
     for (machinest *piece : {m, second}) {
         ASSERT_EQ(piece->components.size(), 2u);
         EXPECT_EQ(piece->consumed, 2);
-        EXPECT_EQ(piece->components[0]->connections, std::vector<int32_t>{1});
-        EXPECT_EQ(piece->components[1]->connections, std::vector<int32_t>{0});
+        EXPECT_EQ(edges_of(piece->components[0]), std::vector<int32_t>{1});
+        EXPECT_EQ(edges_of(piece->components[1]), std::vector<int32_t>{0});
     }
-    EXPECT_EQ(m->components[1]->building_id, parts[2]->id);
-    EXPECT_EQ(second->components[0]->building_id, parts[1]->id);
-    EXPECT_EQ(second->components[1]->building_id, parts[3]->id);
+    EXPECT_EQ(m->components[1].building_id, parts[2]->id);
+    EXPECT_EQ(second->components[0].building_id, parts[1]->id);
+    EXPECT_EQ(second->components[1].building_id, parts[3]->id);
     EXPECT_EQ(second->x, 2);
+}
+
+// A network as plain lists: members' building ids and each member's edges.
+struct machine_graph {
+    std::vector<int32_t> ids;
+    std::vector<std::vector<int32_t>> edges;
+    bool operator==(const machine_graph &) const = default;
+};
+
+void PrintTo(const machine_graph &g, std::ostream *os) {
+    for (size_t i = 0; i < g.ids.size(); ++i) {
+        *os << (i ? " " : "") << g.ids[i] << ":";
+        for (size_t k = 0; k < g.edges[i].size(); ++k)
+            *os << (k ? "," : "") << g.edges[i][k];
+    }
+}
+
+machine_graph machine_graph_of(const machinest &m) {
+    machine_graph g;
+    for (size_t i = 0; i < m.components.size(); ++i) {
+        g.ids.push_back(m.components[i].building_id);
+        g.edges.push_back(edges_of(m.components[i]));
+    }
+    return g;
+}
+
+// The pieces a split should leave, worked out on plain lists one step at a
+// time: the member leaves, bad edges go (counted), pieces are labelled breadth
+// first and renumbered, edges into another piece go.
+std::vector<machine_graph> machine_split_plainly(machine_graph g, int32_t leaving, int &bad) {
+    for (auto i = static_cast<int32_t>(g.ids.size()) - 1; i >= 0; --i) {
+        if (g.ids[static_cast<size_t>(i)] != leaving)
+            continue;
+        g.ids.erase(g.ids.begin() + i);
+        g.edges.erase(g.edges.begin() + i);
+        for (auto &list : g.edges) {
+            std::erase(list, i);
+            for (int32_t &t : list)
+                t -= t > i ? 1 : 0;
+        }
+        break;
+    }
+    const auto n = static_cast<int32_t>(g.ids.size());
+    for (auto &list : g.edges)
+        bad += static_cast<int>(std::erase_if(list, [n](int32_t t) { return t < 0 || t >= n; }));
+    std::vector<int32_t> label(g.ids.size(), 0);
+    int32_t pieces = 0;
+    for (int32_t from = 0; from < n; ++from) {
+        if (label[static_cast<size_t>(from)] != 0)
+            continue;
+        label[static_cast<size_t>(from)] = ++pieces;
+        std::vector<int32_t> frontier{from};
+        while (!frontier.empty()) {
+            std::vector<int32_t> next;
+            for (int32_t node : frontier)
+                for (int32_t t : g.edges[static_cast<size_t>(node)])
+                    if (label[static_cast<size_t>(t)] == 0) {
+                        label[static_cast<size_t>(t)] = pieces;
+                        next.push_back(t);
+                    }
+            frontier.swap(next);
+        }
+    }
+    std::vector<machine_graph> out(static_cast<size_t>(pieces));
+    std::vector<int32_t> index(g.ids.size());
+    for (size_t i = 0; i < g.ids.size(); ++i) {
+        machine_graph &piece = out[static_cast<size_t>(label[i] - 1)];
+        index[i] = static_cast<int32_t>(piece.ids.size());
+        piece.ids.push_back(g.ids[i]);
+    }
+    for (size_t i = 0; i < g.ids.size(); ++i) {
+        std::vector<int32_t> kept;
+        for (int32_t t : g.edges[i])
+            if (label[static_cast<size_t>(t)] == label[i])
+                kept.push_back(index[static_cast<size_t>(t)]);
+        out[static_cast<size_t>(label[i] - 1)].edges.push_back(kept);
+    }
+    return out;
+}
+
+TEST_F(MachineNetwork, SplitsMatchAPlainStepByStepSplitOnManyShapes) {
+    // Trees, forests and damaged edges (one-way, out of bounds) of up to a
+    // dozen members, losing the first, a middle, the last or no member.
+    ScopedWorkDir dir;
+    std::mt19937 draw(7);
+    int bad = 0;
+    for (int round = 0; round < 600; ++round) {
+        world.machines->clear();
+        const auto n = static_cast<int32_t>(1 + draw() % 12);
+        machine_graph g;
+        g.edges.resize(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            g.ids.push_back(1000 + i); // no such buildings: only the arrays change
+            if (i > 0 && draw() % 4 != 0) {
+                const auto j = static_cast<int32_t>(draw() % static_cast<uint32_t>(i));
+                g.edges[static_cast<size_t>(i)].push_back(j);
+                g.edges[static_cast<size_t>(j)].push_back(i);
+            }
+        }
+        if (draw() % 6 == 0)
+            g.edges[draw() % g.edges.size()].push_back(static_cast<int32_t>(draw() % static_cast<uint32_t>(n)));
+        if (draw() % 8 == 0)
+            g.edges[draw() % g.edges.size()].push_back(draw() % 2 ? -1 : n + static_cast<int32_t>(draw() % 3));
+        const int32_t leaving = draw() % 8 == 0 ? 999 : g.ids[draw() % g.ids.size()];
+        machinest *m = world.machines->add_machine(std::make_unique<machine_standardst>());
+        for (int32_t id : g.ids)
+            m->components.add(id);
+        for (int32_t i = 0; i < n; ++i)
+            for (int32_t t : g.edges[static_cast<size_t>(i)])
+                m->components.add_connection(i, t);
+        ASSERT_EQ(machine_graph_of(*m), g);
+        const std::vector<machine_graph> wanted = machine_split_plainly(g, leaving, bad);
+        m->split_network(leaving);
+        std::vector<machine_graph> got;
+        for (const auto &piece : world.machines->all)
+            got.push_back(machine_graph_of(*piece));
+        ASSERT_EQ(got, wanted) << "round " << round;
+    }
+    const std::vector<std::string> lines = raw_test_log_lines(dir);
+    EXPECT_GT(bad, 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Machine node out of bounds on split"), bad);
+    EXPECT_EQ(lines.size(), static_cast<size_t>(bad));
 }
 
 TEST_F(MachineNetwork, WindmillGivesPowerOnlyDownward) {
@@ -333,8 +462,8 @@ TEST_F(MachineNetwork, SaveRecordRoundTrips) {
     EXPECT_EQ(back.flags, 5);
     ASSERT_EQ(back.components.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(back.components[i]->building_id, m.components[i]->building_id);
-        EXPECT_EQ(back.components[i]->connections, m.components[i]->connections);
+        EXPECT_EQ(back.components[i].building_id, m.components[i].building_id);
+        EXPECT_EQ(edges_of(back.components[i]), edges_of(m.components[i]));
     }
 }
 
