@@ -78,9 +78,6 @@ struct machinest {
     int32_t x = -30000, y = -30000, z = -30000; // centre of the first member
     int32_t id = -1;
 
-    // The parts joined to the network, each by building id
-    // (the support check after a map change).
-    std::vector<int32_t> component_building_ids;
     machine_component_listst components; // in joining order
     int32_t produced = 0;
     int32_t consumed = 0;

@@ -91,7 +91,7 @@ inline bool item_temperature_effects_idle(itemst &item, const item_actualst &act
     const uint16_t melting = item.cached_melting_point;
     if (melting == item_temperature_none)
         return true;
-    const int16_t type = item.get_type();
+    const int16_t type = item.get_type_fast();
     return type == item_type_liquid_misc || type == item_type_drink ? t >= melting : t < melting;
 }
 
@@ -449,7 +449,7 @@ bool item_update_melting_and_boiling(itemst &item) {
         return false;
     if (item_temperature_boil(item))
         return true;
-    const int16_t type = item.get_type();
+    const int16_t type = item.get_type_fast();
     if (type == item_type_liquid_misc || type == item_type_drink)
         return item_temperature_freeze(*actual);
     return item_temperature_melt(*actual);

@@ -120,7 +120,7 @@ void worldst::check_machine_support() {
         machinest *machine = machines_all[m].get();
         std::vector<int32_t> found; // by id: a building removed meanwhile is never touched
         bool standing = false;
-        const std::vector<int32_t> &parts = machine->component_building_ids;
+        const std::vector<int32_t> &parts = machine->components.building_ids();
         for (size_t c = parts.size(); c-- > 0;) {
             buildingst *b = binsearch_building_by_id(buildings->all_buildings, parts[c]);
             if (b == nullptr)

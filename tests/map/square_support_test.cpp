@@ -30,7 +30,8 @@ buildingst *square_support_test_part(int32_t x1, int32_t y1, int32_t x2, int32_t
 
 machinest *square_support_test_machine(std::vector<int32_t> parts) {
     auto m = std::make_unique<machinest>();
-    m->component_building_ids = std::move(parts);
+    for (int32_t part : parts)
+        m->components.add(part);
     return world.machines->add_machine(std::move(m));
 }
 
