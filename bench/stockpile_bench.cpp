@@ -120,14 +120,16 @@ void BM_StockpileAccepts(benchmark::State &state) {
 }
 BENCHMARK(BM_StockpileAccepts);
 
-void BM_StockpileAcceptsBaseline(benchmark::State &state) {
+// The baseline reads each item's type (through the virtual call, or from the
+// stored code as acceptance now reads it), material and origin and one list byte.
+template <bool stored_type> void stockpile_bench_baseline(benchmark::State &state) {
     stockpile_bench_world();
     const std::vector<itemst *> items = stockpile_bench_items_make();
     const stockpile_settingst s = stockpile_bench_settings();
     for (auto _ : state) {
         int32_t taken = 0;
         for (itemst *item : items) {
-            const int16_t type = item->get_type();
+            const int16_t type = stored_type ? item->get_type_fast() : item->get_type();
             const materialst *m = world.get_material(item->get_material_type(), item->get_material_index());
             const bool organic = m != nullptr && flagarray_is_set(m->flags, material_flag_organic);
             const size_t index = static_cast<size_t>(type) % s.refuse.type.size();
@@ -138,28 +140,12 @@ void BM_StockpileAcceptsBaseline(benchmark::State &state) {
     world.clear();
     world.raws.clear();
 }
+
+void BM_StockpileAcceptsBaseline(benchmark::State &state) { stockpile_bench_baseline<false>(state); }
 BENCHMARK(BM_StockpileAcceptsBaseline);
 
-// The same with the type read from the item's stored code, as acceptance now
-// reads it: the ratio to this one shows what is left beyond the reads.
-void BM_StockpileAcceptsBaselineStoredType(benchmark::State &state) {
-    stockpile_bench_world();
-    const std::vector<itemst *> items = stockpile_bench_items_make();
-    const stockpile_settingst s = stockpile_bench_settings();
-    for (auto _ : state) {
-        int32_t taken = 0;
-        for (itemst *item : items) {
-            const int16_t type = item->get_type_fast();
-            const materialst *m = world.get_material(item->get_material_type(), item->get_material_index());
-            const bool organic = m != nullptr && flagarray_is_set(m->flags, material_flag_organic);
-            const size_t index = static_cast<size_t>(type) % s.refuse.type.size();
-            taken += s.refuse.type[index] + organic;
-        }
-        benchmark::DoNotOptimize(taken);
-    }
-    world.clear();
-    world.raws.clear();
-}
+// The ratio to this one shows what is left beyond the reads.
+void BM_StockpileAcceptsBaselineStoredType(benchmark::State &state) { stockpile_bench_baseline<true>(state); }
 BENCHMARK(BM_StockpileAcceptsBaselineStoredType);
 
 struct stockpile_bench_pilest {

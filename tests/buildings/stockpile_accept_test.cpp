@@ -10,6 +10,7 @@
 #include "items/item_kinds.h"
 #include "jobs/job.h"
 #include "support/noun_world.h"
+#include "support/stockpile_all_on.h"
 #include "support/test_map.h"
 
 // The noun world: inorganics 0 iron (metal), 1 granite (stone), 2 crystal, 3
@@ -29,12 +30,7 @@ protected:
         materialst &fibre = *world.raws.plants[0]->materials[1];
         fibre.category_index[18] = 0; // silk thread
         fibre.category_index[19] = 0; // plant thread
-        stockpile_world_countsst counts;
-        counts.creatures = 1;
-        counts.inorganics = 4;
-        counts.plants = 1;
-        counts.food_kinds.fill(1);
-        s.enable_categories((1 << stockpile_category_count) - 1, counts);
+        stockpile_all_on(s);
     }
     void TearDown() override {
         colony_member_races.clear();

@@ -7,6 +7,7 @@
 #include "items/item_kinds.h"
 #include "raws/materials/material.h"
 #include "support/noun_world.h"
+#include "support/stockpile_all_on.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ protected:
     void SetUp() override {
         NounWorld::SetUp();
         colony_standing_orders = colony_standing_orderst{};
-        stockpile_world_countsst counts;
-        counts.creatures = 1;
-        counts.inorganics = 4;
-        counts.plants = 1;
-        counts.food_kinds.fill(1);
-        s.enable_categories((1 << stockpile_category_count) - 1, counts);
+        stockpile_all_on(s);
     }
     template <class T> T *make(int16_t mat_type, int32_t mat_index) {
         auto *item = item_alloc<T>();
