@@ -16,6 +16,7 @@
 #include <random>
 #include <vector>
 
+#include "../tests/support/stockpile_all_on.h"
 #include "buildings/building_classes.h"
 #include "buildings/stockpile_settings.h"
 #include "core/save_helpers.h"
@@ -94,12 +95,7 @@ std::vector<itemst *> stockpile_bench_items_make() {
 
 stockpile_settingst stockpile_bench_settings() {
     stockpile_settingst s;
-    stockpile_world_countsst counts;
-    counts.creatures = 1;
-    counts.inorganics = 4;
-    counts.plants = 1;
-    counts.food_kinds.fill(1);
-    s.enable_categories((1 << stockpile_category_count) - 1, counts);
+    stockpile_all_on(s);
     return s;
 }
 
