@@ -36,8 +36,9 @@ extern int32_t (*square_wetness_seam)(int16_t x, int16_t y, int16_t z);
 extern void (*add_mist_seam)(int16_t x, int16_t y, int16_t z, int16_t kind, int16_t density);
 // Stand-in: the world tick's reveal flood (kind 1, radius 60) replaces this seam.
 extern void (*reveal_flood_seam)(int16_t x, int16_t y, int16_t z);
-// Stand-in: the item code's temperature operations (154, 155, 152) replace this
-// seam; true when the item changed. Null: items never change.
+// The item step of the block item pass: the item code's own by default (the
+// pass then takes each block whole); tests may put theirs. True when the item
+// changed. Null: items never change.
 extern bool (*item_temperature_step_seam)(itemst &item);
 // Stand-in: the item code's release of an item enclosed in ice (operations 99,
 // 98, 97 and flag 0x800) replaces this seam.
