@@ -29,15 +29,11 @@ constexpr uint32_t start_fixups_stale_occupancy = 0x3c0000;
 constexpr uint32_t start_fixups_stale_designation = 0x1f8;
 constexpr uint32_t start_fixups_designation_stockpile = 0x8;
 
-constexpr uint32_t start_fixups_unit1_dead = 0x2;
 constexpr uint32_t start_fixups_unit1_ambush = 0x40000;
 constexpr uint32_t start_fixups_unit2_ambusher = 0x80000;
-constexpr uint32_t start_fixups_unit3_ghost = 0x1000;
 
-constexpr uint32_t start_fixups_item_garbage = 0x10;
 constexpr uint32_t start_fixups_item_in_building = 0x20;
 constexpr uint32_t start_fixups_item_of_unit = 0x80;
-constexpr uint32_t start_fixups_item_forbidden = 0x80000;
 constexpr uint32_t start_fixups_item2_kept = 0x2;
 constexpr int32_t start_fixups_ref_contains_item = 10;
 constexpr int32_t start_fixups_ref_building_holder = 36;
@@ -147,10 +143,9 @@ void worldst::prepare_map_for_play() {
 
     if (game_kind == 3)
         for (unitst *unit : active_units) {
-            if (unit == nullptr || (unit->flags1 & start_fixups_unit1_dead) ||
-                !(unit->flags2 & start_fixups_unit2_ambusher))
+            if (unit == nullptr || (unit->flags1 & unit_flag1_dead) || !(unit->flags2 & start_fixups_unit2_ambusher))
                 continue;
-            if (start_fixups_is_colony_enemy(*unit) || (unit->flags3 & start_fixups_unit3_ghost))
+            if (start_fixups_is_colony_enemy(*unit) || (unit->flags3 & unit_flag3_ghost))
                 unit->flags1 &= ~start_fixups_unit1_ambush;
             else
                 unit->flags1 |= start_fixups_unit1_ambush;
@@ -168,7 +163,7 @@ void worldst::prepare_map_for_play() {
     if (game_kind == 3 || game_kind == 8)
         for (size_t i = items.size(); i-- > 0;) {
             itemst *item = items[i].get();
-            if (item == nullptr || (item->flags & start_fixups_item_garbage))
+            if (item == nullptr || (item->flags & item_flag_garbage))
                 continue;
             int16_t x = 0, y = 0, z = 0;
             item_get_position(*item, x, y, z);
@@ -193,7 +188,7 @@ void worldst::prepare_map_for_play() {
         if (game_kind == 8 && !(item->flags2 & start_fixups_item2_kept))
             continue;
         if (!start_fixups_held_by_weapon_building(*item))
-            item->flags |= start_fixups_item_forbidden;
+            item->flags |= item_flag_marked;
     }
 
     for (const auto &building : buildings->all_buildings) {

@@ -40,12 +40,13 @@
 #include "raws/interactions/interaction_effect.h"
 #include "raws/interactions/interaction_raw.h"
 #include "raws/vocabulary/map_rejection_log.h"
-#include "simulation/calendar.h"
 #include "simulation/army.h"
 #include "simulation/army_controller.h"
+#include "simulation/calendar.h"
 #include "units/unit.h"
 #include "units/unit_food.h"
 #include "units/unit_helpers.h"
+#include "units/unit_movement.h"
 #include "world/figure_services_standin.h"
 #include "world/figure_unit.h"
 #include "world/nemesis.h"
@@ -57,16 +58,10 @@
 
 namespace {
 
-constexpr uint32_t flag1_inactive = 0x2;
-constexpr uint32_t flag1_prone = 0x8000;
 constexpr uint32_t flag1_arrived_in_adventure = 0x40000;
 constexpr uint32_t flag1_cannot_learn = 0x4000000;
-constexpr uint32_t flag1_active = 0x80000000u;
 constexpr uint32_t flag2_site_loaded = 0x80000;
-constexpr uint32_t flag2_speaking_resident = 0x800000;
 constexpr uint32_t flag2_site_animal = 0x40000000;
-constexpr uint32_t flag3_ghost = 0x1000;
-constexpr uint32_t flag3_top = 0x80000000u;
 constexpr uint32_t occupancy_standing = 0x8;
 constexpr uint32_t occupancy_lying = 0x10;
 
@@ -83,8 +78,6 @@ constexpr int16_t link_slot_leader = 5;
 constexpr int16_t counter_blood_thirst = 50;
 constexpr int16_t caste_draw_arms = 7; // the mind takes up a weapon it finds
 constexpr int32_t limb_usable_grasp = 3;
-constexpr uint32_t item_flag_on_ground = 0x1;
-constexpr uint32_t item_flags_not_loose = 0x200 | 0x10;
 constexpr int32_t training_level_tame = 7;
 constexpr int32_t army_flag_unplaceable_a = 0; // the adventurer's own party
 constexpr int32_t army_flag_unplaceable_b = 1;
@@ -123,13 +116,13 @@ bool is_candidate(const nemesisst &nemesis) {
         if (!(mark == -1 || mark > calendar_year + 2 || !histfig_state_test(figure)))
             return false;
     }
-    return nemesis.unit == nullptr || (nemesis.unit->flags1 & flag1_active) == 0;
+    return nemesis.unit == nullptr || (nemesis.unit->flags1 & unit_flag1_on_map) == 0;
 }
 
 bool is_to_wake(const nemesisst &nemesis) {
     const historical_figurest &figure = *nemesis.figure;
     return figure.death_year != -1 && !flagarray_is_set(figure.flags, histfig_flag_ghost) &&
-           (nemesis.unit == nullptr || (nemesis.unit->flags1 & flag1_active) == 0);
+           (nemesis.unit == nullptr || (nemesis.unit->flags1 & unit_flag1_on_map) == 0);
 }
 
 bool controller_switch_of(const army_controllerst *controller) {
@@ -160,7 +153,7 @@ void mark_square(unitst &unit) {
     uint32_t &occupancy = block->occupancy[map_tile_index(unit.pos_x, unit.pos_y)];
     if (occupancy & occupancy_standing) {
         occupancy |= occupancy_lying;
-        unit.flags1 |= flag1_prone;
+        unit.flags1 |= unit_flag1_lying;
     } else {
         occupancy |= occupancy_standing;
     }
@@ -491,8 +484,8 @@ bool place_army_troops(const army_at_sitest &at, const depth_placerst &depth) {
 itemst *ground_weapon_in(const site_areast &area) {
     for (itemst *item : world.item_lists[item_list_in_play]) {
         if (item == nullptr || item->get_type() != item_type_weapon || (item->flags & item_flag_on_ground) == 0 ||
-            (item->flags & item_flags_not_loose) != 0 || item->x < area.x1 || item->x > area.x2 || item->y < area.y1 ||
-            item->y > area.y2 || item->get_ranged_skill() != -1)
+            (item->flags & (item_flag_bit9 | item_flag_garbage)) != 0 || item->x < area.x1 || item->x > area.x2 ||
+            item->y < area.y1 || item->y > area.y2 || item->get_ranged_skill() != -1)
             continue;
         const auto *weapon = dynamic_cast<const item_weaponst *>(item);
         if (weapon != nullptr && weapon->itemdef != nullptr && (weapon->itemdef->flags & itemdef_weapon_flag_training))
@@ -533,7 +526,7 @@ struct inhabitant_placerst {
     bool place(nemesisst &nemesis, unitst &unit, int64_t n, int64_t count, squarest &out, bool &caged) {
         caged = false;
         const unit_activationst activation = nemesis_activate_unit(nemesis);
-        if ((unit.flags3 & flag3_ghost) && unit.ghost_info && unit.ghost_info->death_pos[0] != no_world_position) {
+        if ((unit.flags3 & unit_flag3_ghost) && unit.ghost_info && unit.ghost_info->death_pos[0] != no_world_position) {
             out = clamped_into_map(local_position(unit.ghost_info->death_pos));
             return true;
         }
@@ -691,7 +684,7 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
         unitst *unit = nemesis.unit;
         if (unit == nullptr)
             continue;
-        unit->flags1 |= flag1_active;
+        unit->flags1 |= unit_flag1_on_map;
         if (!entry.is_new) {
             unit->enter_active_list();
             unit->job = nullptr;
@@ -717,11 +710,11 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
         if (game_mode == 1)
             unit->flags1 |= flag1_arrived_in_adventure;
 
-        const bool ghost = (unit->flags3 & flag3_ghost) != 0;
+        const bool ghost = (unit->flags3 & unit_flag3_ghost) != 0;
         const bool alive = nemesis.figure != nullptr && nemesis.figure->death_year == -1;
         bool placed = false, caged = false;
         squarest square;
-        if ((ghost && (unit->flags1 & flag1_inactive) == 0) || alive)
+        if ((ghost && (unit->flags1 & unit_flag1_dead) == 0) || alive)
             placed = placer.place(nemesis, *unit, n, count, square, caged);
         if (placed)
             take_square(*unit, square);
@@ -734,8 +727,8 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
             if (local_blockst *block = map_block_at_tile(unit->pos_x, unit->pos_y, unit->pos_z))
                 block->occupancy[map_tile_index(unit->pos_x, unit->pos_y)] |= occupancy_lying;
         }
-        unit->flags3 &= ~flag3_top;
-        unit->flags2 &= ~flag2_speaking_resident;
+        unit->flags3 &= ~unit_flag3_visitor_record;
+        unit->flags2 &= ~unit_flag2_speaking_resident;
         unit->flags2 |= flag2_site_loaded;
         unit->departure_countdown = -1;
         arm_from_ground(*unit, placer.depth.area);
@@ -756,12 +749,12 @@ void worldst::place_site_inhabitants(world_sitest *site, const dungeon_flood_res
         unitst *unit = nemesis->unit;
         if (unit == nullptr)
             continue;
-        unit->flags1 |= flag1_active;
+        unit->flags1 |= unit_flag1_on_map;
         unit->enter_active_list();
         unit->job = nullptr;
         reset_timed_record(*unit, true);
-        unit->flags3 &= ~flag3_top;
-        unit->flags2 &= ~flag2_speaking_resident;
+        unit->flags3 &= ~unit_flag3_visitor_record;
+        unit->flags2 &= ~unit_flag2_speaking_resident;
         unit->flags2 |= flag2_site_loaded;
         unit->departure_countdown = -1;
     }

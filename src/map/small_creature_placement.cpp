@@ -223,6 +223,24 @@ population_recordst *small_creature_pick(std::vector<population_recordst *> &can
     return nullptr;
 }
 
+// A new vermin group of the record's race and population at s, inactive and
+// kept for good; the caller sets its amount.
+vermin_groupst *small_creature_new_group(const population_recordst &record, const small_creature_squarest &s,
+                                         int32_t flags, int16_t origin) {
+    vermin_groupst *group = world.map_objects.all_vermin.create();
+    group->race = record.object_index;
+    group->caste = -1;
+    group->x = s.x;
+    group->y = s.y;
+    group->z = s.z;
+    group->active = 0;
+    group->lifetime = -1;
+    group->flags = flags;
+    group->population = record.population_key;
+    group->origin = origin;
+    return group;
+}
+
 void small_creature_place_colonies(const small_creature_areast &area,
                                    const std::vector<population_recordst *> &candidates) {
     std::vector<population_recordst *> colonies;
@@ -246,18 +264,9 @@ void small_creature_place_colonies(const small_creature_areast &area,
                 (dweller && !small_creature_subterranean(s.x, s.y, s.z)) ||
                 small_creature_group_near(small_creature_colony_mark, s))
                 continue;
-            vermin_groupst *group = world.map_objects.all_vermin.create();
-            group->race = record->object_index;
-            group->caste = -1;
-            group->x = s.x;
-            group->y = s.y;
-            group->z = s.z;
-            group->active = 0;
-            group->lifetime = -1;
-            group->flags = small_creature_colony_mark;
+            vermin_groupst *group =
+                small_creature_new_group(*record, s, small_creature_colony_mark, small_creature_origin_colony);
             group->amount = small_creature_triggerable_roll(record->object_index);
-            group->population = record->population_key;
-            group->origin = small_creature_origin_colony;
             break;
         }
     }
@@ -290,19 +299,11 @@ void small_creature_place_swarms(const small_creature_areast &area,
             if (!small_creature_square_belongs(area.key, s.x, s.y, s.z) ||
                 small_creature_group_near(vermin_flag_colony, s))
                 continue;
-            vermin_groupst *group = world.map_objects.all_vermin.create();
-            group->race = record->object_index;
-            group->caste = -1;
-            group->x = s.x;
-            group->y = s.y;
-            group->z = s.z;
+            vermin_groupst *group =
+                small_creature_new_group(*record, s, vermin_flag_colony, small_creature_origin_swarm);
             group->active = game_mode == 0 ? 1 : 0;
-            group->lifetime = -1;
-            group->flags = vermin_flag_colony;
             group->amount = small_creature_swarm_base +
                             static_cast<int32_t>((random_next() % 2147483647u) / small_creature_swarm_divisor);
-            group->population = record->population_key;
-            group->origin = small_creature_origin_swarm;
             group->register_colony();
             break;
         }
