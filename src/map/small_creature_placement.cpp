@@ -223,6 +223,14 @@ population_recordst *small_creature_pick(std::vector<population_recordst *> &can
     return nullptr;
 }
 
+// A random square of the area (into s) and whether a creature could stand
+// there: passable, and underground for an underground dweller.
+bool small_creature_random_standing(const small_creature_areast &area, bool dweller, small_creature_squarest &s) {
+    s = small_creature_random_square(area, false);
+    return world.is_square_passable(s.x, s.y, s.z, false, 0) &&
+           (!dweller || small_creature_subterranean(s.x, s.y, s.z));
+}
+
 // A new vermin group of the record's race and population at s, inactive and
 // kept for good; the caller sets its amount.
 vermin_groupst *small_creature_new_group(const population_recordst &record, const small_creature_squarest &s,
@@ -259,9 +267,8 @@ void small_creature_place_colonies(const small_creature_areast &area,
             return;
         const bool dweller = small_creature_dweller(record->object_index);
         for (int32_t t = 0; t < small_creature_tries; ++t) {
-            const small_creature_squarest s = small_creature_random_square(area, false);
-            if (!world.is_square_passable(s.x, s.y, s.z, false, 0) ||
-                (dweller && !small_creature_subterranean(s.x, s.y, s.z)) ||
+            small_creature_squarest s;
+            if (!small_creature_random_standing(area, dweller, s) ||
                 small_creature_group_near(small_creature_colony_mark, s))
                 continue;
             vermin_groupst *group =
@@ -288,9 +295,8 @@ void small_creature_place_swarms(const small_creature_areast &area,
             return;
         const bool dweller = small_creature_dweller(record->object_index);
         for (int32_t t = 0; t < small_creature_tries; ++t) {
-            const small_creature_squarest s = small_creature_random_square(area, false);
-            if (!world.is_square_passable(s.x, s.y, s.z, false, 0) ||
-                (dweller && !small_creature_subterranean(s.x, s.y, s.z)))
+            small_creature_squarest s;
+            if (!small_creature_random_standing(area, dweller, s))
                 continue;
             const int16_t tile = get_tiletype_at(s.x, s.y, s.z);
             if (!tiletype_is_natural_floor(tile) && tile != small_creature_swarm_tile_a &&

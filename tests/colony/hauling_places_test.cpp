@@ -20,6 +20,7 @@
 #include "items/item_containment.h"
 #include "items/item_improvement.h"
 #include "map/vehicle.h"
+#include "support/stockpile_all_on.h"
 #include "world/general_ref.h"
 #include "world/region.h"
 
@@ -152,14 +153,7 @@ protected:
         l->mode = mode;
         stop.links.push_back(std::move(l));
     }
-    static void accept_everything(stockpile_settingst &settings) {
-        stockpile_world_countsst counts;
-        counts.creatures = 1;
-        counts.inorganics = 5;
-        counts.plants = 1;
-        counts.food_kinds.fill(1);
-        settings.enable_categories((1 << stockpile_category_count) - 1, counts);
-    }
+    static void accept_everything(stockpile_settingst &settings) { stockpile_all_on(settings, 5); }
 
     static const buildingst *destination(const jobst &job) {
         for (const auto &ref : job.general_refs)
