@@ -26,8 +26,6 @@
 std::vector<itemst *> items_new_on_ground;
 std::vector<colony_locationst> colony_locations;
 int32_t location_recount_calls = 0;
-int32_t recheck_bridges_calls = 0;
-int32_t remove_unsupported_machines_calls = 0;
 bool building_unpowered_check_flag = false;
 bool building_map_recheck_flag = false;
 
@@ -169,13 +167,14 @@ void buildings_update_all() {
         items_new_on_ground.clear();
     }
 
+    // The map re-checks of what a removed building may have held up.
     if (handler.bridge_flag) {
-        ++recheck_bridges_calls;
         handler.bridge_flag = false;
+        world.check_bridge_support();
     }
     if (handler.machine_flag) {
-        ++remove_unsupported_machines_calls;
         handler.machine_flag = false;
+        world.check_machine_support();
     }
 
     const auto &active = handler.lists[building_list::active_buildings];

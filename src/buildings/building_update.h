@@ -47,10 +47,6 @@ extern std::vector<colony_locationst> colony_locations;
 extern int32_t location_recount_calls;
 void location_recount(location_stockst &stock, int32_t location_id);
 
-// Stand-in: the map code's bridge and machine rechecks replace these; they count their calls.
-extern int32_t recheck_bridges_calls;
-extern int32_t remove_unsupported_machines_calls;
-
 // Raised with buildings_changed_flag when the pass deletes a building: the
 // colony tick then runs the unpowered-building job check and the map recheck.
 extern bool building_unpowered_check_flag;

@@ -7,6 +7,7 @@
 
 #include "buildings/building.h"
 #include "buildings/building_classes.h"
+#include "buildings/building_update.h"
 #include "buildings/building_handler.h"
 #include "buildings/machine_handler.h"
 #include "map/block_events.h"
@@ -104,4 +105,20 @@ TEST_F(SquareSupport, MachineWhoseLastPartStandsStays) {
     world.check_machine_support();
     EXPECT_NE(world.machines->find(machine_id), nullptr);
     EXPECT_NE(world.buildings->find(open_id), nullptr);
+}
+
+TEST_F(SquareSupport, TheBuildingPassRunsTheMachineCheckWhenFlagged) {
+    test_map map(test_map::levels_t{{"........", "....    "}});
+    buildingst *open_part = square_support_test_part(5, 1, 5, 1);
+    const int32_t part_id = open_part->id;
+    const int32_t machine_id = square_support_test_machine({part_id})->id;
+
+    world.buildings->machine_flag = false;
+    buildings_update_all();
+    EXPECT_NE(world.machines->find(machine_id), nullptr); // no check asked for
+
+    world.buildings->machine_flag = true;
+    buildings_update_all();
+    EXPECT_EQ(world.machines->find(machine_id), nullptr);
+    EXPECT_EQ(world.buildings->find(part_id), nullptr);
 }
