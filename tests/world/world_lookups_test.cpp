@@ -64,6 +64,26 @@ TEST_F(WorldLookups, FiguresById) {
     world_lookups_check(find_histfig_by_id);
 }
 
+// Most figures stand at their own id; past a gap none do, and an id whose
+// slot holds another figure is still found (or not) by its value.
+TEST_F(WorldLookups, FiguresAroundAGapInTheIds) {
+    for (int32_t id : {0, 1, 2, 4, 5, 9}) {
+        auto figure = std::make_unique<historical_figurest>(true);
+        figure->id = id;
+        figure->race = static_cast<int16_t>(100 + id);
+        world.historical_figures.push_back(std::move(figure));
+    }
+    for (int32_t id = -2; id <= 10; ++id) {
+        const bool filed = id == 0 || id == 1 || id == 2 || id == 4 || id == 5 || id == 9;
+        const historical_figurest *figure = find_histfig_by_id(id);
+        ASSERT_EQ(figure != nullptr, filed) << id;
+        if (figure) {
+            EXPECT_EQ(figure->id, id);
+        }
+        EXPECT_EQ(find_histfig_race_by_id(id), filed ? 100 + id : -1) << id;
+    }
+}
+
 TEST_F(WorldLookups, EntitiesById) {
     world_lookups_file(world.entities);
     world_lookups_check(find_entity_by_id);
