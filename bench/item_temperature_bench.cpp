@@ -23,6 +23,7 @@
 #include "platform/dinit_options.h"
 #include "raws/inorganic_raw.h"
 #include "raws/materials/material.h"
+#include "raws/materials/world_material_tables.h"
 #include "world/next_ids.h"
 #include "world/world.h"
 
@@ -54,6 +55,8 @@ struct item_temperature_bench_setup {
             raw->material.ignite_point = 14000;
             world.raws.inorganics.push_back(std::move(raw));
         }
+        // A game's raws are finished, which builds the material lookup.
+        material_lookup_build();
         for (auto &block : world.blocks)
             for (uint16_t &t : block->temperature)
                 t = 9990;

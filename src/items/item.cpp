@@ -238,6 +238,28 @@ void itemst::fill_thermal_cache() {
         cached_melting_point = material->melting_point;
         cached_fixed_temperature = material->mat_fixed_temp;
     }
+    // Damage and ignition act from their points up, boiling too, cold damage
+    // at its point and below; melting acts from its point up, except on a
+    // liquid, which freezes below it.
+    int32_t low = -1, high = 65536;
+    const auto below = [&high](uint16_t point) {
+        if (point != item_temperature_none)
+            high = std::min<int32_t>(high, int32_t{point} - 1);
+    };
+    below(cached_heatdam_point);
+    below(cached_ignite_point);
+    below(cached_boiling_point);
+    if (cached_colddam_point != item_temperature_none)
+        low = int32_t{cached_colddam_point} + 1;
+    if (cached_melting_point != item_temperature_none) {
+        const int16_t type = get_type_fast();
+        if (type == item_type_liquid_misc || type == item_type_drink)
+            low = std::max<int32_t>(low, cached_melting_point);
+        else
+            below(cached_melting_point);
+    }
+    cached_idle_low = low;
+    cached_idle_high = high;
     flags |= item_flag_thermal_cache_valid;
 }
 

@@ -80,6 +80,19 @@ struct itemst {
     uint32_t flags2 = 0;
     int32_t age = 0;
     int32_t id = -1;
+    // The actual material's temperatures; valid while item_flag_thermal_cache_valid.
+    // Beside the id and flags, where the temperature tick reads them.
+    uint16_t cached_spec_heat = item_temperature_none;
+    uint16_t cached_ignite_point = item_temperature_none;
+    uint16_t cached_heatdam_point = item_temperature_none;
+    uint16_t cached_colddam_point = item_temperature_none;
+    uint16_t cached_boiling_point = item_temperature_none;
+    uint16_t cached_melting_point = item_temperature_none;
+    uint16_t cached_fixed_temperature = item_temperature_none;
+    // With the cache: the temperatures, inclusive, at which no heat effect
+    // acts (no damage, ignition, boiling, melting or freezing).
+    int32_t cached_idle_low = -1;
+    int32_t cached_idle_high = 65536;
     std::vector<item_specific_refst> specific_refs;
     general_ref_listst general_refs;
     int32_t world_location_key = -1;   // -1: no claim
@@ -88,14 +101,6 @@ struct itemst {
     int8_t haul_request_delay = 0;
     int8_t haul_request_backoff = 0;
     int32_t equipment_score = 0;
-    // The actual material's temperatures; valid while item_flag_thermal_cache_valid.
-    uint16_t cached_spec_heat = item_temperature_none;
-    uint16_t cached_ignite_point = item_temperature_none;
-    uint16_t cached_heatdam_point = item_temperature_none;
-    uint16_t cached_colddam_point = item_temperature_none;
-    uint16_t cached_boiling_point = item_temperature_none;
-    uint16_t cached_melting_point = item_temperature_none;
-    uint16_t cached_fixed_temperature = item_temperature_none;
     item_weightst weight; // cached total, valid while item_flag_weight_valid
 
     // Unless loading, takes the next item id; a loaded item gets its id from the save.
@@ -368,16 +373,17 @@ struct itemst {
 
 // Items that exist as physical objects.
 struct item_actualst : itemst {
-    int32_t stack_size = 1;
-    std::unique_ptr<item_history_infost> history_info;
-    std::unique_ptr<std::vector<item_extra_recordst>> extra_records;
+    // First the fields the temperature tick reads, side by side.
     std::unique_ptr<std::vector<std::unique_ptr<contaminantst>>> contaminants;
     uint16_t temperature = 10050; // ambient on the temperature scale
     uint16_t temperature_fraction = 0;
-    int16_t wear = 0;
-    int32_t wear_timer = 0;
-    int32_t source_level = -1;
     int32_t temperature_tick = -1; // never saved; the temperature step runs once per tick
+    int32_t wear_timer = 0;
+    int16_t wear = 0;
+    int32_t stack_size = 1;
+    std::unique_ptr<item_history_infost> history_info;
+    std::unique_ptr<std::vector<item_extra_recordst>> extra_records;
+    int32_t source_level = -1;
 
     explicit item_actualst(bool loading = false);
     ~item_actualst() override;
@@ -410,6 +416,12 @@ struct item_actualst : itemst {
     void list_extra_kinds_b(int32_t unused, int32_t x);
     void reserved_110() {}
 };
+
+// itemst::as_actual without the virtual call for an item made as one of the
+// kinds, which all have the layer (they store type_code).
+inline item_actualst *item_actual_layer(itemst &item) {
+    return item.type_code >= 0 ? static_cast<item_actualst *>(&item) : item.as_actual();
+}
 
 // Made items: material, maker and quality.
 struct item_craftedst : item_actualst {

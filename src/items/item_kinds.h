@@ -289,6 +289,8 @@ template <class Kind> bool item_write_own_fields(const Kind &item, compressed_fi
 template <class Kind> bool item_read_own_fields(Kind &item, compressed_filest &file, int32_t version);
 
 template <int16_t Code, class Base, class Fields = item_no_fieldsst> struct item_kindt final : Base, Fields {
+    // item_actual_layer relies on it.
+    static_assert(std::is_base_of_v<item_actualst, Base>);
     static constexpr int16_t kind_code = Code;
     using base_type = Base;
     using fields_type = Fields;

@@ -46,20 +46,6 @@ void item_temperature_fill_cache(itemst &item) {
         (void)item.get_specific_heat();
 }
 
-// temperature_move_toward, inline for the per-item paths: an item at its
-// target returns before any call.
-[[gnu::always_inline]] inline bool item_temperature_move_toward(uint16_t &temperature, uint16_t &fraction,
-                                                                uint16_t target, uint16_t specific_heat, int32_t rate) {
-    const int32_t difference = int32_t{target} - int32_t{temperature};
-    if (difference >= -1 && difference <= 1)
-        return false;
-    const int64_t heat = std::clamp<int64_t>(int64_t{difference} * rate, INT32_MIN, INT32_MAX);
-    if (heat == 0)
-        return false;
-    heat_change(temperature, fraction, static_cast<int32_t>(heat), specific_heat);
-    return true;
-}
-
 // The item's square: a loose item's own place, else the holder walk.
 void item_temperature_position(const itemst &item, int16_t &x, int16_t &y, int16_t &z) {
     if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) {
@@ -82,17 +68,7 @@ inline bool item_temperature_effects_idle(itemst &item, const item_actualst &act
         return false;
     item_temperature_fill_cache(item);
     const int32_t t = actual.temperature;
-    const auto clear_below = [t](uint16_t point) { return point == item_temperature_none || t < point; };
-    if (!clear_below(item.cached_heatdam_point) || !clear_below(item.cached_ignite_point) ||
-        !clear_below(item.cached_boiling_point))
-        return false;
-    if (item.cached_colddam_point != item_temperature_none && t <= item.cached_colddam_point)
-        return false;
-    const uint16_t melting = item.cached_melting_point;
-    if (melting == item_temperature_none)
-        return true;
-    const int16_t type = item.get_type_fast();
-    return type == item_type_liquid_misc || type == item_type_drink ? t >= melting : t < melting;
+    return t >= item.cached_idle_low && t <= item.cached_idle_high;
 }
 
 bool item_temperature_update(itemst &item, item_actualst *actual, uint16_t target, bool self, bool contents,
@@ -237,16 +213,6 @@ bool item_temperature_simulated() {
     return (dinit_options.game_flags[DINIT_GAME_FLAG_TEMPERATURE / 8] >> (DINIT_GAME_FLAG_TEMPERATURE % 8)) & 1;
 }
 
-void temperature_add_heat(uint16_t &temperature, uint16_t &fraction, int32_t heat, uint16_t specific_heat) {
-    // The body parts of units share the arithmetic.
-    heat_change(temperature, fraction, heat, specific_heat);
-}
-
-bool temperature_move_toward(uint16_t &temperature, uint16_t &fraction, uint16_t target, uint16_t specific_heat,
-                             int32_t rate) {
-    return item_temperature_move_toward(temperature, fraction, target, specific_heat, rate);
-}
-
 bool item_adjust_temperature(itemst &item, uint16_t target, int32_t rate) {
     item_actualst *actual = item.as_actual();
     if (actual == nullptr || !item_temperature_simulated() || item.get_fixed_temperature() != item_temperature_none)
@@ -345,8 +311,8 @@ namespace {
     }
     item_temperature_fill_cache(item);
     if (item.cached_fixed_temperature == item_temperature_none)
-        changed |= item_temperature_move_toward(actual.temperature, actual.temperature_fraction, target,
-                                                item.cached_spec_heat, rate);
+        changed |= temperature_move_toward(actual.temperature, actual.temperature_fraction, target,
+                                           item.cached_spec_heat, rate);
     if (once_per_tick && !item_temperature_effects_idle(item, actual)) [[unlikely]] {
         const item_temperature_depth_guard guard;
         changed |= item_update_heat_effects(item);
@@ -491,12 +457,14 @@ namespace {
 // steps.
 constexpr size_t item_temperature_fetch_ahead = 8;
 
+// The step reads the item's first fields (flags, place, thermal cache) and
+// the first fields of the actual layer, which follow the item's own.
 void item_temperature_prefetch_item(const itemst *item) {
     const char *at = reinterpret_cast<const char *>(item);
     __builtin_prefetch(at);
-    __builtin_prefetch(at + 64);
-    __builtin_prefetch(at + 128);
-    __builtin_prefetch(at + sizeof(item_actualst) - 1);
+    __builtin_prefetch(at + 56);
+    __builtin_prefetch(at + sizeof(itemst));
+    __builtin_prefetch(at + sizeof(itemst) + 23);
 }
 } // namespace
 
@@ -556,7 +524,7 @@ itemst *item_block_id_walkst::find(int32_t id) {
 
 bool item_temperature_block_step(itemst &item) {
     // None of the three steps touches an item without the actual layer.
-    item_actualst *actual = item.as_actual();
+    item_actualst *actual = item_actual_layer(item);
     if (actual == nullptr)
         return false;
     return item_temperature_step_in_block(item, *actual, map_block_at_tile(item.x, item.y, item.z),
@@ -607,7 +575,7 @@ bool item_temperature_block_pass(local_blockst &block) {
             if (ahead < count)
                 item_temperature_prefetch_item(slots[ahead].get());
         }
-        item_actualst *actual = item->as_actual();
+        item_actualst *actual = item_actual_layer(*item);
         if (actual == nullptr)
             continue;
         const local_blockst *square_block =
@@ -627,8 +595,8 @@ bool item_temperature_block_pass(local_blockst &block) {
                 actual->temperature_tick = frame;
                 item_temperature_fill_cache(*item);
                 if (item->cached_fixed_temperature == item_temperature_none &&
-                    item_temperature_move_toward(actual->temperature, actual->temperature_fraction,
-                                                 square_block->temperature[tile], item->cached_spec_heat, 1))
+                    temperature_move_toward(actual->temperature, actual->temperature_fraction,
+                                            square_block->temperature[tile], item->cached_spec_heat, 1))
                     changed = true;
                 if (!item_temperature_effects_idle(*item, *actual)) [[unlikely]] {
                     const item_temperature_depth_guard guard;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "units/heat_change.h"
+
 struct itemst;
 struct local_blockst;
 
@@ -17,11 +19,27 @@ bool item_temperature_simulated();
 // Adds heat to the pair: specific heat 60001 holds still, 0 or 1 adds the heat
 // plainly (clamped, fraction 0); otherwise the total heat content is shared
 // out again, the remainder kept as the fraction. Sums are 64-bit.
-void temperature_add_heat(uint16_t &temperature, uint16_t &fraction, int32_t heat, uint16_t specific_heat);
+inline void temperature_add_heat(uint16_t &temperature, uint16_t &fraction, int32_t heat, uint16_t specific_heat) {
+    heat_change(temperature, fraction, heat, specific_heat);
+}
 // One step toward the target: heat (target - temperature) x rate; false when
-// within 1 of the target or no heat flows.
-bool temperature_move_toward(uint16_t &temperature, uint16_t &fraction, uint16_t target, uint16_t specific_heat,
-                             int32_t rate);
+// within 1 of the target or no heat flows. Inline: the per-item steps return
+// here for most items, at their target.
+inline bool temperature_move_toward(uint16_t &temperature, uint16_t &fraction, uint16_t target, uint16_t specific_heat,
+                                    int32_t rate) {
+    const int32_t difference = int32_t{target} - int32_t{temperature};
+    if (difference >= -1 && difference <= 1)
+        return false;
+    const int64_t heat = int64_t{difference} * rate;
+    if (heat == 0)
+        return false;
+    heat_change(temperature, fraction,
+                static_cast<int32_t>(heat < INT32_MIN   ? INT32_MIN
+                                     : heat > INT32_MAX ? INT32_MAX
+                                                        : heat),
+                specific_heat);
+    return true;
+}
 
 // Each operation below does nothing (false) for an item without the actual
 // layer. "Changed" results are ORed together by callers to keep blocks active.

@@ -25,8 +25,6 @@
 #include "world/world.h"
 
 namespace {
-constexpr int32_t unit_helpers_max_temperature = 60000;
-constexpr int32_t unit_helpers_fixed_heat_capacity = 60001;
 constexpr int32_t unit_helpers_facet_limit = 20000;
 constexpr int32_t unit_helpers_any_caste_flag = 137;
 constexpr int32_t unit_helpers_last_pick_flag = 135;
@@ -153,22 +151,6 @@ void unitst::remove_screen_refs(const void *screen) {
     std::erase_if(specific_refs, [&](const unit_specific_refst &ref) {
         return ref.type == specific_ref_screen && (screen == nullptr || ref.object == screen);
     });
-}
-
-void heat_change(uint16_t &temperature, uint16_t &fraction, int32_t change, int32_t heat_capacity) {
-    if (heat_capacity == unit_helpers_fixed_heat_capacity)
-        return;
-    if (heat_capacity < 2) {
-        temperature = static_cast<uint16_t>(
-            std::clamp<int64_t>(static_cast<int64_t>(temperature) + change, 0, unit_helpers_max_temperature));
-        fraction = 0;
-        return;
-    }
-    int64_t e = static_cast<int64_t>(fraction) + change + static_cast<int64_t>(heat_capacity) * temperature;
-    if (e < 0)
-        e = 0;
-    fraction = static_cast<uint16_t>(e % heat_capacity);
-    temperature = static_cast<uint16_t>(std::min<int64_t>(e / heat_capacity, unit_helpers_max_temperature));
 }
 
 bool body_part_temperaturest::approach(int32_t target, int32_t heat_capacity, int32_t insulation, int32_t k) {

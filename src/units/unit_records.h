@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/coords.h"
+#include "units/heat_change.h"
 #include "units/unit_attribute.h"
 
 class compressed_filest;
@@ -67,9 +68,6 @@ struct body_part_temperaturest {
     // Warms by 30 toward a higher target, cools by 30 less insulation toward a lower one.
     bool approach_fixed(int32_t heat_capacity, int32_t insulation, int32_t target);
 };
-
-// Adds a change with a heat capacity: 60001 holds still, below 2 adds plainly.
-void heat_change(uint16_t &temperature, uint16_t &fraction, int32_t change, int32_t heat_capacity);
 
 // Percentages (neutral 100) and addends (neutral 0) for the six physical and
 // thirteen mental attributes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "raws/creatures/creature_flags.h"
 #include "support/creature_list.h"
 #include "support/fresh_world.h"
@@ -13,6 +15,40 @@ namespace {
 // A random_next value whose `% 2147483647 >> shift` is `bits`.
 uint32_t unit_helper_draw(uint32_t bits, int shift) { return bits << shift; }
 } // namespace
+
+// Heat is capacity x temperature + fraction: every change lands where the
+// division of the total heat puts it, whether or not it crosses a degree,
+// clamped at 0 and at 60000 (also for a fraction left over from a larger
+// capacity).
+TEST(UnitRecordHelpers, HeatChangeDividesTheTotalHeat) {
+    const int32_t capacities[] = {2, 3, 400, 700, 35791, 60000};
+    const int32_t temperatures[] = {0, 1, 9990, 10050, 59999, 60000, 65535};
+    const int32_t fractions[] = {0, 1, 399, 699, 65535};
+    const int32_t changes[] = {-2147483647, -1000000, -701, -700, -400, -60, -1,   0,
+                               1,           60,       399,  400,  699,  700, 1399, 2147483647};
+    for (int32_t capacity : capacities)
+        for (int32_t temperature : temperatures)
+            for (int32_t fraction : fractions)
+                for (int32_t change : changes) {
+                    int64_t heat = int64_t{capacity} * temperature + fraction + change;
+                    heat = std::max<int64_t>(heat, 0);
+                    uint16_t t = static_cast<uint16_t>(temperature), f = static_cast<uint16_t>(fraction);
+                    heat_change(t, f, change, capacity);
+                    const auto where = ::testing::Message()
+                                       << capacity << " " << temperature << " " << fraction << " " << change;
+                    ASSERT_EQ(t, std::min<int64_t>(heat / capacity, 60000)) << where;
+                    ASSERT_EQ(f, heat % capacity) << where;
+                }
+    uint16_t t = 100, f = 5;
+    heat_change(t, f, -300, 1); // below 2: plain degrees, no fraction
+    EXPECT_EQ(t, 0);
+    EXPECT_EQ(f, 0);
+    t = 59990;
+    heat_change(t, f, 50, 0);
+    EXPECT_EQ(t, 60000);
+    heat_change(t, f, -5000, 60001); // holds still
+    EXPECT_EQ(t, 60000);
+}
 
 TEST(UnitRecordHelpers, ApproachTowardTarget) {
     struct Case {
