@@ -62,6 +62,43 @@ TEST(ItemTemperatureArithmetic, HeatMovesByTheDifferenceOverTheSpecificHeat) {
     }
 }
 
+// The cached range where no heat effect acts agrees, point by point, with
+// the rules it stands for: damage, ignition and boiling from their points up,
+// cold damage at its point and below, melting from its point up except on a
+// liquid, which freezes below it; a point of 60001 never acts.
+TEST_F(ItemTemperatureTest, TheIdleRangeFollowsEveryThermalPoint) {
+    const thermalst materials[] = {
+        {},
+        {500, 12000, 11000, 9000, 10500, 14000, 60001},
+        {500, 60001, 60001, 60001, 10000, 60001, 60001},
+        {500, 0, 60001, 60000, 60001, 60001, 60001},
+        {500, 60001, 65535, 0, 60000, 1, 60001},
+    };
+    const int32_t probes[] = {0,     1,     2,     8999,  9000,  9001,  9999,  10000, 10001, 10499, 10500,
+                              10999, 11000, 11999, 12000, 13999, 14000, 59999, 60000, 60001, 65534, 65535};
+    for (const thermalst &m : materials) {
+        const int32_t index = stone(m);
+        std::vector<itemst *> items = {item_alloc<item_barst>(), item_alloc<item_liquid_miscst>(),
+                                       item_alloc<item_drinkst>()};
+        for (itemst *item : items) {
+            item->set_material_type(0);
+            item->set_material_index(index);
+            (void)item->get_specific_heat();
+            const int16_t type = item->get_type();
+            const bool liquid = type == item_type_liquid_misc || type == item_type_drink;
+            for (int32_t t : probes) {
+                const auto acts_from = [t](uint16_t point) { return point != 60001 && t >= point; };
+                bool acts = acts_from(m.heatdam) || acts_from(m.ignite) || acts_from(m.boiling) ||
+                            (m.colddam != 60001 && t <= m.colddam);
+                if (m.melting != 60001)
+                    acts = acts || (liquid ? t < m.melting : t >= m.melting);
+                const bool idle = t >= item->cached_idle_low && t <= item->cached_idle_high;
+                EXPECT_EQ(idle, !acts) << "type " << type << " at " << t << " melting " << m.melting;
+            }
+        }
+    }
+}
+
 TEST_F(ItemTemperatureTest, NothingChangesWhileTemperatureIsNotSimulated) {
     item_barst &b = bar(stone({.spec_heat = 1}), 10000);
     dinit_options.game_flags[0] &= static_cast<uint8_t>(~1u);
