@@ -531,85 +531,134 @@ bool item_temperature_block_step(itemst &item) {
                                           item_temperature_simulated());
 }
 
+namespace {
+// The map block of the grid cell at a block's place serves every item whose
+// square lies in the cell (all of them, unless the list is stale); a cell cut
+// by the map's edge asks the grid for each item.
+struct item_temperature_cellst {
+    const local_blockst *block;
+    bool whole;
+    uint32_t xy; // x in the low half, y in the high half
+    int16_t z;
+
+    explicit item_temperature_cellst(const local_blockst &at)
+        : block(map_block_at_tile(at.x, at.y, at.z)),
+          whole(at.x >= 0 && at.y >= 0 && (at.x & 15) == 0 && (at.y & 15) == 0 && at.x + 16 <= loaded_map.map_size[0] &&
+                at.y + 16 <= loaded_map.map_size[1]),
+          xy(pack(at.x, at.y)), z(at.z) {}
+    static uint32_t pack(int16_t x, int16_t y) {
+        return uint32_t{static_cast<uint16_t>(x)} | uint32_t{static_cast<uint16_t>(y)} << 16;
+    }
+    // Whether the square lies in a whole cell (x and y multiples of 16, not
+    // negative) given by its packed place and level.
+    static bool holds(const itemst &item, uint32_t cell_xy, int16_t cell_z) {
+        return (pack(item.x, item.y) & 0xfff0fff0u) == cell_xy && item.z == cell_z;
+    }
+    bool holds(const itemst &item) const { return holds(item, xy, z); }
+};
+
+// The full step of an item the pass cannot take inline. Out of line, so that
+// the pass's own loop keeps its values in registers.
+[[gnu::noinline]] bool item_temperature_full_step(itemst &item, const item_temperature_cellst &cell, bool simulated) {
+    item_actualst *actual = item_actual_layer(item);
+    if (actual == nullptr)
+        return false;
+    const local_blockst *square_block =
+        cell.whole && cell.holds(item) ? cell.block : map_block_at_tile(item.x, item.y, item.z);
+    return item_temperature_step_in_block(item, *actual, square_block, simulated);
+}
+
+[[gnu::noinline]] bool item_temperature_heat_effects_step(itemst &item) {
+    const item_temperature_depth_guard guard;
+    return item_update_heat_effects(item);
+}
+} // namespace
+
 bool item_temperature_block_pass(local_blockst &block) {
     const bool simulated = item_temperature_simulated();
+    // A plain item steps inline; inside a recursive step that is too deep
+    // the full step (which does nothing then) takes every item.
+    const bool inline_steps = simulated && item_temperature_depth < item_temperature_max_depth;
     const int32_t frame = world_frame_counter;
-    // The map block of the grid cell at this block's place serves every item
-    // whose square lies in the cell (all of them, unless the list is stale);
-    // a cell cut by the map's edge asks the grid for each item.
-    const int32_t cell_x = block.x, cell_y = block.y, cell_z = block.z;
-    const local_blockst *cell_block = map_block_at_tile(cell_x, cell_y, cell_z);
-    const bool cell_whole = cell_x >= 0 && cell_y >= 0 && (cell_x & 15) == 0 && (cell_y & 15) == 0 &&
-                            cell_x + 16 <= loaded_map.map_size[0] && cell_y + 16 <= loaded_map.map_size[1];
+    const item_temperature_cellst cell(block);
+    const local_blockst *plain_block = cell.whole && inline_steps ? cell.block : nullptr;
+    const uint32_t cell_xy = cell.xy;
+    const int16_t cell_z = cell.z;
 
     const auto &ids = block.item_ids;
-    // The item list as of the last step that could change it; the plain
-    // steps leave it alone.
+    // The item lists as of the last step that could change them; the plain
+    // steps leave them alone.
     const std::unique_ptr<itemst> *slots = world.items.data();
     size_t count = world.items.size();
-    item_block_id_walkst walk;
-    int32_t last_id = 0; // the id of the item at walk.at
+    size_t listed = ids.size();
+    const int32_t *listed_ids = ids.data();
+    int64_t at = -1;     // the slot in worldst::items of the item found last
+    int32_t last_id = 0; // its id
     bool changed = false;
     // Steps may add and remove items of the block: the list is read by index
-    // and every bound again each time.
-    for (size_t i = ids.size(); i-- > 0;) {
-        if (i >= ids.size())
+    // and every bound again after each full step.
+    for (size_t i = listed; i-- > 0;) {
+        if (i >= listed)
             continue;
-        const int32_t id = ids[i];
+        const int32_t id = listed_ids[i];
         // The slot below the last item found by the difference of the ids
         // holds this one while nothing in between has left; any slot that
         // holds the id will do.
-        const auto guess = static_cast<uint64_t>(walk.at - (int64_t{last_id} - id));
+        const auto guess = static_cast<uint64_t>(at - (int64_t{last_id} - id));
         itemst *item = nullptr;
         if (guess < count && slots[guess]->id == id) [[likely]] {
             item = slots[guess].get();
-            walk.at = static_cast<int64_t>(guess);
+            at = static_cast<int64_t>(guess);
         } else {
+            item_block_id_walkst walk{at};
             item = walk.find(id);
             if (item == nullptr)
                 continue;
+            at = walk.at;
         }
         last_id = id;
         if (i >= item_temperature_fetch_ahead) {
-            const auto ahead = static_cast<uint64_t>(walk.at - (int64_t{id} - ids[i - item_temperature_fetch_ahead]));
+            const auto ahead = static_cast<uint64_t>(at - (int64_t{id} - listed_ids[i - item_temperature_fetch_ahead]));
             if (ahead < count)
                 item_temperature_prefetch_item(slots[ahead].get());
         }
-        item_actualst *actual = item_actual_layer(*item);
-        if (actual == nullptr)
-            continue;
-        const local_blockst *square_block =
-            cell_whole && (((item->x ^ cell_x) | (item->y ^ cell_y)) & ~15) == 0 && item->z == cell_z
-                ? cell_block
-                : map_block_at_tile(item->x, item->y, item->z);
-        // A loose, clean item on a dry square, holding nothing: of the whole
-        // step only the temperature part has anything to do.
-        constexpr uint32_t not_plain =
-            item_flag_in_inventory | item_flag_garbage | item_flag_container | item_flag_removed;
-        if (simulated && !(item->flags & not_plain) && !actual->contaminants && square_block != nullptr) [[likely]] {
+        // A plain item: a kind (so with the actual layer), loose, holding
+        // nothing, not burning, its thermal points cached, clean, in the
+        // block's own whole cell and under a roof. Of the whole step only
+        // the temperature part has anything to do for it.
+        constexpr uint32_t plain_mask = item_flag_in_inventory | item_flag_garbage | item_flag_container |
+                                        item_flag_removed | item_flag_on_fire | item_flag_thermal_cache_valid;
+        const uint32_t flags = item->flags;
+        if (plain_block != nullptr && item->type_code >= 0 && (flags & plain_mask) == item_flag_thermal_cache_valid &&
+            item_temperature_cellst::holds(*item, cell_xy, cell_z)) [[likely]] {
+            auto &actual = static_cast<item_actualst &>(*item);
             const int32_t tile = map_tile_index(item->x, item->y);
-            if (!(square_block->designation[tile] & designation_outside)) [[likely]] {
+            if (!actual.contaminants && !(plain_block->designation[tile] & designation_outside)) [[likely]] {
                 // item_temperature_update_inline for such an item.
-                if (item_temperature_depth >= item_temperature_max_depth || actual->temperature_tick >= frame)
+                if (actual.temperature_tick >= frame)
                     continue;
-                actual->temperature_tick = frame;
-                item_temperature_fill_cache(*item);
+                actual.temperature_tick = frame;
                 if (item->cached_fixed_temperature == item_temperature_none &&
-                    temperature_move_toward(actual->temperature, actual->temperature_fraction,
-                                            square_block->temperature[tile], item->cached_spec_heat, 1))
+                    temperature_move_toward(actual.temperature, actual.temperature_fraction,
+                                            plain_block->temperature[tile], item->cached_spec_heat, 1))
                     changed = true;
-                if (!item_temperature_effects_idle(*item, *actual)) [[unlikely]] {
-                    const item_temperature_depth_guard guard;
-                    changed |= item_update_heat_effects(*item);
-                    slots = world.items.data();
-                    count = world.items.size();
-                }
-                continue;
+                // item_temperature_effects_idle, its flags already tested.
+                const int32_t t = actual.temperature;
+                if ((static_cast<uint32_t>(actual.wear_timer) <= static_cast<uint32_t>(item_wear_period) ||
+                     (flags & item_flag_artifact)) &&
+                    t >= item->cached_idle_low && t <= item->cached_idle_high) [[likely]]
+                    continue;
+                changed |= item_temperature_heat_effects_step(*item);
+            } else {
+                changed |= item_temperature_full_step(*item, cell, simulated);
             }
+        } else {
+            changed |= item_temperature_full_step(*item, cell, simulated);
         }
-        changed |= item_temperature_step_in_block(*item, *actual, square_block, simulated);
         slots = world.items.data();
         count = world.items.size();
+        listed = ids.size();
+        listed_ids = ids.data();
     }
     return changed;
 }

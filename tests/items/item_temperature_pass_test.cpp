@@ -13,6 +13,7 @@
 #include "items/item_holders.h"
 #include "items/item_kinds.h"
 #include "items/item_temperature.h"
+#include "items/item_wear.h"
 #include "map/cave_in_standins.h"
 #include "map/map_block.h"
 #include "map/square_update.h"
@@ -83,6 +84,11 @@ protected:
             bar(plain, 11000, 8, 0);
             item_barst &elsewhere = bar(plain, 10050, 20, 0);
             bar(plain, 10050, 9, 0).temperature_tick = 50; // stepped already
+            bar(plain, 10050, 10, 0).wear_timer = item_wear_period + 1; // wear due
+            item_barst &relic = bar(plain, 10050, 11, 0);
+            relic.flags |= item_flag_artifact;
+            relic.wear_timer = item_wear_period + 1;
+            bar(stone({.spec_heat = 400, .heatdam = 10020}), 10050, 12, 0); // hot enough to wear
 
             local_blockst &left = *map.block(0, 0, 0);
             local_blockst &right = *map.block(16, 0, 0);
@@ -103,7 +109,8 @@ protected:
                                    std::to_string(item->x) + "," + std::to_string(item->y) + " flags " +
                                    std::to_string(item->flags & ~item_flag_thermal_cache_valid) + " t " +
                                    std::to_string(a->temperature) + "." + std::to_string(a->temperature_fraction) +
-                                   " tick " + std::to_string(a->temperature_tick);
+                                   " tick " + std::to_string(a->temperature_tick) + " wear " + std::to_string(a->wear) +
+                                   "/" + std::to_string(a->wear_timer);
                 if (a->contaminants)
                     for (const auto &c : *a->contaminants)
                         line += " c " + std::to_string(c->temperature) + "." + std::to_string(c->temperature_fraction) +
@@ -136,6 +143,15 @@ TEST_F(ItemTemperaturePass, TheWholeBlockPassLeavesWhatTheStepOfEachItemLeaves) 
         all += line + "\n";
     EXPECT_TRUE(glob) << all;
     EXPECT_EQ(by_item.items.front().find(" t 10050."), std::string::npos) << by_item.items.front();
+    const auto line_at = [&by_item](const std::string &place) {
+        for (const std::string &line : by_item.items)
+            if (line.find(" at " + place + " ") != std::string::npos)
+                return line;
+        return std::string();
+    };
+    EXPECT_NE(line_at("10,0").find(" wear 1/0"), std::string::npos) << all; // wore on the due tick
+    EXPECT_NE(line_at("11,0").find(" wear 0/"), std::string::npos) << all;  // an artifact never wears
+    EXPECT_EQ(line_at("12,0").find(" wear 0/0"), std::string::npos) << all; // heat damage counted
 }
 
 } // namespace
