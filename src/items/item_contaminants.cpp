@@ -247,6 +247,9 @@ bool item_update_contaminants(itemst &item) {
     if (actual == nullptr || !actual->contaminants)
         return false;
     contaminant_listst &list = *actual->contaminants;
+    // The records lie apart: fetch them all before the first is read.
+    for (const auto &record : list)
+        __builtin_prefetch(record.get());
     bool changed = false;
     for (size_t i = list.size(); i-- > 0;) {
         if (i >= list.size())

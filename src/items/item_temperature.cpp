@@ -575,6 +575,8 @@ struct item_temperature_cellst {
 } // namespace
 
 bool item_temperature_block_pass(local_blockst &block) {
+    if (block.item_ids.empty())
+        return false;
     const bool simulated = item_temperature_simulated();
     // A plain item steps inline; inside a recursive step that is too deep
     // the full step (which does nothing then) takes every item.
