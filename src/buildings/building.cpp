@@ -314,11 +314,11 @@ void building_animaltrapst::set_job_setting(int32_t code, int16_t value) {
 }
 
 int16_t building_door_flags(const buildingst &building) {
-    const auto *door = dynamic_cast<const building_door_basest *>(&building);
+    const building_door_basest *door = building.as_door_base();
     return door != nullptr ? door->door_flags : 0;
 }
 
 int16_t building_gate_flags(const buildingst &building) {
-    const auto *gate = dynamic_cast<const building_gate_basest *>(&building);
+    const building_gate_basest *gate = building.as_gate_base();
     return gate != nullptr ? gate->gate_flags : 0;
 }

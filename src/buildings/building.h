@@ -75,6 +75,9 @@ struct building_extentsst {
     int16_t y2 = 0;
 };
 
+struct building_door_basest;
+struct building_gate_basest;
+
 struct buildingst {
     // Takes the next building id unless loading; the loader sets the id itself.
     // Joining the world's list of all buildings is the caller's step
@@ -129,6 +132,11 @@ struct buildingst {
     // ---- Behaviour that classes change
 
     virtual int32_t get_type() const { return -1; }
+    // The door and gate layers (null for the other classes): the passability
+    // tests read their flags for every door square, where a cast would cost
+    // more than the rest of the test.
+    virtual const building_door_basest *as_door_base() const { return nullptr; }
+    virtual const building_gate_basest *as_gate_base() const { return nullptr; }
     virtual int16_t get_subtype() const { return -1; }
     virtual void set_subtype(int16_t) {}
     virtual int32_t get_custom_type() const { return -1; }

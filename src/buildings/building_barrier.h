@@ -25,6 +25,7 @@ struct building_door_basest : building_actualst {
     using building_actualst::building_actualst;
     int16_t door_flags = 0x50; // closed, pet-passable
     int16_t close_timer = 0;
+    const building_door_basest *as_door_base() const override { return this; }
     // Unless a mechanism works it, the door is unlocked and its tile opened first.
     void queue_destroy_job() override;
     void reset_door_state() override;
@@ -57,6 +58,7 @@ struct building_gate_basest : building_actualst {
     using building_actualst::building_actualst;
     int16_t gate_flags = 1; // starts closed
     uint8_t gate_timer = 0;
+    const building_gate_basest *as_gate_base() const override { return this; }
     bool write_save(compressed_filest &file) override;
     bool read_save(compressed_filest &file, int32_t version) override;
 };

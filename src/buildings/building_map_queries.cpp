@@ -4,18 +4,21 @@
 #include "world/world.h"
 
 bool buildingst::covers_tile(int32_t x, int32_t y, int32_t z, bool with_neighbours) const {
-    if ((flags & building_flag_removed) != 0 || !occupies_tiles() || z != this->z)
+    // The plain field tests come before the class's traits, which take a
+    // virtual call each: the passability tests ask this of every door.
+    if ((flags & building_flag_removed) != 0 || z != this->z)
         return false;
     // A room's area is not the furniture's footprint: only mask classes read it.
-    const bool masked = uses_footprint_mask() && !room_extents.empty();
+    const bool masked = !room_extents.empty() && uses_footprint_mask();
     auto covers = [this, z, masked](int32_t tx, int32_t ty) {
         if (masked)
             return building_extents_at(this, tx, ty, z) != 0;
         return tx >= x1 && tx <= x2 && ty >= y1 && ty <= y2;
     };
-    if (covers(x, y))
-        return true;
-    return with_neighbours && (covers(x - 1, y) || covers(x + 1, y) || covers(x, y - 1) || covers(x, y + 1));
+    const bool covered =
+        covers(x, y) ||
+        (with_neighbours && (covers(x - 1, y) || covers(x + 1, y) || covers(x, y - 1) || covers(x, y + 1)));
+    return covered && occupies_tiles();
 }
 
 bool building_list_has_centre_at(int32_t list, int32_t x, int32_t y, int32_t z) {

@@ -150,6 +150,9 @@ TEST_F(BuildingClasses, EveryTypeMakesItsOwnClass) {
         EXPECT_EQ(dynamic_cast<building_actualst *>(b) == nullptr, zone_or_pile) << type;
         EXPECT_EQ(b->alters_terrain(), !zone_or_pile) << type;
         EXPECT_EQ(b->occupies_tiles(), type != building_type::civzone) << type;
+        // The door and gate layers answer for exactly the classes built on them.
+        EXPECT_EQ(b->as_door_base(), dynamic_cast<const building_door_basest *>(b)) << type;
+        EXPECT_EQ(b->as_gate_base(), dynamic_cast<const building_gate_basest *>(b)) << type;
     }
 }
 
