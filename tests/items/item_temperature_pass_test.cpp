@@ -89,6 +89,9 @@ protected:
             relic.flags |= item_flag_artifact;
             relic.wear_timer = item_wear_period + 1;
             bar(stone({.spec_heat = 400, .heatdam = 10020}), 10050, 12, 0); // hot enough to wear
+            item_barst &dirty_stepped = bar(plain, 10050, 13, 0); // its grime still steps
+            item_add_contaminant(dirty_stepped, 0, grime, 0, 10200, 300, -1, 0);
+            dirty_stepped.temperature_tick = 50;
 
             local_blockst &left = *map.block(0, 0, 0);
             local_blockst &right = *map.block(16, 0, 0);
