@@ -455,7 +455,7 @@ namespace {
 
 // Items this far ahead in the block list are fetched while the current one
 // steps.
-constexpr size_t item_temperature_fetch_ahead = 8;
+constexpr size_t item_temperature_fetch_ahead = 16;
 
 // The step reads the item's first fields (flags, place, thermal cache) and
 // the first fields of the actual layer, which follow the item's own.
