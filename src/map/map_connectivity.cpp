@@ -1,5 +1,6 @@
 #include "map/map_connectivity.h"
 
+#include <array>
 #include <utility>
 
 #include "core/logs.h"
@@ -54,6 +55,43 @@ struct connectivity_column {
     }
 };
 
+// The 26 neighbours in the order the fills visit them: x, then y, then the
+// level, each from -1 to 1.
+struct connectivity_offsetst {
+    int8_t dx, dy, dz;
+};
+constexpr std::array<connectivity_offsetst, 26> connectivity_offsets = [] {
+    std::array<connectivity_offsetst, 26> out{};
+    size_t n = 0;
+    for (int8_t dx = -1; dx <= 1; ++dx)
+        for (int8_t dy = -1; dy <= 1; ++dy)
+            for (int8_t dz = -1; dz <= 1; ++dz)
+                if (dx || dy || dz)
+                    out[n++] = {dx, dy, dz};
+    return out;
+}();
+
+// Calls visit(neighbour block, x, y, z, entry) for each neighbour of the
+// square in a loaded block, in the order above, while fewer than the slot's
+// entries are listed; answers the new count. visit answers whether it listed
+// the square at the entry it was given.
+template <class Visit>
+inline int32_t connectivity_visit_neighbours(const map_coordst &at, local_blockst *at_block, int32_t added,
+                                             Visit visit) {
+    const connectivity_column column(at.x, at.y, at.z, at_block);
+    // With room for every neighbour the count need not be watched.
+    const bool room = added <= map_flood_slot_entries - static_cast<int32_t>(connectivity_offsets.size());
+    for (const connectivity_offsetst &o : connectivity_offsets) {
+        if (!room && added >= map_flood_slot_entries)
+            break;
+        const int32_t nx = at.x + o.dx, ny = at.y + o.dy, nz = at.z + o.dz;
+        local_blockst *nb = column.neighbour(nx, ny, nz, o.dz);
+        if (nb && visit(*nb, nx, ny, nz, added))
+            ++added;
+    }
+    return added;
+}
+
 } // namespace
 
 void map_connectivity_recompute() {
@@ -106,23 +144,15 @@ void map_connectivity_recompute() {
                 if (!at_block)
                     continue;
                 const connectivity_liquid liquid = connectivity_read(*at_block, map_tile_index(at.x, at.y));
-                const connectivity_column column(at.x, at.y, at.z, at_block);
-                for (int32_t dx = -1; dx <= 1 && added < map_flood_slot_entries; ++dx)
-                    for (int32_t dy = -1; dy <= 1 && added < map_flood_slot_entries; ++dy)
-                        for (int32_t dz = -1; dz <= 1 && added < map_flood_slot_entries; ++dz) {
-                            if (!dx && !dy && !dz)
-                                continue;
-                            const int32_t nx = at.x + dx, ny = at.y + dy, nz = at.z + dz;
-                            local_blockst *nb = column.neighbour(nx, ny, nz, dz);
-                            if (!nb)
-                                continue;
-                            int32_t &mark = nb->flood_mark[map_tile_index(nx, ny)];
-                            if (mark != unmarked || !connectivity_step(at, nx, ny, nz, liquid))
-                                continue;
-                            mark = label;
-                            next[added++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny),
-                                             static_cast<int16_t>(nz)};
-                        }
+                added = connectivity_visit_neighbours(
+                    at, at_block, added, [&](local_blockst &nb, int32_t nx, int32_t ny, int32_t nz, int32_t entry) {
+                        int32_t &mark = nb.flood_mark[map_tile_index(nx, ny)];
+                        if (mark != unmarked || !connectivity_step(at, nx, ny, nz, liquid))
+                            return false;
+                        mark = label;
+                        next[entry] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), static_cast<int16_t>(nz)};
+                        return true;
+                    });
                 if (added == map_flood_slot_entries) {
                     errorlog("Connectivity Placement Overflow");
                     break;
@@ -211,22 +241,15 @@ void map_connectivity_update(int16_t x, int16_t y, int16_t z, bool forced) {
             if (!at_block)
                 continue;
             const connectivity_liquid liquid = connectivity_read(*at_block, map_tile_index(at.x, at.y));
-            const connectivity_column column(at.x, at.y, at.z, at_block);
-            for (int32_t dx = -1; dx <= 1 && added < map_flood_slot_entries; ++dx)
-                for (int32_t dy = -1; dy <= 1 && added < map_flood_slot_entries; ++dy)
-                    for (int32_t dz = -1; dz <= 1 && added < map_flood_slot_entries; ++dz) {
-                        if (!dx && !dy && !dz)
-                            continue;
-                        const int32_t nx = at.x + dx, ny = at.y + dy, nz = at.z + dz;
-                        local_blockst *nb = column.neighbour(nx, ny, nz, dz);
-                        if (!nb)
-                            continue;
-                        int32_t &g = nb->walkable_group[map_tile_index(nx, ny)];
-                        if (g <= 0 || g == group || !connectivity_step(at, nx, ny, nz, liquid))
-                            continue;
-                        g = group;
-                        next[added++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), static_cast<int16_t>(nz)};
-                    }
+            added = connectivity_visit_neighbours(
+                at, at_block, added, [&](local_blockst &nb, int32_t nx, int32_t ny, int32_t nz, int32_t entry) {
+                    int32_t &g = nb.walkable_group[map_tile_index(nx, ny)];
+                    if (g <= 0 || g == group || !connectivity_step(at, nx, ny, nz, liquid))
+                        return false;
+                    g = group;
+                    next[entry] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), static_cast<int16_t>(nz)};
+                    return true;
+                });
             if (added == map_flood_slot_entries) {
                 errorlog("Update Connectivity Placement Overflow");
                 break;
