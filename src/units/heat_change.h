@@ -22,14 +22,14 @@ inline void heat_change(uint16_t &temperature, uint16_t &fraction, int32_t chang
     const int64_t s = int64_t{fraction} + change;
     int64_t degrees = temperature;
     int64_t rest = s;
-    if (s >= 0 && s < heat_capacity) {
-    } else if (s >= heat_capacity && s < 2 * int64_t{heat_capacity}) {
+    // From 0 to below the capacity the temperature stays where it is.
+    if (s >= heat_capacity && s < 2 * int64_t{heat_capacity}) {
         degrees += 1;
         rest -= heat_capacity;
     } else if (s < 0 && s >= -int64_t{heat_capacity} && degrees > 0) {
         degrees -= 1;
         rest += heat_capacity;
-    } else {
+    } else if (s < 0 || s >= heat_capacity) {
         int64_t heat = int64_t{heat_capacity} * temperature + s;
         if (heat < 0)
             heat = 0;
