@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tests/support/bench_map.h"
+#include "../tests/support/valuable_item.h"
 #include "core/game_kind.h"
 #include "core/random.h"
 #include "items/item.h"
@@ -30,13 +31,6 @@ constexpr int32_t catch_up_bench_levels = 20;
 constexpr int32_t catch_up_bench_items = 1000;
 constexpr int32_t catch_up_bench_from_year = 100;
 constexpr int32_t catch_up_bench_years = 500;
-
-// A light valuable whose worth sets its value.
-struct catch_up_bench_itemst : item_actualst {
-    using item_actualst::item_actualst;
-    int16_t get_type() const override { return 5; }
-    void recompute_total_weight() override { flags |= item_flag_weight_valid; }
-};
 
 struct catch_up_bench_world {
     std::unique_ptr<bench_map> map;
@@ -93,15 +87,14 @@ struct catch_up_bench_world {
             const auto x = static_cast<int16_t>((room % cells) * bench_map::cell + 3 + i % 5);
             const auto y = static_cast<int16_t>((room / cells % cells) * bench_map::cell + 4 + i % 3);
             const auto z = static_cast<int16_t>(i % catch_up_bench_levels);
-            auto owned = std::make_unique<catch_up_bench_itemst>(false);
-            catch_up_bench_itemst *item = owned.get();
+            auto owned = std::make_unique<valuable_itemst>(false);
+            valuable_itemst *item = owned.get();
             item_register(std::move(owned));
             item->x = x;
             item->y = y;
             item->z = z;
             item->flags |= 0x1 | item_flag_weight_valid; // on the ground
-            item->extra_records = std::make_unique<std::vector<item_extra_recordst>>();
-            item->extra_records->push_back({0, static_cast<int16_t>(1 + i * 7919 % 997), 0, 0});
+            item->set_worth(static_cast<int16_t>(1 + i * 7919 % 997));
             local_blockst *b = get_map_block(x, y, z);
             b->item_ids.push_back(item->id);
             b->occupancy[map_tile_index(x, y)] |= 0x20;

@@ -24,6 +24,7 @@
 #include "simulation/calendar.h"
 #include "support/fresh_world.h"
 #include "support/test_map.h"
+#include "support/valuable_item.h"
 #include "world/feature_map.h"
 #include "world/region.h"
 
@@ -31,18 +32,6 @@ namespace {
 
 constexpr int32_t units_per_year = 40320;
 constexpr int32_t ticks_per_day = 1200;
-
-// An item whose value grows with its worth (50 a point, through an extra
-// record) and whose weight is fixed.
-struct catch_up_test_itemst : item_actualst {
-    using item_actualst::item_actualst;
-    int16_t get_type() const override { return 5; }
-    void recompute_total_weight() override { flags |= item_flag_weight_valid; }
-    void set_worth(int16_t worth) {
-        extra_records = std::make_unique<std::vector<item_extra_recordst>>();
-        extra_records->push_back({0, worth, 0, 0});
-    }
-};
 
 class SiteCatchUp : public FreshWorld {
 protected:
@@ -101,9 +90,9 @@ protected:
         calendar_year_tick = static_cast<int32_t>(now % ticks_per_year);
         world.catch_up_site(&site, first_time);
     }
-    catch_up_test_itemst &add_item(int16_t x, int16_t y, int16_t z, uint32_t flags = 0x1) {
-        auto owned = std::make_unique<catch_up_test_itemst>(false);
-        catch_up_test_itemst *item = owned.get();
+    valuable_itemst &add_item(int16_t x, int16_t y, int16_t z, uint32_t flags = 0x1) {
+        auto owned = std::make_unique<valuable_itemst>(false);
+        valuable_itemst *item = owned.get();
         item_register(std::move(owned));
         item->x = x;
         item->y = y;
@@ -239,10 +228,10 @@ TEST_F(SiteCatchUp, ErosionTurnsWorkedStoneRoughByMaterialGroupOverCenturies) {
 
 TEST_F(SiteCatchUp, ItemsAgeUnlessSparedAndNothingMovesBeforeTenUnits) {
     fill_map(332);
-    catch_up_test_itemst &loose = add_item(5, 5, 0);
-    catch_up_test_itemst &kept = add_item(6, 5, 0);
-    catch_up_test_itemst &lasting = add_item(7, 5, 0, 0x1 | 0x40000);
-    catch_up_test_itemst &unplaced = add_item(8, 5, 0, 0x10);
+    valuable_itemst &loose = add_item(5, 5, 0);
+    valuable_itemst &kept = add_item(6, 5, 0);
+    valuable_itemst &lasting = add_item(7, 5, 0, 0x1 | 0x40000);
+    valuable_itemst &unplaced = add_item(8, 5, 0, 0x10);
     map_->occupancy(6, 5, 0) |= 0x4000;
     away_for(90); // 9 units
     EXPECT_EQ(loose.age, 9);
@@ -313,14 +302,14 @@ protected:
 
 TEST_F(SiteCatchUpScatter, MoreValuableItemsGoDeeper) {
     for (int32_t round = 0; round < 5; ++round) {
-        catch_up_test_itemst &dear = add_item(1, 1, 0, 0x10);
-        catch_up_test_itemst &cheap = add_item(1, 1, 0, 0x10);
-        catch_up_test_itemst &middling = add_item(1, 1, 0, 0x10);
+        valuable_itemst &dear = add_item(1, 1, 0, 0x10);
+        valuable_itemst &cheap = add_item(1, 1, 0, 0x10);
+        valuable_itemst &middling = add_item(1, 1, 0, 0x10);
         dear.set_worth(9);
         cheap.set_worth(1);
         middling.set_worth(5);
         away_for(0, true);
-        for (catch_up_test_itemst *item : {&dear, &cheap, &middling}) {
+        for (valuable_itemst *item : {&dear, &cheap, &middling}) {
             EXPECT_FALSE(item->flags & 0x10);
             EXPECT_TRUE(item->flags & 0x1);
         }
@@ -329,7 +318,7 @@ TEST_F(SiteCatchUpScatter, MoreValuableItemsGoDeeper) {
         EXPECT_GE(label(cheap.x, cheap.y, cheap.z), 2);
         EXPECT_GE(label(middling.x, middling.y, middling.z), 3);
         EXPECT_GE(label(dear.x, dear.y, dear.z), 5);
-        for (catch_up_test_itemst *item : {&dear, &cheap, &middling})
+        for (valuable_itemst *item : {&dear, &cheap, &middling})
             item_delete(item, false);
     }
 }
@@ -353,8 +342,8 @@ TEST_F(SiteCatchUpScatter, OnlyAbandonedSitesLoseTheirLooseItems) {
             site.entity_links.push_back(std::move(link));
         }
         game_kind = c.kind;
-        catch_up_test_itemst &loose = add_item(20, 20, 0); // on open space, off the corridor
-        catch_up_test_itemst &heavy = add_item(21, 20, 0);
+        valuable_itemst &loose = add_item(20, 20, 0); // on open space, off the corridor
+        valuable_itemst &heavy = add_item(21, 20, 0);
         heavy.weight.whole = 100;
         away_for(100);
         EXPECT_EQ(loose.y != 20, c.scattered) << c.type << " " << c.owner << " " << c.kind;
@@ -371,7 +360,7 @@ TEST_F(SiteCatchUpScatter, ItemsWithNowhereToGoAreLeftUnplaced) {
     for (int16_t x = 0; x < 47; ++x)
         for (int16_t y = 4; y <= 6; ++y)
             map_->tiletype(x, y, 0) = 215; // walled up
-    catch_up_test_itemst &item = add_item(20, 20, 0);
+    valuable_itemst &item = add_item(20, 20, 0);
     away_for(100);
     EXPECT_TRUE(item.flags & 0x10);
     EXPECT_FALSE(item.flags & 0x1);
@@ -426,7 +415,7 @@ TEST_F(SiteCatchUp, StoredPlacementsAreQueuedOnlyOnAReturnVisit) {
 
 TEST_F(SiteCatchUp, ColonyModeEndsWithTheStartOfPlayFixUps) {
     fill_map(332);
-    catch_up_test_itemst &item = add_item(5, 5, 0);
+    valuable_itemst &item = add_item(5, 5, 0);
     game_mode = 1;
     away_for(0);
     EXPECT_FALSE(item.flags & 0x80000);
