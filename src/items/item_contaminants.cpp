@@ -244,7 +244,12 @@ void item_transfer_contaminants_by_strike(itemst &item, unitst &unit, const item
 
 bool item_update_contaminants(itemst &item) {
     item_actualst *actual = item.as_actual();
-    if (actual == nullptr || !actual->contaminants)
+    return actual != nullptr && item_update_contaminants(item, *actual);
+}
+
+bool item_update_contaminants(itemst &item, item_actualst &actual_layer) {
+    item_actualst *actual = &actual_layer;
+    if (!actual->contaminants)
         return false;
     contaminant_listst &list = *actual->contaminants;
     // The records lie apart: fetch them all before the first is read.

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct itemst;
+struct item_actualst;
 struct unitst;
 
 // Stand-in: the combat code's strike record replaces this; only what the
@@ -55,6 +56,8 @@ bool item_update_weather_exposure(itemst &item);
 // Per tick: evaporation, heat exchange with the item, burning, freezing,
 // melting and boiling of each record; true when some record evaporated.
 bool item_update_contaminants(itemst &item);
+// The same for an item whose actual layer is in hand.
+bool item_update_contaminants(itemst &item, item_actualst &actual);
 // Puts out a fire and, unless mat_type is -1, coats the item with 1000 of the material.
 void item_douse(itemst &item, int16_t mat_type, int32_t mat_index, int16_t mat_state, uint16_t temperature);
 bool item_has_water_contaminant(const itemst &item);

@@ -437,7 +437,7 @@ namespace {
             return changed;
     }
     if (actual.contaminants) [[unlikely]]
-        changed |= item_update_contaminants(item);
+        changed |= item_update_contaminants(item, actual);
     if ((item.flags & item_flag_removed) || !simulated)
         return changed;
     uint16_t target = item_temperature_outside;
@@ -555,6 +555,16 @@ struct item_temperature_cellst {
         return (pack(item.x, item.y) & 0xfff0fff0u) == cell_xy && item.z == cell_z;
     }
     bool holds(const itemst &item) const { return holds(item, xy, z); }
+    // The place and kind code of an item in one word: x, y, z and type_code
+    // from the low half up, as they lie in the record.
+    static uint64_t place_key(const itemst &item) {
+        return uint64_t{static_cast<uint16_t>(item.x)} | uint64_t{static_cast<uint16_t>(item.y)} << 16 |
+               uint64_t{static_cast<uint16_t>(item.z)} << 32 | uint64_t{static_cast<uint16_t>(item.type_code)} << 48;
+    }
+    // Keeps the cell of x and y, all of z and the sign of type_code: a
+    // masked key equals key() for an item of a kind in a whole cell.
+    static constexpr uint64_t key_mask = 0x8000ffff'fff0fff0u;
+    uint64_t key() const { return xy | uint64_t{static_cast<uint16_t>(z)} << 32; }
 };
 
 // The full step of an item the pass cannot take inline. Out of line, so that
@@ -566,6 +576,12 @@ struct item_temperature_cellst {
     const local_blockst *square_block =
         cell.whole && cell.holds(item) ? cell.block : map_block_at_tile(item.x, item.y, item.z);
     return item_temperature_step_in_block(item, *actual, square_block, simulated);
+}
+
+// A plain item with contaminants, the block of its square in hand.
+[[gnu::noinline]] bool item_temperature_contaminated_step(itemst &item, item_actualst &actual,
+                                                          const local_blockst *square_block) {
+    return item_temperature_step_in_block(item, actual, square_block, true);
 }
 
 [[gnu::noinline]] bool item_temperature_heat_effects_step(itemst &item) {
@@ -583,9 +599,10 @@ bool item_temperature_block_pass(local_blockst &block) {
     const bool inline_steps = simulated && item_temperature_depth < item_temperature_max_depth;
     const int32_t frame = world_frame_counter;
     const item_temperature_cellst cell(block);
-    const local_blockst *plain_block = cell.whole && inline_steps ? cell.block : nullptr;
-    const uint32_t cell_xy = cell.xy;
-    const int16_t cell_z = cell.z;
+    const local_blockst *plain_block = cell.block;
+    // No masked place key has its lowest bit set: without inline steps no
+    // item matches.
+    const uint64_t plain_key = cell.whole && inline_steps && plain_block != nullptr ? cell.key() : 1;
 
     const auto &ids = block.item_ids;
     // The item lists as of the last step that could change them; the plain
@@ -594,63 +611,65 @@ bool item_temperature_block_pass(local_blockst &block) {
     size_t count = world.items.size();
     size_t listed = ids.size();
     const int32_t *listed_ids = ids.data();
-    int64_t at = -1;     // the slot in worldst::items of the item found last
-    int32_t last_id = 0; // its id
+    // The slot of an id is its distance from the last item found, counted
+    // from that item's slot: slot = id + offset while nothing in between has
+    // left; any slot that holds the id will do.
+    int64_t offset = -1; // as if the item before the first id had been found
+    int32_t last_id = 0;
     bool changed = false;
     // Steps may add and remove items of the block: the list is read by index
     // and every bound again after each full step.
     for (size_t i = listed; i-- > 0;) {
-        if (i >= listed)
-            continue;
         const int32_t id = listed_ids[i];
-        // The slot below the last item found by the difference of the ids
-        // holds this one while nothing in between has left; any slot that
-        // holds the id will do.
-        const auto guess = static_cast<uint64_t>(at - (int64_t{last_id} - id));
+        const auto guess = static_cast<uint64_t>(offset + id);
         itemst *item = nullptr;
         if (guess < count && slots[guess]->id == id) [[likely]] {
             item = slots[guess].get();
-            at = static_cast<int64_t>(guess);
         } else {
-            item_block_id_walkst walk{at};
+            item_block_id_walkst walk{offset + last_id};
             item = walk.find(id);
             if (item == nullptr)
                 continue;
-            at = walk.at;
+            offset = walk.at - id;
         }
         last_id = id;
         if (i >= item_temperature_fetch_ahead) {
-            const auto ahead = static_cast<uint64_t>(at - (int64_t{id} - listed_ids[i - item_temperature_fetch_ahead]));
+            const auto ahead = static_cast<uint64_t>(offset + listed_ids[i - item_temperature_fetch_ahead]);
             if (ahead < count)
                 item_temperature_prefetch_item(slots[ahead].get());
         }
         // A plain item: a kind (so with the actual layer), loose, holding
-        // nothing, not burning, its thermal points cached, clean, in the
-        // block's own whole cell and under a roof. Of the whole step only
-        // the temperature part has anything to do for it.
+        // nothing, not burning, its thermal points cached, in the block's
+        // own whole cell and under a roof. Of the whole step only the
+        // contaminants and the temperature part have anything to do for it.
         constexpr uint32_t plain_mask = item_flag_in_inventory | item_flag_garbage | item_flag_container |
                                         item_flag_removed | item_flag_on_fire | item_flag_thermal_cache_valid;
         const uint32_t flags = item->flags;
-        if (plain_block != nullptr && item->type_code >= 0 && (flags & plain_mask) == item_flag_thermal_cache_valid &&
-            item_temperature_cellst::holds(*item, cell_xy, cell_z)) [[likely]] {
+        const uint64_t key = item_temperature_cellst::place_key(*item);
+        if ((key & item_temperature_cellst::key_mask) == plain_key &&
+            (flags & plain_mask) == item_flag_thermal_cache_valid) [[likely]] {
             auto &actual = static_cast<item_actualst &>(*item);
-            const int32_t tile = map_tile_index(item->x, item->y);
-            if (!actual.contaminants && !(plain_block->designation[tile] & designation_outside)) [[likely]] {
-                // item_temperature_update_inline for such an item.
-                if (actual.temperature_tick >= frame)
-                    continue;
-                actual.temperature_tick = frame;
-                if (item->cached_fixed_temperature == item_temperature_none &&
-                    temperature_move_toward(actual.temperature, actual.temperature_fraction,
-                                            plain_block->temperature[tile], item->cached_spec_heat, 1))
-                    changed = true;
-                // item_temperature_effects_idle, its flags already tested.
-                const int32_t t = actual.temperature;
-                if ((static_cast<uint32_t>(actual.wear_timer) <= static_cast<uint32_t>(item_wear_period) ||
-                     (flags & item_flag_artifact)) &&
-                    t >= item->cached_idle_low && t <= item->cached_idle_high) [[likely]]
-                    continue;
-                changed |= item_temperature_heat_effects_step(*item);
+            const int32_t tile = map_tile_index(static_cast<int16_t>(key), static_cast<int16_t>(key >> 16));
+            if (!(plain_block->designation[tile] & designation_outside)) [[likely]] {
+                if (actual.contaminants) [[unlikely]] {
+                    changed |= item_temperature_contaminated_step(*item, actual, plain_block);
+                } else {
+                    // item_temperature_update_inline for such an item.
+                    if (actual.temperature_tick >= frame)
+                        continue;
+                    actual.temperature_tick = frame;
+                    if (item->cached_fixed_temperature == item_temperature_none &&
+                        temperature_move_toward(actual.temperature, actual.temperature_fraction,
+                                                plain_block->temperature[tile], item->cached_spec_heat, 1))
+                        changed = true;
+                    // item_temperature_effects_idle, its flags already tested.
+                    const int32_t t = actual.temperature;
+                    if ((static_cast<uint32_t>(actual.wear_timer) <= static_cast<uint32_t>(item_wear_period) ||
+                         (flags & item_flag_artifact)) &&
+                        t >= item->cached_idle_low && t <= item->cached_idle_high) [[likely]]
+                        continue;
+                    changed |= item_temperature_heat_effects_step(*item);
+                }
             } else {
                 changed |= item_temperature_full_step(*item, cell, simulated);
             }
@@ -661,6 +680,8 @@ bool item_temperature_block_pass(local_blockst &block) {
         count = world.items.size();
         listed = ids.size();
         listed_ids = ids.data();
+        // A shorter list skips the indexes it lost.
+        i = std::min(i, listed);
     }
     return changed;
 }
