@@ -263,21 +263,6 @@ void itemst::fill_thermal_cache() {
     flags |= item_flag_thermal_cache_valid;
 }
 
-#define KV_ITEM_THERMAL_GETTER(name, field)                                                                            \
-    uint16_t itemst::name() {                                                                                          \
-        if (!(flags & item_flag_thermal_cache_valid))                                                                  \
-            fill_thermal_cache();                                                                                      \
-        return field;                                                                                                  \
-    }
-KV_ITEM_THERMAL_GETTER(get_specific_heat, cached_spec_heat)
-KV_ITEM_THERMAL_GETTER(get_ignite_point, cached_ignite_point)
-KV_ITEM_THERMAL_GETTER(get_heatdam_point, cached_heatdam_point)
-KV_ITEM_THERMAL_GETTER(get_colddam_point, cached_colddam_point)
-KV_ITEM_THERMAL_GETTER(get_boiling_point, cached_boiling_point)
-KV_ITEM_THERMAL_GETTER(get_melting_point, cached_melting_point)
-KV_ITEM_THERMAL_GETTER(get_fixed_temperature, cached_fixed_temperature)
-#undef KV_ITEM_THERMAL_GETTER
-
 int32_t itemst::get_solid_density() const {
     const materialst *material = world.get_material(get_actual_material_type(), get_actual_material_index());
     return material ? material->solid_density : item_property_none;

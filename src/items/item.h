@@ -243,13 +243,14 @@ struct itemst {
 
     // ---- Thermal values and density of the actual material (cached).
 
-    uint16_t get_specific_heat();
-    uint16_t get_ignite_point();
-    uint16_t get_heatdam_point();
-    uint16_t get_colddam_point();
-    uint16_t get_boiling_point();
-    uint16_t get_melting_point();
-    uint16_t get_fixed_temperature();
+    // Inline: the temperature steps read them for every item they touch.
+    uint16_t get_specific_heat() { return thermal_cache().cached_spec_heat; }
+    uint16_t get_ignite_point() { return thermal_cache().cached_ignite_point; }
+    uint16_t get_heatdam_point() { return thermal_cache().cached_heatdam_point; }
+    uint16_t get_colddam_point() { return thermal_cache().cached_colddam_point; }
+    uint16_t get_boiling_point() { return thermal_cache().cached_boiling_point; }
+    uint16_t get_melting_point() { return thermal_cache().cached_melting_point; }
+    uint16_t get_fixed_temperature() { return thermal_cache().cached_fixed_temperature; }
     int32_t get_solid_density() const;
 
     // ---- Diet tests (item_diet.cpp); hunger -1 asks for no particular eater.
@@ -369,6 +370,12 @@ struct itemst {
 
   private:
     void fill_thermal_cache();
+    // The item with its thermal cache valid, filled first when stale.
+    itemst &thermal_cache() {
+        if (!(flags & item_flag_thermal_cache_valid)) [[unlikely]]
+            fill_thermal_cache();
+        return *this;
+    }
 };
 
 // Items that exist as physical objects.

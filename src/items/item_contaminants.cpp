@@ -280,9 +280,10 @@ bool item_update_contaminants(itemst &item, item_actualst &actual_layer) {
             temperature_move_toward(actual->temperature, actual->temperature_fraction, c.temperature,
                                     item.get_specific_heat(), 10);
         const uint16_t t = c.temperature;
-        const auto reached = [t](uint16_t point) { return point != item_temperature_none && t >= point; };
+        // Resting records pass every point at its first comparison.
+        const auto reached = [t](uint16_t point) { return t >= point && point != item_temperature_none; };
         if (reached(material->heatdam_point) || reached(material->ignite_point) ||
-            (material->colddam_point != item_temperature_none && t <= material->colddam_point)) {
+            (t <= material->colddam_point && material->colddam_point != item_temperature_none)) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
