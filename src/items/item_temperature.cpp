@@ -422,6 +422,25 @@ bool item_update_melting_and_boiling(itemst &item) {
 }
 
 namespace {
+// The temperature part of the block step, after the weather and the
+// contaminants: toward the square's temperature, the block of the square in
+// hand (null off the map).
+[[gnu::always_inline]] inline bool item_temperature_step_toward_square(itemst &item, item_actualst &actual,
+                                                                       const local_blockst *square_block,
+                                                                       int32_t tile) {
+    uint16_t target = item_temperature_outside;
+    if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) [[likely]] {
+        // As get_tile_ambient_temperature, with the block already in hand.
+        if (square_block != nullptr)
+            target = square_block->temperature[tile];
+    } else {
+        int16_t x = 0, y = 0, z = 0;
+        item_get_position(item, x, y, z);
+        target = get_tile_ambient_temperature(x, y, z);
+    }
+    return item_temperature_update_inline(item, actual, target, true, true, true, 1);
+}
+
 // The block step of an item with the actual layer; square_block is the map
 // block of its own square (null off the map). The common item (loose, dry,
 // clean, at its square's temperature) makes no call.
@@ -440,17 +459,32 @@ namespace {
         changed |= item_update_contaminants(item, actual);
     if ((item.flags & item_flag_removed) || !simulated)
         return changed;
-    uint16_t target = item_temperature_outside;
-    if (!(item.flags & (item_flag_garbage | item_flag_in_inventory))) [[likely]] {
-        // As get_tile_ambient_temperature, with the block already in hand.
-        if (square_block != nullptr)
-            target = square_block->temperature[tile];
-    } else {
-        int16_t x = 0, y = 0, z = 0;
-        item_get_position(item, x, y, z);
-        target = get_tile_ambient_temperature(x, y, z);
-    }
-    return item_temperature_update_inline(item, actual, target, true, true, true, 1) || changed;
+    return item_temperature_step_toward_square(item, actual, square_block, tile) || changed;
+}
+
+// A plain item for the block pass: a kind (so with the actual layer), loose,
+// holding nothing, not burning, its thermal points cached. Of its temperature
+// step only the once-per-tick move has anything to do, and the heat effects
+// only outside its idle range.
+constexpr uint32_t item_temperature_plain_mask = item_flag_in_inventory | item_flag_garbage | item_flag_container |
+                                                 item_flag_removed | item_flag_on_fire |
+                                                 item_flag_thermal_cache_valid;
+
+// item_temperature_update_inline for a plain item with these flags: true when
+// its heat effects are to run.
+[[gnu::always_inline]] inline bool item_temperature_plain_update(itemst &item, uint32_t flags, item_actualst &actual,
+                                                                 uint16_t target, int32_t frame, bool &changed) {
+    if (actual.temperature_tick >= frame)
+        return false;
+    actual.temperature_tick = frame;
+    if (item.cached_fixed_temperature == item_temperature_none &&
+        temperature_move_toward(actual.temperature, actual.temperature_fraction, target, item.cached_spec_heat, 1))
+        changed = true;
+    // item_temperature_effects_idle, its flags already tested.
+    const int32_t t = actual.temperature;
+    return !((static_cast<uint32_t>(actual.wear_timer) <= static_cast<uint32_t>(item_wear_period) ||
+              (flags & item_flag_artifact)) &&
+             t >= item.cached_idle_low && t <= item.cached_idle_high);
 }
 
 // Items this far ahead in the block list are fetched while the current one
@@ -578,15 +612,25 @@ struct item_temperature_cellst {
     return item_temperature_step_in_block(item, *actual, square_block, simulated);
 }
 
-// A plain item with contaminants, the block of its square in hand.
-[[gnu::noinline]] bool item_temperature_contaminated_step(itemst &item, item_actualst &actual,
-                                                          const local_blockst *square_block) {
-    return item_temperature_step_in_block(item, actual, square_block, true);
-}
-
 [[gnu::noinline]] bool item_temperature_heat_effects_step(itemst &item) {
     const item_temperature_depth_guard guard;
     return item_update_heat_effects(item);
+}
+
+// The step of a plain item with contaminants under a roof, the block of its
+// square in hand.
+[[gnu::noinline]] bool item_temperature_contaminated_step(itemst &item, item_actualst &actual,
+                                                          const local_blockst &square_block, int32_t tile,
+                                                          int32_t frame) {
+    bool changed = item_update_contaminants(item, actual);
+    if (item.flags & item_flag_removed)
+        return changed;
+    const uint32_t flags = item.flags;
+    if ((flags & item_temperature_plain_mask) != item_flag_thermal_cache_valid) [[unlikely]]
+        return item_temperature_step_toward_square(item, actual, &square_block, tile) || changed;
+    if (item_temperature_plain_update(item, flags, actual, square_block.temperature[tile], frame, changed))
+        changed |= item_temperature_heat_effects_step(item);
+    return changed;
 }
 } // namespace
 
@@ -638,36 +682,21 @@ bool item_temperature_block_pass(local_blockst &block) {
             if (ahead < count)
                 item_temperature_prefetch_item(slots[ahead].get());
         }
-        // A plain item: a kind (so with the actual layer), loose, holding
-        // nothing, not burning, its thermal points cached, in the block's
-        // own whole cell and under a roof. Of the whole step only the
-        // contaminants and the temperature part have anything to do for it.
-        constexpr uint32_t plain_mask = item_flag_in_inventory | item_flag_garbage | item_flag_container |
-                                        item_flag_removed | item_flag_on_fire | item_flag_thermal_cache_valid;
+        // A plain item in the block's own whole cell and under a roof steps
+        // inline.
         const uint32_t flags = item->flags;
         const uint64_t key = item_temperature_cellst::place_key(*item);
         if ((key & item_temperature_cellst::key_mask) == plain_key &&
-            (flags & plain_mask) == item_flag_thermal_cache_valid) [[likely]] {
+            (flags & item_temperature_plain_mask) == item_flag_thermal_cache_valid) [[likely]] {
             auto &actual = static_cast<item_actualst &>(*item);
             const int32_t tile = map_tile_index(static_cast<int16_t>(key), static_cast<int16_t>(key >> 16));
             if (!(plain_block->designation[tile] & designation_outside)) [[likely]] {
                 if (actual.contaminants) [[unlikely]] {
-                    changed |= item_temperature_contaminated_step(*item, actual, plain_block);
+                    changed |= item_temperature_contaminated_step(*item, actual, *plain_block, tile, frame);
                 } else {
-                    // item_temperature_update_inline for such an item.
-                    if (actual.temperature_tick >= frame)
-                        continue;
-                    actual.temperature_tick = frame;
-                    if (item->cached_fixed_temperature == item_temperature_none &&
-                        temperature_move_toward(actual.temperature, actual.temperature_fraction,
-                                                plain_block->temperature[tile], item->cached_spec_heat, 1))
-                        changed = true;
-                    // item_temperature_effects_idle, its flags already tested.
-                    const int32_t t = actual.temperature;
-                    if ((static_cast<uint32_t>(actual.wear_timer) <= static_cast<uint32_t>(item_wear_period) ||
-                         (flags & item_flag_artifact)) &&
-                        t >= item->cached_idle_low && t <= item->cached_idle_high) [[likely]]
-                        continue;
+                    if (!item_temperature_plain_update(*item, flags, actual, plain_block->temperature[tile], frame,
+                                                       changed))
+                        [[likely]] continue;
                     changed |= item_temperature_heat_effects_step(*item);
                 }
             } else {
