@@ -92,6 +92,13 @@ protected:
             item_barst &dirty_stepped = bar(plain, 10050, 13, 0); // its grime still steps
             item_add_contaminant(dirty_stepped, 0, grime, 0, 10200, 300, -1, 0);
             dirty_stepped.temperature_tick = 50;
+            item_barst &dirty_waxy = bar(waxy, 10100, 14, 0); // steps its grime, then melts
+            item_add_contaminant(dirty_waxy, 0, grime, 0, 10200, 300, -1, 0);
+            item_barst &drying = bar(plain, 10050, 15, 0); // its coat dries off, the list stays
+            item_add_contaminant(drying, 0, grime, 0, 10200, 3, -1, 0);
+            (*drying.contaminants)[0]->flags |= contaminant_flag_evaporates;
+            item_barst &scorched = bar(plain, 10050, 0, 2); // its coat burns off at once
+            item_add_contaminant(scorched, 0, stone({.spec_heat = 500, .heatdam = 10100}), 0, 10200, 300, -1, 0);
 
             local_blockst &left = *map.block(0, 0, 0);
             local_blockst &right = *map.block(16, 0, 0);
@@ -155,6 +162,13 @@ TEST_F(ItemTemperaturePass, TheWholeBlockPassLeavesWhatTheStepOfEachItemLeaves) 
     EXPECT_NE(line_at("10,0").find(" wear 1/0"), std::string::npos) << all; // wore on the due tick
     EXPECT_NE(line_at("11,0").find(" wear 0/"), std::string::npos) << all;  // an artifact never wears
     EXPECT_EQ(line_at("12,0").find(" wear 0/0"), std::string::npos) << all; // heat damage counted
+    EXPECT_EQ(line_at("15,0").find(" c "), std::string::npos) << all;       // the coat dried off
+    EXPECT_EQ(line_at("0,2").find(" c "), std::string::npos) << all;        // the coat burned off
+    // The coated wax melted and its liquid kept the coat.
+    const std::string coated_melt = "type " + std::to_string(item_type_liquid_misc) + " at 14,0 ";
+    const size_t melt_at = all.find(coated_melt);
+    ASSERT_NE(melt_at, std::string::npos) << all;
+    EXPECT_NE(all.substr(melt_at, all.find('\n', melt_at) - melt_at).find(" c "), std::string::npos) << all;
 }
 
 } // namespace
