@@ -3,9 +3,12 @@
 // step (found by id, last to first, as the block walks its list). 10,000 and
 // 200,000 bars over 1,024 blocks, 1% or all blocks active, one bar in twenty
 // with three contaminants; the squares are a little colder than the bars, so
-// the bars keep cooling through their fractions. The baseline reads and
-// writes the temperature of the same items once through a plain pointer
-// loop; the pass should stay within 3x of it (compare the per-item times).
+// the bars cool through their fractions: a clean bar comes to rest within
+// about 1,500 passes, a coated one, kept warm by its coats, within some
+// 70,000, so a short run times mostly moving bars and a long one mostly
+// resting bars. The baseline reads and writes the temperature of the same
+// items once through a plain pointer loop; the pass should stay within 3x of
+// it (compare the per-item times).
 
 #include <benchmark/benchmark.h>
 
