@@ -247,20 +247,19 @@ bool item_update_contaminants(itemst &item) {
     return actual != nullptr && item_update_contaminants(item, *actual);
 }
 
-bool item_update_contaminants(itemst &item, item_actualst &actual_layer) {
-    item_actualst *actual = &actual_layer;
-    if (!actual->contaminants)
+bool item_update_contaminants(itemst &item, item_actualst &actual) {
+    if (!actual.contaminants)
         return false;
-    contaminant_listst &list = *actual->contaminants;
+    contaminant_listst &list = *actual.contaminants;
     // The records lie apart: fetch them all before the first is read.
     for (const auto &record : list)
         __builtin_prefetch(record.get());
     bool changed = false;
     for (size_t i = list.size(); i-- > 0;) {
-        if (i >= list.size())
+        if (i >= list.size()) [[unlikely]]
             continue;
         contaminantst &c = *list[i];
-        if (c.flags & contaminant_flag_evaporates) {
+        if (c.flags & contaminant_flag_evaporates) [[unlikely]] {
             --c.size;
             changed = true;
             if (c.size <= 0) {
@@ -269,21 +268,21 @@ bool item_update_contaminants(itemst &item, item_actualst &actual_layer) {
             }
         }
         const materialst *material = world.get_material(c.mat_type, c.mat_index);
-        if (material == nullptr || c.temperature == item_temperature_none)
+        if (material == nullptr || c.temperature == item_temperature_none) [[unlikely]]
             continue;
-        if (material->mat_fixed_temp != item_temperature_none) {
+        if (material->mat_fixed_temp != item_temperature_none) [[unlikely]] {
             c.temperature = material->mat_fixed_temp;
             continue;
         }
-        temperature_move_toward(c.temperature, c.temperature_fraction, actual->temperature, material->spec_heat, 1);
-        if (c.temperature != actual->temperature && (c.size >= 100 || static_cast<int32_t>(random_below(100)) < c.size))
-            temperature_move_toward(actual->temperature, actual->temperature_fraction, c.temperature,
+        temperature_move_toward(c.temperature, c.temperature_fraction, actual.temperature, material->spec_heat, 1);
+        if (c.temperature != actual.temperature && (c.size >= 100 || static_cast<int32_t>(random_below(100)) < c.size))
+            temperature_move_toward(actual.temperature, actual.temperature_fraction, c.temperature,
                                     item.get_specific_heat(), 10);
         const uint16_t t = c.temperature;
         // Resting records pass every point at its first comparison.
         const auto reached = [t](uint16_t point) { return t >= point && point != item_temperature_none; };
         if (reached(material->heatdam_point) || reached(material->ignite_point) ||
-            (t <= material->colddam_point && material->colddam_point != item_temperature_none)) {
+            (t <= material->colddam_point && material->colddam_point != item_temperature_none)) [[unlikely]] {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -307,7 +306,7 @@ bool item_update_contaminants(itemst &item, item_actualst &actual_layer) {
         case material_state_gas: c.mat_state = state; break;
         default: break;
         }
-        if (state == material_state_gas && c.mat_state != material_state_gas) {
+        if (state == material_state_gas && c.mat_state != material_state_gas) [[unlikely]] {
             if (c.unit_flags & contaminant_layer_on_surface) {
                 // The place is asked for only when a coating boils away.
                 int16_t x = 0, y = 0, z = 0;
