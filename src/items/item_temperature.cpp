@@ -572,33 +572,26 @@ namespace {
 struct item_temperature_cellst {
     const local_blockst *block;
     bool whole;
-    uint32_t xy; // x in the low half, y in the high half
-    int16_t z;
+    uint64_t key; // the place key of the cell's first square
 
     explicit item_temperature_cellst(const local_blockst &at)
         : block(map_block_at_tile(at.x, at.y, at.z)),
           whole(at.x >= 0 && at.y >= 0 && (at.x & 15) == 0 && (at.y & 15) == 0 && at.x + 16 <= loaded_map.map_size[0] &&
                 at.y + 16 <= loaded_map.map_size[1]),
-          xy(pack(at.x, at.y)), z(at.z) {}
-    static uint32_t pack(int16_t x, int16_t y) {
-        return uint32_t{static_cast<uint16_t>(x)} | uint32_t{static_cast<uint16_t>(y)} << 16;
+          key(place_key(at.x, at.y, at.z, 0)) {}
+    // A place and kind code in one word: x, y, z and type_code from the low
+    // half up, as they lie in the item record.
+    static uint64_t place_key(int16_t x, int16_t y, int16_t z, int16_t type_code) {
+        return uint64_t{static_cast<uint16_t>(x)} | uint64_t{static_cast<uint16_t>(y)} << 16 |
+               uint64_t{static_cast<uint16_t>(z)} << 32 | uint64_t{static_cast<uint16_t>(type_code)} << 48;
     }
-    // Whether the square lies in a whole cell (x and y multiples of 16, not
-    // negative) given by its packed place and level.
-    static bool holds(const itemst &item, uint32_t cell_xy, int16_t cell_z) {
-        return (pack(item.x, item.y) & 0xfff0fff0u) == cell_xy && item.z == cell_z;
-    }
-    bool holds(const itemst &item) const { return holds(item, xy, z); }
-    // The place and kind code of an item in one word: x, y, z and type_code
-    // from the low half up, as they lie in the record.
-    static uint64_t place_key(const itemst &item) {
-        return uint64_t{static_cast<uint16_t>(item.x)} | uint64_t{static_cast<uint16_t>(item.y)} << 16 |
-               uint64_t{static_cast<uint16_t>(item.z)} << 32 | uint64_t{static_cast<uint16_t>(item.type_code)} << 48;
-    }
-    // Keeps the cell of x and y, all of z and the sign of type_code: a
-    // masked key equals key() for an item of a kind in a whole cell.
-    static constexpr uint64_t key_mask = 0x8000ffff'fff0fff0u;
-    uint64_t key() const { return xy | uint64_t{static_cast<uint16_t>(z)} << 32; }
+    static uint64_t place_key(const itemst &item) { return place_key(item.x, item.y, item.z, item.type_code); }
+    // Keep the cell of x and y (for a whole cell: multiples of 16, not
+    // negative) and all of z; the kind mask also keeps the sign of type_code.
+    static constexpr uint64_t place_mask = 0x0000ffff'fff0fff0u;
+    static constexpr uint64_t kind_mask = place_mask | 0x80000000'00000000u;
+    // Whether the item's square lies in a whole cell.
+    bool holds(const itemst &item) const { return (place_key(item) & place_mask) == key; }
 };
 
 // The full step of an item the pass cannot take inline. Out of line, so that
@@ -646,7 +639,7 @@ bool item_temperature_block_pass(local_blockst &block) {
     const local_blockst *plain_block = cell.block;
     // No masked place key has its lowest bit set: without inline steps no
     // item matches.
-    const uint64_t plain_key = cell.whole && inline_steps && plain_block != nullptr ? cell.key() : 1;
+    const uint64_t plain_key = cell.whole && inline_steps && plain_block != nullptr ? cell.key : 1;
 
     const auto &ids = block.item_ids;
     // The item lists as of the last step that could change them; the plain
@@ -686,7 +679,7 @@ bool item_temperature_block_pass(local_blockst &block) {
         // inline.
         const uint32_t flags = item->flags;
         const uint64_t key = item_temperature_cellst::place_key(*item);
-        if ((key & item_temperature_cellst::key_mask) == plain_key &&
+        if ((key & item_temperature_cellst::kind_mask) == plain_key &&
             (flags & item_temperature_plain_mask) == item_flag_thermal_cache_valid) [[likely]] {
             auto &actual = static_cast<item_actualst &>(*item);
             const int32_t tile = map_tile_index(static_cast<int16_t>(key), static_cast<int16_t>(key >> 16));
