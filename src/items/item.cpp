@@ -283,9 +283,7 @@ void item_actualst::split_stack_into(item_actualst &target, int32_t amount) {
     if (extra_records)
         target.extra_records = std::make_unique<std::vector<item_extra_recordst>>(*extra_records);
     if (contaminants) {
-        target.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
-        for (size_t i = contaminants->size(); i-- > 0;)
-            target.contaminants->push_back(std::make_unique<contaminantst>(*(*contaminants)[i]));
+        target.contaminants.emplace(contaminants->rbegin(), contaminants->rend());
     }
     target.wear = wear;
     target.wear_timer = wear_timer;

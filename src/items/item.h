@@ -12,9 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "combat/contaminant.h"
 #include "core/coords.h"
 
 #include "items/item_history.h"
@@ -26,7 +28,6 @@ class compressed_filest;
 struct artifactst;
 struct buildingst;
 struct caravan_statest;
-struct contaminantst;
 struct currency_recordst;
 struct entityst;
 struct itemdefst;
@@ -380,8 +381,10 @@ struct itemst {
 
 // Items that exist as physical objects.
 struct item_actualst : itemst {
-    // First the fields the temperature tick reads, side by side.
-    std::unique_ptr<std::vector<std::unique_ptr<contaminantst>>> contaminants;
+    // First the fields the temperature tick reads, side by side. The records
+    // lie in the item, so a coated item's step reaches them in one hop; an
+    // empty list is kept apart from none (saves tell the two apart).
+    std::optional<std::vector<contaminantst>> contaminants;
     uint16_t temperature = 10050; // ambient on the temperature scale
     uint16_t temperature_fraction = 0;
     int32_t temperature_tick = -1; // never saved; the temperature step runs once per tick

@@ -22,7 +22,7 @@ constexpr int16_t contaminants_water = 6;
 constexpr uint32_t contaminants_designation_open_sky = 0x10000;
 constexpr int8_t contaminants_weather_rain = 1;
 
-using contaminant_listst = std::vector<std::unique_ptr<contaminantst>>;
+using contaminant_listst = std::vector<contaminantst>;
 
 int32_t contaminants_share(int32_t amount) {
     return amount / 4 + 1;
@@ -31,7 +31,7 @@ int32_t contaminants_share(int32_t amount) {
 // Takes share off a record; a record used up leaves the list (the list itself
 // goes when it is left empty).
 void contaminants_take(itemst &item, item_actualst &actual, size_t index, int32_t share) {
-    contaminantst &c = *(*actual.contaminants)[index];
+    contaminantst &c = (*actual.contaminants)[index];
     if (c.size - share <= 0)
         item_reduce_contaminant(item, static_cast<int32_t>(index), share);
     else
@@ -47,17 +47,19 @@ void item_add_contaminant(itemst &item, int16_t mat_type, int32_t mat_index, int
     int16_t x = 0, y = 0, z = 0;
     item_get_position(item, x, y, z);
     const bool surface = (layer_flags & contaminant_layer_on_surface) != 0;
-    // Records are deleted during the scan: the match is held by its record, not its place.
-    contaminantst *match = nullptr;
+    // Records below the match may be deleted during the scan: each deletion
+    // moves the match down one place.
+    constexpr size_t no_match = SIZE_MAX;
+    size_t match = no_match;
     bool blocked = false;
     for (size_t i = actual->contaminants ? actual->contaminants->size() : 0; i-- > 0;) {
         if (!actual->contaminants || i >= actual->contaminants->size())
             continue;
-        contaminantst &c = *(*actual->contaminants)[i];
+        const contaminantst &c = (*actual->contaminants)[i];
         if (c.body_part != body_part || c.unit_flags != layer_flags)
             continue;
         if (c.mat_type == mat_type && c.mat_index == mat_index) {
-            match = &c;
+            match = i;
             continue;
         }
         if (!surface)
@@ -66,35 +68,39 @@ void item_add_contaminant(itemst &item, int16_t mat_type, int32_t mat_index, int
             // Water washes the coating off onto the ground.
             if (!(c.flags & contaminant_flag_evaporates) && x != coord_unset)
                 world.add_spatter_at(x, y, z, c.mat_type, c.mat_index, c.mat_state, std::min(amount, c.size), true);
-            item_reduce_contaminant(item, static_cast<int32_t>(i), amount);
-        } else if (c.size <= amount) {
-            item_reduce_contaminant(item, static_cast<int32_t>(i), amount);
-        } else {
+        } else if (c.size > amount) {
             blocked = true;
+            continue;
         }
+        const size_t before = actual->contaminants ? actual->contaminants->size() : 0;
+        item_reduce_contaminant(item, static_cast<int32_t>(i), amount);
+        if (match != no_match && match > i && (actual->contaminants ? actual->contaminants->size() : 0) < before)
+            --match;
     }
     if (blocked)
         return;
     if (!actual->contaminants)
-        actual->contaminants = std::make_unique<contaminant_listst>();
-    if (match == nullptr) {
-        auto fresh = std::make_unique<contaminantst>();
-        fresh->mat_type = mat_type;
-        fresh->mat_index = mat_index;
-        fresh->temperature = 10050;
-        fresh->temperature_fraction = 0;
-        fresh->size = 0;
+        actual->contaminants.emplace();
+    contaminant_listst &list = *actual->contaminants;
+    if (match == no_match || match >= list.size()) {
+        contaminantst fresh;
+        fresh.mat_type = mat_type;
+        fresh.mat_index = mat_index;
+        fresh.temperature = 10050;
+        fresh.temperature_fraction = 0;
+        fresh.size = 0;
         const materialst *material = world.get_material(mat_type, mat_index);
         if (material != nullptr && flagarray_is_set(material->flags, material_flag_evaporates))
-            fresh->flags |= contaminant_flag_evaporates;
-        fresh->body_part = body_part;
-        fresh->unit_flags = layer_flags;
-        match = fresh.get();
-        actual->contaminants->push_back(std::move(fresh));
+            fresh.flags |= contaminant_flag_evaporates;
+        fresh.body_part = body_part;
+        fresh.unit_flags = layer_flags;
+        match = list.size();
+        list.push_back(fresh);
     }
-    match->mat_state = mat_state;
-    match->temperature = temperature;
-    match->size = static_cast<int32_t>(std::min<int64_t>(int64_t{match->size} + amount, contaminant_amount_max));
+    contaminantst &record = list[match];
+    record.mat_state = mat_state;
+    record.temperature = temperature;
+    record.size = static_cast<int32_t>(std::min<int64_t>(int64_t{record.size} + amount, contaminant_amount_max));
 }
 
 void item_reduce_contaminant(itemst &item, int32_t index, int32_t amount) {
@@ -103,7 +109,7 @@ void item_reduce_contaminant(itemst &item, int32_t index, int32_t amount) {
         static_cast<size_t>(index) >= actual->contaminants->size())
         return;
     contaminant_listst &list = *actual->contaminants;
-    contaminantst &c = *list[static_cast<size_t>(index)];
+    contaminantst &c = list[static_cast<size_t>(index)];
     c.size = static_cast<int32_t>(std::max<int64_t>(int64_t{c.size} - amount, INT32_MIN));
     if (c.size > 0)
         return;
@@ -117,7 +123,7 @@ void item_reduce_contaminant_by_material(itemst &item, int16_t mat_type, int32_t
     if (actual == nullptr || !actual->contaminants)
         return;
     for (size_t i = actual->contaminants->size(); i-- > 0;) {
-        const contaminantst &c = *(*actual->contaminants)[i];
+        const contaminantst &c = (*actual->contaminants)[i];
         if (c.mat_type == mat_type && c.mat_index == mat_index) {
             item_reduce_contaminant(item, static_cast<int32_t>(i), amount);
             return;
@@ -143,7 +149,7 @@ void item_exchange_contaminants_with_body_part(itemst &item, unitst &unit, int16
     for (size_t i = actual->contaminants ? actual->contaminants->size() : 0; i-- > 0;) {
         if (!actual->contaminants || i >= actual->contaminants->size())
             continue;
-        contaminantst &c = *(*actual->contaminants)[i];
+        contaminantst &c = (*actual->contaminants)[i];
         if (c.size <= 1)
             continue;
         const int32_t share = contaminants_share(c.size);
@@ -165,7 +171,7 @@ void contaminants_give_shares(item_actualst &from, itemst &to) {
     for (size_t i = from.contaminants ? from.contaminants->size() : 0; i-- > 0;) {
         if (!from.contaminants || i >= from.contaminants->size())
             continue;
-        contaminantst &c = *(*from.contaminants)[i];
+        contaminantst &c = (*from.contaminants)[i];
         if (c.size <= 1)
             continue;
         const int32_t share = contaminants_share(c.size);
@@ -206,7 +212,7 @@ void item_transfer_contaminants_by_strike(itemst &item, unitst &unit, const item
         for (size_t i = parts.empty() ? 0 : actual->contaminants->size(); i-- > 0;) {
             if (!actual->contaminants || i >= actual->contaminants->size())
                 continue;
-            const contaminantst c = *(*actual->contaminants)[i];
+            const contaminantst c = (*actual->contaminants)[i];
             if (c.size <= 1)
                 continue;
             const int32_t share = (c.size >> shift) + 1;
@@ -251,14 +257,13 @@ bool item_update_contaminants(itemst &item, item_actualst &actual) {
     if (!actual.contaminants)
         return false;
     contaminant_listst &list = *actual.contaminants;
-    // The records lie apart: fetch them all before the first is read.
-    for (const auto &record : list)
-        __builtin_prefetch(record.get());
+    // The walk starts at the last record: fetch the first at the same time.
+    __builtin_prefetch(list.data());
     bool changed = false;
+    // Only this loop takes records out, each at its own index: the ones
+    // still to come keep their places.
     for (size_t i = list.size(); i-- > 0;) {
-        if (i >= list.size()) [[unlikely]]
-            continue;
-        contaminantst &c = *list[i];
+        contaminantst &c = list[i];
         if (c.flags & contaminant_flag_evaporates) [[unlikely]] {
             --c.size;
             changed = true;
@@ -352,5 +357,5 @@ bool item_has_water_contaminant(const itemst &item) {
     if (actual == nullptr || !actual->contaminants)
         return false;
     return std::any_of(actual->contaminants->begin(), actual->contaminants->end(),
-                       [](const auto &c) { return c && c->mat_type == contaminants_water; });
+                       [](const contaminantst &c) { return c.mat_type == contaminants_water; });
 }

@@ -168,13 +168,13 @@ bool item_save_read_specific_refs(compressed_filest &file, std::vector<item_spec
 bool item_save_write_actual(compressed_filest &file, const item_actualst &item) {
     if (!file.write_int32(item.stack_size))
         return false;
-    if (!file.write_bool(item.contaminants != nullptr))
+    if (!file.write_bool(item.contaminants.has_value()))
         return false;
     if (item.contaminants) {
         if (!file.write_int32(static_cast<int32_t>(item.contaminants->size())))
             return false;
-        for (const auto &c : *item.contaminants)
-            if (!c->write_save(file) || !file.write_int16(c->body_part) || !file.write_int16(c->unit_flags))
+        for (const contaminantst &c : *item.contaminants)
+            if (!c.write_save(file) || !file.write_int16(c.body_part) || !file.write_int16(c.unit_flags))
                 return false;
     }
     if (!file.write_bool(item.history_info != nullptr))
@@ -206,15 +206,15 @@ bool item_save_read_actual(compressed_filest &file, item_actualst &item, int32_t
     if (!file.read_bool(present))
         return false;
     if (present) {
-        item.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
+        item.contaminants.emplace();
         int32_t count = 0;
         if (!file_read_count(file, count, item_save_min_contaminant_bytes))
             return false;
         for (int32_t i = 0; i < count; ++i) {
-            auto c = std::make_unique<contaminantst>();
-            if (!c->read_save(file, version) || !file.read_int16(c->body_part) || !file.read_int16(c->unit_flags))
+            contaminantst c;
+            if (!c.read_save(file, version) || !file.read_int16(c.body_part) || !file.read_int16(c.unit_flags))
                 return false;
-            item.contaminants->push_back(std::move(c));
+            item.contaminants->push_back(c);
         }
     }
     item.history_info.reset();

@@ -492,13 +492,15 @@ constexpr uint32_t item_temperature_plain_mask = item_flag_in_inventory | item_f
 constexpr size_t item_temperature_fetch_ahead = 16;
 
 // The step reads the item's first fields (flags, place, thermal cache) and
-// the first fields of the actual layer, which follow the item's own.
+// the first fields of the actual layer, which follow the item's own: the
+// contaminant list, then the temperature up to the wear.
 void item_temperature_prefetch_item(const itemst *item) {
+    constexpr size_t actual_hot_end = sizeof(itemst) + sizeof(item_actualst::contaminants) + 15;
     const char *at = reinterpret_cast<const char *>(item);
     __builtin_prefetch(at);
     __builtin_prefetch(at + 56);
     __builtin_prefetch(at + sizeof(itemst));
-    __builtin_prefetch(at + sizeof(itemst) + 23);
+    __builtin_prefetch(at + actual_hot_end);
 }
 } // namespace
 

@@ -165,7 +165,7 @@ TEST_F(ItemPlacement, WaterDissolvesWebsAndCoatsTheRest) {
     EXPECT_FALSE(stone->flags & item_flag_on_fire);
     ASSERT_TRUE(stone->contaminants);
     ASSERT_EQ(stone->contaminants->size(), 1u);
-    EXPECT_EQ((*stone->contaminants)[0]->mat_type, 6);
+    EXPECT_EQ((*stone->contaminants)[0].mat_type, 6);
 }
 
 TEST_F(ItemPlacement, AnItemOverOpenSpaceFalls) {

@@ -22,6 +22,7 @@ protected:
         builtin(6, {});
         blood = stone({});
         mud = stone({});
+        ash = stone({});
     }
     static item_barst &bar() {
         auto *b = item_alloc<item_barst>();
@@ -32,8 +33,8 @@ protected:
     static std::vector<std::pair<int32_t, int32_t>> records(const itemst &item) {
         std::vector<std::pair<int32_t, int32_t>> out; // (material index, amount)
         if (const item_actualst *a = item.as_actual(); a && a->contaminants)
-            for (const auto &c : *a->contaminants)
-                out.emplace_back(c->mat_type == 6 ? -6 : c->mat_index, c->size);
+            for (const contaminantst &c : *a->contaminants)
+                out.emplace_back(c.mat_type == 6 ? -6 : c.mat_index, c.size);
         return out;
     }
     static void coat(itemst &item, int32_t material, int32_t amount) {
@@ -46,7 +47,7 @@ protected:
         world.units.insert(std::move(u));
         return raw;
     }
-    int32_t blood = -1, mud = -1;
+    int32_t blood = -1, mud = -1, ash = -1;
 };
 
 using pairs = std::vector<std::pair<int32_t, int32_t>>;
@@ -56,7 +57,7 @@ TEST_F(ItemContaminantsTest, TheSameMaterialMergesIntoOneRecordCappedAt1000) {
     coat(b, blood, 600);
     coat(b, blood, 600);
     EXPECT_EQ(records(b), (pairs{{blood, 1000}}));
-    EXPECT_EQ((*b.contaminants)[0]->temperature, 10050);
+    EXPECT_EQ((*b.contaminants)[0].temperature, 10050);
     item_add_contaminant(b, -1, -1, 1, 10050, 5, -1, 1);
     item_add_contaminant(b, 0, mud, 1, 10050, 0, -1, 1);
     EXPECT_EQ(records(b), (pairs{{blood, 1000}})) << "no material or no amount adds nothing";
@@ -80,20 +81,25 @@ TEST_F(ItemContaminantsTest, ACoatingDisplacesASmallerOneAndIsBlockedByALarger) 
 }
 
 TEST_F(ItemContaminantsTest, TheMatchSurvivesRecordsDeletedBeforeItInTheList) {
-    // The scan runs last to first: the match is found, then the mud before it
-    // is displaced and the list closes up.
-    item_barst &b = bar();
-    b.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
-    for (auto [material, amount] : {std::pair{mud, 10}, std::pair{blood, 20}}) {
-        auto c = std::make_unique<contaminantst>();
-        c->mat_type = 0;
-        c->mat_index = material;
-        c->size = amount;
-        c->unit_flags = contaminant_layer_on_surface;
-        b.contaminants->push_back(std::move(c));
+    // The scan runs last to first: the match is found, then the smaller
+    // coatings before it are displaced and the list closes up under it; one
+    // after it goes before the match is found.
+    const std::vector<pairs> lists = {
+        {{mud, 10}, {blood, 20}}, {{mud, 10}, {ash, 5}, {blood, 20}}, {{mud, 10}, {blood, 20}, {ash, 5}}};
+    for (size_t n = 0; n < lists.size(); ++n) {
+        const pairs &list = lists[n];
+        item_barst &b = bar();
+        b.contaminants.emplace();
+        for (auto [material, amount] : list) {
+            contaminantst &c = b.contaminants->emplace_back();
+            c.mat_type = 0;
+            c.mat_index = material;
+            c.size = amount;
+            c.unit_flags = contaminant_layer_on_surface;
+        }
+        coat(b, blood, 30);
+        EXPECT_EQ(records(b), (pairs{{blood, 50}})) << n;
     }
-    coat(b, blood, 30);
-    EXPECT_EQ(records(b), (pairs{{blood, 50}}));
 }
 
 TEST_F(ItemContaminantsTest, WaterWashesCoatingsOntoTheSquare) {
@@ -130,7 +136,7 @@ TEST_F(ItemContaminantsTest, AnEvaporatingRecordOfThreeIsGoneAfterThreeUpdates) 
     const int32_t spirit = stone({}, {72});
     item_barst &b = bar();
     coat(b, spirit, 3);
-    ASSERT_TRUE((*b.contaminants)[0]->flags & contaminant_flag_evaporates);
+    ASSERT_TRUE((*b.contaminants)[0].flags & contaminant_flag_evaporates);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(item_update_contaminants(b)) << i;
     ASSERT_TRUE(b.contaminants) << "the per-tick update leaves the empty list";
@@ -149,9 +155,9 @@ TEST_F(ItemContaminantsTest, ARecordWarmsWithTheItemAndChangesState) {
     item_add_contaminant(b, 0, rock, 0, 10050, 5, -1, 0);
     EXPECT_FALSE(item_update_contaminants(b)) << "state and temperature alone are no change";
     ASSERT_EQ(records(b), (pairs{{wax, 100}, {rock, 5}})) << "the paper burnt off";
-    EXPECT_EQ((*b.contaminants)[0]->mat_state, 1);
-    EXPECT_EQ((*b.contaminants)[0]->temperature, 10200);
-    EXPECT_EQ((*b.contaminants)[1]->temperature, 20000);
+    EXPECT_EQ((*b.contaminants)[0].mat_state, 1);
+    EXPECT_EQ((*b.contaminants)[0].temperature, 10200);
+    EXPECT_EQ((*b.contaminants)[1].temperature, 20000);
 
     std::vector<int32_t> vapour;
     item_physics_hooks.add_material_vapor_at = [&](int16_t, int32_t index, int16_t, int16_t, int16_t, int32_t d) {
@@ -223,7 +229,7 @@ TEST_F(ItemContaminantsTest, DousingPutsOutFireAndCoatsWithAThousand) {
     item_douse(b, 6, -1, 1, 10010);
     EXPECT_FALSE(b.flags & item_flag_on_fire);
     EXPECT_EQ(records(b), (pairs{{-6, 1000}}));
-    EXPECT_EQ((*b.contaminants)[0]->temperature, 10010);
+    EXPECT_EQ((*b.contaminants)[0].temperature, 10010);
 }
 
 TEST_F(ItemContaminantsTest, ItemsWithoutTheActualLayerCarryNothing) {

@@ -75,10 +75,9 @@ TEST_F(ItemSave, EveryKindRoundTripsByteForByte) {
         if (code % 3 == 0)
             actual.record_other_kill(1, 0, -1, -1, 5, 0, 9, 2);
         if (code % 4 == 0) {
-            actual.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
-            actual.contaminants->push_back(std::make_unique<contaminantst>());
-            actual.contaminants->back()->mat_type = 6;
-            actual.contaminants->back()->unit_flags = 1;
+            actual.contaminants.emplace(1);
+            actual.contaminants->back().mat_type = 6;
+            actual.contaminants->back().unit_flags = 1;
         }
         if (code % 5 == 0)
             actual.add_extra_record(1, 20, 30);
@@ -193,14 +192,14 @@ TEST_F(ItemSave, DefinitionsBindTheLastOfTheirSubtypeOrNone) {
 TEST_F(ItemSave, EmptyContaminantListAndGloveFlagsKeepTheirForm) {
     item_glovesst gloves(true);
     gloves.handedness.bits = {2, 0, 7};
-    gloves.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
+    gloves.contaminants.emplace();
     const std::string bytes = record(gloves);
     item_glovesst plain(true);
     plain.handedness.bits = {2, 0, 7};
     // Present byte 1 and count 0 in place of one 0 byte.
     EXPECT_EQ(bytes.size(), record(plain).size() + 4);
     const auto back = read_record<item_glovesst>(bytes, current_save_version);
-    ASSERT_NE(back->contaminants, nullptr);
+    ASSERT_TRUE(back->contaminants.has_value());
     EXPECT_TRUE(back->contaminants->empty());
     EXPECT_EQ(back->handedness.bits, (std::vector<uint8_t>{2, 0, 7}));
 }
@@ -208,8 +207,7 @@ TEST_F(ItemSave, EmptyContaminantListAndGloveFlagsKeepTheirForm) {
 TEST_F(ItemSave, DamagedRecordsAreRefused) {
     item_foodst stew(true);
     stew.ingredients.resize(2);
-    stew.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
-    stew.contaminants->push_back(std::make_unique<contaminantst>());
+    stew.contaminants.emplace(1);
     stew.record_other_kill(1, 1, 1, 1, 1, 1, 1, 1);
     stew.add_extra_record(3, 1, 1);
     const std::string bytes = record(stew);

@@ -96,7 +96,7 @@ protected:
             item_add_contaminant(dirty_waxy, 0, grime, 0, 10200, 300, -1, 0);
             item_barst &drying = bar(plain, 10050, 15, 0); // its coat dries off, the list stays
             item_add_contaminant(drying, 0, grime, 0, 10200, 3, -1, 0);
-            (*drying.contaminants)[0]->flags |= contaminant_flag_evaporates;
+            (*drying.contaminants)[0].flags |= contaminant_flag_evaporates;
             item_barst &scorched = bar(plain, 10050, 0, 2); // its coat burns off at once
             item_add_contaminant(scorched, 0, stone({.spec_heat = 500, .heatdam = 10100}), 0, 10200, 300, -1, 0);
 
@@ -122,9 +122,9 @@ protected:
                                    " tick " + std::to_string(a->temperature_tick) + " wear " + std::to_string(a->wear) +
                                    "/" + std::to_string(a->wear_timer);
                 if (a->contaminants)
-                    for (const auto &c : *a->contaminants)
-                        line += " c " + std::to_string(c->temperature) + "." + std::to_string(c->temperature_fraction) +
-                                "x" + std::to_string(c->size);
+                    for (const contaminantst &c : *a->contaminants)
+                        line += " c " + std::to_string(c.temperature) + "." + std::to_string(c.temperature_fraction) +
+                                "x" + std::to_string(c.size);
                 out.items.push_back(line);
             }
             out.lists = {left.item_ids, right.item_ids};
