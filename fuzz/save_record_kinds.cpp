@@ -255,8 +255,7 @@ bool save_kind_items_write(compressed_filest &f) {
         if (code % 3 == 0)
             actual.record_other_kill(1, 0, -1, -1, 5, 0, 9, 2);
         if (code % 4 == 0) {
-            actual.contaminants = std::make_unique<std::vector<std::unique_ptr<contaminantst>>>();
-            actual.contaminants->push_back(std::make_unique<contaminantst>());
+            actual.contaminants.emplace(1);
         }
         if (code % 5 == 0)
             actual.add_extra_record(1, 20, 30);
