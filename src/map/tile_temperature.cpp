@@ -170,13 +170,9 @@ void local_blockst_update_temperatures(local_blockst &block) {
         block.flags &= ~block_flag_update_temperature;
 }
 
-bool local_blockst_update_item_temperatures(local_blockst &block) {
-    if (!item_temperature_step_seam)
-        return false;
-    // The item code's own step takes the block whole, so that what is the
-    // same for all its items is looked up once.
-    if (item_temperature_step_seam == item_temperature_block_step)
-        return item_temperature_block_pass(block);
+namespace {
+// Each item of the block through the step seam, last to first.
+[[gnu::noinline]] bool update_item_temperatures_by_seam(local_blockst &block) {
     bool changed = false;
     item_block_id_walkst walk;
     for (size_t i = block.item_ids.size(); i-- > 0;) {
@@ -187,6 +183,19 @@ bool local_blockst_update_item_temperatures(local_blockst &block) {
             changed = true;
     }
     return changed;
+}
+} // namespace
+
+bool local_blockst_update_item_temperatures(local_blockst &block) {
+    // Most blocks of a big map hold no items: they leave before any set-up
+    // (the walks are out of line, so this test saves no registers).
+    if (block.item_ids.empty() || !item_temperature_step_seam)
+        return false;
+    // The item code's own step takes the block whole, so that what is the
+    // same for all its items is looked up once.
+    if (item_temperature_step_seam == item_temperature_block_step)
+        return item_temperature_block_pass(block);
+    return update_item_temperatures_by_seam(block);
 }
 
 void map_update_temperatures() {
