@@ -24,6 +24,11 @@ constexpr int8_t contaminants_weather_rain = 1;
 
 using contaminant_listst = std::vector<contaminantst>;
 
+// How many records the item holds; none without a list.
+size_t contaminants_listed(const item_actualst &actual) {
+    return actual.contaminants ? actual.contaminants->size() : 0;
+}
+
 int32_t contaminants_share(int32_t amount) {
     return amount / 4 + 1;
 }
@@ -52,7 +57,7 @@ void item_add_contaminant(itemst &item, int16_t mat_type, int32_t mat_index, int
     constexpr size_t no_match = SIZE_MAX;
     size_t match = no_match;
     bool blocked = false;
-    for (size_t i = actual->contaminants ? actual->contaminants->size() : 0; i-- > 0;) {
+    for (size_t i = contaminants_listed(*actual); i-- > 0;) {
         if (!actual->contaminants || i >= actual->contaminants->size())
             continue;
         const contaminantst &c = (*actual->contaminants)[i];
@@ -72,9 +77,9 @@ void item_add_contaminant(itemst &item, int16_t mat_type, int32_t mat_index, int
             blocked = true;
             continue;
         }
-        const size_t before = actual->contaminants ? actual->contaminants->size() : 0;
+        const size_t before = contaminants_listed(*actual);
         item_reduce_contaminant(item, static_cast<int32_t>(i), amount);
-        if (match != no_match && match > i && (actual->contaminants ? actual->contaminants->size() : 0) < before)
+        if (match != no_match && match > i && contaminants_listed(*actual) < before)
             --match;
     }
     if (blocked)
@@ -146,7 +151,7 @@ void item_exchange_contaminants_with_body_part(itemst &item, unitst &unit, int16
         item_add_contaminant(item, c.mat_type, c.mat_index, c.mat_state, c.temperature, share, -1,
                         contaminant_layer_on_surface);
     }
-    for (size_t i = actual->contaminants ? actual->contaminants->size() : 0; i-- > 0;) {
+    for (size_t i = contaminants_listed(*actual); i-- > 0;) {
         if (!actual->contaminants || i >= actual->contaminants->size())
             continue;
         contaminantst &c = (*actual->contaminants)[i];
@@ -168,7 +173,7 @@ void item_exchange_contaminants_with_item(itemst &item, itemst &other) {
 namespace {
 // Each record of from above 1 gives its share to the surface of to.
 void contaminants_give_shares(item_actualst &from, itemst &to) {
-    for (size_t i = from.contaminants ? from.contaminants->size() : 0; i-- > 0;) {
+    for (size_t i = contaminants_listed(from); i-- > 0;) {
         if (!from.contaminants || i >= from.contaminants->size())
             continue;
         contaminantst &c = (*from.contaminants)[i];
