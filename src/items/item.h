@@ -71,29 +71,6 @@ struct item_extra_recordst {
 };
 
 struct itemst {
-    int16_t x = coord_unset;
-    int16_t y = coord_unset;
-    int16_t z = coord_unset;
-    // The kind's type code, stored by the kind's constructor so hot loops read
-    // it without a virtual call; -1 in classes that only answer get_type.
-    int16_t type_code = -1;
-    uint32_t flags = 0;
-    uint32_t flags2 = 0;
-    int32_t age = 0;
-    int32_t id = -1;
-    // The actual material's temperatures; valid while item_flag_thermal_cache_valid.
-    // Beside the id and flags, where the temperature tick reads them.
-    uint16_t cached_spec_heat = item_temperature_none;
-    uint16_t cached_ignite_point = item_temperature_none;
-    uint16_t cached_heatdam_point = item_temperature_none;
-    uint16_t cached_colddam_point = item_temperature_none;
-    uint16_t cached_boiling_point = item_temperature_none;
-    uint16_t cached_melting_point = item_temperature_none;
-    uint16_t cached_fixed_temperature = item_temperature_none;
-    // With the cache: the temperatures, inclusive, at which no heat effect
-    // acts (no damage, ignition, boiling, melting or freezing).
-    int32_t cached_idle_low = -1;
-    int32_t cached_idle_high = 65536;
     std::vector<item_specific_refst> specific_refs;
     general_ref_listst general_refs;
     int32_t world_location_key = -1;   // -1: no claim
@@ -103,6 +80,30 @@ struct itemst {
     int8_t haul_request_backoff = 0;
     int32_t equipment_score = 0;
     item_weightst weight; // cached total, valid while item_flag_weight_valid
+    uint32_t flags2 = 0;
+    int32_t age = 0;
+    // The actual material's temperatures; valid while item_flag_thermal_cache_valid.
+    uint16_t cached_ignite_point = item_temperature_none;
+    uint16_t cached_heatdam_point = item_temperature_none;
+    uint16_t cached_colddam_point = item_temperature_none;
+    uint16_t cached_boiling_point = item_temperature_none;
+    uint16_t cached_melting_point = item_temperature_none;
+    // The fields the temperature tick reads for every item come last, so that
+    // with the actual layer's first fields they lie on two cache lines.
+    int16_t x = coord_unset;
+    int16_t y = coord_unset;
+    int16_t z = coord_unset;
+    // The kind's type code, stored by the kind's constructor so hot loops read
+    // it without a virtual call; -1 in classes that only answer get_type.
+    int16_t type_code = -1;
+    uint32_t flags = 0;
+    int32_t id = -1;
+    uint16_t cached_spec_heat = item_temperature_none;
+    uint16_t cached_fixed_temperature = item_temperature_none;
+    // With the cache: the temperatures, inclusive, at which no heat effect
+    // acts (no damage, ignition, boiling, melting or freezing).
+    int32_t cached_idle_low = -1;
+    int32_t cached_idle_high = 65536;
 
     // Unless loading, takes the next item id; a loaded item gets its id from the save.
     explicit itemst(bool loading = false);
@@ -381,14 +382,15 @@ struct itemst {
 
 // Items that exist as physical objects.
 struct item_actualst : itemst {
-    // First the fields the temperature tick reads, side by side. The records
-    // lie in the item, so a coated item's step reaches them in one hop; an
-    // empty list is kept apart from none (saves tell the two apart).
-    std::optional<std::vector<contaminantst>> contaminants;
+    // First the fields the temperature tick reads, right after the item's
+    // own. The records lie in the item, so a coated item's step reaches them
+    // in one hop; an empty list is kept apart from none (saves tell the two
+    // apart).
     uint16_t temperature = 10050; // ambient on the temperature scale
     uint16_t temperature_fraction = 0;
     int32_t temperature_tick = -1; // never saved; the temperature step runs once per tick
     int32_t wear_timer = 0;
+    std::optional<std::vector<contaminantst>> contaminants;
     int16_t wear = 0;
     int32_t stack_size = 1;
     std::unique_ptr<item_history_infost> history_info;

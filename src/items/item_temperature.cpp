@@ -1,6 +1,7 @@
 #include "items/item_temperature.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "buildings/building_tile_queries.h"
 #include "combat/contaminant.h"
@@ -491,16 +492,25 @@ constexpr uint32_t item_temperature_plain_mask = item_flag_in_inventory | item_f
 // steps.
 constexpr size_t item_temperature_fetch_ahead = 16;
 
-// The step reads the item's first fields (flags, place, thermal cache) and
-// the first fields of the actual layer, which follow the item's own: the
-// contaminant list, then the temperature up to the wear.
+// The step reads the item's last fields (place, flags, id, thermal cache)
+// and the first of the actual layer, which follow them: the temperature up
+// to the wear timer, then the contaminant list. Single inheritance without
+// virtual bases, so offsetof is exact here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t item_temperature_hot_begin = offsetof(itemst, x);
+constexpr size_t item_temperature_hot_end =
+    offsetof(item_actualst, contaminants) + sizeof(item_actualst::contaminants) - 1;
+#pragma GCC diagnostic pop
+// Records start on 16 bytes, so the span starts at most 48 + begin % 16
+// bytes into a line.
+static_assert(48 + item_temperature_hot_begin % 16 + (item_temperature_hot_end - item_temperature_hot_begin) < 128,
+              "an item's temperature fields should lie on two cache lines");
+
 void item_temperature_prefetch_item(const itemst *item) {
-    constexpr size_t actual_hot_end = sizeof(itemst) + sizeof(item_actualst::contaminants) + 15;
     const char *at = reinterpret_cast<const char *>(item);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 56);
-    __builtin_prefetch(at + sizeof(itemst));
-    __builtin_prefetch(at + actual_hot_end);
+    __builtin_prefetch(at + item_temperature_hot_begin);
+    __builtin_prefetch(at + item_temperature_hot_end);
 }
 } // namespace
 
