@@ -507,7 +507,9 @@ constexpr size_t item_temperature_hot_end =
 static_assert(48 + item_temperature_hot_begin % 16 + (item_temperature_hot_end - item_temperature_hot_begin) < 128,
               "an item's temperature fields should lie on two cache lines");
 
-void item_temperature_prefetch_item(const itemst *item) {
+// Always inline: the compiler sees no effect of a fetch, and may drop a call
+// to one that was split out of line.
+[[gnu::always_inline]] inline void item_temperature_prefetch_item(const itemst *item) {
     const char *at = reinterpret_cast<const char *>(item);
     __builtin_prefetch(at + item_temperature_hot_begin);
     __builtin_prefetch(at + item_temperature_hot_end);
@@ -664,7 +666,6 @@ bool item_temperature_block_pass(local_blockst &block) {
     // from that item's slot: slot = id + offset while nothing in between has
     // left; any slot that holds the id will do.
     int64_t offset = -1; // as if the item before the first id had been found
-    int32_t last_id = 0;
     bool changed = false;
     // Steps may add and remove items of the block: the list is read by index
     // and every bound again after each full step.
@@ -675,13 +676,13 @@ bool item_temperature_block_pass(local_blockst &block) {
         if (guess < count && slots[guess]->id == id) [[likely]] {
             item = slots[guess].get();
         } else {
-            item_block_id_walkst walk{offset + last_id};
+            // The item in the guessed slot, if any, bounds the search.
+            item_block_id_walkst walk{offset + id};
             item = walk.find(id);
             if (item == nullptr)
                 continue;
             offset = walk.at - id;
         }
-        last_id = id;
         if (i >= item_temperature_fetch_ahead) {
             const auto ahead = static_cast<uint64_t>(offset + listed_ids[i - item_temperature_fetch_ahead]);
             if (ahead < count)
