@@ -265,15 +265,16 @@ bool item_update_contaminants(itemst &item, item_actualst &actual) {
     // The walk starts at the last record: fetch the first at the same time.
     __builtin_prefetch(list.data());
     bool changed = false;
-    // Only this loop takes records out, each at its own index: the ones
-    // still to come keep their places.
-    for (size_t i = list.size(); i-- > 0;) {
-        contaminantst &c = list[i];
+    // Only this loop takes records out, each at its own place: the ones
+    // still to come keep theirs, and a vector that shrinks keeps its store.
+    contaminantst *const first = list.data();
+    for (contaminantst *at = first + list.size(); at-- != first;) {
+        contaminantst &c = *at;
         if (c.flags & contaminant_flag_evaporates) [[unlikely]] {
             --c.size;
             changed = true;
             if (c.size <= 0) {
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                list.erase(list.begin() + (at - first));
                 continue;
             }
         }
@@ -293,7 +294,7 @@ bool item_update_contaminants(itemst &item, item_actualst &actual) {
         const auto reached = [t](uint16_t point) { return t >= point && point != item_temperature_none; };
         if (reached(material->heatdam_point) || reached(material->ignite_point) ||
             (t <= material->colddam_point && material->colddam_point != item_temperature_none)) [[unlikely]] {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            list.erase(list.begin() + (at - first));
             continue;
         }
         int16_t state = material_state_solid;
@@ -323,7 +324,7 @@ bool item_update_contaminants(itemst &item, item_actualst &actual) {
                 item_get_position(item, x, y, z);
                 if (x != coord_unset)
                     add_material_vapor_at_standin(c.mat_type, c.mat_index, x, y, z, c.size);
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                list.erase(list.begin() + (at - first));
             } else {
                 c.mat_state = material_state_gas;
             }

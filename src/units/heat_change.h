@@ -20,16 +20,23 @@ inline void heat_change(uint16_t &temperature, uint16_t &fraction, int32_t chang
     // The heat is capacity x temperature + fraction + change; with s the last
     // two, the new temperature is the old plus s / capacity rounded down.
     const int64_t s = int64_t{fraction} + change;
+    // From 0 to below the capacity the temperature stays where it is: the
+    // common case of a small step, tested first.
+    if (static_cast<uint64_t>(s) < static_cast<uint64_t>(heat_capacity)) {
+        fraction = static_cast<uint16_t>(s);
+        if (temperature > max_temperature) [[unlikely]]
+            temperature = static_cast<uint16_t>(max_temperature);
+        return;
+    }
     int64_t degrees = temperature;
     int64_t rest = s;
-    // From 0 to below the capacity the temperature stays where it is.
     if (s >= heat_capacity && s < 2 * int64_t{heat_capacity}) {
         degrees += 1;
         rest -= heat_capacity;
     } else if (s < 0 && s >= -int64_t{heat_capacity} && degrees > 0) {
         degrees -= 1;
         rest += heat_capacity;
-    } else if (s < 0 || s >= heat_capacity) {
+    } else {
         int64_t heat = int64_t{heat_capacity} * temperature + s;
         if (heat < 0)
             heat = 0;
