@@ -22,7 +22,7 @@ inline void heat_change(uint16_t &temperature, uint16_t &fraction, int32_t chang
     const int64_t s = int64_t{fraction} + change;
     // From 0 to below the capacity the temperature stays where it is: the
     // common case of a small step, tested first.
-    if (static_cast<uint64_t>(s) < static_cast<uint64_t>(heat_capacity)) {
+    if (static_cast<uint64_t>(s) < static_cast<uint64_t>(heat_capacity)) [[likely]] {
         fraction = static_cast<uint16_t>(s);
         if (temperature > max_temperature) [[unlikely]]
             temperature = static_cast<uint16_t>(max_temperature);
