@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "items/item.h"
 #include "items/item_containment.h"
+#include "items/item_contaminant_step.h"
 #include "items/item_kinds.h"
 #include "items/item_physics_standins.h"
 #include "items/item_temperature.h"
@@ -259,78 +260,7 @@ bool item_update_contaminants(itemst &item) {
 }
 
 bool item_update_contaminants(itemst &item, item_actualst &actual) {
-    if (!actual.contaminants)
-        return false;
-    contaminant_listst &list = *actual.contaminants;
-    // The walk starts at the last record: fetch the first at the same time.
-    __builtin_prefetch(list.data());
-    bool changed = false;
-    // Only this loop takes records out, each at its own place: the ones
-    // still to come keep theirs, and a vector that shrinks keeps its store.
-    contaminantst *const first = list.data();
-    for (contaminantst *at = first + list.size(); at-- != first;) {
-        contaminantst &c = *at;
-        if (c.flags & contaminant_flag_evaporates) [[unlikely]] {
-            --c.size;
-            changed = true;
-            if (c.size <= 0) {
-                list.erase(list.begin() + (at - first));
-                continue;
-            }
-        }
-        const materialst *material = world.get_material(c.mat_type, c.mat_index);
-        if (material == nullptr || c.temperature == item_temperature_none) [[unlikely]]
-            continue;
-        if (material->mat_fixed_temp != item_temperature_none) [[unlikely]] {
-            c.temperature = material->mat_fixed_temp;
-            continue;
-        }
-        temperature_move_toward(c.temperature, c.temperature_fraction, actual.temperature, material->spec_heat, 1);
-        if (c.temperature != actual.temperature && (c.size >= 100 || static_cast<int32_t>(random_below(100)) < c.size))
-            temperature_move_toward(actual.temperature, actual.temperature_fraction, c.temperature,
-                                    item.get_specific_heat(), 10);
-        const uint16_t t = c.temperature;
-        // Resting records pass every point at its first comparison.
-        const auto reached = [t](uint16_t point) { return t >= point && point != item_temperature_none; };
-        if (reached(material->heatdam_point) || reached(material->ignite_point) ||
-            (t <= material->colddam_point && material->colddam_point != item_temperature_none)) [[unlikely]] {
-            list.erase(list.begin() + (at - first));
-            continue;
-        }
-        int16_t state = material_state_solid;
-        if (reached(material->melting_point))
-            state = material_state_liquid;
-        if (reached(material->boiling_point))
-            state = material_state_gas;
-        switch (c.mat_state) {
-        case material_state_solid:
-        case material_state_powder:
-        case material_state_paste:
-        case material_state_pressed:
-            if (state == material_state_liquid)
-                c.mat_state = material_state_liquid;
-            break;
-        case material_state_liquid:
-            if (state == material_state_solid)
-                c.mat_state = material_state_solid;
-            break;
-        case material_state_gas: c.mat_state = state; break;
-        default: break;
-        }
-        if (state == material_state_gas && c.mat_state != material_state_gas) [[unlikely]] {
-            if (c.unit_flags & contaminant_layer_on_surface) {
-                // The place is asked for only when a coating boils away.
-                int16_t x = 0, y = 0, z = 0;
-                item_get_position(item, x, y, z);
-                if (x != coord_unset)
-                    add_material_vapor_at_standin(c.mat_type, c.mat_index, x, y, z, c.size);
-                list.erase(list.begin() + (at - first));
-            } else {
-                c.mat_state = material_state_gas;
-            }
-        }
-    }
-    return changed;
+    return item_contaminant_records_step(item, actual);
 }
 
 bool item_update_weather_exposure(itemst &item) {

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "items/item.h"
 #include "items/item_containment.h"
+#include "items/item_contaminant_step.h"
 #include "items/item_contaminants.h"
 #include "items/item_kinds.h"
 #include "items/item_physics_standins.h"
@@ -629,7 +630,7 @@ struct item_temperature_cellst {
 [[gnu::noinline]] bool item_temperature_contaminated_step(itemst &item, item_actualst &actual,
                                                           const local_blockst &square_block, int32_t tile,
                                                           int32_t frame) {
-    bool changed = item_update_contaminants(item, actual);
+    bool changed = item_contaminant_records_step(item, actual);
     if (item.flags & item_flag_removed)
         return changed;
     const uint32_t flags = item.flags;
