@@ -22,12 +22,12 @@
     if (!actual.contaminants)
         return false;
     std::vector<contaminantst> &list = *actual.contaminants;
-    // The walk starts at the last record: fetch the first at the same time.
-    __builtin_prefetch(list.data());
-    bool changed = false;
     // Only this loop takes records out, each at its own place: the ones
     // still to come keep theirs, and a vector that shrinks keeps its store.
     contaminantst *const first = list.data();
+    // The walk starts at the last record: fetch the first at the same time.
+    __builtin_prefetch(first);
+    bool changed = false;
     for (contaminantst *at = first + list.size(); at-- != first;) {
         contaminantst &c = *at;
         if (c.flags & contaminant_flag_evaporates) [[unlikely]] {
